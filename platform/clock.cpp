@@ -1,0 +1,24 @@
+// The clock: SDL's milliseconds, or a virtual clock that waits move on at once.
+#include "internal.h"
+
+namespace platform {
+
+Uint32 Ticks() {
+  const auto& s = detail::S();
+  return s.options.virtualClock ? s.virtualNow : SDL_GetTicks();
+}
+
+void Delay(Uint32 ms) {
+  auto& s = detail::S();
+  if (!s.options.virtualClock) {
+    SDL_Delay(ms);
+    return;
+  }
+  // A real wait of 0 still yields and lets time pass; on the virtual clock every wait takes at
+  // least a millisecond, so loops that wait for the clock with Delay(0) end.
+  s.virtualNow += ms == 0 ? 1 : ms;
+}
+
+void AdvanceClock(Uint32 ms) { detail::S().virtualNow += ms; }
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+// Events as the games see them: keys of the pad table become pad buttons, quit requests are
+// remembered, and pushed or scripted input joins the real events in order.
+#include <cstring>
+
+#include "internal.h"
+#include "keys.h"
+
+namespace platform {
+namespace {
+
+SDL_Event ButtonEvent(int button, bool down) {
+  SDL_Event e;
+  std::memset(&e, 0, sizeof e);
+  e.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+  e.jbutton.type = e.type;
+  e.jbutton.which = 0;
+  e.jbutton.button = static_cast<Uint8>(button);
+  e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+  return e;
+}
+
+SDL_Event KeyEvent(SDLKey key, bool down) {
+  SDL_Event e;
+  std::memset(&e, 0, sizeof e);
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.type = e.type;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = key;
+  // Letters and digits carry their character, as SDL reports them with unicode translation.
+  if (key < 128) e.key.keysym.unicode = static_cast<Uint16>(key);
+  return e;
+}
+
+SDL_Event QuitEvent() {
+  SDL_Event e;
+  std::memset(&e, 0, sizeof e);
+  e.type = SDL_QUIT;
+  return e;
+}
+
+// Turns one incoming event into what the game sees (possibly nothing) and updates held states.
+void Translate(const SDL_Event& e) {
+  auto& s = detail::S();
+  const KeyMode mode = s.options.keys;
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool down = e.type == SDL_KEYDOWN;
+      const SDLKey key = e.key.keysym.sym;
+      if (key >= 0 && key < SDLK_LAST) s.keys[key] = down ? 1 : 0;
+      if (key == SDLK_ESCAPE && mode == KeyMode::FullPad && !kHandheld) {
+        if (down) s.quit = true;
+        return;
+      }
+      const int button = ButtonForKey(mode, key);
+      if (button < 0) {
+        s.queue.push_back(e);
+        return;
+      }
+      int& held = s.keyButtonCount[button];
+      if (down) {
+        if (++held == 1 && !s.scriptButton[button]) s.queue.push_back(ButtonEvent(button, true));
+      } else if (held > 0) {
+        if (--held == 0 && !s.scriptButton[button]) s.queue.push_back(ButtonEvent(button, false));
+      }
+      return;
+    }
+    case SDL_QUIT:
+      if (mode == KeyMode::FullPad) s.quit = true;
+      s.queue.push_back(e);
+      return;
+    default:
+      s.queue.push_back(e);
+  }
+}
+
+void DeliverButton(int button, bool down) {
+  auto& s = detail::S();
+  if (button < 0 || button >= kButtonCount) return;
+  if (s.scriptButton[button] == down) return;
+  s.scriptButton[button] = down;
+  if (s.keyButtonCount[button] == 0) s.queue.push_back(ButtonEvent(button, down));
+}
+
+void DeliverStep(const ScriptStep& step) {
+  switch (step.kind) {
+    case ScriptStep::Kind::Button: DeliverButton(step.code, step.down); break;
+    case ScriptStep::Kind::Key: Translate(KeyEvent(static_cast<SDLKey>(step.code), step.down)); break;
+    case ScriptStep::Kind::Quit: Translate(QuitEvent()); break;
+  }
+}
+
+bool Due(const ScriptStep& step) {
+  if (step.when == ScriptStep::When::Frame) return static_cast<Uint32>(FramesShown()) >= step.at;
+  return Ticks() >= step.at;
+}
+
+}  // namespace
+
+namespace detail {
+
+void Pump() {
+  auto& s = S();
+  for (size_t i = 0; i < s.script.size(); ++i) {
+    if (s.scriptDone[i] || !Due(s.script[i])) continue;
+    s.scriptDone[i] = true;
+    DeliverStep(s.script[i]);
+  }
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Translate(e);
+}
+
+void ResetInput() {
+  auto& s = S();
+  s.queue.clear();
+  s.script.clear();
+  s.scriptDone.clear();
+  s.quit = false;
+  std::memset(s.keyButtonCount, 0, sizeof s.keyButtonCount);
+  std::memset(s.scriptButton, 0, sizeof s.scriptButton);
+  std::memset(s.keys, 0, sizeof s.keys);
+  s.virtualPads = -1;
+  std::memset(s.virtualAxis, 0, sizeof s.virtualAxis);
+  std::memset(s.virtualButton, 0, sizeof s.virtualButton);
+}
+
+}  // namespace detail
+
+int PollEvent(SDL_Event* event) {
+  auto& s = detail::S();
+  if (s.queue.empty()) detail::Pump();
+  if (s.queue.empty()) return 0;
+  if (event) *event = s.queue.front();
+  s.queue.pop_front();
+  return 1;
+}
+
+bool QuitRequested() { return detail::S().quit; }
+void RequestQuit() { detail::S().quit = true; }
+
+Uint8* GetKeyState(int* numkeys) {
+  if (numkeys) *numkeys = SDLK_LAST;
+  return detail::S().keys;
+}
+
+void PushButton(int button, bool down) { DeliverButton(button, down); }
+void PushKey(SDLKey key, bool down) { Translate(KeyEvent(key, down)); }
+void PushQuit() { Translate(QuitEvent()); }
+
+void AddScript(const std::vector<ScriptStep>& steps) {
+  auto& s = detail::S();
+  s.script.insert(s.script.end(), steps.begin(), steps.end());
+  s.scriptDone.resize(s.script.size(), false);
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// State shared by the platform layer's files; nothing outside platform/ includes this.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform.h"
+
+namespace platform {
+
+struct Pad {
+  int index = 0;
+  SDL_Joystick* joystick = nullptr;  // real joystick, when there is one
+  bool open = false;
+};
+
+namespace detail {
+
+constexpr int kMaxPads = 5;       // the console's pad and four external ones
+constexpr int kVirtualButtons = 32;
+constexpr int kVirtualAxes = 2;
+
+struct State {
+  Options options;
+
+  Uint32 virtualNow = 0;
+
+  SDL_Surface* window = nullptr;     // the real display
+  SDL_Surface* game = nullptr;       // what the game draws into (the window itself on the handheld)
+  SDL_Surface* converted = nullptr;  // the game frame in the window's format, before scaling
+  int frames = 0;
+  std::function<void(SDL_Surface*, int)> frameHook;
+
+  std::deque<SDL_Event> queue;
+  std::vector<ScriptStep> script;
+  std::vector<bool> scriptDone;
+  bool quit = false;
+  int keyButtonCount[kButtonCount] = {};  // keys now held that play each button
+  bool scriptButton[kButtonCount] = {};   // buttons held by pushed or scripted input
+  Uint8 keys[SDLK_LAST] = {};
+
+  Pad pads[kMaxPads];
+  int virtualPads = -1;  // -1: real joysticks only
+  int virtualAxis[kMaxPads][kVirtualAxes] = {};
+  bool virtualButton[kMaxPads][kVirtualButtons] = {};
+};
+
+State& S();
+
+// Moves due scripted steps and pending SDL events into the queue, translated for the game.
+void Pump();
+// Called by Flip after a frame is shown.
+void AfterFlip();
+void ResetInput();
+void ClosePads();
+
+}  // namespace detail
+}  // namespace platform

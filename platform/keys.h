@@ -1,0 +1,15 @@
+// The keyboard table and the names used by input scripts.
+#pragma once
+
+#include <string>
+
+#include "platform.h"
+
+namespace platform {
+
+// The pad button a key plays under the given mode, or -1 when it stays a key.
+int ButtonForKey(KeyMode mode, SDLKey key);
+bool KeyFromName(const std::string& name, SDLKey* key);
+bool ButtonFromName(const std::string& name, int* button);
+
+}  // namespace platform

@@ -1,0 +1,135 @@
+// The handheld's services as the three games see them: pad, clock, video and leaving.
+//
+// On the GP2X (built with PLATFORM_GP2X) these are thin calls into SDL. On a PC the keyboard
+// plays the console's pad, the window may be scaled, and a headless run can follow an input
+// script on a virtual clock and capture frames as PNG files. The games never call SDL for
+// time, waits, the pad, the video mode or the flip themselves; everything else (surfaces,
+// blits, SDL_mixer, SDL_ttf, SDL_image) they use directly.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+#if defined(PLATFORM_GP2X) && PLATFORM_GP2X
+constexpr bool kHandheld = true;
+#else
+constexpr bool kHandheld = false;
+#endif
+
+// GP2X joystick button numbers: the stick's eight directions, then the buttons.
+enum Button : int {
+  kUp = 0, kUpLeft = 1, kLeft = 2, kDownLeft = 3, kDown = 4, kDownRight = 5, kRight = 6, kUpRight = 7,
+  kStart = 8, kSelect = 9, kL = 10, kR = 11, kA = 12, kB = 13, kX = 14, kY = 15,
+  kVolUp = 16, kVolDown = 17, kClick = 18,
+};
+constexpr int kButtonCount = 19;
+
+// How a program's keyboard plays the pad on a PC.
+enum class KeyMode {
+  FullPad,     // every key of the pad table is a button; Escape and the close button ask to quit
+  ArrowsOnly,  // only the arrows are stick buttons; every other key stays a key; SDL_QUIT is an event
+};
+
+struct Options {
+  KeyMode keys = KeyMode::FullPad;
+  int scale = kHandheld ? 1 : 2;  // whole-number window scale on a PC
+  bool virtualClock = false;      // Ticks() and Delay() use the virtual clock
+  Uint32 frameStepMs = 0;         // virtual clock: milliseconds added by every Flip()
+  std::string scriptPath;         // input script to follow (see script.h for its lines)
+  std::string captureDir;         // where captured frames go ("." when empty)
+  std::vector<int> captureFrames; // flip numbers (1 = first shown frame) to write as PNG
+  int captureEvery = 0;           // also capture every Nth flip when > 0
+  int stopAfterFrame = 0;         // end the run after this flip (0: never)
+};
+
+// Reads the desktop options from the command line, leaving argv untouched so that the game can
+// read its own words: "-scale N", "-headless" (virtual clock, scale 1), "-script FILE",
+// "-capture 1,5,30", "-capture-every N", "-capture-dir DIR", "-framestep MS", "-frames N".
+// Words it does not know are ignored. `defaults` carries the program's key mode.
+Options ParseOptions(int argc, char** argv, Options defaults);
+
+// Installs the options for this run; resets pad, clock, script and capture state. Call before
+// opening the video mode. Tests call it again between cases.
+void Configure(const Options& options);
+const Options& CurrentOptions();
+
+// ---- clock -----------------------------------------------------------------------------------
+Uint32 Ticks();           // milliseconds since start (SDL_GetTicks or the virtual clock)
+void Delay(Uint32 ms);    // waits (SDL_Delay), or moves the virtual clock on at once
+void AdvanceClock(Uint32 ms);  // virtual clock only: time passing inside a frame (tests)
+
+// ---- video -----------------------------------------------------------------------------------
+// Opens the display and returns the surface the game draws into: width x height at bpp bits
+// (8 bits gets a palette). On a PC the window is scaled; the returned surface stays the
+// game's own size. Null on failure.
+SDL_Surface* SetVideoMode(int width, int height, int bpp, Uint32 flags);
+// Sets colours of an 8-bit game surface (and of the hardware palette on the handheld).
+void SetColors(SDL_Surface* surface, const SDL_Color* colors, int first, int count);
+// Shows the surface: scales it into the window, captures it if asked, advances the virtual
+// clock by the frame step and runs the frame hook. Returns 0 like SDL_Flip.
+int Flip(SDL_Surface* surface);
+int FramesShown();        // flips since Configure
+// Called after every Flip with the game surface and the flip number (tests read frames here).
+void SetFrameHook(std::function<void(SDL_Surface*, int)> hook);
+// Writes a surface as a 24-bit PNG; false on failure.
+bool WritePng(SDL_Surface* surface, const std::string& path);
+// Frees the display and the pads, then SDL_Quit(). Games call this instead of SDL_Quit().
+void Quit();
+
+// ---- pads ------------------------------------------------------------------------------------
+// Pad 0 is the console's own controls: SDL joystick 0 on the handheld; on a PC joystick 0 if
+// present, together with the keyboard and the input script. Pads 1..4 are external pads
+// (SDL joysticks 1..4, or virtual pads set by tests).
+struct Pad;
+int PadCount();                    // pads present, at least 1 on a PC (the keyboard plays pad 0)
+Pad* OpenPad(int index);           // null when the pad is absent; pad 0 never fails on a PC
+void ClosePad(Pad* pad);
+bool PadOpened(int index);
+const char* PadName(int index);
+void UpdatePads();                 // refreshes held states from SDL (programs that never poll)
+bool PadButton(Pad* pad, int button);   // held state; false for a null pad
+int PadAxis(Pad* pad, int axis);        // -32768..32767; 0 for a null pad or missing axis
+
+// Events as the games see them. Keys of the pad table arrive as SDL_JOYBUTTONDOWN/UP of
+// joystick 0 with the GP2X number, never also as keys. Under KeyMode::FullPad, Escape and the
+// window's close button set QuitRequested() (SDL_QUIT is still delivered).
+int PollEvent(SDL_Event* event);
+bool QuitRequested();
+void RequestQuit();
+// Keyboard held state, like SDL_GetKeyState (keys mapped to buttons included).
+Uint8* GetKeyState(int* numkeys);
+
+// ---- scripted input (tests and the capture command) -------------------------------------------
+// Queues input for delivery: immediately, or once the given flip count or virtual time is reached.
+void PushButton(int button, bool down);
+void PushKey(SDLKey key, bool down);   // passes through the key table like a real key
+void PushQuit();
+struct ScriptStep {
+  enum class When { Frame, Ms } when = When::Frame;
+  Uint32 at = 0;
+  enum class Kind { Button, Key, Quit } kind = Kind::Button;
+  int code = 0;       // button number or SDLKey
+  bool down = true;
+};
+void AddScript(const std::vector<ScriptStep>& steps);
+// Parses script text; on an error returns false and sets *error to "line N: reason".
+bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error);
+
+// Virtual external pads for tests: count, stick axes and buttons.
+void SetVirtualPads(int externalCount);
+void SetVirtualAxis(int pad, int axis, int value);
+void SetVirtualButton(int pad, int button, bool held);
+
+// ---- leaving ---------------------------------------------------------------------------------
+// On the handheld: chdir("/usr/gp2x") and execl the console's menu program; returns only when
+// that fails (true: the caller reports the failure). On a PC the menu program does not exist:
+// nothing is started and false is returned (the caller ends normally with status 0).
+bool StartConsoleMenu();
+
+}  // namespace platform

@@ -1,0 +1,143 @@
+// The keyboard plays the pad: the key table, one delivery per press, and quit requests.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform.h"
+
+namespace {
+
+struct Seen {
+  std::vector<SDL_Event> events;
+};
+
+Seen Drain() {
+  Seen seen;
+  SDL_Event e;
+  while (platform::PollEvent(&e)) seen.events.push_back(e);
+  return seen;
+}
+
+void Start(platform::KeyMode mode) {
+  platform::Options o;
+  o.keys = mode;
+  o.virtualClock = true;
+  o.scale = 1;
+  platform::Configure(o);
+}
+
+struct KeyCase {
+  SDLKey key;
+  int button;
+};
+
+TEST(KeyTable, EveryPadKeyArrivesOnlyAsItsButton) {
+  const KeyCase cases[] = {
+      {SDLK_UP, 0},      {SDLK_LEFT, 2},    {SDLK_DOWN, 4},      {SDLK_RIGHT, 6},   {SDLK_KP8, 0},
+      {SDLK_KP4, 2},     {SDLK_KP2, 4},     {SDLK_KP6, 6},       {SDLK_KP7, 1},     {SDLK_KP1, 3},
+      {SDLK_KP3, 5},     {SDLK_KP9, 7},     {SDLK_RETURN, 8},    {SDLK_BACKSPACE, 9}, {SDLK_q, 10},
+      {SDLK_w, 11},      {SDLK_z, 12},      {SDLK_SPACE, 12},    {SDLK_x, 13},      {SDLK_c, 14},
+      {SDLK_v, 15},      {SDLK_PLUS, 16},   {SDLK_KP_PLUS, 16},  {SDLK_MINUS, 17},  {SDLK_KP_MINUS, 17},
+  };
+  for (const auto& c : cases) {
+    Start(platform::KeyMode::FullPad);
+    platform::PushKey(c.key, true);
+    platform::PushKey(c.key, false);
+    const Seen seen = Drain();
+    ASSERT_EQ(seen.events.size(), 2u) << "key " << c.key;
+    EXPECT_EQ(seen.events[0].type, SDL_JOYBUTTONDOWN) << "key " << c.key;
+    EXPECT_EQ(seen.events[0].jbutton.which, 0);
+    EXPECT_EQ(seen.events[0].jbutton.button, c.button) << "key " << c.key;
+    EXPECT_EQ(seen.events[1].type, SDL_JOYBUTTONUP) << "key " << c.key;
+    EXPECT_EQ(seen.events[1].jbutton.button, c.button) << "key " << c.key;
+  }
+}
+
+TEST(KeyTable, UnmappedKeysStayKeys) {
+  Start(platform::KeyMode::FullPad);
+  platform::PushKey(SDLK_s, true);
+  const Seen seen = Drain();
+  ASSERT_EQ(seen.events.size(), 1u);
+  EXPECT_EQ(seen.events[0].type, SDL_KEYDOWN);
+  EXPECT_EQ(seen.events[0].key.keysym.sym, SDLK_s);
+}
+
+TEST(KeyTable, ArrowsOnlyModeMapsJustTheArrows) {
+  Start(platform::KeyMode::ArrowsOnly);
+  const KeyCase arrows[] = {{SDLK_UP, 0}, {SDLK_LEFT, 2}, {SDLK_DOWN, 4}, {SDLK_RIGHT, 6}};
+  for (const auto& c : arrows) {
+    platform::PushKey(c.key, true);
+    const Seen seen = Drain();
+    ASSERT_EQ(seen.events.size(), 1u);
+    EXPECT_EQ(seen.events[0].type, SDL_JOYBUTTONDOWN);
+    EXPECT_EQ(seen.events[0].jbutton.button, c.button);
+  }
+  for (SDLKey key : {SDLK_RETURN, SDLK_SPACE, SDLK_z, SDLK_x, SDLK_ESCAPE, SDLK_KP8}) {
+    platform::PushKey(key, true);
+    const Seen seen = Drain();
+    ASSERT_EQ(seen.events.size(), 1u) << "key " << key;
+    EXPECT_EQ(seen.events[0].type, SDL_KEYDOWN) << "key " << key;
+    EXPECT_EQ(seen.events[0].key.keysym.sym, key);
+  }
+  EXPECT_FALSE(platform::QuitRequested());
+}
+
+TEST(KeyTable, TwoKeysOfOneButtonPressAndReleaseItOnce) {
+  Start(platform::KeyMode::FullPad);
+  SDL_Init(SDL_INIT_JOYSTICK);
+  platform::Pad* pad = platform::OpenPad(0);
+  platform::PushKey(SDLK_z, true);
+  platform::PushKey(SDLK_SPACE, true);
+  platform::PushKey(SDLK_z, false);
+  Seen seen = Drain();
+  ASSERT_EQ(seen.events.size(), 1u);
+  EXPECT_EQ(seen.events[0].type, SDL_JOYBUTTONDOWN);
+  EXPECT_TRUE(platform::PadButton(pad, platform::kA));
+  platform::PushKey(SDLK_SPACE, false);
+  seen = Drain();
+  ASSERT_EQ(seen.events.size(), 1u);
+  EXPECT_EQ(seen.events[0].type, SDL_JOYBUTTONUP);
+  EXPECT_FALSE(platform::PadButton(pad, platform::kA));
+  platform::Quit();
+}
+
+TEST(KeyTable, KeyStateFollowsMappedAndPlainKeys) {
+  Start(platform::KeyMode::ArrowsOnly);
+  platform::PushKey(SDLK_UP, true);
+  platform::PushKey(SDLK_e, true);
+  int count = 0;
+  const Uint8* keys = platform::GetKeyState(&count);
+  EXPECT_EQ(count, SDLK_LAST);
+  EXPECT_TRUE(keys[SDLK_UP]);
+  EXPECT_TRUE(keys[SDLK_e]);
+  platform::PushKey(SDLK_UP, false);
+  EXPECT_FALSE(keys[SDLK_UP]);
+}
+
+TEST(Quit, EscapeAndCloseAskFullPadProgramsToEnd) {
+  Start(platform::KeyMode::FullPad);
+  platform::PushKey(SDLK_ESCAPE, true);
+  EXPECT_TRUE(Drain().events.empty());
+  EXPECT_TRUE(platform::QuitRequested());
+
+  Start(platform::KeyMode::FullPad);
+  EXPECT_FALSE(platform::QuitRequested());
+  platform::PushQuit();
+  const Seen seen = Drain();
+  ASSERT_EQ(seen.events.size(), 1u);
+  EXPECT_EQ(seen.events[0].type, SDL_QUIT);
+  EXPECT_TRUE(platform::QuitRequested());
+}
+
+TEST(Quit, ArrowsOnlyProgramsGetTheQuitEventAlone) {
+  Start(platform::KeyMode::ArrowsOnly);
+  platform::PushQuit();
+  const Seen seen = Drain();
+  ASSERT_EQ(seen.events.size(), 1u);
+  EXPECT_EQ(seen.events[0].type, SDL_QUIT);
+  EXPECT_FALSE(platform::QuitRequested());
+}
+
+TEST(Leaving, APcStartsNoMenuProgram) { EXPECT_FALSE(platform::StartConsoleMenu()); }
+
+}  // namespace

@@ -1,0 +1,89 @@
+// Input scripts: parsing, and delivery at the flip or time they name.
+#include <gtest/gtest.h>
+
+#include "platform.h"
+
+namespace {
+
+using platform::ScriptStep;
+
+TEST(Script, ParsesEveryKindOfLine) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(platform::ParseScript("# comment\n\n3f button A down\n1500ms key return up\n"
+                                    "7f tap start\n9f button 16 up\n12f quit\n",
+                                    &steps, &error))
+      << error;
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[0].when, ScriptStep::When::Frame);
+  EXPECT_EQ(steps[0].at, 3u);
+  EXPECT_EQ(steps[0].kind, ScriptStep::Kind::Button);
+  EXPECT_EQ(steps[0].code, platform::kA);
+  EXPECT_TRUE(steps[0].down);
+  EXPECT_EQ(steps[1].when, ScriptStep::When::Ms);
+  EXPECT_EQ(steps[1].at, 1500u);
+  EXPECT_EQ(steps[1].kind, ScriptStep::Kind::Key);
+  EXPECT_EQ(steps[1].code, SDLK_RETURN);
+  EXPECT_FALSE(steps[1].down);
+  EXPECT_EQ(steps[2].code, platform::kStart);  // a tap is a press...
+  EXPECT_TRUE(steps[2].down);
+  EXPECT_EQ(steps[3].at, 9u);                  // ...and a release two flips later
+  EXPECT_FALSE(steps[3].down);
+  EXPECT_EQ(steps[4].code, platform::kVolUp);
+  EXPECT_EQ(steps[5].kind, ScriptStep::Kind::Quit);
+}
+
+TEST(Script, NamesTheLineOfAMistake) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"x button A down", "line 1: expected a time like 12f or 1500ms"},
+      {"3f\n", "line 1: expected button, key, tap or quit"},
+      {"3f button\n", "line 1: expected a button or key name"},
+      {"\n3f button Q down", "line 2: unknown button Q"},
+      {"3f button 19 down", "line 1: unknown button 19"},
+      {"3f key nosuchkey down", "line 1: unknown key nosuchkey"},
+      {"3f button A sideways", "line 1: expected down or up"},
+      {"3f quit now", "line 1: unexpected words after quit"},
+      {"3s button A down", "line 1: expected a time like 12f or 1500ms"},
+  };
+  for (const auto& c : cases) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    EXPECT_FALSE(platform::ParseScript(c.text, &steps, &error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+TEST(Script, StepsArriveOnceTheirFlipOrTimeHasCome) {
+  platform::Options o;
+  o.virtualClock = true;
+  o.scale = 1;
+  platform::Configure(o);
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
+  SDL_Surface* screen = platform::SetVideoMode(320, 240, 16, 0);
+  platform::Pad* pad = platform::OpenPad(0);
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(platform::ParseScript("2f button B down\n100ms button B up\n", &steps, &error));
+  platform::AddScript(steps);
+
+  SDL_Event e;
+  platform::Flip(screen);
+  EXPECT_EQ(platform::PollEvent(&e), 0);
+  platform::Flip(screen);
+  ASSERT_EQ(platform::PollEvent(&e), 1);
+  EXPECT_EQ(e.type, SDL_JOYBUTTONDOWN);
+  EXPECT_EQ(e.jbutton.button, platform::kB);
+  EXPECT_TRUE(platform::PadButton(pad, platform::kB));
+  platform::Delay(99);
+  EXPECT_EQ(platform::PollEvent(&e), 0);
+  platform::Delay(1);
+  ASSERT_EQ(platform::PollEvent(&e), 1);
+  EXPECT_EQ(e.type, SDL_JOYBUTTONUP);
+  EXPECT_FALSE(platform::PadButton(pad, platform::kB));
+  platform::Quit();
+}
+
+}  // namespace
