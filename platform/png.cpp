@@ -29,6 +29,24 @@ void Widen(const SDL_PixelFormat* f, Uint8* rgb) {
     if (loss[i] > 0 && loss[i] < 8) rgb[i] = static_cast<Uint8>(rgb[i] | (rgb[i] >> (8 - loss[i])));
 }
 
+// Kept apart from the fopen so that nothing the longjmp of a libpng error could clobber lives here.
+bool WriteRows(FILE* file, int width, int height, const std::vector<png_byte>& rgb) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) png_write_row(png, const_cast<png_byte*>(&rgb[static_cast<size_t>(y) * width * 3]));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
 }  // namespace
 
 bool WritePng(SDL_Surface* surface, const std::string& path) {
@@ -46,21 +64,8 @@ bool WritePng(SDL_Surface* surface, const std::string& path) {
 
   FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, info ? &info : nullptr);
-    std::fclose(file);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, surface->w, surface->h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < surface->h; ++y) png_write_row(png, &rgb[static_cast<size_t>(y) * surface->w * 3]);
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
+  const bool written = WriteRows(file, surface->w, surface->h, rgb);
+  return std::fclose(file) == 0 && written;
 }
 
 }  // namespace platform

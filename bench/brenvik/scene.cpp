@@ -1,0 +1,44 @@
+// The scene the brenvik benchmarks draw.
+#include "scene.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "frame.h"
+#include "platform.h"
+
+namespace brenvik_bench {
+
+Scene::Scene() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (chdir(BRENVIK_DATA_DIR) != 0) return;
+  platform::Options o;
+  o.virtualClock = true;
+  o.scale = 1;
+  o.keys = platform::KeyMode::ArrowsOnly;
+  platform::Configure(o);
+  if (game.Init() != InitResult::Ok) return;
+  game.NewGame();
+  deck = new CCGTrumps(game.screen);
+  ok = true;
+}
+
+Scene::~Scene() { delete deck; }
+
+void DrawDuelFrame(Scene& scene) {
+  CCGTrumps& deck = *scene.deck;
+  BlitAt(deck.tableBackground, scene.game.screen, 0, 0);
+  BlitPart(deck.stackStrip, 0, 0, 44, 30, scene.game.screen, 28, 12);
+  BlitPart(deck.stackStrip, 0, 0, 44, 30, scene.game.screen, 270, 12);
+  DrawFontText(scene.game.screen, deck.font, 60, 14, "16");
+  DrawFontText(scene.game.screen, deck.font, 242, 14, "16");
+  DrawFontText(scene.game.screen, deck.font, 125, 14, "Your turn");
+  deck.DrawCard(6, 16, 9, 3);
+  deck.DrawCard(158, 16, 0, 0);
+  deck.DrawHighlight(6, 16, 3);
+  deck.DrawHighlight(158, 16, 3);
+}
+
+}  // namespace brenvik_bench

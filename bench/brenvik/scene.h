@@ -1,0 +1,21 @@
+// The scene the brenvik benchmarks draw: the game started headless in its data directory, on
+// the home map, with the launcher's deck built.
+#pragma once
+
+#include "ccg_game.h"
+#include "ccg_trumps.h"
+
+namespace brenvik_bench {
+
+struct Scene {
+  Scene();
+  ~Scene();
+  CCGGame game;
+  CCGTrumps* deck = nullptr;
+  bool ok = false;
+};
+
+// One duel frame: table, both cards, a highlight and the counts.
+void DrawDuelFrame(Scene& scene);
+
+}  // namespace brenvik_bench

@@ -1,0 +1,103 @@
+// The card game's application object: display, pictures, world grid, player record and the
+// screens, which nest by plain calls so that the call stack is the screen state machine.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include <cstdint>
+
+struct CCGCell {
+  int32_t layerCount;
+  int32_t layers[10];
+  int32_t playerLayer;
+  int32_t blocked;
+  int32_t portalMap;
+  int32_t portalX;
+  int32_t portalY;
+  char portalFacing;
+};
+
+// The player record; also the whole of save.dat.
+struct CCGSaveState {
+  int32_t playerX;
+  int32_t playerY;
+  int32_t mapNumber;
+  char facing;
+  uint8_t ownsDeck;
+  double money;
+};
+static_assert(sizeof(CCGSaveState) == 24, "save.dat holds exactly this record");
+
+// How start-up went; the entry function turns it into the exit status.
+enum class InitResult { Ok, NoDisplay, BadPicture };
+
+class CCGGame {
+ public:
+  CCGGame() = default;
+  ~CCGGame();
+  CCGGame(const CCGGame&) = delete;
+  CCGGame& operator=(const CCGGame&) = delete;
+
+  InitResult Init();
+  bool OpenDisplay();
+  bool LoadImages();
+  void ShowSplash();
+  void RunWorld();
+  bool TitleMenu();
+
+  // World (maps, movement, drawing).
+  void ClearPortals();
+  void LoadMap(const char* name);
+  void BuildCells();
+  void DrawWorld();
+  void MovePlayer(const char* direction);
+  void WorldMap();
+  void PrintPosition();
+  void NewGame();
+
+  // Screen kit.
+  void DrawText(int x, int y, const char* text);
+  void DrawMenuCursor(int x, int y);
+  bool AskYesNo(const char* question);
+  void ShowMessage(const char* text);
+  void PresentFrame(Uint32 frameStart, Uint32 frameMs);
+  void SaveScreenshot();
+  void DrawMoneyLine();
+
+  SDL_Surface* screen = nullptr;
+  SDL_Surface* tileSet = nullptr;
+  SDL_Surface* tileSheets[3] = {nullptr, nullptr, nullptr};
+  SDL_Surface* worldBackground = nullptr;
+  SDL_Surface* font = nullptr;
+  SDL_Surface* menuBackground = nullptr;
+  SDL_Surface* optionBackground = nullptr;
+  SDL_Surface* categoriesBackground = nullptr;
+  SDL_Surface* talkBox = nullptr;
+  SDL_Surface* shopTalkOverlay = nullptr;
+  SDL_Surface* shopTalkBox = nullptr;
+  SDL_Surface* dialogBox = nullptr;
+  SDL_Surface* cursorImage = nullptr;
+  SDL_Surface* splashImage = nullptr;
+  SDL_Surface* worldMapImage = nullptr;
+  SDL_Surface* noticeBoardImage = nullptr;
+  SDL_Surface* deckImage = nullptr;
+  SDL_Surface* titleBackground = nullptr;
+  SDL_Surface* portraitImage = nullptr;
+  int16_t originX = 0, originY = 0, rows = 0, cols = 0;
+  CCGCell cells[10][10] = {};
+  CCGSaveState save = {};
+  int32_t editorX = 0, editorY = 0;
+  int32_t tileTypes[10][10] = {};
+  int32_t objects[12][12] = {};
+  int32_t groundTile = 0;
+  char placeName[256] = {0};
+  int32_t currentMap = 0;
+  uint8_t editorMode = 0;
+  uint8_t quitRequested = 0;
+  uint8_t inputReset = 0;
+};
+
+// Program-wide counters that outlive the screens.
+extern int32_t screenshotCounter;
+extern int32_t worldMapChoice;
+extern int32_t editorBrush;

@@ -1,0 +1,112 @@
+// Drawing a big card and the red frame around a value, frame pacing, the shuffled pile, the
+// turning small card and the deck's own Yes/No question.
+#include <cctype>
+#include <cstdio>
+
+#include "ccg_trumps.h"
+#include "frame.h"
+#include "input_events.h"
+#include "platform.h"
+
+namespace {
+
+constexpr int kCardOffset = 10;
+constexpr int kPictureX = 19, kPictureY = 36, kPictureW = 117, kPictureH = 88;
+constexpr int kIdX = 22, kNameX = 45, kTitleY = 22;
+constexpr int kLeftValueX = 38, kRightValueX = 98, kValueY = 138, kValueStep = 22;
+constexpr int kLeftBoxX = 34, kRightBoxX = 94, kBoxY = 134;
+constexpr int kStackW = 44, kStackH = 30, kStackFrames = 7;
+constexpr Uint32 kShuffleFrameMs = 60;
+constexpr int kMiniW = 20, kMiniH = 28, kFlipFrames = 5;
+constexpr Uint32 kFlipFrameMs = 50;
+
+void DropEvents() {
+  SDL_Event e;
+  while (platform::PollEvent(&e)) {
+  }
+}
+
+
+}  // namespace
+
+void CCGTrumps::Text(int x, int y, const char* text) { DrawFontText(screen, font, x, y, text); }
+
+void CCGTrumps::DrawCard(int x, int y, int card, int shown) {
+  if (card == -1) {
+    BlitAt(cardBack, screen, x + kCardOffset, y + kCardOffset);
+    return;
+  }
+  if (card < 0 || card >= kCardCount) return;
+  BlitAt(cardFront, screen, x + kCardOffset, y + kCardOffset);
+  BlitPart(pictures[card], 0, 0, kPictureW, kPictureH, screen, x + kPictureX, y + kPictureY);
+  CCGCard c = cards[card];
+  c.id[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(c.id[0])));
+  Text(x + kIdX, y + kTitleY, c.id);
+  Text(x + kNameX, y + kTitleY, c.shortName);
+  for (int n = 1; n <= 6; ++n) {
+    if (shown != 0 && shown != n) continue;
+    char value[32];
+    switch (n) {
+      case 1: std::snprintf(value, sizeof value, "%d", c.topSpeed); break;
+      case 2: std::snprintf(value, sizeof value, "%0.1f", c.acceleration); break;
+      case 3: std::snprintf(value, sizeof value, "%d", c.power); break;
+      case 4: std::snprintf(value, sizeof value, "%d", c.cubicCapacity); break;
+      case 5: std::snprintf(value, sizeof value, "%d", c.cylinders); break;
+      default: std::snprintf(value, sizeof value, "%d", c.rpm); break;
+    }
+    const int column = n <= 3 ? kLeftValueX : kRightValueX;
+    Text(x + column, y + kValueY + kValueStep * ((n - 1) % 3), value);
+  }
+}
+
+void CCGTrumps::DrawHighlight(int x, int y, int category) {
+  if (category < 1 || category > 6) return;
+  const int column = category <= 3 ? kLeftBoxX : kRightBoxX;
+  BlitAt(highlightFrame, screen, x + column, y + kBoxY + kValueStep * ((category - 1) % 3));
+}
+
+void CCGTrumps::PaceFrame(Uint32 frameStart, Uint32 frameMs) { FlipAndWaitFrame(screen, frameStart, frameMs); }
+
+void CCGTrumps::ShuffleAnimation(int x, int y, int cycles, Uint8 r, Uint8 g, Uint8 b) {
+  int k = 0;
+  for (int frame = 0; frame < cycles * kStackFrames; ++frame) {
+    const Uint32 frameStart = platform::Ticks();
+    DropEvents();
+    k = k % kStackFrames + 1;
+    SDL_Rect area{static_cast<Sint16>(x), static_cast<Sint16>(y), kStackW, kStackH};
+    SDL_FillRect(screen, &area, SDL_MapRGB(screen->format, r, g, b));
+    BlitPart(stackStrip, kStackW * (k - 1), 0, kStackW, kStackH, screen, x, y);
+    PaceFrame(frameStart, kShuffleFrameMs);
+  }
+}
+
+void CCGTrumps::FlipMiniCard(int x, int y, int direction, Uint8 r, Uint8 g, Uint8 b) {
+  const int row = direction == 2 ? kMiniH : 0;
+  for (int k = 1; k <= kFlipFrames; ++k) {
+    const Uint32 frameStart = platform::Ticks();
+    DropEvents();
+    SDL_Rect area{static_cast<Sint16>(x), static_cast<Sint16>(y), kMiniW, kMiniH};
+    SDL_FillRect(screen, &area, SDL_MapRGB(screen->format, r, g, b));
+    BlitPart(flipStrip, kMiniW * (k - 1), row, kMiniW, kMiniH, screen, x, y);
+    PaceFrame(frameStart, kFlipFrameMs);
+  }
+  DropEvents();
+}
+
+bool CCGTrumps::AskYesNo(const char* question) {
+  int choice = 1;
+  bool leave = false;
+  Uint32 last = platform::Ticks();
+  for (;;) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      if (IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT)) choice = choice == 2 ? 1 : 2;
+      if (IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT)) choice = choice == 1 ? 2 : 1;
+      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE)) return choice == 1;
+      if (e.type == SDL_QUIT) leave = true;
+    }
+    DrawYesNoFrame(screen, font, cursorImage, dialogBox, question, choice);
+    FlipAndPace(screen, &last, kMenuFrameMs);
+    if (leave) return false;
+  }
+}

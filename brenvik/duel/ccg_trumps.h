@@ -1,0 +1,64 @@
+// The rally trumps deck: its 32 cards, the pictures the duels draw with, the category rule and
+// the card drawing and animation pieces.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include <cstdint>
+
+struct CCGCard {
+  char id[3];
+  char shortName[12];
+  char longName[33];
+  int32_t topSpeed;
+  double acceleration;
+  int32_t power;
+  int32_t cubicCapacity;
+  int32_t cylinders;
+  int32_t rpm;
+  int32_t tieBreak;
+  int32_t cpuChoices[6];
+};
+
+class CCGTrumps {
+ public:
+  static constexpr int kCardCount = 32;
+
+  explicit CCGTrumps(SDL_Surface* screen);
+  virtual ~CCGTrumps();
+  CCGTrumps(const CCGTrumps&) = delete;
+  CCGTrumps& operator=(const CCGTrumps&) = delete;
+
+  void FillCardTable();
+  // Whether card a beats card b in the category (1..6); equal values and unknown categories
+  // go to the higher tie-break, so exactly one card wins.
+  bool CompareCards(int category, int a, int b) const;
+  static bool CompareCards(int category, const CCGCard& a, const CCGCard& b);
+
+  // card: 0..31, or -1 for the back. shown: 0 all values, 1..6 that one, other numbers none.
+  void DrawCard(int x, int y, int card, int shown);
+  void DrawHighlight(int x, int y, int category);
+  void PaceFrame(Uint32 frameStart, Uint32 frameMs);
+  void ShuffleAnimation(int x, int y, int cycles, Uint8 r, Uint8 g, Uint8 b);
+  void FlipMiniCard(int x, int y, int direction, Uint8 r, Uint8 g, Uint8 b);
+  bool AskYesNo(const char* question);
+
+  SDL_Surface* screen;
+  SDL_Surface* dialogBox = nullptr;
+  SDL_Surface* cursorImage = nullptr;
+  SDL_Surface* font = nullptr;
+  SDL_Surface* highlightFrame = nullptr;
+  SDL_Surface* tableBackground = nullptr;
+  SDL_Surface* miniCards = nullptr;
+  SDL_Surface* stackStrip = nullptr;
+  SDL_Surface* flipStrip = nullptr;
+  SDL_Surface* cardFront = nullptr;
+  SDL_Surface* cardBack = nullptr;
+  SDL_Surface* pictures[kCardCount] = {};
+  CCGCard cards[kCardCount] = {};
+  int32_t dealOrder[kCardCount] = {};
+  int32_t minCards = 0;
+
+ private:
+  void Text(int x, int y, const char* text);
+};

@@ -1,0 +1,157 @@
+// The splash screen, the title menu and the world loop.
+#include <cstdio>
+
+#include "ccg_game.h"
+#include "frame.h"
+#include "input_events.h"
+#include "platform.h"
+
+namespace {
+
+constexpr int kTitleItemX = 40;
+constexpr int kTitleCursorX = 18;
+constexpr int kNewGameMap = 104;
+constexpr int kNewGameX = 5, kNewGameY = 5;
+constexpr double kNewGameMoney = 10.0;
+
+struct TitleItem {
+  const char* text;
+  int y;
+};
+constexpr TitleItem kTitleItems[] = {
+    {"New Game", 64},
+    {"Quit",     84},
+};
+constexpr int kTitleItemCount = static_cast<int>(sizeof kTitleItems / sizeof kTitleItems[0]);
+
+
+}  // namespace
+
+void CCGGame::ShowSplash() {
+  int count = 1;
+  bool leave = false;
+  Uint32 last = platform::Ticks();
+  for (;;) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      const bool confirm = IsButtonDown(e, platform::kStart) || IsButtonDown(e, platform::kB) ||
+                           IsButtonDown(e, platform::kY) || IsKeyDown(e, SDLK_RETURN) || IsKeyDown(e, SDLK_SPACE);
+      if (confirm && ++count >= 2) leave = true;
+      if (e.type == SDL_QUIT) leave = true;
+    }
+    // kept on purpose: the frame after the confirming press is flipped without a redraw.
+    if (count == 1) BlitAt(splashImage, screen, 0, 0);
+    FlipAndPace(screen, &last, kMenuFrameMs);
+    if (leave) return;
+  }
+}
+
+void CCGGame::NewGame() {
+  save.playerX = kNewGameX;
+  save.playerY = kNewGameY;
+  save.facing = 'r';
+  save.ownsDeck = 0;
+  save.money = kNewGameMoney;
+  quitRequested = 0;
+  currentMap = kNewGameMap;
+  char name[32];
+  std::snprintf(name, sizeof name, "maps/map%d.txt", currentMap);
+  ClearPortals();
+  LoadMap(name);
+  BuildCells();
+  inputReset = 0;
+}
+
+// The plain title menu: New Game enters the world, Quit (or closing the window) ends the program.
+bool CCGGame::TitleMenu() {
+  int cursor = 1;
+  bool start = false;
+  Uint32 last = platform::Ticks();
+  for (;;) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      if (e.type == SDL_QUIT) return false;
+      if (IsButtonDown(e, platform::kUp) || IsKeyDown(e, SDLK_UP)) cursor = cursor <= 1 ? kTitleItemCount : cursor - 1;
+      if (IsButtonDown(e, platform::kDown) || IsKeyDown(e, SDLK_DOWN)) cursor = cursor >= kTitleItemCount ? 1 : cursor + 1;
+      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
+      const bool select = IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE) || IsKeyDown(e, SDLK_RETURN);
+      if (!select) continue;
+      if (cursor == kTitleItemCount) return false;
+      NewGame();
+      start = true;
+    }
+    BlitAt(titleBackground, screen, 0, 0);
+    for (const TitleItem& item : kTitleItems) DrawText(kTitleItemX, item.y, item.text);
+    DrawMenuCursor(kTitleCursorX, kTitleItems[cursor - 1].y - 2);
+    FlipAndPace(screen, &last, kMenuFrameMs);
+    if (start) return true;
+  }
+}
+
+void CCGGame::RunWorld() {
+  bool left = false, right = false, up = false, down = false;
+  bool leave = false;
+  Uint32 last = platform::Ticks();
+  auto stopWalking = [&] { left = right = up = down = false; };
+  for (;;) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      if (e.type == SDL_KEYDOWN) {
+        switch (e.key.keysym.sym) {
+          case SDLK_d: PrintPosition(); break;
+          case SDLK_r: {
+            char name[32];
+            std::snprintf(name, sizeof name, "maps/map%d.txt", currentMap);
+            ClearPortals();
+            LoadMap(name);
+            BuildCells();
+            break;
+          }
+          case SDLK_s: SaveScreenshot(); break;
+          default: break;
+        }
+      } else if (e.type == SDL_JOYBUTTONDOWN) {
+        switch (e.jbutton.button) {
+          case platform::kUp: up = true; break;
+          case platform::kLeft: left = true; break;
+          case platform::kDown: down = true; break;
+          case platform::kRight: right = true; break;
+          case platform::kA:
+          case platform::kB:
+          case platform::kX:
+          case platform::kY: stopWalking(); break;
+          default: break;
+        }
+      } else if (e.type == SDL_JOYBUTTONUP) {
+        switch (e.jbutton.button) {
+          case platform::kUp: up = false; break;
+          case platform::kLeft: left = false; break;
+          case platform::kDown: down = false; break;
+          case platform::kRight: right = false; break;
+          default: break;
+        }
+      } else if (e.type == SDL_QUIT) {
+        if (AskYesNo("Do you really want to quit?")) {
+          quitRequested = 1;
+          leave = true;
+        }
+      }
+    }
+    if (inputReset) {
+      inputReset = 0;
+      stopWalking();
+    } else if (left) {
+      MovePlayer("left");
+    } else if (right) {
+      MovePlayer("right");
+    } else if (up) {
+      MovePlayer("up");
+    } else if (down) {
+      MovePlayer("down");
+    }
+    if (quitRequested) return;
+    DrawWorld();
+    FlipAndPace(screen, &last, kWorldFrameMs);
+    if (leave) return;
+  }
+}

@@ -1,0 +1,31 @@
+// The built-in map records, found by their file-style names "maps/map100.txt" .. "maps/map106.txt".
+#pragma once
+
+#include <cstdint>
+
+struct CCGPortal {
+  int32_t x, y;       // portal cell (column, row)
+  int32_t map;        // 100..106, or 999 for the world map
+  int32_t arriveX, arriveY;
+  char arriveFacing;
+};
+
+struct CCGObjectPlacement {
+  int32_t x, y, code;
+};
+
+struct CCGMapData {
+  const char* name;
+  int32_t number;
+  const char* placeName;
+  int32_t groundTile;
+  int32_t sheet;  // 0 Home, 1 Park, 2 Card Shop
+  const CCGPortal* portals;
+  int32_t portalCount;
+  int32_t types[10][10];  // [row][column]
+  CCGObjectPlacement objects[8];
+  int32_t objectCount;
+};
+
+constexpr int kMapCount = 7;
+extern const CCGMapData kMaps[kMapCount];

@@ -1,0 +1,43 @@
+// Decoding of the pictures built into the program.
+#include "embedded_images.h"
+
+#include <SDL/SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+
+const EmbeddedPng* FindEmbedded(const char* name) {
+  for (size_t i = 0; i < kEmbeddedImageCount; ++i) {
+    if (std::strcmp(kEmbeddedImages[i].name, name) == 0) return &kEmbeddedImages[i];
+  }
+  return nullptr;
+}
+
+SDL_Surface* DecodeEmbedded(const char* name, const unsigned char* bytes, size_t size) {
+  SDL_Surface* surface = nullptr;
+  if (bytes != nullptr && size > 0) {
+    // SDL 1.2 takes a non-const pointer but only reads through it.
+    SDL_RWops* stream = SDL_RWFromMem(const_cast<unsigned char*>(bytes), static_cast<int>(size));
+    if (stream != nullptr) {
+      surface = IMG_LoadPNG_RW(stream);
+      SDL_FreeRW(stream);
+    }
+  }
+  if (surface == nullptr) {
+    std::fprintf(stderr, "brenvik: the built-in picture \"%s\" could not be decoded\n", name);
+  }
+  return surface;
+}
+
+SDL_Surface* DecodeEmbedded(const char* name) {
+  const EmbeddedPng* png = FindEmbedded(name);
+  if (png == nullptr) return DecodeEmbedded(name, nullptr, 0);
+  return DecodeEmbedded(name, png->bytes, png->size);
+}
+
+void ApplyKey(SDL_Surface* surface, PictureKey key) {
+  if (surface == nullptr || key == PictureKey::None) return;
+  const bool teal = key == PictureKey::Teal;
+  const Uint32 colour = teal ? SDL_MapRGB(surface->format, 71, 108, 108) : SDL_MapRGB(surface->format, 255, 0, 255);
+  SDL_SetColorKey(surface, SDL_SRCCOLORKEY | SDL_RLEACCEL, colour);
+}

@@ -1,0 +1,77 @@
+// The screen kit: bitmap text, the menu cursor, the Yes/No dialog, the message box, frame
+// presentation, screenshots and the money line.
+#include <cstdio>
+
+#include "ccg_game.h"
+#include "frame.h"
+#include "input_events.h"
+#include "platform.h"
+
+namespace {
+
+constexpr int kDialogY = 190;
+constexpr int kMessageX = 12, kMessageY = 200;
+constexpr int kMoneyX = 252, kMoneyY = 220;
+
+
+}  // namespace
+
+void CCGGame::DrawText(int x, int y, const char* text) { DrawFontText(screen, font, x, y, text); }
+
+void CCGGame::DrawMenuCursor(int x, int y) {
+  DrawCursorHand(screen, cursorImage, x, y);
+}
+
+bool CCGGame::AskYesNo(const char* question) {
+  int choice = 1;
+  bool leave = false;
+  Uint32 last = platform::Ticks();
+  for (;;) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      if (IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT)) choice = choice - 1 < 1 ? 2 : choice - 1;
+      if (IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT)) choice = choice + 1 > 2 ? 1 : choice + 1;
+      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE)) return choice == 1;
+      if (e.type == SDL_QUIT) leave = true;
+      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
+    }
+    DrawYesNoFrame(screen, font, cursorImage, dialogBox, question, choice);
+    FlipAndPace(screen, &last, kMenuFrameMs);
+    if (leave) return false;
+  }
+}
+
+void CCGGame::ShowMessage(const char* text) {
+  bool leave = false;
+  Uint32 last = platform::Ticks();
+  while (!leave) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT) leave = true;
+      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
+    }
+    BlitAt(dialogBox, screen, 0, kDialogY);
+    DrawText(kMessageX, kMessageY, text);
+    FlipAndPace(screen, &last, kMenuFrameMs);
+  }
+}
+
+void CCGGame::PresentFrame(Uint32 frameStart, Uint32 frameMs) { FlipAndWaitFrame(screen, frameStart, frameMs); }
+
+void CCGGame::SaveScreenshot() {
+  ++screenshotCounter;
+  char name[32];
+  std::snprintf(name, sizeof name, "screen%d.bmp", screenshotCounter);
+  // The message is printed whether or not the file could be written, as the player expects
+  // one line per press.
+  SDL_RWops* file = SDL_RWFromFile(name, "wb");
+  if (file != nullptr) SDL_SaveBMP_RW(screen, file, 1);
+  std::printf("%s saved!\n", name);
+  std::fflush(stdout);
+}
+
+void CCGGame::DrawMoneyLine() {
+  char line[64];
+  std::snprintf(line, sizeof line, "%0.2f$", save.money);
+  DrawText(kMoneyX, kMoneyY, line);
+}

@@ -1,0 +1,121 @@
+// Test fixtures for brenvik.
+#include "fixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace brenvik_test {
+
+void BrenvikGameTest::SetUp() {
+  platform::Options o;
+  o.virtualClock = true;
+  o.scale = 1;
+  o.keys = platform::KeyMode::ArrowsOnly;
+  platform::Configure(o);
+  ASSERT_EQ(game.Init(), InitResult::Ok);
+}
+
+platform::ScriptStep ButtonAt(Uint32 frame, int button, bool down) {
+  platform::ScriptStep s;
+  s.when = platform::ScriptStep::When::Frame;
+  s.at = frame;
+  s.kind = platform::ScriptStep::Kind::Button;
+  s.code = button;
+  s.down = down;
+  return s;
+}
+
+std::vector<platform::ScriptStep> Tap(Uint32 frame, int button) {
+  return {ButtonAt(frame, button, true), ButtonAt(frame, button, false)};
+}
+
+std::vector<platform::ScriptStep> TapKey(Uint32 frame, SDLKey key) {
+  platform::ScriptStep down;
+  down.at = frame;
+  down.kind = platform::ScriptStep::Kind::Key;
+  down.code = key;
+  down.down = true;
+  platform::ScriptStep up = down;
+  up.down = false;
+  return {down, up};
+}
+
+platform::ScriptStep QuitAt(Uint32 frame) {
+  platform::ScriptStep s;
+  s.at = frame;
+  s.kind = platform::ScriptStep::Kind::Quit;
+  return s;
+}
+
+void Script(std::initializer_list<std::vector<platform::ScriptStep>> parts) {
+  std::vector<platform::ScriptStep> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  platform::AddScript(all);
+}
+
+SDL_Color PixelAt(SDL_Surface* surface, int x, int y) {
+  SDL_Color c{0, 0, 0, 0};
+  if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return c;
+  SDL_LockSurface(surface);
+  const int bpp = surface->format->BytesPerPixel;
+  const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bpp;
+  Uint32 value = 0;
+  switch (bpp) {
+    case 1: value = *p; break;
+    case 2: value = *reinterpret_cast<const Uint16*>(p); break;
+    case 3: value = SDL_BYTEORDER == SDL_LIL_ENDIAN ? (p[0] | p[1] << 8 | p[2] << 16) : (p[2] | p[1] << 8 | p[0] << 16); break;
+    default: value = *reinterpret_cast<const Uint32*>(p); break;
+  }
+  SDL_UnlockSurface(surface);
+  SDL_GetRGB(value, surface->format, &c.r, &c.g, &c.b);
+  return c;
+}
+
+bool SameColour(SDL_Color a, SDL_Color b) {
+  // The display keeps 5-6-5 bits; compare at that precision.
+  return (a.r >> 3) == (b.r >> 3) && (a.g >> 2) == (b.g >> 2) && (a.b >> 3) == (b.b >> 3);
+}
+
+bool GlyphShown(SDL_Surface* screen, SDL_Surface* font, unsigned char c, int x, int y) {
+  const int column = 8 * (c - 32);
+  const SDL_Color key{255, 0, 255, 0};
+  bool anyInk = false;
+  for (int gy = 0; gy < 8; ++gy) {
+    for (int gx = 0; gx < 8; ++gx) {
+      const SDL_Color f = PixelAt(font, column + gx, gy);
+      if (SameColour(f, key)) continue;
+      anyInk = true;
+      if (!SameColour(PixelAt(screen, x + gx, y + gy), f)) return false;
+    }
+  }
+  return anyInk || c == ' ';
+}
+
+bool TextShown(SDL_Surface* screen, SDL_Surface* font, const std::string& text, int x, int y) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!GlyphShown(screen, font, static_cast<unsigned char>(text[i]), x + 8 * static_cast<int>(i), y)) return false;
+  }
+  return true;
+}
+
+void ClearScreen(SDL_Surface* screen, Uint8 r, Uint8 g, Uint8 b) {
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, r, g, b));
+}
+
+ScratchDir::ScratchDir() {
+  char buf[] = "/tmp/brenvik_test_XXXXXX";
+  const char* made = mkdtemp(buf);
+  path_ = made ? made : "/tmp";
+  previous_ = std::filesystem::current_path().string();
+  std::filesystem::current_path(path_);
+}
+
+ScratchDir::~ScratchDir() {
+  std::filesystem::current_path(previous_);
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace brenvik_test

@@ -1,0 +1,52 @@
+// Test fixtures for brenvik: the game started headless on the virtual clock, scripted input
+// helpers and pixel readers.
+#pragma once
+
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ccg_game.h"
+#include "platform.h"
+
+namespace brenvik_test {
+
+// Starts the game as the entry function does (display, pictures), on the virtual clock.
+class BrenvikGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  CCGGame game;
+};
+
+// A press and release of a pad button, delivered after the given flip.
+std::vector<platform::ScriptStep> Tap(Uint32 frame, int button);
+std::vector<platform::ScriptStep> TapKey(Uint32 frame, SDLKey key);
+platform::ScriptStep QuitAt(Uint32 frame);
+platform::ScriptStep ButtonAt(Uint32 frame, int button, bool down);
+void Script(std::initializer_list<std::vector<platform::ScriptStep>> parts);
+
+// The pixel at (x, y) as RGB.
+SDL_Color PixelAt(SDL_Surface* surface, int x, int y);
+bool SameColour(SDL_Color a, SDL_Color b);
+// Whether the 8x8 glyph of c from the font strip appears on screen at (x, y): every opaque font
+// pixel shows on the screen in the font's colour.
+bool GlyphShown(SDL_Surface* screen, SDL_Surface* font, unsigned char c, int x, int y);
+bool TextShown(SDL_Surface* screen, SDL_Surface* font, const std::string& text, int x, int y);
+// Fills the whole screen with one colour (to see what a drawing call touched).
+void ClearScreen(SDL_Surface* screen, Uint8 r, Uint8 g, Uint8 b);
+
+// A scratch directory that becomes the working directory for the test and is removed after it.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+}  // namespace brenvik_test

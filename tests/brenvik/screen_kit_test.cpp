@@ -1,0 +1,159 @@
+// The screen kit: text, the Yes/No dialog, the message box, frame presentation, screenshots.
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ccg_game.h"
+#include "fixture.h"
+
+namespace {
+
+using brenvik_test::ButtonAt;
+using brenvik_test::ClearScreen;
+using brenvik_test::BrenvikGameTest;
+using brenvik_test::GlyphShown;
+using brenvik_test::PixelAt;
+using brenvik_test::QuitAt;
+using brenvik_test::SameColour;
+using brenvik_test::Script;
+using brenvik_test::Tap;
+using brenvik_test::TapKey;
+using brenvik_test::TextShown;
+
+TEST_F(BrenvikGameTest, DrawTextStepsEightPixelsAndNeverDrawsTheAtSign) {
+  ClearScreen(game.screen, 0, 0, 255);
+  game.DrawText(0, 0, "a@b");
+  EXPECT_TRUE(GlyphShown(game.screen, game.font, 'a', 0, 0));
+  EXPECT_TRUE(GlyphShown(game.screen, game.font, 'b', 16, 0));
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 8; x < 16; ++x) EXPECT_TRUE(SameColour(PixelAt(game.screen, x, y), SDL_Color{0, 0, 255, 0}));
+  }
+  // Characters outside 32..126 fall outside the strip: nothing drawn, but the step is kept.
+  ClearScreen(game.screen, 0, 0, 255);
+  game.DrawText(100, 50, "\x7f\x1f" "c");
+  EXPECT_TRUE(GlyphShown(game.screen, game.font, 'c', 116, 50));
+  for (int x = 100; x < 116; ++x) EXPECT_TRUE(SameColour(PixelAt(game.screen, x, 53), SDL_Color{0, 0, 255, 0}));
+}
+
+struct AnswerCase {
+  const char* name;
+  std::vector<platform::ScriptStep> input;
+  bool expected;
+};
+
+class BrenvikAskYesNoTest : public BrenvikGameTest, public testing::WithParamInterface<int> {};
+
+const std::vector<AnswerCase>& AnswerCases() {
+  using platform::kB;
+  using platform::kLeft;
+  using platform::kRight;
+  static const std::vector<AnswerCase> cases = {
+      {"B at once", Tap(1, kB), true},
+      {"Left then B", {ButtonAt(1, kLeft, true), ButtonAt(1, kLeft, false), ButtonAt(2, kB, true)}, false},
+      {"Right then B", {ButtonAt(1, kRight, true), ButtonAt(1, kRight, false), ButtonAt(2, kB, true)}, false},
+      {"Left twice then B",
+       {ButtonAt(1, kLeft, true), ButtonAt(1, kLeft, false), ButtonAt(2, kLeft, true), ButtonAt(2, kLeft, false),
+        ButtonAt(3, kB, true)},
+       true},
+      {"Return ignored, then Space", {TapKey(1, SDLK_RETURN)[0], TapKey(1, SDLK_RETURN)[1], TapKey(3, SDLK_SPACE)[0]}, true},
+      {"quit event", {QuitAt(1)}, false},
+  };
+  return cases;
+}
+
+TEST_P(BrenvikAskYesNoTest, Answers) {
+  const AnswerCase& c = AnswerCases()[GetParam()];
+  SCOPED_TRACE(c.name);
+  platform::AddScript(c.input);
+  EXPECT_EQ(game.AskYesNo("Do you really want to quit?"), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Brenvik, BrenvikAskYesNoTest, testing::Range(0, 6));
+
+TEST_F(BrenvikGameTest, AskYesNoDrawsTheQuestionAndMovesTheCursor) {
+  std::vector<bool> cursorOnNo;
+  platform::SetFrameHook([&](SDL_Surface* s, int) {
+    EXPECT_TRUE(TextShown(s, game.font, "Do you?", 12, 200));
+    EXPECT_TRUE(TextShown(s, game.font, "Yes", 35, 220));
+    EXPECT_TRUE(TextShown(s, game.font, "No", 115, 220));
+    // The hand's red cuff sits at the cursor's left edge.
+    const bool atNo = SameColour(PixelAt(s, 92 + 1, 216 + 8), PixelAt(game.cursorImage, 17, 24));
+    cursorOnNo.push_back(atNo);
+  });
+  Script({Tap(2, platform::kRight), Tap(4, platform::kB)});
+  EXPECT_FALSE(game.AskYesNo("Do you?"));
+  platform::SetFrameHook(nullptr);
+  ASSERT_GE(cursorOnNo.size(), 3u);
+  EXPECT_FALSE(cursorOnNo[0]);
+  EXPECT_TRUE(cursorOnNo.back());
+}
+
+TEST_F(BrenvikGameTest, AskYesNoQuitStillShowsOneMoreFrame) {
+  Script({{QuitAt(3)}});
+  EXPECT_FALSE(game.AskYesNo("Leave?"));
+  EXPECT_EQ(platform::FramesShown(), 4);
+}
+
+TEST_F(BrenvikGameTest, ShowMessageClosesOnlyOnBSpaceOrQuit) {
+  const std::vector<std::vector<platform::ScriptStep>> closers = {Tap(6, platform::kB), TapKey(6, SDLK_SPACE), {QuitAt(6)}};
+  for (const auto& closer : closers) {
+    platform::Options o = platform::CurrentOptions();
+    platform::Configure(o);
+    // Return and Y come first and must be ignored.
+    Script({TapKey(1, SDLK_RETURN), Tap(2, platform::kY), Tap(3, platform::kA), closer});
+    game.ShowMessage("You don't own a card deck.");
+    EXPECT_EQ(platform::FramesShown(), 7);
+    EXPECT_TRUE(TextShown(game.screen, game.font, "You don't own a card deck.", 12, 200));
+  }
+}
+
+TEST_F(BrenvikGameTest, PresentFrameEndsTheFrameOnTimeNeverEarly) {
+  const Uint32 start = platform::Ticks();
+  platform::AdvanceClock(5);
+  game.PresentFrame(start, 30);
+  const Uint32 end = platform::Ticks();
+  EXPECT_GE(end - start, 30u);
+  EXPECT_LE(end - start, 32u);
+  EXPECT_EQ(platform::FramesShown(), 1);
+  // A frame that is already over only flips.
+  const Uint32 late = platform::Ticks();
+  platform::AdvanceClock(100);
+  game.PresentFrame(late, 30);
+  EXPECT_EQ(platform::Ticks() - late, 100u);
+}
+
+TEST_F(BrenvikGameTest, TwoScreenshotsWriteNumberedFilesAndLines) {
+  brenvik_test::ScratchDir dir;
+  testing::internal::CaptureStdout();
+  game.SaveScreenshot();
+  game.SaveScreenshot();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "screen1.bmp saved!\nscreen2.bmp saved!\n");
+  for (const char* name : {"screen1.bmp", "screen2.bmp"}) {
+    SDL_Surface* shot = SDL_LoadBMP(name);
+    ASSERT_NE(shot, nullptr) << name;
+    EXPECT_EQ(shot->w, 320);
+    EXPECT_EQ(shot->h, 240);
+    SDL_FreeSurface(shot);
+  }
+  EXPECT_FALSE(std::filesystem::exists("screen3.bmp"));
+}
+
+TEST_F(BrenvikGameTest, ScreenshotKeyInsideTheDialog) {
+  brenvik_test::ScratchDir dir;
+  Script({TapKey(1, SDLK_s), Tap(2, platform::kB)});
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(game.AskYesNo("Sure?"));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "screen1.bmp saved!\n");
+  EXPECT_TRUE(std::filesystem::exists("screen1.bmp"));
+}
+
+TEST_F(BrenvikGameTest, MoneyLineHasTwoDecimalsAndADollar) {
+  ClearScreen(game.screen, 0, 0, 0);
+  game.save.money = 10.0 - 9.9;
+  game.DrawMoneyLine();
+  EXPECT_TRUE(TextShown(game.screen, game.font, "0.10$", 252, 220));
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The world loop: held directions, the input reset after a trip, talking stops walking, the quit
+// question; and the splash screen's end.
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "ccg_game.h"
+#include "fixture.h"
+
+namespace {
+
+using brenvik_test::ButtonAt;
+using brenvik_test::BrenvikGameTest;
+using brenvik_test::QuitAt;
+using brenvik_test::Script;
+using brenvik_test::Tap;
+
+using Position = std::pair<int, int>;  // column, row
+
+class BrenvikWorldLoopTest : public BrenvikGameTest {
+ protected:
+  void SetUp() override {
+    BrenvikGameTest::SetUp();
+    game.NewGame();  // Home, (5, 5) facing right
+    platform::SetFrameHook([this](SDL_Surface*, int) { trace.emplace_back(game.save.playerX, game.save.playerY); });
+  }
+  void TearDown() override { platform::SetFrameHook(nullptr); }
+  // Leaves the world through the quit question, answered Yes, after the given flip.
+  static std::vector<platform::ScriptStep> LeaveAt(Uint32 frame) { return {QuitAt(frame), ButtonAt(frame, platform::kB, true)}; }
+
+  std::vector<Position> trace;  // the player's cell at every flip
+};
+
+TEST_F(BrenvikWorldLoopTest, HeldDirectionsMoveInTheOrderLeftRightUpDown) {
+  // Left and up held together move left only; after left is released, up takes over.
+  Script({{ButtonAt(1, platform::kLeft, true), ButtonAt(1, platform::kUp, true), ButtonAt(3, platform::kLeft, false)},
+          LeaveAt(6)});
+  game.RunWorld();
+  const std::vector<Position> expected = {{5, 5}, {4, 5}, {3, 5}, {3, 4}, {3, 4}, {3, 4}};
+  ASSERT_GE(trace.size(), expected.size());
+  EXPECT_EQ(std::vector<Position>(trace.begin(), trace.begin() + 6), expected);
+  EXPECT_EQ(game.save.facing, 'u');  // the television at (3, 3) refused the last step
+  EXPECT_EQ(game.quitRequested, 1);
+}
+
+TEST_F(BrenvikWorldLoopTest, InputResetForgetsTheHeldDirectionUntilPressedAgain) {
+  platform::SetFrameHook([this](SDL_Surface*, int frame) {
+    trace.emplace_back(game.save.playerX, game.save.playerY);
+    if (frame == 2) game.inputReset = 1;
+  });
+  Script({{ButtonAt(1, platform::kDown, true), ButtonAt(5, platform::kDown, false), ButtonAt(6, platform::kDown, true)},
+          LeaveAt(8)});
+  game.RunWorld();
+  const std::vector<Position> expected = {{5, 5}, {5, 6}, {5, 6}, {5, 6}, {5, 6}, {5, 6}, {5, 7}, {5, 8}};
+  ASSERT_GE(trace.size(), expected.size());
+  EXPECT_EQ(std::vector<Position>(trace.begin(), trace.begin() + 8), expected);
+  EXPECT_EQ(game.inputReset, 0);
+}
+
+TEST_F(BrenvikWorldLoopTest, TripThroughTheWorldMapLeavesThePlayerStanding) {
+  // Walking right from (5, 5) at home reaches the world-map portal at (9, 5) on the fourth step;
+  // B on the map travels (Home is the first choice). Right is still held, yet the player must
+  // not step again (which would open the map once more).
+  Script({{ButtonAt(1, platform::kRight, true)}, Tap(10, platform::kB), LeaveAt(16)});
+  game.RunWorld();
+  EXPECT_EQ(game.currentMap, 104);
+  EXPECT_EQ(game.save.playerX, 9);
+  EXPECT_EQ(game.save.playerY, 5);
+  EXPECT_EQ(game.save.facing, 'l');
+  // Flips 5..11 belong to the world map; afterwards the world shows the player standing still.
+  EXPECT_EQ(platform::FramesShown(), 16);
+}
+
+TEST_F(BrenvikWorldLoopTest, TalkButtonStopsWalking) {
+  Script({{ButtonAt(1, platform::kDown, true)}, Tap(2, platform::kB), LeaveAt(5)});
+  game.RunWorld();
+  const std::vector<Position> expected = {{5, 5}, {5, 6}, {5, 6}, {5, 6}};
+  ASSERT_GE(trace.size(), expected.size());
+  EXPECT_EQ(std::vector<Position>(trace.begin(), trace.begin() + 4), expected);
+}
+
+TEST_F(BrenvikWorldLoopTest, QuitAnsweredNoContinuesTheWorld) {
+  Script({{QuitAt(2), ButtonAt(2, platform::kLeft, true), ButtonAt(2, platform::kLeft, false), ButtonAt(2, platform::kB, true),
+           ButtonAt(2, platform::kB, false)},
+          {ButtonAt(6, platform::kUp, true)},
+          LeaveAt(8)});
+  game.RunWorld();
+  EXPECT_EQ(game.quitRequested, 1);
+  EXPECT_EQ(game.save.playerX, 5);
+  EXPECT_LT(game.save.playerY, 5);  // walking went on after the No
+}
+
+TEST_F(BrenvikWorldLoopTest, QuitRequestedElsewhereLeavesBeforeDrawing) {
+  game.quitRequested = 1;
+  game.RunWorld();
+  EXPECT_EQ(platform::FramesShown(), 0);
+}
+
+TEST_F(BrenvikWorldLoopTest, WorldFramesAreEightyMillisecondsApart) {
+  std::vector<Uint32> flips;
+  platform::SetFrameHook([&](SDL_Surface*, int) { flips.push_back(platform::Ticks()); });
+  Script({{ButtonAt(1, platform::kDown, true)}, LeaveAt(6)});
+  game.RunWorld();
+  ASSERT_EQ(flips.size(), 6u);
+  for (size_t i = 1; i < flips.size(); ++i) EXPECT_EQ(flips[i] - flips[i - 1], 80u) << "flip " << i + 1;
+}
+
+TEST_F(BrenvikGameTest, NewGameFromTheTitleMenuResetsThePlayer) {
+  game.NewGame();
+  game.save = CCGSaveState{2, 7, 102, 'u', 1, 0.1};
+  game.currentMap = 102;
+  game.quitRequested = 1;
+  Script({Tap(2, platform::kB)});
+  EXPECT_TRUE(game.TitleMenu());
+  EXPECT_EQ(platform::FramesShown(), 3);  // the selecting frame is still drawn
+  EXPECT_EQ(game.save.playerX, 5);
+  EXPECT_EQ(game.save.playerY, 5);
+  EXPECT_EQ(game.save.mapNumber, 104);
+  EXPECT_EQ(game.save.facing, 'r');
+  EXPECT_EQ(game.save.ownsDeck, 0);
+  EXPECT_EQ(game.save.money, 10.0);
+  EXPECT_EQ(game.currentMap, 104);
+  EXPECT_EQ(game.quitRequested, 0);
+  EXPECT_STREQ(game.placeName, "Home");
+  EXPECT_EQ(game.tileSet, game.tileSheets[0]);
+}
+
+TEST_F(BrenvikGameTest, TitleMenuEndsTheProgramOnQuitOrTheCloseButton) {
+  // Up from the first item wraps to Quit.
+  Script({Tap(1, platform::kUp), Tap(2, platform::kB)});
+  EXPECT_FALSE(game.TitleMenu());
+  EXPECT_EQ(platform::FramesShown(), 2);
+  platform::Configure(platform::CurrentOptions());
+  Script({{QuitAt(1)}});
+  EXPECT_FALSE(game.TitleMenu());
+  EXPECT_EQ(platform::FramesShown(), 1);
+}
+
+TEST_F(BrenvikGameTest, SplashEndsOnTheFirstConfirmingPress) {
+  Script({Tap(3, platform::kStart)});
+  game.ShowSplash();
+  EXPECT_EQ(platform::FramesShown(), 4);
+  EXPECT_GE(platform::Ticks(), 4u * 17u);
+}
+
+}  // namespace
