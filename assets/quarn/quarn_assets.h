@@ -1,0 +1,17 @@
+// quarn's part of the asset generator: the pieces that GenerateQuarnData puts together.
+#pragma once
+
+#include <string>
+
+namespace assets {
+namespace quarn {
+
+// Writes the language packs into `langDir`.
+bool WriteLanguagePacks(const std::string& langDir);
+// Writes "wall_<k>.bmp" for every wall set into `mediaDir`.
+bool WriteWallSets(const std::string& mediaDir);
+// Writes the step sounds "tic/tac/zic/zac_01.wav" and "_02.wav" into `mediaDir`.
+bool WriteStepSounds(const std::string& mediaDir);
+
+}  // namespace quarn
+}  // namespace assets

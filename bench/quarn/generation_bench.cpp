@@ -1,0 +1,28 @@
+// Time to generate one level of the largest size (N = 99), through the whole level cycle.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "maze_generator.h"
+#include "pictures.h"
+#include "quarn_game.h"
+
+namespace {
+
+void BM_GenerateLevelN99(benchmark::State& state) {
+  quarn::game.forcedMazeSize = 99;
+  std::srand(1);
+  int level = 0;
+  for (auto _ : state) {
+    quarn::game.level.levelInCycle = level % quarn::kBonusLevel + 1;
+    quarn::GenerateLevel();
+    benchmark::DoNotOptimize(quarn::game.drawList.data());
+    ++level;
+  }
+  quarn::FreeGraphics();
+}
+BENCHMARK(BM_GenerateLevelN99)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,23 @@
+// Generates K levels of the largest size (N = 99) and nothing else, so that callgrind can count
+// the instructions of GenerateLevel (see callgrind.sh).
+#include <cstdio>
+#include <cstdlib>
+
+#include "maze_generator.h"
+#include "pictures.h"
+#include "quarn_game.h"
+
+int main(int argc, char** argv) {
+  const int levels = argc > 1 ? std::atoi(argv[1]) : 20;
+  quarn::game.forcedMazeSize = 99;
+  std::srand(argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1u);
+  long walls = 0;
+  for (int i = 0; i < levels; ++i) {
+    quarn::game.level.levelInCycle = i % quarn::kBonusLevel + 1;
+    quarn::GenerateLevel();
+    walls += static_cast<long>(quarn::game.drawList.size());
+  }
+  quarn::FreeGraphics();
+  std::printf("%d levels of N = 99, %ld draw objects in all\n", levels, walls);
+  return 0;
+}

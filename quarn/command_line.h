@@ -1,0 +1,17 @@
+// The program's own command-line words: "-fullscreen" and the level dump "-dumplevels K [-seed S]".
+#pragma once
+
+namespace quarn {
+
+// Whether any argument, the program name included, is exactly "-fullscreen".
+bool WantsFullscreen(int argc, char** argv);
+
+struct DumpRequest {
+  bool requested = false;  // "-dumplevels" is present
+  bool valid = false;      // its count (and seed, if given) are numbers
+  int levels = 0;
+  unsigned seed = 1;
+};
+DumpRequest ParseDumpRequest(int argc, char** argv);
+
+}  // namespace quarn

@@ -1,0 +1,43 @@
+// The configuration file "quarn.cfg": the number of the chosen language pack.
+#include "config.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "lang/language_catalog.h"
+#include "lang/line_reader.h"
+
+namespace quarn {
+
+void ReadConfig() {
+  std::FILE* file = std::fopen(kConfigFile, "r");
+  if (!file) return;
+  std::string value;  // kept from line to line
+  std::string line;
+  bool hadLf = false;
+  while (ReadLine(file, line, &hadLf) == LineRead::Line) {
+    if (hadLf) line.push_back('\n');  // a key without "=" is the whole line, its end included
+    const size_t equals = line.find('=', 1);
+    const std::string key = line.substr(0, equals);
+    if (equals != std::string::npos) value = line.substr(equals);
+    if (key != "lang" || value.empty()) continue;
+    errno = 0;
+    const long number = std::strtol(value.c_str() + 1, nullptr, 10);
+    // A number outside int would wrap into some other pack number; it names no pack.
+    if (errno == ERANGE || number < INT_MIN || number > INT_MAX) continue;
+    languageCatalog.LoadPack(static_cast<int>(number));
+  }
+  std::fclose(file);
+}
+
+void WriteConfig() {
+  std::FILE* file = std::fopen(kConfigFile, "wb");
+  if (!file) return;
+  std::fprintf(file, "lang=%i\r\n", languageCatalog.CurrentPack());
+  std::fclose(file);
+}
+
+}  // namespace quarn

@@ -1,0 +1,126 @@
+// The catalogue of language packs found in "./lang", and lookup of interface texts by number.
+#include "language_catalog.h"
+
+#include <dirent.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "line_reader.h"
+
+namespace quarn {
+
+LanguageCatalog languageCatalog;
+
+namespace {
+
+constexpr char kMarker = '@';
+constexpr const char* kPackDir = "./lang";
+constexpr const char* kPackPrefix = "lang/";
+constexpr const char* kNameKey = "lang";
+constexpr const char* kAuthorKey = "author";
+
+std::FILE* OpenPack(const std::string& fileName) {
+  return std::fopen((std::string(kPackPrefix) + fileName).c_str(), "r");
+}
+
+}  // namespace
+
+PackLine SplitPackLine(const std::string& line) {
+  PackLine result;
+  const size_t blank = line.find(' ', 1);
+  if (blank == std::string::npos) return result;
+  result.valid = true;
+  result.key = line.substr(0, blank);
+  // The text stops before the line's last character, the CR of its CR LF end.
+  const size_t textStart = blank + 1;
+  if (line.size() > textStart + 1) result.text = line.substr(textStart, line.size() - 1 - textStart);
+  return result;
+}
+
+int TextNumber(const std::string& keyWord) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < keyWord.size() && (keyWord[i] == '+' || keyWord[i] == '-')) {
+    negative = keyWord[i] == '-';
+    ++i;
+  }
+  long value = 0;
+  for (; i < keyWord.size() && keyWord[i] >= '0' && keyWord[i] <= '9'; ++i) {
+    value = value * 10 + (keyWord[i] - '0');
+    if (value > kMaxTextNumber) return -1;
+  }
+  if (negative && value > 0) return -1;
+  return static_cast<int>(value);
+}
+
+LanguageCatalog::LanguageCatalog() { ScanPacks(); }
+
+void LanguageCatalog::ScanPacks() {
+  DIR* dir = opendir(kPackDir);
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    LanguagePack pack;
+    pack.fileName = entry->d_name;
+    pack.name = ReadPackHeader(pack.fileName, kNameKey);
+    pack.author = ReadPackHeader(pack.fileName, kAuthorKey);
+    packs_.push_back(pack);
+  }
+  closedir(dir);
+}
+
+// A pack without the wanted header line gets an empty string.
+std::string LanguageCatalog::ReadPackHeader(const std::string& fileName, const std::string& keyWord) {
+  std::FILE* file = OpenPack(fileName);
+  if (!file) return std::string();
+  const std::string wanted = std::string(1, kMarker) + keyWord;
+  std::string result;
+  std::string line;
+  while (ReadLine(file, line) == LineRead::Line) {
+    const PackLine split = SplitPackLine(line);
+    if (split.valid && split.key == wanted) {
+      result = split.text;
+      break;
+    }
+  }
+  std::fclose(file);
+  return result;
+}
+
+void LanguageCatalog::LoadPack(int index) {
+  if (index < 0 || index >= PackCount()) return;
+  std::FILE* file = OpenPack(packs_[index].fileName);
+  if (!file) return;
+  current_ = index;
+  texts_.clear();
+  std::string line;
+  while (ReadLine(file, line) == LineRead::Line) {
+    const PackLine split = SplitPackLine(line);
+    if (!split.valid || split.key.empty() || split.key[0] != kMarker) continue;
+    const std::string keyWord = split.key.substr(1);
+    if (keyWord == kNameKey || keyWord == kAuthorKey) continue;
+    const int number = TextNumber(keyWord);
+    if (number < 0) continue;
+    if (static_cast<size_t>(number) >= texts_.size()) texts_.resize(number + 1);
+    texts_[number] = split.text;
+  }
+  std::fclose(file);
+}
+
+const char* LanguageCatalog::Text(int number) const {
+  if (number < 0 || static_cast<size_t>(number) >= texts_.size()) return "";
+  return texts_[number].c_str();
+}
+
+const char* LanguageCatalog::PackName(int index) const {
+  if (index < 0 || index >= PackCount()) return "";
+  return packs_[index].name.c_str();
+}
+
+const char* LanguageCatalog::PackAuthor(int index) const {
+  if (index < 0 || index >= PackCount()) return "";
+  return packs_[index].author.c_str();
+}
+
+}  // namespace quarn

@@ -1,0 +1,56 @@
+// The catalogue of language packs found in "./lang", and lookup of interface texts by number.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quarn {
+
+// Text numbers above this bound are ignored, so a pack cannot make the text table huge.
+constexpr int kMaxTextNumber = 9999;
+
+struct LanguagePack {
+  std::string name;      // the "@lang" header line
+  std::string fileName;  // the directory entry inside "lang"
+  std::string author;    // the "@author" header line
+};
+
+// One line of a pack file split into its key and its text.
+struct PackLine {
+  bool valid = false;  // false when the line has no blank after its first character
+  std::string key;
+  std::string text;
+};
+PackLine SplitPackLine(const std::string& line);
+
+// The text number named by a key word: its leading decimal number (0 without digits), or -1 when
+// that number is negative or above kMaxTextNumber (such lines are not stored).
+int TextNumber(const std::string& keyWord);
+
+class LanguageCatalog {
+ public:
+  // Scans "./lang" (the pack list never changes afterwards); no pack is loaded yet.
+  LanguageCatalog();
+
+  // Loads the texts of pack `index`; on any failure nothing changes.
+  void LoadPack(int index);
+  // The text with that number, or "" (never null). Valid until the next successful LoadPack.
+  const char* Text(int number) const;
+  int CurrentPack() const { return current_; }
+  int PackCount() const { return static_cast<int>(packs_.size()); }
+  const char* PackName(int index) const;
+  const char* PackAuthor(int index) const;
+
+ private:
+  void ScanPacks();
+  static std::string ReadPackHeader(const std::string& fileName, const std::string& keyWord);
+
+  int32_t current_ = 0;
+  std::vector<LanguagePack> packs_;
+  std::vector<std::string> texts_;
+};
+
+extern LanguageCatalog languageCatalog;
+
+}  // namespace quarn

@@ -1,0 +1,57 @@
+// The level dump: what a seed generates, as text, for regression checks without a window.
+#include "level_dump.h"
+
+#include <cstdlib>
+
+#include "level_setup.h"
+#include "pictures.h"
+#include "quarn_game.h"
+
+namespace quarn {
+
+namespace {
+
+int PlacedTreasure() {
+  if (game.level.treasureState != 0) return 0;
+  for (const DrawObject& o : game.drawList) {
+    if (o.type == static_cast<int32_t>(CellCode::Treasure)) return o.variant + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void DumpLevel(std::FILE* out) {
+  const LevelState& level = game.level;
+  const int n = level.mazeSize;
+  std::fprintf(out, "level %d cycle %d size %d wallset %d chase %d particles %d\n", level.levelsPlayed,
+               level.levelInCycle, n, game.walls.number, static_cast<int>(level.chaseMode), level.particlesOn);
+  std::fprintf(out, "entrance %d %d exit %d %d minotaur %d %d treasure %d\n", level.entranceX, level.entranceY,
+               level.exitX, level.exitY, game.minotaur.x / kCellPixels, game.minotaur.y / kCellPixels,
+               PlacedTreasure());
+  char row[kGridSide + 2];
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) row[x] = static_cast<char>('0' + static_cast<int>(game.maze.cell[x][y]));
+    row[n] = '\n';
+    row[n + 1] = '\0';
+    std::fputs(row, out);
+  }
+}
+
+void RunLevelDump(int levels, unsigned seed, std::FILE* out) {
+  game.walls.count = CountWallSets();
+  std::srand(seed);
+  // What the menu's start item does.
+  game.level.levelsPlayed = 0;
+  game.level.levelInCycle = 0;
+  game.level.sizeSpread = 1;
+  ResetRecord(game.currentRecord);
+  for (int i = 0; i < levels; ++i) {
+    StartNextLevel();
+    DumpLevel(out);
+  }
+  FreeSounds();
+  FreeGraphics();
+}
+
+}  // namespace quarn

@@ -1,0 +1,15 @@
+// The level dump: what a seed generates, as text, for regression checks without a window.
+#pragma once
+
+#include <cstdio>
+
+namespace quarn {
+
+// Prints the current level: two summary lines, then its cells row by row.
+void DumpLevel(std::FILE* out);
+
+// Seeds rand() with `seed`, starts a new game as the menu does and prints each of `levels`
+// levels started one after the other. Uses the wall sets of the working directory.
+void RunLevelDump(int levels, unsigned seed, std::FILE* out);
+
+}  // namespace quarn

@@ -1,0 +1,86 @@
+// Level sequence and per-level assets: wall sets, step sounds and the start of the next level.
+#include "level_setup.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "maze_generator.h"
+#include "pictures.h"
+#include "quarn_game.h"
+
+namespace quarn {
+
+namespace {
+
+constexpr int kMostWallSets = 9999;  // a bound on the count loop
+constexpr int kWallPieceWidth = 32;
+constexpr int kWallPieceHeight = 48;
+constexpr int kFloorPieceHeight = 15;
+
+Mix_Chunk* LoadSound(const std::string& file) {
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) return nullptr;
+  return Mix_LoadWAV_RW(rw, 1);
+}
+
+}  // namespace
+
+std::string WallSetFile(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "media/wall_%i.bmp", number);
+  return name;
+}
+
+std::string StepSoundFile(const char* base, int wallSetNumber) {
+  return std::string("media/") + base + (wallSetNumber == kStepSoundSet ? "_02.wav" : "_01.wav");
+}
+
+int CountWallSets() {
+  int count = 0;
+  while (count < kMostWallSets) {
+    std::FILE* file = std::fopen(WallSetFile(count + 1).c_str(), "rb");
+    if (!file) break;
+    std::fclose(file);
+    ++count;
+  }
+  return count;
+}
+
+void LoadWallSet() {
+  WallSet& walls = game.walls;
+  for (SDL_Surface*& piece : walls.piece) FreePicture(piece);
+  if (walls.count <= 0) {
+    walls.number = 0;  // no set to choose from: no rand() % 0
+    return;
+  }
+  walls.number = std::rand() % walls.count + 1;
+  SDL_Surface* sheet = LoadSheet(WallSetFile(walls.number).c_str());
+  if (!sheet) return;
+  for (int i = 0; i < kWallPieces; ++i) {
+    const int height = i == kFloorPiece ? kFloorPieceHeight : kWallPieceHeight;
+    walls.piece[i] = CutPiece(sheet, kWallPieceWidth * i, 0, kWallPieceWidth, height, kMagentaKey);
+  }
+  SDL_FreeSurface(sheet);
+}
+
+void LoadStepSounds() {
+  Sounds& s = game.sounds;
+  for (Mix_Chunk** chunk : {&s.tic, &s.tac, &s.zic, &s.zac}) FreeSound(*chunk);
+  const int set = game.walls.number;
+  s.tic = LoadSound(StepSoundFile("tic", set));
+  s.tac = LoadSound(StepSoundFile("tac", set));
+  s.zic = LoadSound(StepSoundFile("zic", set));
+  s.zac = LoadSound(StepSoundFile("zac", set));
+}
+
+void StartNextLevel() {
+  LevelState& level = game.level;
+  level.levelsPlayed += 1;
+  level.levelInCycle += 1;
+  if (level.levelInCycle > kBonusLevel) level.levelInCycle = 1;
+  LoadWallSet();
+  LoadStepSounds();
+  GenerateLevel();
+}
+
+}  // namespace quarn

@@ -1,0 +1,32 @@
+// The screen loop: clear, run the current screen's handler, pace to 16 ms, show the frame.
+#include "main_loop.h"
+
+#include <cstdint>
+
+#include "quarn_game.h"
+#include "screens.h"
+
+namespace quarn {
+
+Uint32 FrameDelay(Uint32 frameStart, Uint32 now) {
+  // Wide enough that no elapsed time can overflow the subtraction.
+  const int64_t wait = kFramePeriodMs - static_cast<int64_t>(static_cast<int32_t>(now - frameStart));
+  if (wait == 0) return 1;
+  // Kept on purpose: a negative wait read as unsigned is huge, so an overrun frame waits not at all.
+  if (static_cast<Uint32>(wait) <= kLongestWaitMs) return static_cast<Uint32>(wait);
+  return 0;
+}
+
+void RunMainLoop() {
+  Uint32 frameStart = platform::Ticks();
+  while (game.exitRequested == 0 && !platform::QuitRequested()) {
+    SDL_FillRect(game.screen, nullptr, 0);
+    if (ScreenHandler handler = HandlerFor(game.screenState)) handler();
+    const Uint32 delay = FrameDelay(frameStart, platform::Ticks());
+    if (delay > 0) platform::Delay(delay);
+    frameStart = platform::Ticks();
+    platform::Flip(game.screen);
+  }
+}
+
+}  // namespace quarn

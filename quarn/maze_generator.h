@@ -1,0 +1,24 @@
+// The maze generator: wall growing, item placement, the draw list and the minimap of a level.
+#pragma once
+
+#include "level.h"
+#include "score_record.h"
+
+namespace quarn {
+
+// Whether the open cell (x, y) may become a wall touching exactly one wall and no other.
+bool CanGrowWall(int x, int y);
+// Makes (x, y) a wall, drops it from the frontier and queues its neighbours that may grow.
+void GrowWall(int x, int y);
+// Which neighbours of a wall are wall-like: 8 -x, 2 +x, 1 -y, 4 +y.
+int WallMask(int x, int y);
+// Inserts after every entry of the same or a smaller depth.
+void InsertDrawObject(const DrawObject& object);
+// A random treasure id (1..20) that the record does not hold yet, 0 when it holds them all.
+int PickUnownedTreasure(const ScoreRecord& record);
+// Grows a new maze for the current levelInCycle and places everything on it.
+void GenerateLevel();
+// Rebuilds the 2N x 2N minimap picture from the grid.
+void BuildMinimap();
+
+}  // namespace quarn

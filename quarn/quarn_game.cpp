@@ -1,0 +1,8 @@
+// The program's one global state.
+#include "quarn_game.h"
+
+namespace quarn {
+
+QuarnGame game;
+
+}  // namespace quarn

@@ -1,0 +1,24 @@
+// The seven screens' per-frame handlers, called by the main loop with the display cleared.
+#pragma once
+
+#include "quarn_game.h"
+
+namespace quarn {
+
+using ScreenHandler = void (*)();
+
+void IntroHandler();
+void MenuHandler();
+void PauseHandler();
+void PlayHandler();
+void CaughtHandler();
+void NameEntryHandler();
+void CreditsHandler();
+
+// The handler of a screen state, or null for a value outside the seven.
+ScreenHandler HandlerFor(int32_t state);
+
+// Empties the event queue; every handler does this each frame.
+void DrainEvents();
+
+}  // namespace quarn

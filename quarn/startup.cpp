@@ -1,0 +1,93 @@
+// The program's entry: start-up in its fixed order, the screen loop, and the shutdown.
+#include "startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "command_line.h"
+#include "config.h"
+#include "lang/language_catalog.h"
+#include "level_dump.h"
+#include "level_setup.h"
+#include "main_loop.h"
+#include "pictures.h"
+#include "quarn_game.h"
+
+namespace quarn {
+
+bool StartUp(int argc, char** argv) {
+  game.videoFlags = WantsFullscreen(argc, argv) ? SDL_FULLSCREEN : 0;
+
+  languageCatalog.LoadPack(0);
+  ReadConfig();
+  game.walls.count = CountWallSets();
+  if (game.walls.count == 0) {
+    // Desktop convenience: say why the maze will have no walls to see.
+    std::fprintf(stderr, "quarn: no wall set (%s) found; walls will not be drawn\n", WallSetFile(1).c_str());
+  }
+
+  game.recordsTable = DefaultRecordsTable();
+  LoadRecords(game.recordsTable);
+
+  if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) return false;
+  game.screen = platform::SetVideoMode(kScreenWidth, kScreenHeight, kScreenBpp, game.videoFlags);
+  if (!game.screen) {
+    platform::Quit();
+    return false;
+  }
+  game.joystick = platform::OpenPad(0);
+  if (!game.joystick) {
+    platform::Quit();
+    return false;
+  }
+  SDL_ShowCursor(SDL_DISABLE);
+
+  // A failure to open the audio device leaves the game silent, nothing more.
+  Mix_OpenAudio(kAudioRate, AUDIO_S16LSB, kAudioChannels, kAudioChunk);
+  Mix_Volume(-1, game.volume);
+
+  TTF_Init();
+  game.font = TTF_OpenFont(kFontFile, kFontPoints);
+
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  game.screenState = Intro;
+  return true;
+}
+
+int ShutDown() {
+  SDL_FillRect(game.screen, nullptr, 0);
+  platform::Flip(game.screen);
+  if (platform::PadOpened(0)) platform::ClosePad(game.joystick);
+  game.joystick = nullptr;
+
+  FreeSounds();
+  Mix_CloseAudio();
+  FreeGraphics();
+  if (game.font) TTF_CloseFont(game.font);
+  game.font = nullptr;
+  TTF_Quit();
+  platform::Quit();
+  game.screen = nullptr;
+
+  WriteConfig();
+  if (platform::StartConsoleMenu()) return 1;  // the console's menu program could not start
+  return 0;
+}
+
+int RunQuarn(int argc, char** argv) {
+  const DumpRequest dump = ParseDumpRequest(argc, argv);
+  if (dump.requested) {
+    if (!dump.valid) {
+      std::fprintf(stderr, "usage: quarn -dumplevels K [-seed S]\n");
+      return 2;
+    }
+    RunLevelDump(dump.levels, dump.seed, stdout);
+    return 0;
+  }
+  if (!StartUp(argc, argv)) return 0;
+  RunMainLoop();
+  return ShutDown();
+}
+
+}  // namespace quarn

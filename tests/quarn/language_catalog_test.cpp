@@ -1,0 +1,184 @@
+// The language-pack catalogue on small packs written by the tests.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "lang/language_catalog.h"
+#include "temp_dir.h"
+
+namespace {
+
+using quarn::LanguageCatalog;
+using quarn_test::TempDir;
+
+// Pack numbers follow the directory's own order, so tests look packs up by file name.
+int PackNumber(const std::string& fileName) {
+  DIR* dir = opendir("lang");
+  int number = -1, index = 0;
+  while (const dirent* e = readdir(dir)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    if (fileName == e->d_name) number = index;
+    ++index;
+  }
+  closedir(dir);
+  return number;
+}
+
+TEST(LanguageCatalogTest, CrLfLinesKeepTheirTextAndLfLinesLoseTheLastCharacter) {
+  TempDir dir;
+  dir.Write("lang/crlf", "@lang English\r\n@author Ada\r\n@7 two words\r\n");
+  dir.Write("lang/lf", "@lang English\n@author Ada\n@7 two words\n");
+  LanguageCatalog catalog;
+  ASSERT_EQ(catalog.PackCount(), 2);
+  const int crlf = PackNumber("crlf"), lf = PackNumber("lf");
+  EXPECT_STREQ(catalog.PackName(crlf), "English");
+  EXPECT_STREQ(catalog.PackAuthor(crlf), "Ada");
+  EXPECT_STREQ(catalog.PackName(lf), "Englis");
+  EXPECT_STREQ(catalog.PackAuthor(lf), "Ad");
+  catalog.LoadPack(crlf);
+  EXPECT_STREQ(catalog.Text(7), "two words");
+  catalog.LoadPack(lf);
+  EXPECT_EQ(catalog.CurrentPack(), lf);
+  EXPECT_STREQ(catalog.Text(7), "two word");
+}
+
+TEST(LanguageCatalogTest, GapsDuplicatesCommentsAndBadNumbers) {
+  TempDir dir;
+  dir.Write("lang/p",
+            "free comment line\r\n"
+            "@lang P\r\n@author A\r\n"
+            "@1 one\r\n"
+            "@5 five\r\n"
+            "  @6 indented, so not a key\r\n"
+            "@1 one again\r\n"
+            "@-3 negative\r\n"
+            "@10000 above the bound\r\n"
+            "@99999999999999999999 far above\r\n"
+            "@nokey\r\n"
+            "@8\r\n");
+  LanguageCatalog catalog;
+  catalog.LoadPack(0);
+  EXPECT_STREQ(catalog.Text(1), "one again");
+  EXPECT_STREQ(catalog.Text(5), "five");
+  for (int n : {0, 2, 3, 4, 6, 7, 8, 9, 10000, 123456}) EXPECT_STREQ(catalog.Text(n), "") << n;
+  EXPECT_STREQ(catalog.Text(-1), "");
+}
+
+TEST(LanguageCatalogTest, AKeyWordWithoutDigitsIsNumberZero) {
+  TempDir dir;
+  dir.Write("lang/p", "@lang P\r\n@language zero\r\n");
+  LanguageCatalog catalog;
+  catalog.LoadPack(0);
+  EXPECT_STREQ(catalog.Text(0), "zero");
+}
+
+TEST(LanguageCatalogTest, ALineOf1024CharactersEndsTheReading) {
+  TempDir dir;
+  const std::string fits = "@2 " + std::string(1023 - 4, 'a') + "\r";  // 1023 characters before the LF
+  const std::string tooLong = "@3 " + std::string(1024 - 4, 'b') + "\r";
+  dir.Write("lang/p", "@lang P\r\n@1 before\r\n" + fits + "\n" + tooLong + "\n@4 after\r\n");
+  LanguageCatalog catalog;
+  catalog.LoadPack(0);
+  EXPECT_STREQ(catalog.Text(1), "before");
+  EXPECT_EQ(std::strlen(catalog.Text(2)), 1023u - 4u);
+  EXPECT_STREQ(catalog.Text(3), "");
+  EXPECT_STREQ(catalog.Text(4), "");
+}
+
+TEST(LanguageCatalogTest, ALastLineWithoutLfIsTaken) {
+  TempDir dir;
+  dir.Write("lang/p", "@lang P\r\n@3 last\r");
+  LanguageCatalog catalog;
+  catalog.LoadPack(0);
+  EXPECT_STREQ(catalog.Text(3), "last");
+}
+
+TEST(LanguageCatalogTest, ANewPackReplacesTheWholeTextTable) {
+  TempDir dir;
+  std::string sixty = "@lang Sixty\r\n", fifty = "@lang Fifty\r\n";
+  for (int i = 0; i < 60; ++i) sixty += "@" + std::to_string(i) + " s" + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 50; ++i) fifty += "@" + std::to_string(i) + " f" + std::to_string(i) + "\r\n";
+  dir.Write("lang/sixty", sixty);
+  dir.Write("lang/fifty", fifty);
+  LanguageCatalog catalog;
+  catalog.LoadPack(PackNumber("sixty"));
+  EXPECT_STREQ(catalog.Text(55), "s55");
+  catalog.LoadPack(PackNumber("fifty"));
+  EXPECT_STREQ(catalog.Text(55), "");
+  EXPECT_STREQ(catalog.Text(49), "f49");
+}
+
+TEST(LanguageCatalogTest, OutOfRangeLookupsGiveEmptyStringsAndLoadsChangeNothing) {
+  TempDir dir;
+  dir.Write("lang/a", "@lang A\r\n@author X\r\n@1 first\r\n");
+  dir.Write("lang/b", "@lang B\r\n@author Y\r\n@1 second\r\n");
+  LanguageCatalog catalog;
+  EXPECT_STREQ(catalog.Text(1), "") << "nothing is loaded before the first LoadPack";
+  const int a = PackNumber("a");
+  catalog.LoadPack(a);
+  EXPECT_STREQ(catalog.PackName(catalog.PackCount()), "");
+  EXPECT_STREQ(catalog.PackName(-1), "");
+  EXPECT_STREQ(catalog.PackAuthor(catalog.PackCount()), "");
+  catalog.LoadPack(-1);
+  catalog.LoadPack(catalog.PackCount());
+  EXPECT_EQ(catalog.CurrentPack(), a);
+  EXPECT_STREQ(catalog.Text(1), "first");
+
+  // A pack removed after the scan: still listed, but loading it changes nothing.
+  std::filesystem::remove("lang/b");
+  catalog.LoadPack(1 - a);
+  EXPECT_EQ(catalog.CurrentPack(), a);
+  EXPECT_STREQ(catalog.Text(1), "first");
+  EXPECT_EQ(catalog.PackCount(), 2);
+  EXPECT_STREQ(catalog.PackName(1 - a), "B");
+}
+
+TEST(LanguageCatalogTest, PacksWithoutHeadersOrUnreadableOnesStayListed) {
+  TempDir dir;
+  dir.Write("lang/bare", "@1 no headers\r\n");
+  std::filesystem::create_directories("lang/subdir");
+  LanguageCatalog catalog;
+  ASSERT_EQ(catalog.PackCount(), 2);
+  EXPECT_STREQ(catalog.PackName(PackNumber("bare")), "");
+  EXPECT_STREQ(catalog.PackAuthor(PackNumber("bare")), "");
+  EXPECT_STREQ(catalog.PackName(PackNumber("subdir")), "");
+}
+
+TEST(LanguageCatalogTest, NoLangDirectoryMeansNoPacks) {
+  TempDir dir;
+  LanguageCatalog catalog;
+  EXPECT_EQ(catalog.PackCount(), 0);
+  catalog.LoadPack(0);
+  EXPECT_EQ(catalog.CurrentPack(), 0);
+  EXPECT_STREQ(catalog.Text(0), "");
+}
+
+TEST(LanguageCatalogTest, SplitPackLineTable) {
+  struct Case {
+    const char* line;
+    bool valid;
+    const char* key;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"@7 two words\r", true, "@7", "two words"},
+      {"@7 x", true, "@7", ""},        // the last character is always dropped
+      {"@7 ", true, "@7", ""},
+      {" @7 lead", true, " @7", "lea"},  // the blank must stand at the second character or later
+      {"@7", false, "", ""},
+      {"", false, "", ""},
+  };
+  for (const Case& c : cases) {
+    const quarn::PackLine split = quarn::SplitPackLine(c.line);
+    EXPECT_EQ(split.valid, c.valid) << c.line;
+    EXPECT_EQ(split.key, c.key) << c.line;
+    EXPECT_EQ(split.text, c.text) << c.line;
+  }
+}
+
+}  // namespace
