@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Instructions per morkvale game frame, counted by callgrind, with and without a server turn.
+#   bench/morkvale/callgrind.sh [BUILD_DIR]   (default build/morkvale-bench: a Release build
+#   configured with -DBUILD_BENCHMARKS=ON -DSANITIZE=OFF, target morkvale_frame_count built)
+# "game" is the frame without platform::Flip, the PC stand-in's window update (scaling and
+# conversion for the desktop window); on the handheld that step is the display's own flip.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+BUILD=${1:-$ROOT/build/morkvale-bench}
+bin="$BUILD/bench/morkvale/morkvale_frame_count"
+[ -x "$bin" ] || { echo "callgrind.sh: build $bin first" >&2; exit 1; }
+frames=200
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+for mode in noturn turn; do
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy valgrind --tool=callgrind --instr-atstart=no \
+    --callgrind-out-file="$out/$mode.out" "$bin" "$mode" "$frames" >/dev/null 2>"$out/$mode.log"
+  total=$(grep -E '^(summary|totals):' "$out/$mode.out" | tail -1 | awk '{print $2}')
+  flip=$(callgrind_annotate --inclusive=yes "$out/$mode.out" 2>/dev/null |
+         grep 'platform::Flip(' | head -1 | awk '{gsub(",", "", $1); print $1}')
+  flip=${flip:-0}
+  echo "$mode: game $(((total - flip) / frames)) instructions per frame;" \
+       "with the PC window flip $((total / frames)) ($frames frames)"
+done

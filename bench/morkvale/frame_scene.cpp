@@ -1,0 +1,49 @@
+// The scene the frame benchmarks measure: the game started from its data, a few turns played.
+#include "frame_scene.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "morkvale/gameproc.h"
+#include "morkvale/globalvar.h"
+#include "morkvale/initall.h"
+#include "morkvale/platform.h"
+#include "platform/platform.h"
+
+namespace morkvale_bench {
+
+namespace {
+constexpr int kWarmUpTurns = 12;
+constexpr Uint32 kBeyondTurnGap = 501;
+}
+
+bool StartScene(const char* dataDir) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (chdir(dataDir) != 0) return false;
+  platform::Options o;
+  o.virtualClock = true;
+  o.scale = 1;
+  platform::Configure(o);
+  if (!morkvale::Platform_Init() || !morkvale::Initialize()) return false;
+  // The player walks right for a while, then stands: a lived-in view.
+  platform::PushButton(platform::kRight, true);
+  for (int i = 0; i < kWarmUpTurns; ++i) FrameWithTurn();
+  platform::PushButton(platform::kRight, false);
+  FrameWithTurn();
+  return true;
+}
+
+void FrameWithoutTurn() {
+  morkvale::Gameprocess();
+  morkvale::Render();
+}
+
+void FrameWithTurn() {
+  platform::AdvanceClock(kBeyondTurnGap);
+  morkvale::Gameprocess();
+  morkvale::Render();
+}
+
+}  // namespace morkvale_bench

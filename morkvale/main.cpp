@@ -1,0 +1,29 @@
+// morkvale: the turn-based dungeon game, a game server and its client in one process.
+#include <cstdio>
+
+#include "morkvale/gameloop.h"
+#include "morkvale/initall.h"
+#include "morkvale/platform.h"
+#include "platform/platform.h"
+
+int main(int argc, char** argv) {
+  platform::Options defaults;
+  defaults.keys = platform::KeyMode::FullPad;
+  platform::Configure(platform::ParseOptions(argc, argv, defaults));
+  morkvale::LoadConfig();
+  if (!morkvale::Platform_Init()) {
+    platform::Quit();
+    return 1;
+  }
+  if (!morkvale::Initialize()) {
+    platform::Quit();
+    return 1;
+  }
+  morkvale::GameLoop();
+  morkvale::SaveConfig();
+  if (!morkvale::Platform_ShutDown()) {
+    std::fprintf(stderr, "morkvale: cannot start the console's menu program\n");
+    return 1;
+  }
+  return 0;
+}
