@@ -1,4 +1,5 @@
 // The display: opening the mode, showing frames (scaled into the PC window), capture and hooks.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,19 +33,27 @@ SDL_Surface* CreateGameSurface(int width, int height, int bpp) {
   }
 }
 
+template <typename Pixel>
+void ScaleRows(const SDL_Surface* from, SDL_Surface* to, int scale) {
+  const int rows = std::min(from->h, to->h / scale);
+  const int columns = std::min(from->w, to->w / scale);
+  for (int y = 0; y < rows; ++y) {
+    const auto* src = reinterpret_cast<const Pixel*>(static_cast<const Uint8*>(from->pixels) + y * from->pitch);
+    auto* row = static_cast<Uint8*>(to->pixels) + y * scale * to->pitch;
+    auto* out = reinterpret_cast<Pixel*>(row);
+    for (int x = 0; x < columns; ++x)
+      for (int k = 0; k < scale; ++k) *out++ = src[x];
+    for (int k = 1; k < scale; ++k) std::memcpy(row + k * to->pitch, row, columns * scale * sizeof(Pixel));
+  }
+}
+
 // Copies `from` (window format, game size) into the window, each pixel as a scale x scale block.
 void ScaleInto(SDL_Surface* from, SDL_Surface* to, int scale) {
   if (SDL_LockSurface(to) != 0) return;
-  const int bytes = to->format->BytesPerPixel;
-  for (int y = 0; y < from->h && (y + 1) * scale <= to->h; ++y) {
-    const auto* src = static_cast<const Uint8*>(from->pixels) + y * from->pitch;
-    auto* row = static_cast<Uint8*>(to->pixels) + y * scale * to->pitch;
-    for (int x = 0; x < from->w && (x + 1) * scale <= to->w; ++x) {
-      Uint32 pixel = 0;
-      std::memcpy(&pixel, src + x * bytes, bytes);
-      for (int k = 0; k < scale; ++k) std::memcpy(row + (x * scale + k) * bytes, &pixel, bytes);
-    }
-    for (int k = 1; k < scale; ++k) std::memcpy(row + k * to->pitch, row, from->w * scale * bytes);
+  switch (to->format->BytesPerPixel) {
+    case 4: ScaleRows<Uint32>(from, to, scale); break;
+    case 2: ScaleRows<Uint16>(from, to, scale); break;
+    default: break;  // the window is opened at 32 bits; other depths are not asked for
   }
   SDL_UnlockSurface(to);
 }
@@ -109,8 +118,13 @@ int Flip(SDL_Surface* surface) {
   if (kHandheld || surface != s.game || !s.window) {
     result = SDL_Flip(surface);
   } else {
-    SDL_BlitSurface(s.game, nullptr, s.converted, nullptr);
-    ScaleInto(s.converted, s.window, s.options.scale < 1 ? 1 : s.options.scale);
+    const int scale = s.options.scale < 1 ? 1 : s.options.scale;
+    if (scale == 1) {
+      SDL_BlitSurface(s.game, nullptr, s.window, nullptr);
+    } else {
+      SDL_BlitSurface(s.game, nullptr, s.converted, nullptr);
+      ScaleInto(s.converted, s.window, scale);
+    }
     result = SDL_Flip(s.window);
   }
   const int frame = ++s.frames;
