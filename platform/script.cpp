@@ -2,6 +2,7 @@
 //   12f button A down      at flip 12, button A (or a number 0..18) goes down
 //   1500ms key return up   at 1500 ms on the clock, key Return is released
 //   40f tap START          down at flip 40, up two flips later
+//   50f tapkey s           key S down at flip 50, up two flips later
 //   300f quit              the window's close button
 // Blank lines and lines starting with '#' are skipped.
 #include <cctype>
@@ -52,18 +53,17 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::s
       steps->push_back(step);
       continue;
     }
-    if (!(words >> name)) return fail("expected a button or key name");
     const bool isKey = what == "key" || what == "tapkey";
+    if (!isKey && what != "button" && what != "tap") return fail("expected button, key, tap or quit");
+    if (!(words >> name)) return fail("expected a button or key name");
     if (isKey) {
       SDLKey key;
       if (!KeyFromName(name, &key)) return fail("unknown key " + name);
       step.kind = ScriptStep::Kind::Key;
       step.code = key;
-    } else if (what == "button" || what == "tap") {
+    } else {
       if (!ButtonFromName(name, &step.code)) return fail("unknown button " + name);
       step.kind = ScriptStep::Kind::Button;
-    } else {
-      return fail("expected button, key, tap or quit");
     }
     if (what == "tap" || what == "tapkey") {
       if (words >> extra) return fail("unexpected words after " + name);

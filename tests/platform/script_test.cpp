@@ -41,6 +41,7 @@ TEST(Script, NamesTheLineOfAMistake) {
       {"x button A down", "line 1: expected a time like 12f or 1500ms"},
       {"3f\n", "line 1: expected button, key, tap or quit"},
       {"3f button\n", "line 1: expected a button or key name"},
+      {"3f jump A down", "line 1: expected button, key, tap or quit"},
       {"\n3f button Q down", "line 2: unknown button Q"},
       {"3f button 19 down", "line 1: unknown button 19"},
       {"3f key nosuchkey down", "line 1: unknown key nosuchkey"},
