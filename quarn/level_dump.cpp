@@ -25,7 +25,7 @@ void DumpLevel(std::FILE* out) {
   const LevelState& level = game.level;
   const int n = level.mazeSize;
   std::fprintf(out, "level %d cycle %d size %d wallset %d chase %d particles %d\n", level.levelsPlayed,
-               level.levelInCycle, n, game.walls.number, static_cast<int>(level.chaseMode), level.particlesOn);
+               level.levelInCycle, n, game.wallSetNumber, static_cast<int>(level.chaseMode), level.particlesOn);
   std::fprintf(out, "entrance %d %d exit %d %d minotaur %d %d treasure %d\n", level.entranceX, level.entranceY,
                level.exitX, level.exitY, game.minotaur.x / kCellPixels, game.minotaur.y / kCellPixels,
                PlacedTreasure());
@@ -39,7 +39,7 @@ void DumpLevel(std::FILE* out) {
 }
 
 void RunLevelDump(int levels, unsigned seed, std::FILE* out) {
-  game.walls.count = CountWallSets();
+  game.wallSetCount = CountWallSets();
   std::srand(seed);
   // What the menu's start item does.
   game.level.levelsPlayed = 0;

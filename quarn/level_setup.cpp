@@ -47,18 +47,17 @@ int CountWallSets() {
 }
 
 void LoadWallSet() {
-  WallSet& walls = game.walls;
-  for (SDL_Surface*& piece : walls.piece) FreePicture(piece);
-  if (walls.count <= 0) {
-    walls.number = 0;  // no set to choose from: no rand() % 0
+  for (SDL_Surface*& piece : game.walls.piece) FreePicture(piece);
+  if (game.wallSetCount <= 0) {
+    game.wallSetNumber = 0;  // no set to choose from: no rand() % 0
     return;
   }
-  walls.number = std::rand() % walls.count + 1;
-  SDL_Surface* sheet = LoadSheet(WallSetFile(walls.number).c_str());
+  game.wallSetNumber = std::rand() % game.wallSetCount + 1;
+  SDL_Surface* sheet = LoadSheet(WallSetFile(game.wallSetNumber).c_str());
   if (!sheet) return;
   for (int i = 0; i < kWallPieces; ++i) {
     const int height = i == kFloorPiece ? kFloorPieceHeight : kWallPieceHeight;
-    walls.piece[i] = CutPiece(sheet, kWallPieceWidth * i, 0, kWallPieceWidth, height, kMagentaKey);
+    game.walls.piece[i] = CutPiece(sheet, kWallPieceWidth * i, 0, kWallPieceWidth, height, kMagentaKey);
   }
   SDL_FreeSurface(sheet);
 }
@@ -66,7 +65,7 @@ void LoadWallSet() {
 void LoadStepSounds() {
   Sounds& s = game.sounds;
   for (Mix_Chunk** chunk : {&s.tic, &s.tac, &s.zic, &s.zac}) FreeSound(*chunk);
-  const int set = game.walls.number;
+  const int set = game.wallSetNumber;
   s.tic = LoadSound(StepSoundFile("tic", set));
   s.tac = LoadSound(StepSoundFile("tac", set));
   s.zic = LoadSound(StepSoundFile("zic", set));

@@ -39,8 +39,6 @@ constexpr int kWalkerPieces = 20;     // direction * 5 + frame
 // The pieces of the level's wall set; null where the set is absent or failed to load.
 struct WallSet {
   SDL_Surface* piece[kWallPieces] = {};
-  int32_t count = 0;   // sets found at start-up
-  int32_t number = 0;  // set of the current level, 0 when none could be chosen
 };
 
 // Pictures cut at start-up; every entry is null until loaded (a null piece draws nothing).
@@ -86,6 +84,8 @@ struct QuarnGame {
   Uint32 bonusElapsedAtPause = 0;
 
   WallSet walls;
+  int32_t wallSetCount = 0;   // sets found at start-up
+  int32_t wallSetNumber = 0;  // set of the current level, 0 when none could be chosen
   Pictures pictures;
   Sounds sounds;
 

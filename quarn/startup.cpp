@@ -21,8 +21,8 @@ bool StartUp(int argc, char** argv) {
 
   languageCatalog.LoadPack(0);
   ReadConfig();
-  game.walls.count = CountWallSets();
-  if (game.walls.count == 0) {
+  game.wallSetCount = CountWallSets();
+  if (game.wallSetCount == 0) {
     // Desktop convenience: say why the maze will have no walls to see.
     std::fprintf(stderr, "quarn: no wall set (%s) found; walls will not be drawn\n", WallSetFile(1).c_str());
   }

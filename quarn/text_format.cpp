@@ -30,15 +30,19 @@ constexpr int kMaxFieldDigits = 2;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Parses the conversion that starts at text[i] == '%'. Returns its kind ('i', 's', or '%' for
-// "%%") and sets *end past it; 0 when the conversion is not allowed.
+// Parses the conversion that starts at text[i] == '%'. Returns its kind ('i' for d and i, 'u' for
+// u o x X, 's', or '%' for "%%") and sets *end past it; 0 when the conversion is not allowed.
 char ParseConversion(const std::string& text, size_t i, size_t* end) {
   size_t j = i + 1;
   if (j < text.size() && text[j] == '%') {
     *end = j + 1;
     return '%';
   }
-  while (j < text.size() && std::strchr("-+ #0", text[j]) != nullptr) ++j;
+  bool alternate = false, zeroPad = false;
+  for (; j < text.size() && std::strchr("-+ #0", text[j]) != nullptr; ++j) {
+    alternate = alternate || text[j] == '#';
+    zeroPad = zeroPad || text[j] == '0';
+  }
   int digits = 0;
   while (j < text.size() && IsDigit(text[j])) ++j, ++digits;
   if (digits > kMaxFieldDigits) return 0;
@@ -50,10 +54,16 @@ char ParseConversion(const std::string& text, size_t i, size_t* end) {
   }
   if (j >= text.size()) return 0;
   *end = j + 1;
-  if (std::strchr("diuoxX", text[j]) != nullptr) return 'i';
-  if (text[j] == 's') return 's';
+  // '#' is defined only for o, x and X, and '0' only for numbers: anything else is undefined.
+  if (alternate && std::strchr("oxX", text[j]) == nullptr) return 0;
+  if (std::strchr("di", text[j]) != nullptr) return 'i';
+  if (std::strchr("uoxX", text[j]) != nullptr) return 'u';
+  if (text[j] == 's' && !zeroPad) return 's';
   return 0;
 }
+
+// The kind of value a conversion takes: 'u' conversions take an int as well.
+char ValueKind(char conversionKind) { return conversionKind == 'u' ? 'i' : conversionKind; }
 
 // Appends `piece` (a format holding exactly one checked conversion) filled with `value`.
 template <typename T>
@@ -82,7 +92,7 @@ bool ConversionKinds(const std::string& text, std::string* kinds) {
     size_t end = i;
     const char kind = ParseConversion(text, i, &end);
     if (kind == 0) return false;
-    if (kind != '%') kinds->push_back(kind);
+    if (kind != '%') kinds->push_back(ValueKind(kind));
     i = end - 1;
   }
   return true;
@@ -107,6 +117,9 @@ std::string FormatChecked(const std::string& text, const char* expected, std::in
     const std::string piece = text.substr(pieceStart, end - pieceStart);
     if (kind == 's') {
       AppendFormatted(out, piece, arg->text ? arg->text : "");
+    } else if (kind == 'u') {
+      // The unsigned conversions must receive an unsigned value.
+      AppendFormatted(out, piece, static_cast<unsigned>(arg->number));
     } else {
       AppendFormatted(out, piece, arg->number);
     }

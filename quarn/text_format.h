@@ -21,8 +21,8 @@ const char* ExpectedConversions(int number);
 
 // The kinds of the text's conversions ("%%" is no conversion), or false when it holds a
 // conversion that is not allowed: anything but d i u o x X (int) and s (string), with at most
-// the flags "-+ #0", a width and a precision of up to two digits each, no '*', no '$' and no
-// length modifier.
+// the flags "-+ #0" ('#' only on o x X, '0' not on s), a width and a precision of up to two
+// digits each, no '*', no '$' and no length modifier.
 bool ConversionKinds(const std::string& text, std::string* kinds);
 
 // `text` filled with `args` when its conversion kinds equal `expected` and the args' kinds;

@@ -131,7 +131,8 @@ void DrawBlock(Image& img, int ox, const WallStyle& st, int s, int mask, bool do
     }
   }
   // Outline of the block's silhouette: outer columns, the bottom edges, the front corner.
-  for (int y = 7; y < kPieceHeight; ++y) {
+  // The outer columns end where the side faces end, so nothing pokes out below the block.
+  for (int y = 7; y <= DiamondBottom(0) + kBlock; ++y) {
     img.Set(ox, y, kOutline);
     img.Set(ox + kPiece - 1, y, kOutline);
   }

@@ -60,8 +60,10 @@ TEST(LanguageCatalogTest, GapsDuplicatesCommentsAndBadNumbers) {
             "@10000 above the bound\r\n"
             "@99999999999999999999 far above\r\n"
             "@nokey\r\n"
+            "@lang Q\r\n"
             "@8\r\n");
   LanguageCatalog catalog;
+  EXPECT_STREQ(catalog.PackName(0), "P") << "the first header line names the pack";
   catalog.LoadPack(0);
   EXPECT_STREQ(catalog.Text(1), "one again");
   EXPECT_STREQ(catalog.Text(5), "five");
@@ -69,12 +71,26 @@ TEST(LanguageCatalogTest, GapsDuplicatesCommentsAndBadNumbers) {
   EXPECT_STREQ(catalog.Text(-1), "");
 }
 
-TEST(LanguageCatalogTest, AKeyWordWithoutDigitsIsNumberZero) {
-  TempDir dir;
-  dir.Write("lang/p", "@lang P\r\n@language zero\r\n");
-  LanguageCatalog catalog;
-  catalog.LoadPack(0);
-  EXPECT_STREQ(catalog.Text(0), "zero");
+TEST(LanguageCatalogTest, OneLinePacks) {
+  struct Case {
+    const char* what;
+    const char* file;
+    int number;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a key word without digits is number 0", "@lang P\r\n@language zero\r\n", 0, "zero"},
+      {"a last line without LF is taken", "@lang P\r\n@3 last\r", 3, "last"},
+      {"leading zeros", "@lang P\r\n@007 seven\r\n", 7, "seven"},
+      {"digits end the number", "@lang P\r\n@12b twelve\r\n", 12, "twelve"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.Write("lang/p", c.file);
+    LanguageCatalog catalog;
+    catalog.LoadPack(0);
+    EXPECT_STREQ(catalog.Text(c.number), c.text) << c.what;
+  }
 }
 
 TEST(LanguageCatalogTest, ALineOf1024CharactersEndsTheReading) {
@@ -88,14 +104,6 @@ TEST(LanguageCatalogTest, ALineOf1024CharactersEndsTheReading) {
   EXPECT_EQ(std::strlen(catalog.Text(2)), 1023u - 4u);
   EXPECT_STREQ(catalog.Text(3), "");
   EXPECT_STREQ(catalog.Text(4), "");
-}
-
-TEST(LanguageCatalogTest, ALastLineWithoutLfIsTaken) {
-  TempDir dir;
-  dir.Write("lang/p", "@lang P\r\n@3 last\r");
-  LanguageCatalog catalog;
-  catalog.LoadPack(0);
-  EXPECT_STREQ(catalog.Text(3), "last");
 }
 
 TEST(LanguageCatalogTest, ANewPackReplacesTheWholeTextTable) {

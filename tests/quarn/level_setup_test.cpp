@@ -44,16 +44,16 @@ TEST_F(LevelSetupTest, StepSoundsOfSetEightAreTheSecondKind) {
 }
 
 TEST_F(LevelSetupTest, TheGamesWallSetsCutIntoEighteenPieces) {
-  game.walls.count = quarn::CountWallSets();
-  ASSERT_GE(game.walls.count, 8) << "the data directory holds at least eight wall sets";
+  game.wallSetCount = quarn::CountWallSets();
+  ASSERT_GE(game.wallSetCount, 8) << "the data directory holds at least eight wall sets";
   std::srand(1);
   for (int i = 0; i < 20; ++i) {
     quarn::LoadWallSet();
-    ASSERT_GE(game.walls.number, 1);
-    ASSERT_LE(game.walls.number, game.walls.count);
+    ASSERT_GE(game.wallSetNumber, 1);
+    ASSERT_LE(game.wallSetNumber, game.wallSetCount);
     for (int p = 0; p < quarn::kWallPieces; ++p) {
       SDL_Surface* piece = game.walls.piece[p];
-      ASSERT_NE(piece, nullptr) << "set " << game.walls.number << " piece " << p;
+      ASSERT_NE(piece, nullptr) << "set " << game.wallSetNumber << " piece " << p;
       EXPECT_EQ(piece->w, 32);
       EXPECT_EQ(piece->h, p == quarn::kFloorPiece ? 15 : 48);
       EXPECT_TRUE(piece->flags & SDL_SRCCOLORKEY);
@@ -63,11 +63,11 @@ TEST_F(LevelSetupTest, TheGamesWallSetsCutIntoEighteenPieces) {
 
 TEST_F(LevelSetupTest, NoWallSetOrABrokenOneLeavesNoPicturesAndNoDivisionByZero) {
   TempDir dir;
-  game.walls.count = quarn::CountWallSets();
-  ASSERT_EQ(game.walls.count, 0);
+  game.wallSetCount = quarn::CountWallSets();
+  ASSERT_EQ(game.wallSetCount, 0);
   std::srand(5);
   quarn::LoadWallSet();
-  EXPECT_EQ(game.walls.number, 0);
+  EXPECT_EQ(game.wallSetNumber, 0);
   for (SDL_Surface* piece : game.walls.piece) EXPECT_EQ(piece, nullptr);
   std::srand(5);
   const int unused = std::rand();
@@ -79,17 +79,17 @@ TEST_F(LevelSetupTest, NoWallSetOrABrokenOneLeavesNoPicturesAndNoDivisionByZero)
   std::filesystem::copy_file(dir.previous() / quarn::WallSetFile(1), dir.path() / "good.bmp");
   std::filesystem::create_directories("media");
   std::filesystem::copy_file("good.bmp", quarn::WallSetFile(1));
-  game.walls.count = 1;
+  game.wallSetCount = 1;
   quarn::LoadWallSet();
   ASSERT_NE(game.walls.piece[0], nullptr);
   dir.Write(quarn::WallSetFile(1), "BM broken");
   quarn::LoadWallSet();
-  EXPECT_EQ(game.walls.number, 1);
+  EXPECT_EQ(game.wallSetNumber, 1);
   for (SDL_Surface* piece : game.walls.piece) EXPECT_EQ(piece, nullptr);
 }
 
 TEST_F(LevelSetupTest, StartNextLevelRunsTheCycleOfFiveLevels) {
-  game.walls.count = quarn::CountWallSets();
+  game.wallSetCount = quarn::CountWallSets();
   std::srand(3);
   game.level.levelsPlayed = 0;
   game.level.levelInCycle = 0;

@@ -27,6 +27,18 @@ void UseVirtualClock() {
   platform::Configure(o);
 }
 
+// Whether every pixel of a 16-bit surface is 0.
+bool IsBlack(SDL_Surface* surface) {
+  SDL_LockSurface(surface);
+  bool black = true;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const Uint16*>(surface->pixels) + y * surface->pitch / 2;
+    for (int x = 0; x < surface->w; ++x) black = black && row[x] == 0;
+  }
+  SDL_UnlockSurface(surface);
+  return black;
+}
+
 TEST(StartupTest, FullscreenWordMatchesOnlyWhole) {
   struct Case {
     std::vector<std::string> args;
@@ -138,13 +150,7 @@ TEST(StartupTest, EveryScreenStateRunsItsHandlerOnAClearedFrame) {
     game.exitRequested = 0;
     bool black = false;
     platform::SetFrameHook([&](SDL_Surface* surface, int) {
-      SDL_LockSurface(surface);
-      black = true;
-      for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const Uint16*>(surface->pixels) + y * surface->pitch / 2;
-        for (int x = 0; x < surface->w; ++x) black = black && row[x] == 0;
-      }
-      SDL_UnlockSurface(surface);
+      black = IsBlack(surface);
       game.exitRequested = 1;
     });
     quarn::RunMainLoop();
@@ -176,7 +182,7 @@ TEST(StartupTest, DesktopQuitEndsTheLoopThroughTheNormalShutdown) {
   EXPECT_EQ(dir.Read(quarn::kConfigFile), "lang=1\r\n");
   EXPECT_EQ(game.recordsTable.size(), 5u);
   EXPECT_STREQ(game.recordsTable[4].name, "QEL");
-  EXPECT_GT(game.walls.count, 0) << "the wall sets were counted";
+  EXPECT_GT(game.wallSetCount, 0) << "the wall sets were counted";
 }
 
 TEST(StartupTest, ShutdownBlanksTheDisplayAndWritesTheConfiguration) {
@@ -187,13 +193,7 @@ TEST(StartupTest, ShutdownBlanksTheDisplayAndWritesTheConfiguration) {
   bool lastWasBlack = false;
   platform::SetFrameHook([&](SDL_Surface* surface, int) {
     last = surface;
-    SDL_LockSurface(surface);
-    lastWasBlack = true;
-    for (int y = 0; y < surface->h; ++y) {
-      const auto* row = static_cast<const Uint16*>(surface->pixels) + y * surface->pitch / 2;
-      for (int x = 0; x < surface->w; ++x) lastWasBlack = lastWasBlack && row[x] == 0;
-    }
-    SDL_UnlockSurface(surface);
+    lastWasBlack = IsBlack(surface);
   });
   ASSERT_TRUE(quarn::StartUp(0, nullptr));
   SDL_FillRect(game.screen, nullptr, 0xFFFF);  // whatever the last screen showed

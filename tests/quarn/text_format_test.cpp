@@ -36,6 +36,9 @@ TEST(TextFormatTest, OneIntText) {
       {"Level %f", "Level %f"},
       {"Level %999999d", "Level %999999d"},    // width above two digits
       {"Level %", "Level %"},                  // unfinished
+      {"Level %#x", "Level 0x7"},
+      {"Level %#d", "Level %#d"},              // '#' is undefined for d
+      {"Level %u", "Level 7"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(quarn::FormatChecked(c.text, "i", {7}), c.shown) << c.text;
@@ -47,6 +50,7 @@ TEST(TextFormatTest, RecordRowWithNameAndThreeNumbers) {
   EXPECT_EQ(quarn::FormatChecked("%i %s %i %i", "siii", {"QEL", 3, 12, 4}), "%i %s %i %i");  // order
   EXPECT_EQ(quarn::FormatChecked("%s %s %i %i", "siii", {"QEL", 3, 12, 4}), "%s %s %i %i");
   EXPECT_EQ(quarn::FormatChecked("%.2s", "s", {"QEL"}), "QE");
+  EXPECT_EQ(quarn::FormatChecked("%05s", "s", {"QEL"}), "%05s");  // '0' is undefined for s
 }
 
 TEST(TextFormatTest, ArgumentsThatDoNotMatchTheNumberAreNotUsed) {
