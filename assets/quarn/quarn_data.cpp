@@ -1,4 +1,8 @@
-// quarn's data tree: language packs, wall sets, step sounds and the font.
+// quarn's data tree: language packs, wall sets, step sounds, the font and the starting configuration.
+#include <dirent.h>
+
+#include <cstring>
+
 #include "../generators.h"
 #include "common/image.h"
 #include "quarn_assets.h"
@@ -8,6 +12,23 @@ namespace assets {
 namespace {
 // A Debian font (fonts-dejavu-core) that reads well at 12 points on a 320 x 240 screen.
 constexpr const char* kFontSource = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+constexpr const char* kFirstLanguage = "english.txt";
+
+// The game numbers its packs in the order the directory lists them, which depends on the file
+// system; a first start should still speak English. So the configuration file it reads at start
+// names the English pack by its number in the directory as it now stands.
+bool WriteStartingConfig(const std::string& dir) {
+  DIR* lang = opendir((dir + "/lang").c_str());
+  if (!lang) return false;
+  int number = 0, english = -1;
+  while (const dirent* entry = readdir(lang)) {
+    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    if (std::strcmp(entry->d_name, kFirstLanguage) == 0) english = number;
+    ++number;
+  }
+  closedir(lang);
+  return english >= 0 && WriteText(dir + "/quarn.cfg", "lang=" + std::to_string(english) + "\r\n");
+}
 }  // namespace
 
 bool GenerateQuarnData(const std::string& dir) {
@@ -18,6 +39,7 @@ bool GenerateQuarnData(const std::string& dir) {
   ok = quarn::WriteWallSets(media) && ok;
   ok = quarn::WriteStepSounds(media) && ok;
   ok = CopyFile(kFontSource, media + "/pixantiqua.ttf") && ok;
+  ok = ok && WriteStartingConfig(dir);
   return ok;
 }
 
