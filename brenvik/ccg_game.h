@@ -48,6 +48,9 @@ class CCGGame {
   // World (maps, movement, drawing).
   void ClearPortals();
   void LoadMap(const char* name);
+  // Installs the built-in map of that number: its name "maps/map%d.txt", ClearPortals, LoadMap
+  // and BuildCells, as every map change does.
+  void InstallMap(int32_t mapNumber);
   void BuildCells();
   void DrawWorld();
   void MovePlayer(const char* direction);

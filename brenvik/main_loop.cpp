@@ -1,6 +1,4 @@
 // The splash screen, the title menu and the world loop.
-#include <cstdio>
-
 #include "ccg_game.h"
 #include "frame.h"
 #include "input_events.h"
@@ -23,8 +21,6 @@ constexpr TitleItem kTitleItems[] = {
     {"Quit",     84},
 };
 constexpr int kTitleItemCount = static_cast<int>(sizeof kTitleItems / sizeof kTitleItems[0]);
-
-
 }  // namespace
 
 void CCGGame::ShowSplash() {
@@ -54,11 +50,7 @@ void CCGGame::NewGame() {
   save.money = kNewGameMoney;
   quitRequested = 0;
   currentMap = kNewGameMap;
-  char name[32];
-  std::snprintf(name, sizeof name, "maps/map%d.txt", currentMap);
-  ClearPortals();
-  LoadMap(name);
-  BuildCells();
+  InstallMap(currentMap);
   inputReset = 0;
 }
 
@@ -99,14 +91,7 @@ void CCGGame::RunWorld() {
       if (e.type == SDL_KEYDOWN) {
         switch (e.key.keysym.sym) {
           case SDLK_d: PrintPosition(); break;
-          case SDLK_r: {
-            char name[32];
-            std::snprintf(name, sizeof name, "maps/map%d.txt", currentMap);
-            ClearPortals();
-            LoadMap(name);
-            BuildCells();
-            break;
-          }
+          case SDLK_r: InstallMap(currentMap); break;  // undoes the map editor's changes
           case SDLK_s: SaveScreenshot(); break;
           default: break;
         }

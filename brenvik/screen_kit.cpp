@@ -9,36 +9,16 @@
 
 namespace {
 
-constexpr int kDialogY = 190;
-constexpr int kMessageX = 12, kMessageY = 200;
 constexpr int kMoneyX = 252, kMoneyY = 220;
-
 
 }  // namespace
 
 void CCGGame::DrawText(int x, int y, const char* text) { DrawFontText(screen, font, x, y, text); }
 
-void CCGGame::DrawMenuCursor(int x, int y) {
-  DrawCursorHand(screen, cursorImage, x, y);
-}
+void CCGGame::DrawMenuCursor(int x, int y) { DrawCursorHand(screen, cursorImage, x, y); }
 
 bool CCGGame::AskYesNo(const char* question) {
-  int choice = 1;
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  for (;;) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT)) choice = choice - 1 < 1 ? 2 : choice - 1;
-      if (IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT)) choice = choice + 1 > 2 ? 1 : choice + 1;
-      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE)) return choice == 1;
-      if (e.type == SDL_QUIT) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-    }
-    DrawYesNoFrame(screen, font, cursorImage, dialogBox, question, choice);
-    FlipAndPace(screen, &last, kMenuFrameMs);
-    if (leave) return false;
-  }
+  return RunYesNo(screen, font, cursorImage, dialogBox, question, [this] { SaveScreenshot(); });
 }
 
 void CCGGame::ShowMessage(const char* text) {
@@ -51,7 +31,7 @@ void CCGGame::ShowMessage(const char* text) {
       if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
     }
     BlitAt(dialogBox, screen, 0, kDialogY);
-    DrawText(kMessageX, kMessageY, text);
+    DrawText(kDialogTextX, kDialogTextY, text);
     FlipAndPace(screen, &last, kMenuFrameMs);
   }
 }

@@ -100,8 +100,6 @@ int PlayerTile(char facing) {
     default: return kPlayerTiles[3];
   }
 }
-
-
 }  // namespace
 
 void CCGGame::ClearPortals() {
@@ -145,6 +143,14 @@ void CCGGame::LoadMap(const char* name) {
     const CCGObjectPlacement& o = map->objects[i];
     objects[o.y + kObjectBorder][o.x + kObjectBorder] = o.code;
   }
+}
+
+void CCGGame::InstallMap(int32_t mapNumber) {
+  char name[32];
+  std::snprintf(name, sizeof name, "maps/map%d.txt", mapNumber);
+  ClearPortals();
+  LoadMap(name);
+  BuildCells();
 }
 
 void CCGGame::BuildCells() {
@@ -211,11 +217,7 @@ void CCGGame::MovePlayer(const char* direction) {
     return;
   }
   currentMap = here.portalMap;
-  char name[32];
-  std::snprintf(name, sizeof name, "maps/map%d.txt", currentMap);
-  ClearPortals();
-  LoadMap(name);
-  BuildCells();
+  InstallMap(currentMap);
 }
 
 void CCGGame::WorldMap() {
@@ -227,11 +229,7 @@ void CCGGame::WorldMap() {
       if (IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT)) worldMapChoice = worldMapChoice >= 3 ? 1 : worldMapChoice + 1;
       if (IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT)) worldMapChoice = worldMapChoice <= 1 ? 3 : worldMapChoice - 1;
       if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE)) {
-        char name[32];
-        std::snprintf(name, sizeof name, "maps/map%d.txt", kWorldMapPoints[worldMapChoice - 1].mapNumber);
-        ClearPortals();
-        LoadMap(name);
-        BuildCells();
+        InstallMap(kWorldMapPoints[worldMapChoice - 1].mapNumber);
         leave = true;
       }
       if (IsKeyDown(e, SDLK_s)) SaveScreenshot();

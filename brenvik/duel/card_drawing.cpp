@@ -5,7 +5,6 @@
 
 #include "ccg_trumps.h"
 #include "frame.h"
-#include "input_events.h"
 #include "platform.h"
 
 namespace {
@@ -25,8 +24,6 @@ void DropEvents() {
   while (platform::PollEvent(&e)) {
   }
 }
-
-
 }  // namespace
 
 void CCGTrumps::Text(int x, int y, const char* text) { DrawFontText(screen, font, x, y, text); }
@@ -94,19 +91,5 @@ void CCGTrumps::FlipMiniCard(int x, int y, int direction, Uint8 r, Uint8 g, Uint
 }
 
 bool CCGTrumps::AskYesNo(const char* question) {
-  int choice = 1;
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  for (;;) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT)) choice = choice == 2 ? 1 : 2;
-      if (IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT)) choice = choice == 1 ? 2 : 1;
-      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE)) return choice == 1;
-      if (e.type == SDL_QUIT) leave = true;
-    }
-    DrawYesNoFrame(screen, font, cursorImage, dialogBox, question, choice);
-    FlipAndPace(screen, &last, kMenuFrameMs);
-    if (leave) return false;
-  }
+  return RunYesNo(screen, font, cursorImage, dialogBox, question, nullptr);
 }

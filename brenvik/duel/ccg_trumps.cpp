@@ -57,19 +57,21 @@ CCGTrumps::CCGTrumps(SDL_Surface* screen) : screen(screen) {
     char path[64];
     std::snprintf(path, sizeof path, "gfx/cards/%s.png", cards[i].id);
     SDL_Surface* loaded = IMG_Load(path);
-    if (loaded == nullptr) {
-      // The card is then drawn with an empty picture window.
-      std::fprintf(stderr, "brenvik: card picture %s could not be loaded\n", path);
-      continue;
+    if (loaded != nullptr) {
+      pictures[i] = SDL_ConvertSurface(loaded, screen->format, SDL_HWSURFACE | SDL_DOUBLEBUF);
+      SDL_FreeSurface(loaded);
     }
-    pictures[i] = SDL_ConvertSurface(loaded, screen->format, SDL_HWSURFACE | SDL_DOUBLEBUF);
-    SDL_FreeSurface(loaded);
+    // A missing or unreadable picture leaves the card's picture window empty.
+    if (pictures[i] == nullptr) std::fprintf(stderr, "brenvik: card picture %s could not be loaded\n", path);
   }
   minCards = kMinCards;
 }
 
-// The surfaces live as long as the deck; freeing them here keeps leak checkers quiet.
+// The surfaces live as long as the deck; freeing them here keeps leak checkers quiet. A deck kept
+// to the end of the run may outlive SDL, and a surface in video memory cannot be released then;
+// the process is ending, so they are left to it.
 CCGTrumps::~CCGTrumps() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
   for (const DeckPicture& picture : kDeckPictures) {
     SDL_FreeSurface(this->*picture.field);
     this->*picture.field = nullptr;

@@ -96,6 +96,34 @@ TEST_F(BrenvikDeckTest, CardTableHoldsTheThirtyTwoCardsInOrder) {
   EXPECT_EQ(deck->minCards, 3);
 }
 
+TEST_F(BrenvikDeckTest, EmbeddedPicturesCarryTheirColourKeys) {
+  enum Key { kNone, kTeal, kMagenta };
+  const struct {
+    const char* name;
+    SDL_Surface* surface;
+    Key key;
+  } pictures[] = {
+      {"font",             deck->font,            kMagenta},
+      {"highlight frame",  deck->highlightFrame,  kMagenta},
+      {"table background", deck->tableBackground, kNone},
+      {"card back",        deck->cardBack,        kMagenta},
+      {"mini cards",       deck->miniCards,       kMagenta},
+      {"flip strip",       deck->flipStrip,       kMagenta},
+      {"stack strip",      deck->stackStrip,      kMagenta},
+      {"card front",       deck->cardFront,       kMagenta},
+      {"cursor",           deck->cursorImage,     kTeal},
+      {"dialog box",       deck->dialogBox,       kTeal},
+  };
+  for (const auto& p : pictures) {
+    SCOPED_TRACE(p.name);
+    ASSERT_NE(p.surface, nullptr);
+    EXPECT_EQ((p.surface->flags & SDL_SRCCOLORKEY) != 0, p.key != kNone);
+    if (p.key == kNone) continue;
+    const Uint32 key = p.key == kTeal ? SDL_MapRGB(p.surface->format, 71, 108, 108) : SDL_MapRGB(p.surface->format, 255, 0, 255);
+    EXPECT_EQ(p.surface->format->colorkey, key);
+  }
+}
+
 TEST_F(BrenvikDeckTest, EveryCardPictureIsLoadedInTheDisplayFormat) {
   for (int i = 0; i < CCGTrumps::kCardCount; ++i) {
     SCOPED_TRACE(deck->cards[i].id);

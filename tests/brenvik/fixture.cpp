@@ -106,14 +106,20 @@ void ClearScreen(SDL_Surface* screen, Uint8 r, Uint8 g, Uint8 b) {
 
 ScratchDir::ScratchDir() {
   char buf[] = "/tmp/brenvik_test_XXXXXX";
-  const char* made = mkdtemp(buf);
-  path_ = made ? made : "/tmp";
   previous_ = std::filesystem::current_path().string();
+  const char* made = mkdtemp(buf);
+  // Without a directory of its own the test must not write (or later remove) anything.
+  if (made == nullptr) {
+    ADD_FAILURE() << "no scratch directory could be made";
+    return;
+  }
+  path_ = made;
   std::filesystem::current_path(path_);
 }
 
 ScratchDir::~ScratchDir() {
   std::filesystem::current_path(previous_);
+  if (path_.empty()) return;
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }

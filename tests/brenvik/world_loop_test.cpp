@@ -16,6 +16,7 @@ using brenvik_test::BrenvikGameTest;
 using brenvik_test::QuitAt;
 using brenvik_test::Script;
 using brenvik_test::Tap;
+using brenvik_test::TapKey;
 
 using Position = std::pair<int, int>;  // column, row
 
@@ -105,6 +106,56 @@ TEST_F(BrenvikWorldLoopTest, WorldFramesAreEightyMillisecondsApart) {
   game.RunWorld();
   ASSERT_EQ(flips.size(), 6u);
   for (size_t i = 1; i < flips.size(); ++i) EXPECT_EQ(flips[i] - flips[i - 1], 80u) << "flip " << i + 1;
+}
+
+TEST_F(BrenvikWorldLoopTest, KeyDPrintsThePositionAndKeyRReloadsTheMap) {
+  // A change like the map editor's blocks the cell below the player; 'r' restores the built-in
+  // map, so walking down works again and the player keeps his cell and facing.
+  game.tileTypes[6][5] = 10;
+  game.BuildCells();
+  Script({TapKey(1, SDLK_d), TapKey(2, SDLK_r), {ButtonAt(3, platform::kDown, true)}, LeaveAt(5)});
+  testing::internal::CaptureStdout();
+  game.RunWorld();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "y:5 x:5\n");
+  EXPECT_EQ(game.tileTypes[6][5], 9);
+  ASSERT_GE(trace.size(), 3u);
+  EXPECT_EQ(trace[2], Position(5, 5));
+  EXPECT_GT(game.save.playerY, 5);
+}
+
+struct StepCase {
+  const char* name;
+  int map, x, y;
+  const char* direction;
+  int expectedMap, expectedX, expectedY;
+  char expectedFacing;
+};
+
+const StepCase kSteps[] = {
+    {"into the portal at the park's edge",    100, 8,  5, "right", 102, 0,  5, 'r'},
+    {"against the edge on a portal",          102, 0,  5, "left",  100, 9,  5, 'l'},
+    {"into a tree: refused, but turned",      100, 5,  6, "down",  100, 5,  6, 'd'},
+    {"from the stairs into a wall",           106, 3,  1, "left",  105, 3,  1, 'r'},
+    {"no direction still checks the portal",  100, 9,  5, "jump",  102, 0,  5, 'r'},
+    {"a row outside the grid from save.dat",  104, 5, 40, "left",  104, 4, 40, 'l'},
+    {"a column outside the grid",             104, -7, 5, "up",    104, -7, 4, 'u'},
+};
+
+TEST_F(BrenvikGameTest, MovePlayerStepsTurnsAndTakesPortals) {
+  for (const StepCase& c : kSteps) {
+    SCOPED_TRACE(c.name);
+    game.NewGame();
+    game.InstallMap(c.map);
+    game.save.playerX = c.x;
+    game.save.playerY = c.y;
+    game.save.facing = 'u';
+    game.MovePlayer(c.direction);
+    EXPECT_EQ(game.currentMap, c.expectedMap);
+    EXPECT_EQ(game.save.mapNumber, c.expectedMap);
+    EXPECT_EQ(game.save.playerX, c.expectedX);
+    EXPECT_EQ(game.save.playerY, c.expectedY);
+    EXPECT_EQ(game.save.facing, c.expectedFacing);
+  }
 }
 
 TEST_F(BrenvikGameTest, NewGameFromTheTitleMenuResetsThePlayer) {
