@@ -12,7 +12,8 @@ void SendData();
 void ProcClient();
 void RenderServer();
 
-// Writes text into console row `row` from column 0 in foreground `color` (backgrounds stay).
+// Writes text into console row `row` from `column` on in foreground `color` (backgrounds stay);
+// what falls outside the console planes is left out.
 void ConsoleWrite(int column, int row, const char* text, int color);
 
 }  // namespace morkvale

@@ -35,7 +35,6 @@ bool LoadDemoMap(const char* path) {
   std::memset(map, 0, sizeof map);
   std::memset(mapsizex, 0, sizeof mapsizex);
   std::memset(mapsizey, 0, sizeof mapsizey);
-  tilechar[0] = ' ';
   std::FILE* f = std::fopen(path, "r");
   if (!f) return false;
   char word[kMapWordBuffer];

@@ -21,9 +21,10 @@ constexpr int kHeaderWords = 5;
 constexpr std::size_t kWordBuffer = 256;
 
 
-// A decimal word as an int, clamped to the int range; a word without digits reads as 0.
-int WordToInt(const char* word) {
-  long v = std::strtol(word, nullptr, 10);
+// The decimal number at the start of a word, clamped to the int range (an over-long number is
+// not undefined behaviour here). *end points after its digits; end == word when there are none.
+int WordToInt(const char* word, char** end) {
+  long v = std::strtol(word, end, 10);
   if (v > 0x7FFFFFFFL) v = 0x7FFFFFFFL;
   if (v < -0x7FFFFFFFL - 1) v = -0x7FFFFFFFL - 1;
   return static_cast<int>(v);
@@ -61,7 +62,15 @@ void LoadConfig(const char* path) {
   char word[kWordBuffer];
   int values[3] = {0, 0, 0};
   int read = 0;
-  while (read < 3 && ReadWord(f, word, sizeof word) >= 0) values[read++] = WordToInt(word);
+  // Like "%d %d %d": reading stops at the first word that is not a number, and after a number
+  // followed by other characters.
+  while (read < 3 && ReadWord(f, word, sizeof word) >= 0) {
+    char* end = word;
+    const int value = WordToInt(word, &end);
+    if (end == word) break;
+    values[read++] = value;
+    if (*end != '\0') break;
+  }
   std::fclose(f);
   // Width and height are read and not used: the handheld's screen is fixed.
   if (read == 3) FullScreen = static_cast<uint16_t>(values[2]);

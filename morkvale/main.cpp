@@ -11,12 +11,10 @@ int main(int argc, char** argv) {
   defaults.keys = platform::KeyMode::FullPad;
   platform::Configure(platform::ParseOptions(argc, argv, defaults));
   morkvale::LoadConfig();
-  if (!morkvale::Platform_Init()) {
-    platform::Quit();
-    return 1;
-  }
-  if (!morkvale::Initialize()) {
-    platform::Quit();
+  if (!morkvale::Platform_Init() || !morkvale::Initialize()) {
+    // Back to the console's menu all the same: on the handheld a program that just ends leaves
+    // the screen dead. The message naming the cause is already on stderr.
+    morkvale::Platform_ShutDown();
     return 1;
   }
   morkvale::GameLoop();

@@ -46,6 +46,7 @@ bool ConsoleButton(int entry) { return platform::PadButton(gp2xjoy, MAP_KEY2X[en
 
 }  // namespace
 
+// On a PC there is no such memory controller, and /dev/mem is never opened.
 void RamHack() {
 #if PLATFORM_GP2X
   gp2x_dev = open("/dev/mem", O_RDWR);

@@ -7,8 +7,6 @@ namespace morkvale {
 
 // 65536 x sin(2 pi i / 4096), rounded, for the first quarter turn i = 0..1023.
 extern const int32_t kSineQuarter[1024];
-// 1024 bytes in which each value 0..255 occurs exactly four times.
-extern const uint8_t table_rnd[1024];
 
 // Sight shapes: for sight s (row) and abs dy (column), the cells with abs dx below the width
 // are inside.
@@ -55,11 +53,45 @@ constexpr StepTable BuildSteps(bool xAxis) {
   return t;
 }
 
+// The random table: a fixed start, then the rest of four copies of every byte value in an order
+// of our own, dealt by a xorshift generator with a fixed seed (the game only needs the order fixed).
+struct RandomTable { uint8_t v[1024]; };
+inline constexpr uint8_t kRandomStart[16] = {0x1E, 0xC1, 0xFC, 0x98, 0x46, 0xED, 0x87, 0x36,
+                                             0x23, 0xF9, 0x7E, 0xC8, 0x56, 0xB0, 0x6C, 0xAC};
+constexpr uint32_t kRandomDealSeed = 0x6D6F726B;
+
+constexpr RandomTable BuildRandomTable() {
+  RandomTable t{};
+  int left[256] = {};
+  for (int value = 0; value < 256; ++value) left[value] = 4;
+  for (int i = 0; i < 16; ++i) {
+    t.v[i] = kRandomStart[i];
+    --left[kRandomStart[i]];
+  }
+  int n = 16;
+  for (int value = 0; value < 256; ++value)
+    for (int k = 0; k < left[value]; ++k) t.v[n++] = static_cast<uint8_t>(value);
+  uint32_t state = kRandomDealSeed;
+  for (int i = 1023; i > 16; --i) {  // Fisher-Yates over entries 16..1023
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    const int j = 16 + static_cast<int>(state % static_cast<uint32_t>(i - 15));
+    const uint8_t swap = t.v[i];
+    t.v[i] = t.v[j];
+    t.v[j] = swap;
+  }
+  return t;
+}
+
 inline constexpr FovTable kFov = BuildFov();
+inline constexpr RandomTable kRandom = BuildRandomTable();
 inline constexpr StepTable kStepX = BuildSteps(true);
 inline constexpr StepTable kStepY = BuildSteps(false);
 }  // namespace detail
 
+// 1024 bytes in which each value 0..255 occurs exactly four times.
+inline constexpr const uint8_t (&table_rnd)[1024] = detail::kRandom.v;
 inline constexpr const int16_t (&FOV_mask)[7][8][8] = detail::kFov.v;  // [sight][abs dy][abs dx]
 inline constexpr const int8_t (&vis_dirx)[15][15] = detail::kStepX.v;  // [v][u]
 inline constexpr const int8_t (&vis_diry)[15][15] = detail::kStepY.v;  // [v][u]

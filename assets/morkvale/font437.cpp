@@ -14,57 +14,48 @@ constexpr int kGlyph = 8;
 constexpr int kGrid = 16;
 constexpr int kSide = kGlyph * kGrid;
 
-struct GlyphRows { unsigned char code; uint8_t rows[8]; };
+// Symbols drawn for this game as pixel art ('#' a glyph pixel), one glyph per block of rows.
+struct SymbolArt { unsigned char code; const char* rows[kGlyph]; };
+const SymbolArt kSymbols[] = {
+    {1,   {"..####..", ".#....#.", "#.#..#.#", "#......#", "#.#..#.#", "#..##..#", ".#....#.", "..####.."}},  // face
+    {2,   {"..####..", ".######.", "##.##.##", "########", "##.##.##", "###..###", ".######.", "..####.."}},  // filled face
+    {3,   {"........", ".##..##.", "########", "########", ".######.", "..####..", "...##...", "........"}},  // heart
+    {4,   {"...#....", "..###...", ".#####..", "#######.", ".#####..", "..###...", "...#....", "........"}},  // diamond
+    {5,   {"...#....", "..###...", ".#####..", "..###...", ".#####..", "#######.", "...#....", "..###..."}},  // club: a fir tree on the map
+    {6,   {"...#....", "..###...", ".#####..", "#######.", "#######.", ".#.#.#..", "...#....", "..###..."}},  // spade
+    {7,   {"........", "........", "..###...", "..###...", "..###...", "........", "........", "........"}},  // bullet
+    {9,   {"........", "..###...", ".#...#..", ".#...#..", ".#...#..", "..###...", "........", "........"}},  // ring
+    {15,  {"...#....", ".#.#.#..", "..###...", "###.###.", "..###...", ".#.#.#..", "...#....", "........"}},  // star
+    {16,  {".#......", ".##.....", ".###....", ".####...", ".###....", ".##.....", ".#......", "........"}},  // right pointer
+    {17,  {"......#.", ".....##.", "....###.", "...####.", "....###.", ".....##.", "......#.", "........"}},  // left pointer
+    {24,  {"...#....", "..###...", ".#.#.#..", "...#....", "...#....", "...#....", "...#....", "........"}},  // up arrow
+    {25,  {"...#....", "...#....", "...#....", "...#....", ".#.#.#..", "..###...", "...#....", "........"}},  // down arrow
+    {26,  {"........", "....#...", ".....#..", "#######.", ".....#..", "....#...", "........", "........"}},  // right arrow
+    {27,  {"........", "..#.....", ".#......", "#######.", ".#......", "..#.....", "........", "........"}},  // left arrow
+    {30,  {"........", "...#....", "..###...", ".#####..", "#######.", "........", "........", "........"}},  // up triangle
+    {31,  {"........", "#######.", ".#####..", "..###...", "...#....", "........", "........", "........"}},  // down triangle
+    {95,  {"........", "........", "........", "........", "........", "........", "########", "########"}},  // underscore, also the cursor
+    {247, {"........", ".##.....", "#..#..#.", "....##..", ".##.....", "#..#..#.", "....##..", "........"}},  // waves: deep water
+    {248, {".###....", ".#.#....", ".###....", "........", "........", "........", "........", "........"}},  // degree
+    {249, {"........", "........", "........", "...##...", "...##...", "........", "........", "........"}},  // middle dot
+    {250, {"........", "........", "........", "........", "...#....", "........", "........", "........"}},  // small dot
+    {254, {"........", "........", "..###...", "..###...", "..###...", "........", "........", "........"}},  // small square
+};
 
-// Symbols, shades and blocks drawn for this game; bit 7 is the leftmost pixel.
-const GlyphRows kSymbols[] = {
-    {1,   {0x7E, 0x81, 0xA5, 0x81, 0xBD, 0x99, 0x81, 0x7E}},  // face
-    {2,   {0x7E, 0xFF, 0xDB, 0xFF, 0xC3, 0xE7, 0xFF, 0x7E}},  // filled face
-    {3,   {0x6C, 0xFE, 0xFE, 0xFE, 0x7C, 0x38, 0x10, 0x00}},  // heart
-    {4,   {0x10, 0x38, 0x7C, 0xFE, 0x7C, 0x38, 0x10, 0x00}},  // diamond
-    {5,   {0x18, 0x3C, 0x7E, 0x3C, 0x7E, 0xFF, 0x18, 0x3C}},  // club: a fir tree on the map
-    {6,   {0x10, 0x38, 0x7C, 0xFE, 0xFE, 0x54, 0x10, 0x38}},  // spade
-    {7,   {0x00, 0x00, 0x18, 0x3C, 0x3C, 0x18, 0x00, 0x00}},  // bullet
-    {8,   {0xFF, 0xFF, 0xE7, 0xC3, 0xC3, 0xE7, 0xFF, 0xFF}},  // inverse bullet
-    {9,   {0x00, 0x3C, 0x66, 0x42, 0x42, 0x66, 0x3C, 0x00}},  // ring
-    {10,  {0xFF, 0xC3, 0x99, 0xBD, 0xBD, 0x99, 0xC3, 0xFF}},  // inverse ring
-    {11,  {0x0F, 0x03, 0x05, 0x7D, 0xCC, 0xCC, 0xCC, 0x78}},  // male
-    {12,  {0x3C, 0x66, 0x66, 0x66, 0x3C, 0x18, 0x7E, 0x18}},  // female
-    {13,  {0x3F, 0x33, 0x3F, 0x30, 0x30, 0x70, 0xF0, 0xE0}},  // note
-    {14,  {0x7F, 0x63, 0x7F, 0x63, 0x63, 0x67, 0xE6, 0xC0}},  // two notes
-    {15,  {0x99, 0x5A, 0x3C, 0xE7, 0xE7, 0x3C, 0x5A, 0x99}},  // sun
-    {16,  {0x80, 0xE0, 0xF8, 0xFE, 0xF8, 0xE0, 0x80, 0x00}},  // right pointer
-    {17,  {0x02, 0x0E, 0x3E, 0xFE, 0x3E, 0x0E, 0x02, 0x00}},  // left pointer
-    {18,  {0x18, 0x3C, 0x7E, 0x18, 0x18, 0x7E, 0x3C, 0x18}},  // up-down arrow
-    {19,  {0x66, 0x66, 0x66, 0x66, 0x66, 0x00, 0x66, 0x00}},  // double exclamation
-    {20,  {0x7F, 0xDB, 0xDB, 0x7B, 0x1B, 0x1B, 0x1B, 0x00}},  // pilcrow
-    {21,  {0x3E, 0x63, 0x38, 0x6C, 0x6C, 0x38, 0xCC, 0x78}},  // section
-    {22,  {0x00, 0x00, 0x00, 0x00, 0x7E, 0x7E, 0x7E, 0x00}},  // thick bar
-    {23,  {0x18, 0x3C, 0x7E, 0x18, 0x7E, 0x3C, 0x18, 0xFF}},  // up-down arrow on a base
-    {24,  {0x18, 0x3C, 0x7E, 0x18, 0x18, 0x18, 0x18, 0x00}},  // up arrow
-    {25,  {0x18, 0x18, 0x18, 0x18, 0x7E, 0x3C, 0x18, 0x00}},  // down arrow
-    {26,  {0x00, 0x18, 0x0C, 0xFE, 0x0C, 0x18, 0x00, 0x00}},  // right arrow
-    {27,  {0x00, 0x30, 0x60, 0xFE, 0x60, 0x30, 0x00, 0x00}},  // left arrow
-    {28,  {0x00, 0x00, 0xC0, 0xC0, 0xC0, 0xFE, 0x00, 0x00}},  // right angle
-    {29,  {0x00, 0x24, 0x66, 0xFF, 0x66, 0x24, 0x00, 0x00}},  // left-right arrow
-    {30,  {0x00, 0x18, 0x3C, 0x7E, 0xFF, 0xFF, 0x00, 0x00}},  // up triangle
-    {31,  {0x00, 0xFF, 0xFF, 0x7E, 0x3C, 0x18, 0x00, 0x00}},  // down triangle
-    {95,  {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF}},  // underscore, also the cursor
-    {176, {0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88}},  // light shade
-    {177, {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA}},  // medium shade
-    {178, {0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77}},  // dark shade
-    {219, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},  // full block
-    {220, {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}},  // lower half
-    {221, {0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0}},  // left half
-    {222, {0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F}},  // right half
-    {223, {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00}},  // upper half
-    {240, {0x00, 0x7E, 0x00, 0x7E, 0x00, 0x7E, 0x00, 0x00}},  // triple bar
-    {241, {0x18, 0x18, 0x7E, 0x18, 0x18, 0x00, 0x7E, 0x00}},  // plus-minus
-    {247, {0x00, 0x76, 0xDC, 0x00, 0x76, 0xDC, 0x00, 0x00}},  // almost equal: deep water
-    {248, {0x38, 0x6C, 0x6C, 0x38, 0x00, 0x00, 0x00, 0x00}},  // degree
-    {249, {0x00, 0x00, 0x00, 0x18, 0x18, 0x00, 0x00, 0x00}},  // middle dot
-    {250, {0x00, 0x00, 0x00, 0x00, 0x18, 0x00, 0x00, 0x00}},  // small dot
-    {254, {0x00, 0x00, 0x3C, 0x3C, 0x3C, 0x3C, 0x00, 0x00}},  // small square
+// Shades 176..178 repeat a two-row pattern; blocks 219..223 fill part of the cell.
+struct PatternGlyph { unsigned char code; uint8_t even, odd; };
+const PatternGlyph kShades[] = {
+    {176, 0x44, 0x11},  // light shade: one pixel in four
+    {177, 0xAA, 0x55},  // medium shade: every other pixel
+    {178, 0xBB, 0xEE},  // dark shade: three pixels in four
+};
+struct BlockGlyph { unsigned char code; int x0, y0, x1, y1; };  // filled pixels, inclusive
+const BlockGlyph kBlocks[] = {
+    {219, 0, 0, 7, 7},  // full block
+    {220, 0, 4, 7, 7},  // lower half
+    {221, 0, 0, 3, 7},  // left half
+    {222, 4, 0, 7, 7},  // right half
+    {223, 0, 0, 7, 3},  // upper half
 };
 
 // Box drawing 179..218: the line leaving each side (0 none, 1 single, 2 double).
@@ -141,21 +132,36 @@ Glyph BoxDrawing(const BoxGlyph& b) {
 
 bool WriteFont(const std::string& path) {
   std::vector<uint8_t> pixels(kSide * kSide, 0);
-  auto put = [&](int code, const uint8_t* rows) {
+  // Replaces whatever the cell held (the shared glyphs include an underscore of their own).
+  auto put = [&](int code, const Glyph& g) {
     const int ox = (code % kGrid) * kGlyph, oy = (code / kGrid) * kGlyph;
     for (int y = 0; y < kGlyph; ++y)
-      for (int x = 0; x < kGlyph; ++x)
-        if (rows[y] & (0x80 >> x)) pixels[(oy + y) * kSide + ox + x] = 1;
+      for (int x = 0; x < kGlyph; ++x) pixels[(oy + y) * kSide + ox + x] = g.Get(x, y) ? 1 : 0;
   };
-  for (int c = 32; c <= 126; ++c) put(c, Glyph8x8(static_cast<unsigned char>(c)));
-  for (const GlyphRows& g : kSymbols) {
-    // Replaces the shared glyph where this game wants its own (the heavier cursor bar).
-    const int ox = (g.code % kGrid) * kGlyph, oy = (g.code / kGrid) * kGlyph;
-    for (int y = 0; y < kGlyph; ++y)
-      for (int x = 0; x < kGlyph; ++x) pixels[(oy + y) * kSide + ox + x] = 0;
-    put(g.code, g.rows);
+  for (int c = 32; c <= 126; ++c) {
+    Glyph g;
+    const uint8_t* rows = Glyph8x8(static_cast<unsigned char>(c));
+    for (int y = 0; y < kGlyph; ++y) g.rows_[y] = rows[y];
+    put(c, g);
   }
-  for (const BoxGlyph& b : kBoxes) put(b.code, BoxDrawing(b).rows_);
+  for (const SymbolArt& s : kSymbols) {
+    Glyph g;
+    for (int y = 0; y < kGlyph; ++y)
+      for (int x = 0; x < kGlyph && s.rows[y][x] != '\0'; ++x)
+        if (s.rows[y][x] == '#') g.Set(x, y);
+    put(s.code, g);
+  }
+  for (const PatternGlyph& p : kShades) {
+    Glyph g;
+    for (int y = 0; y < kGlyph; ++y) g.rows_[y] = y % 2 ? p.odd : p.even;
+    put(p.code, g);
+  }
+  for (const BlockGlyph& b : kBlocks) {
+    Glyph g;
+    for (int y = b.y0; y <= b.y1; ++y) g.HLine(y, b.x0, b.x1);
+    put(b.code, g);
+  }
+  for (const BoxGlyph& b : kBoxes) put(b.code, BoxDrawing(b));
   // Index 0 is the background (the picture's first pixel, blank glyph 0), index 1 the glyphs.
   std::vector<Rgb> palette(256, Rgb{0, 0, 0, 255});
   palette[1] = Rgb{255, 255, 255, 255};

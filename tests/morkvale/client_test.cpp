@@ -77,6 +77,38 @@ TEST(MorkvaleClient, DecodesThePacketAndRemembersWhatWasSeen) {
   EXPECT_EQ(mv::sccl[cell(mx, my)], mv::kRememberedColor);
 }
 
+TEST(MorkvaleClient, ShowsEverySeenCellAtItsMapPlaceWhereverTheCameraStands) {
+  UseEightByEightConsole();
+  MakeOpenLevel(128, 128);
+  for (int i = 0; i < 128; ++i) mv::map[i][(i * 7) % 128][0] = 1;  // walls scattered on a diagonal
+  mv::controlpad[0].direction = mv::kNoDirection;  // the player stands still
+  // Near each corner and in the middle: the camera clamps, follows, or stops at 0.
+  struct Case { int x, y; };
+  for (const Case& c : {Case{3, 2}, Case{64, 70}, Case{125, 126}, Case{120, 5}, Case{6, 118}}) {
+    std::memset(mv::map_memory, 0, sizeof mv::map_memory);
+    std::memset(mv::npc_vis, 0, sizeof mv::npc_vis);
+    PlaceCharacter(0, c.x, c.y, '@', 1, 1);
+    mv::localclient[0] = 0;
+    mv::ProcGameServer();  // marks the player
+    mv::ProcGameServer();  // its packet now shows the player too
+    mv::ProcClient();
+    int shown = 0, wrong = 0;
+    for (int i = 0; i < 29; ++i)
+      for (int j = 0; j < 40; ++j) {
+        const int mx = j + mv::camerax[0], my = i + mv::cameray[0];
+        const uint8_t ch = mv::scch[mv::Cell(j, i)];
+        if (ch == 0) continue;
+        ++shown;
+        const int expected = mv::npc_vis[mx][my][0] ? mv::npc_char[mv::npc_vis[mx][my][0] - 1]
+                                                    : mv::tilechar[mv::map[mx][my][0]];
+        wrong += ch != expected;
+      }
+    EXPECT_EQ(wrong, 0) << c.x << "," << c.y;
+    EXPECT_GT(shown, 20) << c.x << "," << c.y;
+    EXPECT_EQ(mv::scch[mv::Cell(mv::cursor_x, mv::cursor_y)], '@') << c.x << "," << c.y;
+  }
+}
+
 TEST(MorkvaleClient, CameraStopsAtTheMapEdges) {
   UseEightByEightConsole();  // 40 columns, 29 view rows
   MakeOpenLevel(128, 128);

@@ -38,6 +38,7 @@ TEST(MorkvaleData, StartsWithTheGeneratedFiles) {
     chars.insert(mv::tilechar[t]);
     EXPECT_NE(mv::tilecolor[t], 0) << "tile " << t << " must not draw in black";
     EXPECT_LE(mv::tileblock[t], 9);
+    EXPECT_GT(GlyphPixels(mv::tilechar[t]), 0) << "tile " << t << " has a glyph in the font";
   }
   EXPECT_EQ(chars.size(), 9u) << "map tiles 1..9 look different";
 
@@ -45,7 +46,6 @@ TEST(MorkvaleData, StartsWithTheGeneratedFiles) {
   EXPECT_EQ(mv::chary, 8);
   EXPECT_GT(GlyphPixels('A'), 8);
   EXPECT_GT(GlyphPixels('@'), 8);
-  EXPECT_GT(GlyphPixels(mv::tilechar[2]), 8);
   EXPECT_GT(GlyphPixels(95), 0);
   EXPECT_GT(GlyphPixels(176), 0);
   EXPECT_GT(GlyphPixels(177), GlyphPixels(176));

@@ -41,6 +41,13 @@ TEST(MorkvaleReaders, ClientConfigKeepsTheFixedScreen) {
   EXPECT_EQ(mv::FullScreen, 7);
   mv::LoadConfig(dir.Path("missing.cfg").c_str());
   EXPECT_EQ(mv::FullScreen, 7);
+  // Reading stops where a word is not a number, as "%d %d %d" does: the flag stays.
+  for (const char* text : {"320 240", "abc 1 2", "320x240 0 3", "320 240 -"}) {
+    mv::LoadConfig(dir.Write("c.cfg", text).c_str());
+    EXPECT_EQ(mv::FullScreen, 7) << text;
+  }
+  mv::LoadConfig(dir.Write("d.cfg", "320 240 0x1").c_str());
+  EXPECT_EQ(mv::FullScreen, 0) << "the third number ends where its digits end";
 }
 
 TEST(MorkvaleReaders, PaletteWordsAreBlueGreenRed) {

@@ -86,15 +86,12 @@ TEST(MorkvaleServer, PacketInTheOpen) {
 TEST(MorkvalePacket, FewerCellsAtTheEdge) {
   MakeOpenLevel(40, 40);
   struct Case { int x, y; size_t cells; };
-  for (const Case& c : {Case{0, 0, 47}, Case{39, 20, 86}, Case{5, 39, 0}}) {
+  for (const Case& c : {Case{0, 0, 47}, Case{39, 20, 86}, Case{5, 39, 80}}) {
     PlaceCharacter(0, c.x, c.y, kPlayer, 1, 1);
     SetAttributes(0);
     mv::PreparePackage(0);
     const size_t cells = ListedCells(c.x, c.y, 6).size();
-    if (c.cells) {
-      EXPECT_EQ(cells, c.cells) << c.x << "," << c.y;
-    }
-    EXPECT_LT(cells, 157u);
+    EXPECT_EQ(cells, c.cells) << c.x << "," << c.y;
     EXPECT_EQ(mv::server_msg[8 + 2 * cells], 11) << "attributes follow the last listed cell";
     EXPECT_EQ(mv::server_msg[8 + 2 * cells + 5], 16);
   }
@@ -175,6 +172,23 @@ TEST(MorkvaleServer, MovesStopAtWallsCharactersAndTheEdge) {
     EXPECT_EQ(mv::npc_y[0], c.ey) << c.why;
     EXPECT_EQ(mv::npc_vis[c.ex][c.ey][0], 1) << c.why;
     EXPECT_EQ(mv::npcs, 2) << c.why;
+  }
+}
+
+TEST(MorkvaleServer, BlockingAboveFourStopsMovesAndSight) {
+  struct Case { int block; bool blocks; };
+  for (const Case& c : {Case{0, false}, Case{4, false}, Case{5, true}, Case{9, true}}) {
+    MakeOpenLevel(20, 20);
+    mv::tileblock[1] = static_cast<uint8_t>(c.block);
+    mv::map[11][10][0] = 1;  // right next to the player
+    PlaceCharacter(0, 10, 10, kPlayer, 1, 1);
+    MarkCharacters();
+    mv::PreparePackage(0);
+    EXPECT_EQ(RecordOf(10, 10, 11, 10).second, '#') << "the tile itself is seen, block " << c.block;
+    EXPECT_EQ(RecordOf(10, 10, 12, 10).second, c.blocks ? 0 : '.') << "behind it, block " << c.block;
+    mv::npc_move[0] = 3;  // right, onto it
+    mv::ProcNPC();
+    EXPECT_EQ(mv::npc_x[0], c.blocks ? 10 : 11) << "block " << c.block;
   }
 }
 
