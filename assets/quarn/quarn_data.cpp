@@ -1,4 +1,4 @@
-// quarn's data tree: language packs, wall sets, step sounds, the font and the starting configuration.
+// quarn's data tree: language packs, pictures, sounds, the font and the starting configuration.
 #include <dirent.h>
 
 #include <cstring>
@@ -38,6 +38,10 @@ bool GenerateQuarnData(const std::string& dir) {
   bool ok = quarn::WriteLanguagePacks(lang);
   ok = quarn::WriteWallSets(media) && ok;
   ok = quarn::WriteStepSounds(media) && ok;
+  ok = quarn::WriteWalkers(media) && ok;
+  ok = quarn::WriteItems(media) && ok;
+  ok = quarn::WriteScreenArt(media) && ok;
+  ok = quarn::WriteEffectSounds(media) && ok;
   ok = CopyFile(kFontSource, media + "/pixantiqua.ttf") && ok;
   ok = ok && WriteStartingConfig(dir);
   return ok;

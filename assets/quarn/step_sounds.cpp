@@ -1,5 +1,6 @@
 // quarn's step sounds, synthesised: short clicks on stone (set "_01") and soft steps on grass
 // (set "_02", the hedge maze); Theseus light and quick, the Minotaur low and heavy.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -34,7 +35,9 @@ std::vector<int16_t> Synthesise(const Step& s) {
   double low = 0.0;
   for (int i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / kRate;
-    const double envelope = std::min(1.0, t / s.attack) * std::exp(-s.decay * t);
+    // The last 5 ms fade to silence, so the step ends without a click.
+    const double tail = std::min(1.0, (count - 1 - i) / (0.005 * kRate));
+    const double envelope = std::min(1.0, t / s.attack) * std::exp(-s.decay * t) * tail;
     const double white = rng.Unit() * 2.0 - 1.0;
     low += (white - low) * 0.25;  // a little darker than white noise
     const double tone = std::sin(2.0 * kPi * s.pitch * t * (1.0 - 0.4 * t / s.seconds));
