@@ -17,12 +17,6 @@ constexpr int kWallPieceWidth = 32;
 constexpr int kWallPieceHeight = 48;
 constexpr int kFloorPieceHeight = 15;
 
-Mix_Chunk* LoadSound(const std::string& file) {
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-  if (!rw) return nullptr;
-  return Mix_LoadWAV_RW(rw, 1);
-}
-
 }  // namespace
 
 std::string WallSetFile(int number) {
@@ -66,10 +60,10 @@ void LoadStepSounds() {
   Sounds& s = game.sounds;
   for (Mix_Chunk** chunk : {&s.tic, &s.tac, &s.zic, &s.zac}) FreeSound(*chunk);
   const int set = game.wallSetNumber;
-  s.tic = LoadSound(StepSoundFile("tic", set));
-  s.tac = LoadSound(StepSoundFile("tac", set));
-  s.zic = LoadSound(StepSoundFile("zic", set));
-  s.zac = LoadSound(StepSoundFile("zac", set));
+  s.tic = LoadSound(StepSoundFile("tic", set).c_str());
+  s.tac = LoadSound(StepSoundFile("tac", set).c_str());
+  s.zic = LoadSound(StepSoundFile("zic", set).c_str());
+  s.zac = LoadSound(StepSoundFile("zac", set).c_str());
 }
 
 void StartNextLevel() {

@@ -455,6 +455,13 @@ void GenerateLevel() {
   }
 }
 
+void PlaceBigDiamond() {
+  int x, y;
+  PlaceItem(CellCode::BigDiamond, 0, x, y);
+  game.level.diamondX[kSmallDiamonds] = Pixels(x);
+  game.level.diamondY[kSmallDiamonds] = Pixels(y);
+}
+
 void BuildMinimap() {
   SDL_Surface*& minimap = game.pictures.minimap;
   if (minimap) SDL_FreeSurface(minimap);

@@ -18,6 +18,8 @@ void InsertDrawObject(const DrawObject& object);
 int PickUnownedTreasure(const ScoreRecord& record);
 // Grows a new maze for the current levelInCycle and places everything on it.
 void GenerateLevel();
+// Brings out the bonus level's big diamond on a random open cell (diamond slot 5).
+void PlaceBigDiamond();
 // Rebuilds the 2N x 2N minimap picture from the grid.
 void BuildMinimap();
 

@@ -1,9 +1,92 @@
-// Cutting picture sheets into colour-keyed pieces, and freeing pictures and sounds.
+// Loading and cutting picture sheets into colour-keyed pieces, loading sounds, and freeing both.
 #include "pictures.h"
+
+#include <string>
 
 #include "quarn_game.h"
 
 namespace quarn {
+
+namespace {
+
+// One picture sheet: piece k lies at (width * (k mod perRow), height * (k div perRow)).
+struct SheetRow {
+  const char* file;
+  SDL_Surface* Pictures::*single;  // the piece of a one-piece sheet, else null
+  SDL_Surface** (*pieces)(Pictures&);
+  int count;
+  int width, height;
+  int perRow;
+  KeyColour key;
+};
+
+SDL_Surface** Glow(Pictures& p) { return p.glow; }
+SDL_Surface** Objects(Pictures& p) { return p.objects; }
+SDL_Surface** Icons(Pictures& p) { return p.icons; }
+SDL_Surface** Heart(Pictures& p) { return p.heart; }
+SDL_Surface** Player(Pictures& p) { return p.player; }
+SDL_Surface** Minotaur(Pictures& p) { return p.minotaur; }
+SDL_Surface** Treasures(Pictures& p) { return p.treasures; }
+SDL_Surface** TreasureIcons(Pictures& p) { return p.treasureIcons; }
+SDL_Surface** Frame(Pictures& p) { return p.frame; }
+
+constexpr SheetRow kSheets[] = {
+    // file                         single piece           pieces         n   w    h    row key
+    {"media/qelgs.bmp",             &Pictures::logoBlock,  nullptr,       1,  30,  30,  1,  kMagentaKey},
+    {"media/qelsilver.bmp",         &Pictures::silverLogo, nullptr,       1,  76,  29,  1,  kWhiteKey},
+    {"media/backmenu.bmp",          &Pictures::menuBack,   nullptr,       1,  144, 240, 1,  kMagentaKey},
+    {"media/bright.bmp",            nullptr,               Glow,          3,  32,  48,  3,  kMagentaKey},
+    {"media/status.bmp",            &Pictures::status,     nullptr,       1,  320, 24,  1,  kMagentaKey},
+    {"media/objects.bmp",           nullptr,               Objects,       4,  32,  30,  4,  kMagentaKey},
+    {"media/icons.bmp",             nullptr,               Icons,         6,  16,  16,  6,  kMagentaKey},
+    {"media/heart.bmp",             nullptr,               Heart,         3,  16,  16,  3,  kMagentaKey},
+    {"media/teseo.bmp",             nullptr,               Player,        20, 32,  48,  5,  kMagentaKey},
+    {"media/minotauro.bmp",         nullptr,               Minotaur,      20, 32,  48,  5,  kMagentaKey},
+    {"media/treasures.bmp",         nullptr,               Treasures,     20, 32,  32,  5,  kMagentaKey},
+    {"media/treasures_icon.bmp",    nullptr,               TreasureIcons, 20, 16,  16,  5,  kMagentaKey},
+    {"media/record-table.bmp",      nullptr,               Frame,         9,  16,  16,  9,  kMagentaKey},
+};
+
+struct SoundRow {
+  const char* file;
+  Mix_Chunk* Sounds::*chunk;
+};
+
+// The step sounds (tic, tac, zic, zac) come with each level's wall set as well.
+constexpr SoundRow kSounds[] = {
+    {"media/tic_01.wav",    &Sounds::tic},
+    {"media/tac_01.wav",    &Sounds::tac},
+    {"media/zic_01.wav",    &Sounds::zic},
+    {"media/zac_01.wav",    &Sounds::zac},
+    {"media/key.wav",       &Sounds::key},
+    {"media/exit.wav",      &Sounds::exit},
+    {"media/heart.wav",     &Sounds::heart},
+    {"media/diamond_l.wav", &Sounds::diamondLittle},
+    {"media/diamond_b.wav", &Sounds::diamondBig},
+    {"media/paper.wav",     &Sounds::paper},
+    {"media/money.wav",     &Sounds::money},
+    {"media/roar.wav",      &Sounds::roar},
+    {"media/gong.wav",      &Sounds::gong},
+};
+
+void LoadSheetRow(const SheetRow& row) {
+  SDL_Surface* sheet = LoadSheet(row.file);
+  if (row.single) {
+    // Kept on purpose: a one-piece sheet that is missing still gets its (black) piece.
+    FreePicture(game.pictures.*row.single);
+    game.pictures.*row.single = CutPiece(sheet, 0, 0, row.width, row.height, row.key);
+  } else if (sheet) {
+    SDL_Surface** pieces = row.pieces(game.pictures);
+    for (int k = 0; k < row.count; ++k) {
+      FreePicture(pieces[k]);
+      pieces[k] = CutPiece(sheet, row.width * (k % row.perRow), row.height * (k / row.perRow), row.width,
+                           row.height, row.key);
+    }
+  }
+  if (sheet) SDL_FreeSurface(sheet);
+}
+
+}  // namespace
 
 SDL_Surface* CutPiece(SDL_Surface* sheet, int x, int y, int width, int height, KeyColour key) {
   SDL_Surface* piece = SDL_CreateRGBSurface(SDL_SRCCOLORKEY, width, height, kScreenBpp, 0, 0, 0, 0);
@@ -24,6 +107,12 @@ SDL_Surface* LoadSheet(const char* file) {
   return SDL_LoadBMP_RW(rw, 1);
 }
 
+Mix_Chunk* LoadSound(const char* file) {
+  SDL_RWops* rw = SDL_RWFromFile(file, "rb");
+  if (!rw) return nullptr;
+  return Mix_LoadWAV_RW(rw, 1);
+}
+
 void FreePicture(SDL_Surface*& picture) {
   if (picture) SDL_FreeSurface(picture);
   picture = nullptr;
@@ -34,16 +123,30 @@ void FreeSound(Mix_Chunk*& sound) {
   sound = nullptr;
 }
 
+void LoadGraphics() {
+  for (const SheetRow& row : kSheets) LoadSheetRow(row);
+}
+
+void LoadSounds() {
+  for (const SoundRow& row : kSounds) {
+    FreeSound(game.sounds.*row.chunk);
+    game.sounds.*row.chunk = LoadSound(row.file);
+  }
+}
+
 void FreeGraphics() {
-  for (SDL_Surface*& p : game.walls.piece) FreePicture(p);
-  for (SDL_Surface*& p : game.pictures.player) FreePicture(p);
-  for (SDL_Surface*& p : game.pictures.minotaur) FreePicture(p);
-  FreePicture(game.pictures.minimap);
+  Pictures& p = game.pictures;
+  for (SDL_Surface*& piece : game.walls.piece) FreePicture(piece);
+  for (SDL_Surface** single : {&p.logoBlock, &p.silverLogo, &p.menuBack, &p.status, &p.minimap}) FreePicture(*single);
+  for (const SheetRow& row : kSheets) {
+    if (row.single) continue;
+    SDL_Surface** pieces = row.pieces(p);
+    for (int k = 0; k < row.count; ++k) FreePicture(pieces[k]);
+  }
 }
 
 void FreeSounds() {
-  Sounds& s = game.sounds;
-  for (Mix_Chunk** chunk : {&s.tic, &s.tac, &s.zic, &s.zac}) FreeSound(*chunk);
+  for (const SoundRow& row : kSounds) FreeSound(game.sounds.*row.chunk);
 }
 
 }  // namespace quarn

@@ -41,10 +41,28 @@ struct WallSet {
   SDL_Surface* piece[kWallPieces] = {};
 };
 
+constexpr int kGlowPieces = 3;
+constexpr int kObjectPieces = 4;      // 0 key, 1 paper map, 2 diamond, 3 big diamond
+constexpr int kIconPieces = 6;        // key lying/carried, map missing/carried, treasure lying/taken
+constexpr int kHeartPieces = 3;
+constexpr int kTreasurePieces = 20;   // treasure id t uses piece t - 1
+constexpr int kFramePieces = 9;       // corners, edges and middle of a DrawFrame box
+
 // Pictures cut at start-up; every entry is null until loaded (a null piece draws nothing).
 struct Pictures {
+  SDL_Surface* logoBlock = nullptr;
+  SDL_Surface* silverLogo = nullptr;
+  SDL_Surface* menuBack = nullptr;
+  SDL_Surface* glow[kGlowPieces] = {};
+  SDL_Surface* status = nullptr;
+  SDL_Surface* objects[kObjectPieces] = {};
+  SDL_Surface* icons[kIconPieces] = {};
+  SDL_Surface* heart[kHeartPieces] = {};
   SDL_Surface* player[kWalkerPieces] = {};
   SDL_Surface* minotaur[kWalkerPieces] = {};
+  SDL_Surface* treasures[kTreasurePieces] = {};
+  SDL_Surface* treasureIcons[kTreasurePieces] = {};
+  SDL_Surface* frame[kFramePieces] = {};
   SDL_Surface* minimap = nullptr;  // rebuilt by every level
 };
 
@@ -54,6 +72,55 @@ struct Sounds {
   Mix_Chunk* tac = nullptr;
   Mix_Chunk* zic = nullptr;
   Mix_Chunk* zac = nullptr;
+  Mix_Chunk* key = nullptr;
+  Mix_Chunk* exit = nullptr;
+  Mix_Chunk* heart = nullptr;
+  Mix_Chunk* diamondLittle = nullptr;
+  Mix_Chunk* diamondBig = nullptr;
+  Mix_Chunk* paper = nullptr;
+  Mix_Chunk* money = nullptr;
+  Mix_Chunk* roar = nullptr;
+  Mix_Chunk* gong = nullptr;
+};
+
+// One falling particle of FallingParticles, in screen pixels.
+struct Particle {
+  double x = 0.0;
+  double y = 0.0;
+  int32_t swayDirection = 1;
+  double swayPhase = 0.0;
+};
+
+// What the renderer keeps between frames.
+struct RenderState {
+  float glowPhase = 0.0f;
+  int32_t announceY = kScreenHeight;  // the treasure announcement's line
+  std::vector<Particle> particles;    // never emptied; at most kMaxParticles
+};
+
+// Play, pause, caught and name-entry variables.
+struct PlayState {
+  int32_t playStartLatch = 0;
+  int32_t pauseStartLatch = 0;
+  Uint32 lastHeartbeat = 0;
+  int32_t caughtBlink = 0;
+  int32_t nameCursor = 0;
+};
+
+constexpr int kLogoRows = 7;
+constexpr int kLogoColumns = 9;
+
+// Intro, menu and credits variables.
+struct IntroState {
+  int32_t phase = 0;  // 0 fade-in, 1 growth, 2 show
+  int32_t fadeAlpha = 0;
+  int32_t nameAlpha = 255;
+  Uint32 growthStamp = 0;
+  Uint32 textStamp = 0;
+  int32_t blink = 0;
+  int32_t growth[kLogoRows][kLogoColumns] = {};  // the logo's shape with its seed (StartIntro)
+  int32_t menuCursor = 0;
+  int32_t creditsBlink = 0;
 };
 
 struct QuarnGame {
@@ -88,6 +155,9 @@ struct QuarnGame {
   int32_t wallSetNumber = 0;  // set of the current level, 0 when none could be chosen
   Pictures pictures;
   Sounds sounds;
+  RenderState render;
+  PlayState play;
+  IntroState intro;
 
   // Benchmarks only: when above 0 it replaces N right after N's own rand() call.
   int32_t forcedMazeSize = 0;

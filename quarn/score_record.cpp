@@ -1,4 +1,4 @@
-// The player's result and the records table, with the "records.dat" reader.
+// The player's result and the records table, with the "records.dat" reader and writer.
 #include "score_record.h"
 
 #include <cstdio>
@@ -12,6 +12,24 @@ int32_t ReadLe32(const uint8_t* p) {
   const uint32_t v = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
                      (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
   return static_cast<int32_t>(v);
+}
+
+void WriteLe32(int32_t value, uint8_t* p) {
+  const uint32_t v = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// Treasures, then diamonds, then levels, all strictly: the test for entering the table.
+bool BeatsForEntry(const ScoreRecord& c, const ScoreRecord& e) {
+  if (c.treasureCount != e.treasureCount) return c.treasureCount > e.treasureCount;
+  if (c.diamonds != e.diamonds) return c.diamonds > e.diamonds;
+  return c.levels > e.levels;
+}
+
+// Treasures, then levels, ties to the newer record: the order of places in the table.
+bool BeatsForPlace(const ScoreRecord& c, const ScoreRecord& e) {
+  if (c.treasureCount != e.treasureCount) return c.treasureCount > e.treasureCount;
+  return c.levels >= e.levels;
 }
 
 }  // namespace
@@ -28,6 +46,39 @@ ScoreRecord ResetRecordValue() {
   ScoreRecord record;
   ResetRecord(record);
   return record;
+}
+
+int UsedTreasures(const ScoreRecord& record) {
+  if (record.treasureCount < 0) return 0;
+  return record.treasureCount > kRecordTreasures ? kRecordTreasures : record.treasureCount;
+}
+
+void AddTreasure(ScoreRecord& record, int32_t id) {
+  const int used = UsedTreasures(record);
+  for (int i = 0; i < used; ++i) {
+    if (record.treasures[i] == id) return;
+  }
+  if (record.treasureCount < 0 || record.treasureCount > kRecordTreasures - 1) return;
+  record.treasures[record.treasureCount] = id;
+  record.treasureCount += 1;
+}
+
+bool QualifiesForTable(const std::vector<ScoreRecord>& table, const ScoreRecord& result) {
+  for (size_t i = table.size(); i-- > 0;) {
+    if (BeatsForEntry(result, table[i])) return true;
+  }
+  return false;
+}
+
+int InsertIntoTable(std::vector<ScoreRecord>& table, const ScoreRecord& result) {
+  int index = -1;
+  for (size_t i = table.size(); i-- > 0;) {
+    if (!BeatsForPlace(result, table[i])) continue;
+    if (i + 1 < table.size()) table[i + 1] = table[i];
+    table[i] = result;
+    index = static_cast<int>(i);
+  }
+  return index;
 }
 
 std::vector<ScoreRecord> DefaultRecordsTable() {
@@ -47,6 +98,15 @@ ScoreRecord DecodeRecord(const uint8_t* bytes) {
   return record;
 }
 
+void EncodeRecord(const ScoreRecord& record, uint8_t* bytes) {
+  std::memcpy(bytes, record.name, 3);
+  bytes[3] = 0;
+  WriteLe32(record.levels, bytes + 4);
+  WriteLe32(record.diamonds, bytes + 8);
+  WriteLe32(record.treasureCount, bytes + 12);
+  for (int i = 0; i < kRecordTreasures; ++i) WriteLe32(record.treasures[i], bytes + 16 + 4 * i);
+}
+
 void LoadRecords(std::vector<ScoreRecord>& table) {
   std::FILE* file = std::fopen(kRecordsFile, "rb");
   if (!file) return;
@@ -56,6 +116,22 @@ void LoadRecords(std::vector<ScoreRecord>& table) {
     entry = DecodeRecord(bytes);
   }
   std::fclose(file);
+}
+
+}  // namespace quarn
+
+namespace quarn {
+
+bool SaveRecords(const std::vector<ScoreRecord>& table) {
+  std::FILE* file = std::fopen(kRecordsFile, "wb");
+  if (!file) return false;
+  uint8_t bytes[kRecordBytes];
+  bool written = true;
+  for (const ScoreRecord& entry : table) {
+    EncodeRecord(entry, bytes);
+    written = std::fwrite(bytes, kRecordBytes, 1, file) == 1 && written;
+  }
+  return std::fclose(file) == 0 && written;
 }
 
 }  // namespace quarn

@@ -1,4 +1,4 @@
-// The player's result and the records table, with the "records.dat" reader.
+// The player's result and the records table, with the "records.dat" reader and writer.
 #pragma once
 
 #include <cstdint>
@@ -23,14 +23,30 @@ static_assert(sizeof(ScoreRecord) == kRecordBytes, "a record is 96 bytes on disk
 void ResetRecord(ScoreRecord& record);
 ScoreRecord ResetRecordValue();
 
+// Adds a treasure id the record does not hold yet, while it holds fewer than 20.
+void AddTreasure(ScoreRecord& record, int32_t id);
+
+// The number of a record's treasure slots in use, whatever the file said (0..20).
+int UsedTreasures(const ScoreRecord& record);
+
+// Whether `result` beats any entry by treasures, then diamonds, then levels (all strictly).
+bool QualifiesForTable(const std::vector<ScoreRecord>& table, const ScoreRecord& result);
+// Bubbles `result` up the table from its last entry, ordering by treasures, then levels (ties
+// to the newer record); the old last entry drops out. Returns the entry it landed in, or -1.
+int InsertIntoTable(std::vector<ScoreRecord>& table, const ScoreRecord& result);
+
 // Five records named "QEL" with all numbers 0.
 std::vector<ScoreRecord> DefaultRecordsTable();
 
 // Decodes one 96-byte little-endian record. The name is always terminated, whatever the file holds.
 ScoreRecord DecodeRecord(const uint8_t* bytes);
+// Encodes one record as its 96 little-endian bytes.
+void EncodeRecord(const ScoreRecord& record, uint8_t* bytes);
 
 // Overwrites the table's entries from "records.dat" when it opens; entries the file does not
 // reach with a whole record stay as they were.
 void LoadRecords(std::vector<ScoreRecord>& table);
+// Writes the table's entries to "records.dat"; false (and nothing reported) when it cannot.
+bool SaveRecords(const std::vector<ScoreRecord>& table);
 
 }  // namespace quarn

@@ -1,5 +1,4 @@
-// The seven screens' per-frame handlers. Each drains the event queue as every screen must; what
-// they draw beyond the cleared frame comes with play, rendering, records and the menu.
+// The dispatch table of the seven screens' per-frame handlers (each lives with its screen).
 #include "screens.h"
 
 namespace quarn {
@@ -23,14 +22,6 @@ void DrainEvents() {
   while (platform::PollEvent(&event)) {
   }
 }
-
-void IntroHandler() { DrainEvents(); }
-void MenuHandler() { DrainEvents(); }
-void PauseHandler() { DrainEvents(); }
-void PlayHandler() { DrainEvents(); }
-void CaughtHandler() { DrainEvents(); }
-void NameEntryHandler() { DrainEvents(); }
-void CreditsHandler() { DrainEvents(); }
 
 ScreenHandler HandlerFor(int32_t state) {
   if (state < 0 || state >= kScreenStateCount) return nullptr;

@@ -21,4 +21,7 @@ ScreenHandler HandlerFor(int32_t state);
 // Empties the event queue; every handler does this each frame.
 void DrainEvents();
 
+// The four face buttons (12 to 15) confirm or leave on every screen.
+inline bool IsFaceButton(int button) { return button >= platform::kA && button <= platform::kY; }
+
 }  // namespace quarn

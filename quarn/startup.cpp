@@ -7,6 +7,7 @@
 
 #include "command_line.h"
 #include "config.h"
+#include "intro.h"
 #include "lang/language_catalog.h"
 #include "level_dump.h"
 #include "level_setup.h"
@@ -50,8 +51,12 @@ bool StartUp(int argc, char** argv) {
   TTF_Init();
   game.font = TTF_OpenFont(kFontFile, kFontPoints);
 
+  LoadGraphics();
+  LoadSounds();
+
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   game.screenState = Intro;
+  StartIntro();
   return true;
 }
 

@@ -15,3 +15,14 @@ valgrind --tool=callgrind --callgrind-out-file="$out/cg.out" \
 total=$(grep -E '^(summary|totals):' "$out/cg.out" | head -1 | awk '{print $2}')
 echo "GenerateLevel: $total instructions for $LEVELS levels of N = 99"
 echo "per level: $((total / LEVELS)) (budget 3200000)"
+
+# The frame's drawing: DrawScene in the middle of an N = 99 level.
+scene="$BUILD/bench/quarn/quarn_scene_count"
+if [ -x "$scene" ]; then
+  FRAMES=20
+  valgrind --tool=callgrind --callgrind-out-file="$out/scene.out" \
+    --toggle-collect='quarn::DrawScene()' "$scene" "$FRAMES" >/dev/null 2>"$out/scene.log"
+  total=$(grep -E '^(summary|totals):' "$out/scene.out" | head -1 | awk '{print $2}')
+  echo "DrawScene: $total instructions for $FRAMES frames of N = 99"
+  echo "per frame: $((total / FRAMES))"
+fi

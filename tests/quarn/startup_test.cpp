@@ -39,6 +39,18 @@ bool IsBlack(SDL_Surface* surface) {
   return black;
 }
 
+// Whether any pixel of a 16-bit surface has the colour.
+bool HasColour(SDL_Surface* surface, Uint16 colour) {
+  SDL_LockSurface(surface);
+  bool found = false;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const Uint16*>(surface->pixels) + y * surface->pitch / 2;
+    for (int x = 0; x < surface->w; ++x) found = found || row[x] == colour;
+  }
+  SDL_UnlockSurface(surface);
+  return found;
+}
+
 TEST(StartupTest, FullscreenWordMatchesOnlyWhole) {
   struct Case {
     std::vector<std::string> args;
@@ -136,25 +148,27 @@ TEST(StartupTest, MainLoopPacesFramesOnTheVirtualClock) {
   platform::Quit();
 }
 
-// Every screen gets a frame cleared to black and leaves no event behind for the next frame.
+// Every screen gets a cleared frame (whatever it then draws) and leaves no event behind.
 TEST(StartupTest, EveryScreenStateRunsItsHandlerOnAClearedFrame) {
   UseVirtualClock();
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
   game.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
   ASSERT_NE(game.screen, nullptr);
+  game.joystick = platform::OpenPad(0);
+  constexpr Uint16 kStale = 0x1234;  // a colour no screen draws
   for (int state = quarn::Intro; state <= quarn::Credits; ++state) {
     ASSERT_NE(quarn::HandlerFor(state), nullptr) << state;
-    SDL_FillRect(game.screen, nullptr, 0xFFFF);
-    platform::PushButton(platform::kA, true);
+    SDL_FillRect(game.screen, nullptr, kStale);
+    platform::PushButton(platform::kB, true);
     game.screenState = static_cast<quarn::ScreenState>(state);
     game.exitRequested = 0;
-    bool black = false;
+    bool stale = true;
     platform::SetFrameHook([&](SDL_Surface* surface, int) {
-      black = IsBlack(surface);
+      stale = HasColour(surface, kStale);
       game.exitRequested = 1;
     });
     quarn::RunMainLoop();
-    EXPECT_TRUE(black) << state;
+    EXPECT_FALSE(stale) << state;
     SDL_Event event;
     EXPECT_EQ(platform::PollEvent(&event), 0) << "state " << state << " left an event in the queue";
   }
@@ -162,6 +176,8 @@ TEST(StartupTest, EveryScreenStateRunsItsHandlerOnAClearedFrame) {
   EXPECT_EQ(quarn::HandlerFor(-1), nullptr);
   platform::SetFrameHook(nullptr);
   platform::Quit();
+  game.joystick = nullptr;
+  game.exitRequested = 0;
 }
 
 TEST(StartupTest, DesktopQuitEndsTheLoopThroughTheNormalShutdown) {

@@ -1,0 +1,59 @@
+// A headless display with the game's pictures and font, and a level of the largest size, for
+// measuring the frame's drawing.
+#pragma once
+
+#include <unistd.h>
+
+#include <SDL/SDL_ttf.h>
+
+#include <cstdlib>
+
+#include "lang/language_catalog.h"
+#include "level_setup.h"
+#include "maze_generator.h"
+#include "pictures.h"
+#include "platform.h"
+#include "quarn_game.h"
+#include "startup.h"
+
+namespace quarn_bench {
+
+// Opens everything in the game's data directory; false when the display cannot be opened.
+inline bool OpenLargestLevel() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (chdir(QUARN_DATA_DIR) != 0) return false;
+  platform::Options o;
+  o.virtualClock = true;
+  o.scale = 1;
+  platform::Configure(o);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return false;
+  quarn::QuarnGame& g = quarn::game;
+  g.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
+  if (!g.screen) return false;
+  g.joystick = platform::OpenPad(0);
+  TTF_Init();
+  g.font = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
+  quarn::languageCatalog.LoadPack(0);
+  quarn::LoadGraphics();
+  g.wallSetCount = quarn::CountWallSets();
+  g.recordsTable = quarn::DefaultRecordsTable();
+  std::srand(1);
+  g.forcedMazeSize = 99;
+  g.level.levelInCycle = 0;
+  quarn::StartNextLevel();
+  // In the middle of the maze, where the view is fullest.
+  g.player.x = 48 * quarn::kCellPixels;
+  g.player.y = 48 * quarn::kCellPixels;
+  return true;
+}
+
+inline void CloseLevel() {
+  quarn::FreeGraphics();
+  if (quarn::game.font) TTF_CloseFont(quarn::game.font);
+  quarn::game.font = nullptr;
+  TTF_Quit();
+  platform::Quit();
+}
+
+}  // namespace quarn_bench

@@ -1,0 +1,291 @@
+// The attract screen: the block logo grows like a maze, the walkers cross, the texts and the
+// language packs' credits take turns.
+#include "intro.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "draw_kit.h"
+#include "lang/language_catalog.h"
+#include "particles.h"
+#include "quarn_game.h"
+#include "scene.h"
+#include "screens.h"
+#include "sound.h"
+
+namespace quarn {
+
+namespace {
+
+// The finished logo, row by row; the growth starts from the seed and reaches what connects to it.
+constexpr int kLogoShape[kLogoRows][kLogoColumns] = {
+    {1, 0, 0, 1, 0, 0, 1, 1, 0},
+    {1, 0, 1, 1, 1, 0, 0, 1, 1},
+    {1, 1, 1, 0, 1, 1, 0, 1, 0},
+    {0, 0, 0, 0, 0, 0, 0, 1, 0},
+    {0, 1, 1, 1, 0, 1, 0, 1, 1},
+    {1, 1, 0, 1, 1, 1, 0, 0, 1},
+    {0, 1, 0, 1, 0, 1, 1, 1, 1},
+};
+constexpr int kSeedRow = 3;
+constexpr int kSeedColumn = 2;
+constexpr int kSeed = 5;
+constexpr int kGrown = 2;
+constexpr int kBlockLeft = -16;
+constexpr int kBlockTop = -16;
+constexpr int kBlockSpacing = 40;
+constexpr int kSeedX = 64;
+constexpr int kSeedY = 104;
+constexpr int kNameLogoX = 98;
+constexpr int kNameLogoY = 104;
+constexpr Uint32 kGrowthTicks = 8;  // (elapsed / 10) must exceed this: 90 ms
+constexpr int kNameFadeStep = 20;
+
+// Walkers leave the stage beyond 12 cells from its centre and come back from an edge.
+constexpr int kStageCells = 12;
+constexpr int kStageEdge = 192;
+constexpr int kStageLanes = 13;
+constexpr int kFleeDistance = 2;
+constexpr int kWalkerTop = 87;
+
+constexpr int kBlinkShown = 39;
+constexpr int kBlinkCycle = 80;
+
+void Step(Walker& w) {
+  switch (w.direction) {
+    case PlusY: w.y += kStepPixels; break;
+    case MinusX: w.x -= kStepPixels; break;
+    case MinusY: w.y -= kStepPixels; break;
+    case PlusX: w.x += kStepPixels; break;
+  }
+}
+
+bool OffStage(int cx, int cy) { return cx < -kStageCells || cx > kStageCells || cy < -kStageCells || cy > kStageCells; }
+
+void Restart(Walker& w) {
+  w.direction = static_cast<Direction>(std::rand() % 4);
+  switch (w.direction) {
+    case MinusY:
+      w.x = (std::rand() % kStageLanes - kStageCells) * kCellPixels;
+      w.y = kStageEdge;
+      break;
+    case PlusY:
+      w.x = (std::rand() % kStageLanes - kStageCells) * kCellPixels;
+      w.y = -kStageEdge;
+      break;
+    case MinusX:
+      w.x = kStageEdge;
+      // Kept on purpose: this lane is 12 pixels off the cell grid, as the intro always had it.
+      w.y = (std::rand() % kStageLanes) * kCellPixels - kStageCells;
+      break;
+    case PlusX:
+      w.x = -kStageEdge;
+      w.y = (std::rand() % kStageLanes - kStageCells) * kCellPixels;
+      break;
+  }
+}
+
+void MoveWalkers() {
+  Walker& p = game.player;
+  Walker& m = game.minotaur;
+  Step(p);
+  Step(m);
+  const int pcx = p.x / kCellPixels, pcy = p.y / kCellPixels;
+  const int mcx = m.x / kCellPixels, mcy = m.y / kCellPixels;
+  if (OffStage(pcx, pcy)) Restart(p);
+  if (OffStage(mcx, mcy)) Restart(m);
+  // Theseus flees ahead of the Minotaur when it comes close.
+  if (std::abs(pcx - mcx) + std::abs(pcy - mcy) <= kFleeDistance) p.direction = m.direction;
+  for (Walker* w : {&p, &m}) {
+    w->frame += 0.25f;
+    if (w->frame >= 5.0f) w->frame = 1.0f;
+  }
+}
+
+void DrawStageWalker(SDL_Surface* const* pictures, const Walker& w) {
+  DrawPiece(WalkerPicture(pictures, w), w.x - w.y + kScreenWidth / 2, w.x / 2 + w.y / 2 + kWalkerTop);
+}
+
+void DrawWalkersAndSteps() {
+  const Walker& p = game.player;
+  const Walker& m = game.minotaur;
+  if (p.x + p.y < m.x + m.y) {
+    DrawStageWalker(game.pictures.player, p);
+    DrawStageWalker(game.pictures.minotaur, m);
+  } else {
+    DrawStageWalker(game.pictures.minotaur, m);
+    DrawStageWalker(game.pictures.player, p);
+  }
+  if (p.frame == 1.0f) PlaySound(kPlayerStepChannel, game.sounds.tic);
+  if (p.frame == 3.0f) PlaySound(kPlayerStepChannel, game.sounds.tac);
+  if (m.frame == 1.0f) PlaySound(kMinotaurStepChannel, game.sounds.zic);
+  if (m.frame == 3.0f) PlaySound(kMinotaurStepChannel, game.sounds.zac);
+}
+
+void DrawBlock(int row, int column) {
+  DrawPiece(game.pictures.logoBlock, kBlockLeft + kBlockSpacing * column, kBlockTop + kBlockSpacing * row);
+}
+
+void FadeIn() {
+  IntroState& intro = game.intro;
+  Pictures& p = game.pictures;
+  for (SDL_Surface* logo : {p.logoBlock, p.silverLogo}) {
+    if (logo) SDL_SetAlpha(logo, SDL_SRCALPHA, static_cast<Uint8>(intro.fadeAlpha));
+  }
+  intro.fadeAlpha += 1;
+  if (intro.fadeAlpha > 255) {
+    intro.fadeAlpha = 255;
+    intro.growthStamp = platform::Ticks();
+    intro.phase = 1;
+  }
+  DrawPiece(p.logoBlock, kSeedX, kSeedY);
+  DrawPiece(p.silverLogo, kNameLogoX, kNameLogoY);
+}
+
+// Grows one block next to the grown ones, or ends the growth.
+void GrowOneBlock() {
+  IntroState& intro = game.intro;
+  struct Cell {
+    int i, j;
+  };
+  std::vector<Cell> candidates;
+  for (int i = 0; i < kLogoRows; ++i) {
+    for (int j = 0; j < kLogoColumns; ++j) {
+      if (intro.growth[i][j] <= 1) continue;
+      const Cell around[] = {{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}};
+      for (const Cell& c : around) {
+        if (c.i < 0 || c.j < 0 || c.i >= kLogoRows || c.j >= kLogoColumns) continue;
+        if (intro.growth[c.i][c.j] == 1) candidates.push_back(c);
+      }
+    }
+  }
+  if (candidates.empty()) {
+    game.player.x = 9999;  // both walkers restart at their next step
+    game.minotaur.x = 9999;
+    intro.growthStamp = platform::Ticks();
+    intro.textStamp = intro.growthStamp;
+    intro.phase = 2;
+    PlaySound(kEventChannel, game.sounds.gong);
+    return;
+  }
+  const Cell& chosen = candidates[static_cast<size_t>(std::rand()) % candidates.size()];
+  intro.growth[chosen.i][chosen.j] = kGrown;
+}
+
+void Grow() {
+  IntroState& intro = game.intro;
+  if ((platform::Ticks() - intro.growthStamp) / 10 > kGrowthTicks) {
+    PlaySound(kEventChannel, game.sounds.tic);
+    intro.growthStamp = platform::Ticks();
+    GrowOneBlock();
+  }
+  for (int i = 0; i < kLogoRows; ++i) {
+    for (int j = 0; j < kLogoColumns; ++j) {
+      if (intro.growth[i][j] > 1) DrawBlock(i, j);
+    }
+  }
+  DrawPiece(game.pictures.silverLogo, kNameLogoX, kNameLogoY);
+}
+
+void Show() {
+  IntroState& intro = game.intro;
+  for (int i = 0; i < kLogoRows; ++i) {
+    for (int j = 0; j < kLogoColumns; ++j) {
+      if (kLogoShape[i][j] == 1) DrawBlock(i, j);
+    }
+  }
+  DrawPiece(game.pictures.logoBlock, kSeedX, kSeedY);
+  const Uint32 seconds = (platform::Ticks() - intro.textStamp) / 1000;
+  if (seconds <= 2) {
+    if (intro.nameAlpha > 0) {
+      intro.nameAlpha = std::max(intro.nameAlpha - kNameFadeStep, 0);
+      if (game.pictures.silverLogo) SDL_SetAlpha(game.pictures.silverLogo, SDL_SRCALPHA, static_cast<Uint8>(intro.nameAlpha));
+      DrawPiece(game.pictures.silverLogo, kNameLogoX, kNameLogoY);
+    }
+    return;
+  }
+  if (seconds <= 5) {
+    DrawShadowedText(languageCatalog.Text(10), 110, 112, 255, 0, 0);
+    return;
+  }
+  if (seconds <= 8) {
+    DrawShadowedText(languageCatalog.Text(21), 110, 105, 255, 192, 0);
+    DrawShadowedText(languageCatalog.Text(22), 130, 120, 255, 192, 0);
+    return;
+  }
+  const int packs = languageCatalog.PackCount();
+  const Uint32 creditsEnd = 3u * static_cast<Uint32>(packs) + 9u;
+  if (packs >= 3 && seconds < creditsEnd) {
+    const int k = static_cast<int>((seconds - 9) / 3);
+    DrawShadowedText(languageCatalog.PackName(k), 110, 105, 255, 192, 0);
+    DrawShadowedText(languageCatalog.PackAuthor(k), 130, 120, 192, 192, 0);
+    return;
+  }
+  intro.textStamp = platform::Ticks();
+}
+
+void DrawPressLine() {
+  int& blink = game.intro.blink;
+  blink += 1;
+  const char* line = languageCatalog.Text(9);
+  if (blink > kBlinkShown) {
+    DrawText(game.screen, line, 120, 220, 192, 192, 192);
+  } else {
+    DrawText(game.screen, line, 121, 221, 192, 192, 192);
+    DrawText(game.screen, line, 120, 220, 128, 0, 0);
+  }
+  if (blink > kBlinkCycle) blink = 0;
+}
+
+}  // namespace
+
+void StartIntro() {
+  IntroState& intro = game.intro;
+  for (int i = 0; i < kLogoRows; ++i) {
+    for (int j = 0; j < kLogoColumns; ++j) intro.growth[i][j] = kLogoShape[i][j];
+  }
+  intro.growth[kSeedRow][kSeedColumn] = kSeed;
+  intro.phase = 0;
+  intro.fadeAlpha = 0;
+  intro.nameAlpha = 255;
+}
+
+void ResetIntro() {
+  IntroState& intro = game.intro;
+  intro.phase = 0;
+  intro.fadeAlpha = 0;
+  intro.nameAlpha = 255;
+  for (SDL_Surface* logo : {game.pictures.logoBlock, game.pictures.silverLogo}) {
+    if (logo) SDL_SetAlpha(logo, 0, 255);
+  }
+  for (auto& row : intro.growth) {
+    for (int32_t& cell : row) {
+      if (cell == kGrown) cell = 1;
+    }
+  }
+  Mix_Volume(-1, game.volume);
+}
+
+void IntroHandler() {
+  SDL_Event event;
+  while (platform::PollEvent(&event)) {
+    if (event.type == SDL_JOYBUTTONDOWN && IsFaceButton(event.jbutton.button)) {
+      game.screenState = Menu;
+      game.idleStamp = platform::Ticks();
+    }
+  }
+  MoveWalkers();
+  SDL_FillRect(game.screen, nullptr, SDL_MapRGB(game.screen->format, 255, 255, 255));
+  if (game.intro.phase == 2) DrawWalkersAndSteps();
+  switch (game.intro.phase) {
+    case 0: FadeIn(); break;
+    case 1: Grow(); break;
+    case 2: Show(); break;
+    default: break;
+  }
+  FallingParticles();
+  DrawPressLine();
+}
+
+}  // namespace quarn

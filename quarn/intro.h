@@ -1,0 +1,12 @@
+// The attract screen: the block logo grows like a maze, the walkers cross, the texts and the
+// language packs' credits take turns.
+#pragma once
+
+namespace quarn {
+
+// The intro as at start-up: the logo's growth copy set from its shape, phase 0.
+void StartIntro();
+// Back to phase 0 with the grown blocks undone; restores every channel's volume.
+void ResetIntro();
+
+}  // namespace quarn

@@ -1,0 +1,125 @@
+// The main menu with the records panel, and the credits page.
+#include "menu.h"
+
+#include "draw_kit.h"
+#include "intro.h"
+#include "lang/language_catalog.h"
+#include "level_setup.h"
+#include "quarn_game.h"
+#include "records_screen.h"
+#include "screens.h"
+
+namespace quarn {
+
+namespace {
+
+enum MenuItem : int { StartItem = 0, LanguageItem = 1, CreditsItem = 2, ExitItem = 3 };
+
+constexpr int kItemX = 5;
+constexpr int kPackNameX = 80;
+constexpr int kItemY[kMenuItems] = {180, 195, 210, 225};
+constexpr int kCreditsX = 150;
+constexpr int kCreditsFirstText = 51;
+constexpr int kCreditsLines = 5;
+constexpr int kBlinkShown = 39;
+constexpr int kBlinkCycle = 80;
+
+void PreviousPack() {
+  int n = languageCatalog.CurrentPack() - 1;
+  if (n < 0) n = languageCatalog.PackCount() - 1;
+  languageCatalog.LoadPack(n);
+}
+
+void NextPack() {
+  const int n = languageCatalog.CurrentPack() + 1;
+  languageCatalog.LoadPack(n < languageCatalog.PackCount() ? n : 0);
+}
+
+void Confirm(int item) {
+  switch (item) {
+    case StartItem:
+      StartNewGame();
+      break;
+    case LanguageItem:
+      NextPack();
+      break;
+    case CreditsItem:
+      game.screenState = Credits;
+      break;
+    case ExitItem:
+      game.exitRequested = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+const char* ItemText(int item) {
+  constexpr int kItemTexts[kMenuItems] = {12, 15, 56, 13};
+  return languageCatalog.Text(kItemTexts[item]);
+}
+
+// White items, then the chosen one again in red, one pixel up and left, over its white shadow.
+void DrawItems() {
+  const char* packName = languageCatalog.PackName(languageCatalog.CurrentPack());
+  for (int item = 0; item < kMenuItems; ++item) DrawText(game.screen, ItemText(item), kItemX, kItemY[item], 255, 255, 255);
+  DrawText(game.screen, packName, kPackNameX, kItemY[LanguageItem], 255, 255, 255);
+  const int chosen = game.intro.menuCursor;
+  if (chosen < 0 || chosen >= kMenuItems) return;
+  DrawText(game.screen, ItemText(chosen), kItemX - 1, kItemY[chosen] - 1, 255, 0, 0);
+  if (chosen == LanguageItem) DrawText(game.screen, packName, kPackNameX - 1, kItemY[chosen] - 1, 255, 0, 0);
+}
+
+}  // namespace
+
+void StartNewGame() {
+  game.level.levelsPlayed = 0;
+  game.level.levelInCycle = 0;
+  game.level.sizeSpread = 1;
+  ResetRecord(game.currentRecord);
+  StartNextLevel();
+  game.screenState = Play;
+}
+
+void MenuHandler() {
+  int& cursor = game.intro.menuCursor;
+  SDL_Event event;
+  while (platform::PollEvent(&event)) {
+    if (event.type != SDL_JOYBUTTONDOWN) continue;
+    game.idleStamp = platform::Ticks();
+    const int button = event.jbutton.button;
+    if (button == platform::kUp) cursor = cursor - 1 < 0 ? kMenuItems - 1 : cursor - 1;
+    if (button == platform::kDown) cursor = cursor + 1 >= kMenuItems ? 0 : cursor + 1;
+    if (button == platform::kLeft && cursor == LanguageItem) PreviousPack();
+    if (button == platform::kRight && cursor == LanguageItem) NextPack();
+    if (IsFaceButton(button)) Confirm(cursor);
+  }
+  DrawPiece(game.pictures.menuBack, 0, 0);
+  DrawRecordsPanel();
+  DrawItems();
+  if (platform::Ticks() - game.idleStamp > kMenuIdleMs) {
+    game.screenState = Intro;
+    ResetIntro();
+  }
+}
+
+void CreditsHandler() {
+  SDL_Event event;
+  while (platform::PollEvent(&event)) {
+    if (event.type == SDL_JOYBUTTONDOWN && IsFaceButton(event.jbutton.button)) {
+      game.screenState = Menu;
+      game.idleStamp = platform::Ticks();
+    }
+  }
+  DrawPiece(game.pictures.menuBack, 0, 0);
+  for (int i = 0; i < kCreditsLines; ++i) {
+    DrawText(game.screen, languageCatalog.Text(kCreditsFirstText + i), kCreditsX, 20 + 20 * i, 255, 255, 255);
+  }
+  DrawText(game.screen, kPublisherAddress, kCreditsX, 180, 0, 255, 255);
+  int& blink = game.intro.creditsBlink;
+  blink += 1;
+  if (blink <= kBlinkShown) DrawShadowedText(languageCatalog.Text(14), 80, 220, 255, 255, 0);
+  if (blink > kBlinkCycle) blink = 0;
+}
+
+}  // namespace quarn

@@ -1,0 +1,374 @@
+// The play, pause and caught screens: walking, the Minotaur, items, the door, the bonus clock.
+#include "play.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "draw_kit.h"
+#include "lang/language_catalog.h"
+#include "level_setup.h"
+#include "maze_generator.h"
+#include "minotaur.h"
+#include "quarn_game.h"
+#include "scene.h"
+#include "screens.h"
+#include "sound.h"
+#include "text_format.h"
+
+namespace quarn {
+
+namespace {
+
+constexpr int kMostVolumeUp = 110;    // VOLUP adds 5 while the volume is at most this
+constexpr int kLeastVolumeDown = 9;   // VOLDOWN takes 5 while the volume is above this
+constexpr int kStepVolumeLeast = 10;
+constexpr int kStepVolumeMost = 120;
+constexpr float kFrameStep = 0.25f;
+constexpr float kFrameWrap = 5.0f;
+constexpr float kFirstStepFrame = 1.0f;
+constexpr float kSecondStepFrame = 3.0f;
+constexpr float kHeartFull = 2.0f;
+constexpr float kBobStep = 0.25f;
+constexpr float kBobEnd = 7.0f;
+constexpr unsigned kLongestHeartbeatMs = 3000;
+constexpr int kDoorFadeStep = 20;
+constexpr int kBigDiamondSlot = 5;
+constexpr int kBigDiamondBonus = 4;   // the big one counts 1 + 4
+constexpr int kOffMaze = -100;
+constexpr int kCaughtFadeStep = 2;
+constexpr int kBlinkShown = 39;
+constexpr int kBlinkCycle = 80;
+
+bool Held(int button) { return platform::PadButton(game.joystick, button); }
+
+bool AnyFaceButtonHeld() {
+  for (int b = platform::kA; b <= platform::kY; ++b) {
+    if (Held(b)) return true;
+  }
+  return false;
+}
+
+bool OnCell(const Walker& w) { return w.x % kCellPixels == 0 && w.y % kCellPixels == 0; }
+
+bool Near(int x, int y) {
+  return std::abs(game.player.x - x) <= kNearPixels && std::abs(game.player.y - y) <= kNearPixels;
+}
+
+// Removes the first object of a type from the draw list; returns whether there was one.
+bool RemoveFirstObject(CellCode type, DrawObject* removed = nullptr) {
+  DrawList& list = game.drawList;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->type != static_cast<int32_t>(type)) continue;
+    if (removed) *removed = *it;
+    list.erase(it);
+    return true;
+  }
+  return false;
+}
+
+void Step(Walker& w) {
+  switch (w.direction) {
+    case PlusY: w.y += kStepPixels; break;
+    case MinusX: w.x -= kStepPixels; break;
+    case MinusY: w.y -= kStepPixels; break;
+    case PlusX: w.x += kStepPixels; break;
+  }
+}
+
+// One step with its animation; the steps sound at frames 1.0 and 3.0.
+void WalkAndSound(Walker& w, int channel, Mix_Chunk* first, Mix_Chunk* second) {
+  Step(w);
+  w.frame += kFrameStep;
+  if (w.frame >= kFrameWrap) w.frame = kFirstStepFrame;
+  if (w.frame == kFirstStepFrame) PlaySound(channel, first);
+  if (w.frame == kSecondStepFrame) PlaySound(channel, second);
+}
+
+// Whether the player may start a step in a direction from his cell.
+bool CanWalk(Direction d) {
+  int nx, ny;
+  NeighbourCell(game.player.x / kCellPixels, game.player.y / kCellPixels, d, &nx, &ny);
+  return IsPassable(nx, ny);
+}
+
+void DecidePlayer() {
+  Walker& p = game.player;
+  if (!OnCell(p)) return;
+  p.moving = 0;
+  // Later tests override earlier ones.
+  struct Choice {
+    int button1, button2;
+    Direction direction;
+  };
+  constexpr Choice kChoices[] = {
+      {platform::kLeft,  platform::kUpLeft,    MinusX},
+      {platform::kRight, platform::kDownRight, PlusX},
+      {platform::kUp,    platform::kUpRight,   MinusY},
+      {platform::kDown,  platform::kDownLeft,  PlusY},
+  };
+  for (const Choice& c : kChoices) {
+    if ((Held(c.button1) || Held(c.button2)) && CanWalk(c.direction)) {
+      p.moving = 1;
+      p.direction = c.direction;
+    }
+  }
+  if (!p.moving) p.frame = 0.0f;
+}
+
+void DecideMinotaur() {
+  Walker& m = game.minotaur;
+  if (!OnCell(m)) return;
+  m.direction = game.level.chaseMode == Trail ? ChooseTrailDirection() : ChooseWanderDirection();
+  int nx, ny;
+  NeighbourCell(m.x / kCellPixels, m.y / kCellPixels, m.direction, &nx, &ny);
+  // A walled-in cell (never generated) keeps the Minotaur standing instead of walking into stone.
+  m.moving = IsPassable(nx, ny) ? 1 : 0;
+}
+
+void MoveMinotaur() {
+  Walker& m = game.minotaur;
+  if (!m.moving) return;
+  WalkAndSound(m, kMinotaurStepChannel, game.sounds.zic, game.sounds.zac);
+  const int d = std::max(std::abs(game.player.x - m.x), std::abs(game.player.y - m.y));
+  Mix_Volume(kMinotaurStepChannel, MinotaurStepVolume(game.volume, d));
+}
+
+void CheckCatch() {
+  if (std::abs(game.minotaur.x - game.player.x) >= kNearPixels) return;
+  if (std::abs(game.minotaur.y - game.player.y) >= kNearPixels) return;
+  game.level.minimapShown = 0;
+  PlaySound(kEventChannel, game.sounds.roar);
+  game.screenState = Caught;
+}
+
+// Returns true when the level ended (the big diamond was taken).
+bool CollectDiamonds() {
+  LevelState& level = game.level;
+  for (int i = 0; i < kDiamondSlots; ++i) {
+    const int x = level.diamondX[i];
+    const int y = level.diamondY[i];
+    if (x <= 0 || !Near(x, y)) continue;
+    DrawList& list = game.drawList;
+    auto it = std::find_if(list.begin(), list.end(), [x, y](const DrawObject& o) {
+      return (o.type == static_cast<int32_t>(CellCode::Diamond) || o.type == static_cast<int32_t>(CellCode::BigDiamond)) &&
+             o.x == x && o.y == y;
+    });
+    if (it == list.end()) continue;
+    game.currentRecord.diamonds += 1;
+    level.diamondsTaken += 1;
+    list.erase(it);
+    if (level.diamondsTaken == kSmallDiamonds) {
+      PlaceBigDiamond();
+    } else if (level.diamondsTaken > kSmallDiamonds) {
+      PlaySound(kHeartChannel, game.sounds.diamondBig);
+      PlaySound(kEventChannel, game.sounds.exit);
+      game.currentRecord.diamonds += kBigDiamondBonus;
+      game.currentRecord.levels += 1;
+      StartNextLevel();
+      return true;  // the big diamond was the last slot; the new level has none
+    } else {
+      PlaySound(kEventChannel, game.sounds.diamondLittle);
+    }
+  }
+  return false;
+}
+
+void CollectTreasure() {
+  LevelState& level = game.level;
+  if (level.treasureState != 0 || !Near(level.treasureX, level.treasureY)) return;
+  level.treasureState = 1;
+  DrawObject treasure;
+  if (RemoveFirstObject(CellCode::Treasure, &treasure)) {
+    level.announcedTreasure = treasure.variant + 1;
+    level.announcementTime = platform::Ticks();
+    AddTreasure(game.currentRecord, level.announcedTreasure);
+  }
+  PlaySound(kEventChannel, game.sounds.money);
+}
+
+void CollectMap() {
+  LevelState& level = game.level;
+  if (level.mapCarried || !Near(level.mapX, level.mapY)) return;
+  level.mapCarried = 1;
+  game.maze.cell[level.mapX / kCellPixels][level.mapY / kCellPixels] = CellCode::Open;
+  RemoveFirstObject(CellCode::Map);
+  PlaySound(kEventChannel, game.sounds.paper);
+}
+
+void HeartbeatAndKey() {
+  LevelState& level = game.level;
+  if (level.keyState != 0) return;
+  const double dx = game.player.x - level.keyX;
+  const double dy = game.player.y - level.keyY;
+  const Uint32 now = platform::Ticks();
+  if (now - game.play.lastHeartbeat > HeartbeatInterval(std::sqrt(dx * dx + dy * dy))) {
+    game.play.lastHeartbeat = now;
+    PlaySound(kHeartChannel, game.sounds.heart);
+    level.heartPhase = 0.0f;
+  }
+  if (!Near(level.keyX, level.keyY)) return;
+  level.keyState = 1;
+  game.maze.cell[level.keyX / kCellPixels][level.keyY / kCellPixels] = CellCode::Open;
+  level.keyX = kOffMaze;
+  level.keyY = kOffMaze;
+  RemoveFirstObject(CellCode::Key);
+  PlaySound(kEventChannel, game.sounds.key);
+}
+
+void OpenDoor() {
+  LevelState& level = game.level;
+  if (level.keyState == 1 && std::abs(game.player.x - kCellPixels * level.exitX) <= kCellPixels &&
+      std::abs(game.player.y - kCellPixels * level.exitY) <= kCellPixels) {
+    level.keyState = -1;
+    level.doorFade = 255;
+    PlaySound(kEventChannel, game.sounds.exit);
+  }
+  if (level.doorFade < 0) return;
+  level.doorFade -= kDoorFadeStep;
+  if (level.doorFade >= 0) return;
+  level.doorFade = -1;
+  game.maze.cell[level.exitX][level.exitY] = CellCode::Open;
+  RemoveFirstObject(CellCode::ExitDoor);
+}
+
+void TakeExit() {
+  const LevelState& level = game.level;
+  if (game.player.x != kCellPixels * level.exitX || game.player.y != kCellPixels * level.exitY) return;
+  if (SDL_Surface* door = game.walls.piece[kExitDoorPiece]) SDL_SetAlpha(door, 0, 255);
+  game.currentRecord.levels += 1;
+  StartNextLevel();
+}
+
+void RunBonusClock() {
+  LevelState& level = game.level;
+  if (!level.IsBonusLevel()) return;
+  game.bonusCurrentStamp = platform::Ticks();
+  level.bonusRemaining = level.bonusTimeLimit - static_cast<int32_t>((game.bonusCurrentStamp - game.bonusStartStamp) / 1000u);
+  if (level.bonusRemaining >= 1) return;
+  game.currentRecord.levels += 1;
+  PlaySound(kEventChannel, game.sounds.exit);
+  StartNextLevel();
+}
+
+void ChangeVolume() {
+  if (Held(platform::kVolUp) && game.volume <= kMostVolumeUp) {
+    game.volume += kVolumeStep;
+    Mix_Volume(-1, game.volume);
+  }
+  if (Held(platform::kVolDown) && game.volume > kLeastVolumeDown) {
+    game.volume -= kVolumeStep;
+    Mix_Volume(-1, game.volume);
+  }
+}
+
+}  // namespace
+
+int MinotaurStepVolume(int volume, int distance) {
+  return std::clamp(volume - distance / 3 + 10, kStepVolumeLeast, kStepVolumeMost);
+}
+
+unsigned HeartbeatInterval(double distance) {
+  const unsigned interval = 10u * static_cast<unsigned>(distance);
+  return std::min(interval, kLongestHeartbeatMs);
+}
+
+void PlayHandler() {
+  DrainEvents();
+  LevelState& level = game.level;
+  int& latch = game.play.playStartLatch;
+  if (!Held(platform::kStart)) latch = 1;
+  if (Held(platform::kStart) && latch) {
+    game.bonusElapsedAtPause = game.bonusCurrentStamp - game.bonusStartStamp;
+    game.screenState = Pause;
+    latch = 0;
+    DrawScene();
+    return;
+  }
+  ChangeVolume();
+  level.minimapShown = Held(kMinimapButton) && level.mapCarried ? 1 : 0;
+  DecidePlayer();
+  DecideMinotaur();
+  if (game.player.moving) WalkAndSound(game.player, kPlayerStepChannel, game.sounds.tic, game.sounds.tac);
+  MoveMinotaur();
+  CheckCatch();
+  if (level.IsBonusLevel()) CollectDiamonds();
+  CollectTreasure();
+  CollectMap();
+  if (level.heartPhase < kHeartFull) level.heartPhase += kFrameStep;
+  HeartbeatAndKey();
+  OpenDoor();
+  TakeExit();
+  RunBonusClock();
+  level.bobPhase += kBobStep;
+  if (level.bobPhase > kBobEnd) level.bobPhase = 0.0f;
+  DrawScene();
+}
+
+void PauseHandler() {
+  DrainEvents();
+  int& latch = game.play.pauseStartLatch;
+  if (!Held(platform::kStart)) latch = 1;
+  if (Held(platform::kSelect)) {
+    game.screenState = Menu;
+    game.idleStamp = platform::Ticks();
+    latch = 0;
+  }
+  if (Held(platform::kStart) && latch) {
+    game.bonusCurrentStamp = platform::Ticks();
+    game.bonusStartStamp = game.bonusCurrentStamp - game.bonusElapsedAtPause;
+    game.screenState = Play;
+    latch = 0;
+  }
+  DrawPausePanel();
+}
+
+void DrawPausePanel() {
+  DrawScene();
+  DrawFrame(56, 19, 13, 12);
+  const ScoreRecord& record = game.currentRecord;
+  DrawText(game.screen, FormatText(5, {record.levels}).c_str(), 61, 23, 255, 255, 255);
+  DrawText(game.screen, FormatText(18, {record.diamonds}).c_str(), 160, 23, 255, 255, 255);
+  DrawText(game.screen, FormatText(4, {record.treasureCount}).c_str(), 61, 37, 255, 255, 255);
+  constexpr int kTreasureLeft = 80;
+  constexpr int kTreasureRight = 239;
+  constexpr int kTreasureStep = 32;
+  int x = kTreasureLeft;
+  int y = 50;
+  for (const int32_t id : record.treasures) {
+    if (id < 1 || id > kTreasurePieces) continue;
+    DrawPiece(game.pictures.treasures[id - 1], x, y);
+    x += kTreasureStep;
+    if (x > kTreasureRight) {
+      x = kTreasureLeft;
+      y += kTreasureStep;
+    }
+  }
+  DrawShadowedText(languageCatalog.Text(6), 135, 4, 255, 0, 0);
+  DrawShadowedText(languageCatalog.Text(7), 80, 180, 255, 50, 50);
+  DrawShadowedText(languageCatalog.Text(8), 80, 193, 255, 50, 50);
+}
+
+void CaughtHandler() {
+  DrainEvents();
+  LevelState& level = game.level;
+  SDL_Surface* picture = WalkerPicture(game.pictures.player, game.player);
+  if (picture) SDL_SetAlpha(picture, SDL_SRCALPHA, static_cast<Uint8>(level.caughtFade));
+  DrawScene();
+  level.caughtFade = std::max(level.caughtFade - kCaughtFadeStep, 0);
+  int& blink = game.play.caughtBlink;
+  blink += 1;
+  if (blink <= kBlinkShown) DrawShadowedText(languageCatalog.Text(14), 80, 110, 255, 255, 0);
+  if (blink > kBlinkCycle) blink = 0;
+  if (!AnyFaceButtonHeld()) return;
+  if (picture) SDL_SetAlpha(picture, 0, 255);
+  if (QualifiesForTable(game.recordsTable, game.currentRecord)) {
+    game.play.nameCursor = 0;
+    game.screenState = NameEntry;
+  } else {
+    game.screenState = Menu;
+    game.idleStamp = platform::Ticks();
+  }
+}
+
+}  // namespace quarn

@@ -1,0 +1,18 @@
+// The play, pause and caught screens: walking, the Minotaur, items, the door, the bonus clock.
+#pragma once
+
+namespace quarn {
+
+constexpr int kNearPixels = 14;      // a thing is taken within this distance on both axes
+constexpr int kVolumeStep = 5;
+constexpr int kMinimapButton = 15;
+
+// The pause screen's picture: the frozen scene, the result so far and its treasures.
+void DrawPausePanel();
+
+// The volume of the Minotaur's steps for a Chebyshev distance in pixels.
+int MinotaurStepVolume(int volume, int distance);
+// The heartbeat interval in milliseconds for a distance in pixels to the key.
+unsigned HeartbeatInterval(double distance);
+
+}  // namespace quarn

@@ -1,0 +1,107 @@
+// The name-entry screen and the records panel of the menu.
+#include "records_screen.h"
+
+#include <cstdio>
+#include <string>
+
+#include "draw_kit.h"
+#include "quarn_game.h"
+#include "scene.h"
+#include "screens.h"
+#include "text_format.h"
+
+namespace quarn {
+
+namespace {
+
+constexpr int kNameLength = 3;
+constexpr int kNameX = 145;
+constexpr int kNameY = 115;
+constexpr int kNameSpacing = 10;
+
+constexpr int kPanelX = 144;
+constexpr int kPanelTilesWide = 11;
+constexpr int kPanelTilesHigh = 15;
+constexpr int kRowNumberX = 150;
+constexpr int kRowTextX = 160;
+constexpr int kRowHeight = 15;
+constexpr int kIconLeft = 155;
+constexpr int kIconSize = 16;
+constexpr int kIconsPerLine = 10;
+
+void DrawNameEntry() {
+  const ScoreRecord& record = game.currentRecord;
+  for (int i = 0; i < kNameLength; ++i) {
+    const char letter[2] = {record.name[i], '\0'};
+    DrawShadowedText(letter, kNameX + kNameSpacing * i, kNameY, 255, 255, 255);
+  }
+  DrawShadowedText("_", kNameX + kNameSpacing * game.play.nameCursor, kNameY + 1, 255, 255, 255);
+}
+
+// Returns the y below the icons.
+int DrawTreasureIcons(const ScoreRecord& entry, int y) {
+  const int used = UsedTreasures(entry);
+  if (used == 0) return y;
+  int x = kIconLeft;
+  for (int i = 0; i < used; ++i) {
+    const int id = entry.treasures[i];
+    if (id >= 1 && id <= kTreasurePieces) DrawPiece(game.pictures.treasureIcons[id - 1], x, y);
+    x += kIconSize;
+    if (i + 1 == kIconsPerLine) {
+      x = kIconLeft;
+      y += kIconSize;
+    }
+  }
+  return y + kIconSize;
+}
+
+}  // namespace
+
+char StepNameCharacter(char c, int step) {
+  int code = c + step;
+  if (code > '9' && code < 'A') code = step < 0 ? '9' : 'A';
+  if (code < '0') code = 'Z';
+  if (code > 'Z') code = '0';
+  return static_cast<char>(code);
+}
+
+void NameEntryHandler() {
+  DrawScene();
+  ScoreRecord& record = game.currentRecord;
+  int& cursor = game.play.nameCursor;
+  SDL_Event event;
+  while (platform::PollEvent(&event)) {
+    if (event.type != SDL_JOYBUTTONDOWN) continue;
+    const int button = event.jbutton.button;
+    if (button == platform::kUp) record.name[cursor] = StepNameCharacter(record.name[cursor], -1);
+    if (button == platform::kDown) record.name[cursor] = StepNameCharacter(record.name[cursor], +1);
+    if (button == platform::kLeft && cursor > 0) cursor -= 1;
+    if (button == platform::kRight && cursor <= 1) cursor += 1;
+    if (IsFaceButton(button)) {
+      game.newRecordIndex = InsertIntoTable(game.recordsTable, record);
+      SaveRecords(game.recordsTable);
+      game.screenState = Menu;
+      game.idleStamp = platform::Ticks();
+    }
+  }
+  DrawNameEntry();
+}
+
+void DrawRecordsPanel() {
+  DrawFrame(kPanelX, 0, kPanelTilesWide, kPanelTilesHigh);
+  int y = 2;
+  for (int i = 0; i < static_cast<int>(game.recordsTable.size()); ++i) {
+    const ScoreRecord& entry = game.recordsTable[i];
+    const bool fresh = i == game.newRecordIndex;
+    const Uint8 blue = fresh ? 0 : 255;
+    char number[12];
+    std::snprintf(number, sizeof number, "%i", i + 1);
+    DrawText(game.screen, number, kRowNumberX, y + 2, 255, 255, blue);
+    const std::string row = FormatText(11, {entry.name, entry.treasureCount, entry.diamonds, entry.levels});
+    DrawText(game.screen, row.c_str(), kRowTextX, y + 2, 255, 255, blue);
+    y += kRowHeight;
+    y = DrawTreasureIcons(entry, y);
+  }
+}
+
+}  // namespace quarn

@@ -1,0 +1,32 @@
+// The isometric game view: floor, walls, items and walkers in depth order, the treasure
+// announcement, the status bar and the minimap overlay.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include "level.h"
+
+namespace quarn {
+
+// Where a world point lands on the screen with the player's cell anchored at (160, 120).
+struct Anchor {
+  int x;
+  int y;
+};
+Anchor Project(int worldX, int worldY);
+bool IsVisible(Anchor anchor);
+
+constexpr int kWalkerLift = 33;  // walkers, walls and the door stand this far above their anchor
+constexpr int kPlayerScreenX = 160;
+constexpr int kPlayerScreenY = 120 - kWalkerLift;
+
+// The picture of a walker (direction * 5 + frame) from its set of 20; null when absent.
+SDL_Surface* WalkerPicture(SDL_Surface* const* pictures, const Walker& walker);
+
+// The whole game view of the play, pause, caught and name-entry screens.
+void DrawScene();
+// The minimap centred on the screen, the player in green and (not on the bonus level) the
+// Minotaur in red.
+void DrawMinimap();
+
+}  // namespace quarn

@@ -1,0 +1,134 @@
+// A headless game on the virtual clock with the real data: display, pad, mixer, pictures, font.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <SDL/SDL_mixer.h>
+#include <SDL/SDL_ttf.h>
+
+#include <ostream>
+
+#include "pictures.h"
+#include "platform.h"
+#include "quarn_game.h"
+#include "level_setup.h"
+#include "screens.h"
+#include "startup.h"
+
+namespace quarn_test {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    quarn::game.~QuarnGame();
+    new (&quarn::game) quarn::QuarnGame();
+    platform::Options o;
+    o.virtualClock = true;
+    o.scale = 1;
+    platform::Configure(o);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_AUDIO), 0);
+    quarn::game.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
+    ASSERT_NE(quarn::game.screen, nullptr);
+    quarn::game.joystick = platform::OpenPad(0);
+    ASSERT_NE(quarn::game.joystick, nullptr);
+    Mix_OpenAudio(quarn::kAudioRate, AUDIO_S16LSB, quarn::kAudioChannels, quarn::kAudioChunk);
+    TTF_Init();
+    quarn::game.font = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
+    quarn::LoadGraphics();
+    quarn::LoadSounds();
+    quarn::game.wallSetCount = quarn::CountWallSets();
+    quarn::game.recordsTable = quarn::DefaultRecordsTable();
+  }
+
+  void TearDown() override {
+    quarn::FreeSounds();
+    Mix_CloseAudio();
+    quarn::FreeGraphics();
+    if (quarn::game.font) TTF_CloseFont(quarn::game.font);
+    quarn::game.font = nullptr;
+    TTF_Quit();
+    platform::SetFrameHook(nullptr);
+    platform::Quit();
+    quarn::game.screen = nullptr;
+    quarn::game.joystick = nullptr;
+  }
+
+  // Holds or releases a pad button; the handlers see it when they drain the queue.
+  static void Hold(int button, bool down) { platform::PushButton(button, down); }
+
+  // Runs one frame of the current screen as the main loop does: cleared display, handler, 16 ms.
+  static void Frame() {
+    SDL_FillRect(quarn::game.screen, nullptr, 0);
+    if (quarn::ScreenHandler handler = quarn::HandlerFor(quarn::game.screenState)) handler();
+    platform::AdvanceClock(16);
+  }
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+};
+
+}  // namespace quarn_test
+
+namespace quarn_test {
+
+// A solid 16-bit piece of one colour, as the game's own pieces are made.
+inline SDL_Surface* SolidPiece(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+  SDL_Surface* piece = SDL_CreateRGBSurface(SDL_SRCCOLORKEY, w, h, quarn::kScreenBpp, 0, 0, 0, 0);
+  SDL_FillRect(piece, nullptr, SDL_MapRGB(piece->format, r, g, b));
+  return piece;
+}
+
+// Replaces a picture, freeing the old one.
+inline void Replace(SDL_Surface*& slot, SDL_Surface* piece) {
+  quarn::FreePicture(slot);
+  slot = piece;
+}
+
+struct Rgb {
+  Uint8 r, g, b;
+  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+  bool operator!=(const Rgb& o) const { return !(*this == o); }
+};
+
+inline Rgb PixelAt(int x, int y) {
+  SDL_Surface* s = quarn::game.screen;
+  SDL_LockSurface(s);
+  const Uint16 v = static_cast<const Uint16*>(s->pixels)[y * s->pitch / 2 + x];
+  SDL_UnlockSurface(s);
+  Rgb c{};
+  SDL_GetRGB(v, s->format, &c.r, &c.g, &c.b);
+  return c;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+  return out << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
+}
+
+// An open N x N maze with a wall border and nothing in the draw list; the player at a cell.
+inline void OpenMaze(int n, int playerCellX, int playerCellY) {
+  quarn::QuarnGame& g = quarn::game;
+  g.level.mazeSize = n;
+  for (auto& column : g.maze.cell) {
+    for (auto& cell : column) cell = quarn::CellCode::Open;
+  }
+  for (int i = 0; i < n; ++i) {
+    g.maze.cell[i][0] = g.maze.cell[i][n - 1] = g.maze.cell[0][i] = g.maze.cell[n - 1][i] = quarn::CellCode::Wall;
+  }
+  g.drawList.clear();
+  g.player.x = playerCellX * quarn::kCellPixels;
+  g.player.y = playerCellY * quarn::kCellPixels;
+  g.player.moving = 0;
+  g.player.frame = 0.0f;
+  g.level.levelInCycle = 1;
+  g.level.keyState = -1;
+  g.level.treasureState = -1;
+  g.level.particlesOn = 0;
+  g.level.doorFade = -1;
+  g.level.mapCarried = 0;
+  g.level.mapX = g.level.mapY = -100;
+  g.level.announcedTreasure = 0;
+  g.minotaur.x = g.minotaur.y = -100;  // off the maze unless a test places it
+  g.minotaur.moving = 0;
+}
+
+}  // namespace quarn_test

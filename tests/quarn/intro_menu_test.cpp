@@ -1,0 +1,182 @@
+// Intro, menu and credits: the logo growth, the walkers, menu items, language packs, idle time.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <queue>
+
+#include "game_fixture.h"
+#include "intro.h"
+#include "lang/language_catalog.h"
+#include "menu.h"
+
+namespace {
+
+using quarn::game;
+using quarn::languageCatalog;
+
+class IntroMenuTest : public quarn_test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    game.wallSetCount = quarn::CountWallSets();
+    languageCatalog.LoadPack(0);
+    quarn::StartIntro();
+    game.screenState = quarn::Intro;
+  }
+
+  static void Tap(int button) {
+    Hold(button, true);
+    Hold(button, false);
+    Frame();
+  }
+};
+
+TEST_F(IntroMenuTest, OnlyTheFaceButtonsLeaveTheIntro) {
+  using namespace platform;
+  for (int b : {kUp, kLeft, kDown, kRight, kStart, kSelect, kL, kR, kVolUp, kVolDown, kClick}) {
+    Tap(b);
+    EXPECT_EQ(game.screenState, quarn::Intro) << b;
+  }
+  for (int b : {kA, kB, kX, kY}) {
+    game.screenState = quarn::Intro;
+    Tap(b);
+    EXPECT_EQ(game.screenState, quarn::Menu) << b;
+    EXPECT_EQ(game.idleStamp, platform::Ticks() - 16);
+  }
+}
+
+// The blocks that grow are exactly those joined to the seed, one every 96 ms after the fade-in.
+TEST_F(IntroMenuTest, LogoGrowsFromTheSeedOneBlockAtATimeThenShows) {
+  std::srand(4);
+  int joined = 0;
+  {
+    int grid[quarn::kLogoRows][quarn::kLogoColumns];
+    for (int i = 0; i < quarn::kLogoRows; ++i) {
+      for (int j = 0; j < quarn::kLogoColumns; ++j) grid[i][j] = game.intro.growth[i][j];
+    }
+    std::queue<std::pair<int, int>> open;
+    open.push({3, 2});
+    while (!open.empty()) {
+      auto [i, j] = open.front();
+      open.pop();
+      const std::pair<int, int> around[] = {{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}};
+      for (auto [a, b] : around) {
+        if (a < 0 || b < 0 || a >= quarn::kLogoRows || b >= quarn::kLogoColumns || grid[a][b] != 1) continue;
+        grid[a][b] = 2;
+        ++joined;
+        open.push({a, b});
+      }
+    }
+  }
+  ASSERT_EQ(game.intro.growth[3][2], 5);
+  Frames(256);
+  EXPECT_EQ(game.intro.phase, 1) << "the fade-in takes 256 frames";
+  int frames = 0;
+  while (game.intro.phase == 1 && frames < 2000) {
+    Frame();
+    ++frames;
+  }
+  ASSERT_EQ(game.intro.phase, 2);
+  int grown = 0;
+  for (auto& row : game.intro.growth) {
+    for (int cell : row) grown += cell == 2;
+  }
+  EXPECT_EQ(grown, joined);
+  EXPECT_EQ(frames, 6 * (joined + 1)) << "a block every 96 ms (six frames), and one more to find none";
+
+  quarn::ResetIntro();
+  EXPECT_EQ(game.intro.phase, 0);
+  EXPECT_EQ(game.intro.growth[3][2], 5);
+  for (auto& row : game.intro.growth) {
+    for (int cell : row) EXPECT_NE(cell, 2);
+  }
+}
+
+TEST_F(IntroMenuTest, TheseusFleesInTheMinotaursDirectionWhenItComesClose) {
+  game.intro.phase = 2;
+  game.player.x = 0;
+  game.player.y = 0;
+  game.player.direction = quarn::PlusY;
+  game.minotaur.x = 32;
+  game.minotaur.y = 0;
+  game.minotaur.direction = quarn::MinusX;
+  Frame();
+  EXPECT_EQ(game.player.direction, quarn::MinusX);
+  game.minotaur.x = 160;
+  game.minotaur.direction = quarn::PlusY;
+  game.player.direction = quarn::PlusX;
+  Frame();
+  EXPECT_EQ(game.player.direction, quarn::PlusX) << "far apart each keeps its own way";
+}
+
+TEST_F(IntroMenuTest, MenuCursorWrapsAndTheItemsDoWhatTheySay) {
+  game.screenState = quarn::Menu;
+  game.intro.menuCursor = 0;
+  Tap(platform::kUp);
+  EXPECT_EQ(game.intro.menuCursor, 3);
+  Tap(platform::kDown);
+  EXPECT_EQ(game.intro.menuCursor, 0);
+  Tap(platform::kDown);
+  Tap(platform::kDown);
+  Tap(platform::kX);
+  EXPECT_EQ(game.screenState, quarn::Credits);
+  Tap(platform::kDown);
+  EXPECT_EQ(game.screenState, quarn::Credits);
+  Tap(platform::kY);
+  EXPECT_EQ(game.screenState, quarn::Menu);
+  Tap(platform::kDown);
+  Tap(platform::kA);
+  EXPECT_EQ(game.exitRequested, 1);
+  game.exitRequested = 0;
+
+  game.intro.menuCursor = 0;
+  game.currentRecord.levels = 9;
+  game.level.levelsPlayed = 7;
+  Tap(platform::kA);
+  EXPECT_EQ(game.screenState, quarn::Play);
+  EXPECT_EQ(game.currentRecord.levels, 0);
+  EXPECT_EQ(game.level.levelsPlayed, 1);
+  EXPECT_EQ(game.level.levelInCycle, 1);
+  EXPECT_EQ(game.level.mazeSize, 20);
+}
+
+TEST_F(IntroMenuTest, LeftAndRightOnTheLanguageItemStepThroughThePacks) {
+  const int packs = languageCatalog.PackCount();
+  ASSERT_GE(packs, 2);
+  game.screenState = quarn::Menu;
+  game.intro.menuCursor = 0;
+  Tap(platform::kRight);
+  EXPECT_EQ(languageCatalog.CurrentPack(), 0) << "only on the language item";
+  game.intro.menuCursor = 1;
+  Tap(platform::kLeft);
+  EXPECT_EQ(languageCatalog.CurrentPack(), packs - 1);
+  Tap(platform::kRight);
+  EXPECT_EQ(languageCatalog.CurrentPack(), 0);
+  Tap(platform::kB);
+  EXPECT_EQ(languageCatalog.CurrentPack(), 1 % packs) << "confirming steps forward";
+  languageCatalog.LoadPack(0);
+}
+
+TEST_F(IntroMenuTest, TwentySecondsWithoutAPressReturnToTheIntroInPhaseZero) {
+  game.screenState = quarn::Menu;
+  game.idleStamp = platform::Ticks();
+  game.intro.phase = 2;
+  game.intro.fadeAlpha = 255;
+  Frames(1000);  // 16 s
+  Tap(platform::kL);  // a button without a menu function still counts
+  Frames(1000);
+  EXPECT_EQ(game.screenState, quarn::Menu);
+  Frames(250);
+  EXPECT_EQ(game.screenState, quarn::Intro);
+  EXPECT_EQ(game.intro.phase, 0);
+  EXPECT_EQ(game.intro.fadeAlpha, 0);
+
+  game.screenState = quarn::Credits;  // leaving the credits restarts the time too
+  Frames(1300);
+  Tap(platform::kA);
+  EXPECT_EQ(game.screenState, quarn::Menu);
+  Frames(1200);
+  EXPECT_EQ(game.screenState, quarn::Menu);
+}
+
+}  // namespace

@@ -1,0 +1,360 @@
+// Play, pause and caught screens: walking, the Minotaur's choosers, items, door, bonus clock.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "game_fixture.h"
+#include "maze_generator.h"
+#include "menu.h"
+#include "minotaur.h"
+#include "play.h"
+
+namespace {
+
+using quarn::CellCode;
+using quarn::game;
+using quarn_test::OpenMaze;
+
+constexpr int kCell = quarn::kCellPixels;
+
+class PlayTest : public quarn_test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    OpenMaze(20, 5, 5);
+    game.screenState = quarn::Play;
+  }
+
+  static void ReleaseAll() {
+    for (int b = 0; b < platform::kButtonCount; ++b) {
+      if (platform::PadButton(game.joystick, b)) Hold(b, false);
+    }
+  }
+
+  static void Tap(int button) {
+    Hold(button, true);
+    Frame();
+    Hold(button, false);
+    Frame();
+  }
+
+  static void AddObject(int cellX, int cellY, CellCode type) {
+    game.maze.cell[cellX][cellY] = type;
+    quarn::DrawObject o;
+    o.x = cellX * kCell;
+    o.y = cellY * kCell;
+    o.depth = o.x + o.y;
+    o.type = static_cast<int32_t>(type);
+    quarn::InsertDrawObject(o);
+  }
+
+  // The number of rand() calls `run` makes.
+  template <typename F>
+  static int RandCalls(unsigned seed, F run) {
+    std::srand(seed);
+    run();
+    const int after = std::rand();
+    std::srand(seed);
+    for (int n = 0; n < 1000; ++n) {
+      if (std::rand() == after) return n;
+    }
+    return -1;
+  }
+};
+
+TEST_F(PlayTest, HeldButtonsChooseTheWayLaterTestsWinningWhenOpen) {
+  struct Case {
+    std::vector<int> buttons;
+    std::vector<std::pair<int, int>> walls;  // cells around (5, 5) made wall
+    int moving;
+    quarn::Direction direction;
+  };
+  using namespace platform;
+  const Case cases[] = {
+      {{kDown, kUp}, {}, 1, quarn::PlusY},
+      {{kDown, kUp}, {{5, 6}}, 1, quarn::MinusY},
+      {{kLeft, kRight}, {}, 1, quarn::PlusX},
+      {{kUpLeft}, {}, 1, quarn::MinusX},
+      {{kDownRight}, {}, 1, quarn::PlusX},
+      {{kUpRight}, {}, 1, quarn::MinusY},
+      {{kDownLeft}, {}, 1, quarn::PlusY},
+      {{kRight}, {{6, 5}}, 0, quarn::MinusY},
+  };
+  for (const Case& c : cases) {
+    OpenMaze(20, 5, 5);
+    game.player.direction = quarn::MinusY;
+    game.player.frame = 3.0f;
+    for (auto [x, y] : c.walls) game.maze.cell[x][y] = CellCode::Wall;
+    for (int b : c.buttons) Hold(b, true);
+    Frame();
+    ReleaseAll();
+    EXPECT_EQ(game.player.moving, c.moving) << c.buttons.front();
+    EXPECT_EQ(game.player.direction, c.direction) << c.buttons.front();
+    if (!c.moving) {
+      EXPECT_EQ(game.player.frame, 0.0f) << "a standing player shows frame 0";
+    }
+  }
+  OpenMaze(20, 5, 5);
+  game.maze.cell[6][5] = CellCode::ExitDoor;
+  Hold(kRight, true);
+  Frame();
+  EXPECT_EQ(game.player.moving, 0) << "the closed door blocks like a wall";
+}
+
+TEST_F(PlayTest, AStepOnceStartedEndsOnTheNextCellAndTicksOncePerCell) {
+  Hold(platform::kRight, true);
+  Frame();
+  Hold(platform::kRight, false);
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(game.player.x, 6 * kCell);
+  EXPECT_EQ(game.player.y, 5 * kCell);
+  EXPECT_EQ(game.player.moving, 0);
+  EXPECT_EQ(game.player.frame, 0.0f);
+
+  Hold(platform::kRight, true);
+  std::vector<float> frames;
+  for (int i = 0; i < 16; ++i) {
+    Frame();
+    frames.push_back(game.player.frame);
+  }
+  EXPECT_EQ(frames[3], 1.0f) << "the 4th frame of the walk sounds the first step";
+  EXPECT_EQ(frames[11], 3.0f) << "one cell later the second";
+  EXPECT_EQ(frames[15], 4.0f);
+  EXPECT_EQ(game.player.x, 8 * kCell);
+}
+
+TEST_F(PlayTest, KeyOpensTheDoorWhichFadesBeforeTheWayIsFreeAndTheExitEndsTheLevel) {
+  game.wallSetCount = quarn::CountWallSets();
+  game.level.levelInCycle = 1;
+  game.level.levelsPlayed = 1;
+  game.level.exitX = 19;
+  game.level.exitY = 5;
+  AddObject(19, 5, CellCode::ExitDoor);
+  AddObject(10, 5, CellCode::Key);
+  game.level.keyState = 0;
+  game.level.keyX = 10 * kCell;
+  game.level.keyY = 5 * kCell;
+  Hold(platform::kRight, true);
+  bool blocked = false;
+  int fadingFrames = 0;
+  for (int i = 0; i < 200 && game.level.levelsPlayed == 1; ++i) {
+    Frame();
+    if (game.level.doorFade >= 0) ++fadingFrames;
+    if (game.maze.cell[19][5] == CellCode::ExitDoor && game.player.x == 18 * kCell) blocked = true;
+    EXPECT_FALSE(game.maze.cell[19][5] == CellCode::ExitDoor && game.player.x > 18 * kCell);
+  }
+  EXPECT_TRUE(blocked) << "the player waited at the door while it faded";
+  EXPECT_EQ(fadingFrames, 12) << "the door fades out over 13 frames, the last of which opens it";
+  EXPECT_EQ(game.level.levelsPlayed, 2);
+  EXPECT_EQ(game.currentRecord.levels, 1);
+  EXPECT_EQ(game.screenState, quarn::Play);
+}
+
+TEST_F(PlayTest, FiveDiamondsBringOutTheBigOneWhichEndsTheBonusLevel) {
+  game.wallSetCount = quarn::CountWallSets();
+  game.level.levelInCycle = quarn::kBonusLevel;
+  game.level.levelsPlayed = 5;
+  game.level.diamondsTaken = 0;
+  game.level.bonusTimeLimit = 30;
+  game.bonusStartStamp = game.bonusCurrentStamp = platform::Ticks();
+  for (int k = 0; k < 5; ++k) {
+    AddObject(7 + 2 * k, 5, CellCode::Diamond);
+    game.level.diamondX[k] = (7 + 2 * k) * kCell;
+    game.level.diamondY[k] = 5 * kCell;
+  }
+  game.level.diamondX[5] = 0;
+  Hold(platform::kRight, true);
+  for (int i = 0; i < 100 && game.level.diamondsTaken < 5; ++i) Frame();
+  ReleaseAll();
+  ASSERT_EQ(game.level.diamondsTaken, 5);
+  EXPECT_EQ(game.currentRecord.diamonds, 5);
+  const int bx = game.level.diamondX[5], by = game.level.diamondY[5];
+  ASSERT_GT(bx, 0) << "the big diamond came out";
+  EXPECT_EQ(game.maze.cell[bx / kCell][by / kCell], CellCode::BigDiamond);
+  game.player.x = bx;
+  game.player.y = by;
+  Frame();
+  EXPECT_EQ(game.currentRecord.diamonds, 10) << "1 + 4 for the big one";
+  EXPECT_EQ(game.currentRecord.levels, 1);
+  EXPECT_EQ(game.level.levelsPlayed, 6);
+  EXPECT_EQ(game.level.levelInCycle, 1);
+}
+
+TEST_F(PlayTest, BonusClockGivesThirtySecondsAtSizeTwentyAndStopsWhilePaused) {
+  game.wallSetCount = quarn::CountWallSets();
+  std::srand(21);
+  game.level.levelInCycle = 4;
+  game.level.levelsPlayed = 4;
+  game.level.sizeSpread = 1;
+  quarn::StartNextLevel();
+  ASSERT_TRUE(game.level.IsBonusLevel());
+  ASSERT_EQ(game.level.mazeSize, 20);
+  EXPECT_EQ(game.level.bonusTimeLimit, 30);
+  Frames(626);  // the last of them 10 s after the start
+  EXPECT_EQ(game.level.bonusRemaining, 20);
+  Tap(platform::kStart);
+  ASSERT_EQ(game.screenState, quarn::Pause);
+  Frames(3750);  // a minute of pause
+  Tap(platform::kStart);
+  ASSERT_EQ(game.screenState, quarn::Play);
+  EXPECT_EQ(game.level.bonusRemaining, 20) << "the pause used none of the time";
+  int frames = 0;
+  while (game.level.IsBonusLevel() && frames < 5000) {
+    Frame();
+    ++frames;
+  }
+  EXPECT_NEAR(frames * 16, 20000, 100) << "the level ended when the twenty seconds were over";
+  EXPECT_EQ(game.currentRecord.levels, 1);
+}
+
+TEST_F(PlayTest, SelectOnThePauseAbandonsTheGameWithoutNameEntry) {
+  game.currentRecord.levels = 7;  // would qualify
+  Frame();
+  Tap(platform::kStart);
+  ASSERT_EQ(game.screenState, quarn::Pause);
+  platform::AdvanceClock(1000);
+  Hold(platform::kSelect, true);
+  Frame();
+  EXPECT_EQ(game.screenState, quarn::Menu);
+  EXPECT_EQ(game.idleStamp, platform::Ticks() - 16);
+}
+
+TEST_F(PlayTest, TheCatchLeadsToNameEntryOnlyForAResultThatQualifies) {
+  for (const int levels : {0, 3}) {
+    OpenMaze(20, 5, 5);
+    game.screenState = quarn::Play;
+    game.currentRecord = quarn::ResetRecordValue();
+    game.currentRecord.levels = levels;
+    game.newRecordIndex = 2;
+    game.level.caughtFade = 255;
+    game.minotaur.x = 5 * kCell + 8;  // mid-step, 8 pixels away
+    game.minotaur.y = 5 * kCell;
+    game.minotaur.direction = quarn::MinusX;
+    game.minotaur.moving = 1;
+    Frame();
+    ASSERT_EQ(game.screenState, quarn::Caught) << levels;
+    Frames(10);
+    EXPECT_EQ(game.screenState, quarn::Caught) << "the caught screen waits for a face button";
+    EXPECT_EQ(game.level.caughtFade, 235);
+    Hold(platform::kB, true);
+    Frame();
+    Hold(platform::kB, false);
+    EXPECT_EQ(game.screenState, levels > 0 ? quarn::NameEntry : quarn::Menu) << levels;
+    EXPECT_EQ(game.newRecordIndex, 2) << "the highlight of the previous insertion stays";
+    Frame();
+  }
+}
+
+TEST_F(PlayTest, VolumeButtonsStayBetweenFiveAndOneHundredFifteen) {
+  Hold(platform::kVolUp, true);
+  Frames(3);
+  EXPECT_EQ(game.volume, 120) << "the start volume is above what VOLUP reaches";
+  Hold(platform::kVolUp, false);
+  Hold(platform::kVolDown, true);
+  Frames(40);
+  EXPECT_EQ(game.volume, 5);
+  Hold(platform::kVolDown, false);
+  Hold(platform::kVolUp, true);
+  Frames(40);
+  EXPECT_EQ(game.volume, 115);
+}
+
+TEST_F(PlayTest, MinotaurStepsGrowLouderWithNearness) {
+  struct Case {
+    int volume, distance, expected;
+  };
+  const Case cases[] = {{120, 0, 120}, {120, 32, 120}, {120, 33, 119}, {120, 359, 11}, {120, 360, 10},
+                        {120, 3000, 10}, {5, 0, 15}, {60, 90, 40}};
+  for (const Case& c : cases) EXPECT_EQ(quarn::MinotaurStepVolume(c.volume, c.distance), c.expected) << c.distance;
+}
+
+TEST_F(PlayTest, HeartbeatQuickensNearTheKeyAndNeverSoundsWithoutOne) {
+  EXPECT_EQ(quarn::HeartbeatInterval(0.0), 0u);
+  EXPECT_EQ(quarn::HeartbeatInterval(100.9), 1000u);
+  EXPECT_EQ(quarn::HeartbeatInterval(300.0), 3000u);
+  EXPECT_EQ(quarn::HeartbeatInterval(1000.0), 3000u);
+
+  game.level.keyState = 0;
+  game.level.keyX = 15 * kCell;  // 160 pixels away: a beat every 1600 ms
+  game.level.keyY = 5 * kCell;
+  platform::AdvanceClock(5000);
+  Frame();
+  EXPECT_EQ(game.play.lastHeartbeat, platform::Ticks() - 16);
+  EXPECT_EQ(game.level.heartPhase, 0.0f) << "the beat restarts the heart icon";
+  const Uint32 beat = game.play.lastHeartbeat;
+  Frames(100);  // 1600 ms: the next beat is due only after it
+  EXPECT_EQ(game.play.lastHeartbeat, beat);
+  Frames(1);
+  EXPECT_EQ(game.play.lastHeartbeat, beat + 1616);
+
+  for (const int keyState : {-1, 1}) {  // the bonus level, and a key already carried
+    game.level.keyState = keyState;
+    const Uint32 last = game.play.lastHeartbeat;
+    platform::AdvanceClock(10000);
+    Frames(5);
+    EXPECT_EQ(game.play.lastHeartbeat, last) << keyState;
+  }
+}
+
+TEST_F(PlayTest, WanderTurnsAtRandomAndGoesBackOnlyFromADeadEnd) {
+  // A T-junction at (5, 5): open to -x, +x and +y; the Minotaur came walking -y (from +y).
+  for (int x = 1; x < 19; ++x) {
+    for (int y = 1; y < 19; ++y) game.maze.cell[x][y] = CellCode::Wall;
+  }
+  game.maze.cell[4][5] = game.maze.cell[5][5] = game.maze.cell[6][5] = game.maze.cell[5][6] = CellCode::Open;
+  game.minotaur.x = 5 * kCell;
+  game.minotaur.y = 5 * kCell;
+  game.minotaur.direction = quarn::MinusY;
+  bool seen[4] = {};
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    std::srand(seed);
+    seen[quarn::ChooseWanderDirection()] = true;
+    EXPECT_EQ(RandCalls(seed, [] { quarn::ChooseWanderDirection(); }), 16) << "eight swaps of two draws";
+  }
+  EXPECT_TRUE(seen[quarn::MinusX]);
+  EXPECT_TRUE(seen[quarn::PlusX]);
+  EXPECT_FALSE(seen[quarn::PlusY]) << "never back while another way is open";
+  EXPECT_FALSE(seen[quarn::MinusY]) << "never into the wall";
+
+  game.maze.cell[4][5] = game.maze.cell[6][5] = CellCode::Wall;  // now a dead end
+  EXPECT_EQ(quarn::ChooseWanderDirection(), quarn::PlusY);
+}
+
+TEST_F(PlayTest, TrailWeightsAndTheLeastTroddenWay) {
+  for (int x = 1; x < 19; ++x) {
+    for (int y = 1; y < 19; ++y) game.maze.cell[x][y] = CellCode::Wall;
+  }
+  // A cross at (5, 5), and a dead end at (5, 4).
+  game.maze.cell[5][5] = game.maze.cell[4][5] = game.maze.cell[6][5] = CellCode::Open;
+  game.maze.cell[5][4] = game.maze.cell[5][6] = CellCode::Open;
+  EXPECT_EQ(quarn::TrailWeight(5, 5), 1);
+  EXPECT_EQ(quarn::TrailWeight(5, 4), 6);
+  EXPECT_EQ(quarn::TrailWeight(-1, 3), 1);
+  EXPECT_EQ(quarn::TrailWeight(0, 0), 1) << "a corner has only two neighbours inside";
+
+  game.minotaur.x = 5 * kCell;
+  game.minotaur.y = 5 * kCell;
+  auto& mark = game.trail.mark;
+  mark[4][5] = 3;
+  mark[6][5] = 2;
+  mark[5][4] = 1;
+  mark[5][6] = 4;
+  // -x is taken first; +x and -y each win by their marks; +y draws once and loses 9 in 10.
+  int wins = 0;
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    std::srand(seed);
+    const quarn::Direction d = quarn::ChooseTrailDirection();
+    EXPECT_TRUE(d == quarn::MinusY || d == quarn::PlusY);
+    wins += d == quarn::PlusY;
+    mark[5][5] = 0;
+    EXPECT_EQ(RandCalls(seed, [] { quarn::ChooseTrailDirection(); }), 1);
+    mark[5][5] = 0;
+  }
+  EXPECT_GT(wins, 5);
+  EXPECT_LT(wins, 45);
+  quarn::ChooseTrailDirection();
+  EXPECT_EQ(mark[5][5], 1) << "the Minotaur marks its own cell";
+}
+
+}  // namespace

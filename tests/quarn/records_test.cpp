@@ -1,0 +1,180 @@
+// The records table: qualification, insertion, "records.dat", name entry and the records panel.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "records_screen.h"
+#include "score_record.h"
+#include "temp_dir.h"
+
+namespace {
+
+using quarn::game;
+using quarn::ScoreRecord;
+using quarn_test::TempDir;
+
+ScoreRecord Result(const char* name, int treasures, int diamonds, int levels) {
+  ScoreRecord r = quarn::ResetRecordValue();
+  std::memcpy(r.name, name, 3);
+  for (int t = 1; t <= treasures; ++t) quarn::AddTreasure(r, t);
+  r.diamonds = diamonds;
+  r.levels = levels;
+  return r;
+}
+
+std::vector<ScoreRecord> Table(std::initializer_list<ScoreRecord> entries) { return {entries}; }
+
+TEST(RecordsTest, QualificationAndInsertionUseTheirOwnOrders) {
+  const auto sorted = Table({Result("AAA", 5, 0, 9), Result("BBB", 3, 4, 6), Result("CCC", 2, 0, 4),
+                             Result("DDD", 1, 9, 3), Result("EEE", 1, 2, 2)});
+  struct Case {
+    const char* what;
+    ScoreRecord result;
+    bool qualifies;
+    int index;           // where the insertion puts it, -1 nowhere
+    const char* names;   // the table's names afterwards
+  };
+  const Case cases[] = {
+      {"equal in all three to the last", Result("NEW", 1, 2, 2), false, 4, "AAABBBCCCDDDNEW"},
+      {"same treasures, more diamonds, fewer levels", Result("NEW", 1, 3, 1), true, -1, "AAABBBCCCDDDEEE"},
+      {"more treasures than the third", Result("NEW", 3, 0, 1), true, 2, "AAABBBNEWCCCDDD"},
+      {"same treasures and levels as the second", Result("NEW", 3, 0, 6), true, 1, "AAANEWBBBCCCDDD"},
+      {"best of all", Result("NEW", 6, 0, 0), true, 0, "NEWAAABBBCCCDDD"},
+      {"nothing at all", Result("NEW", 0, 0, 0), false, -1, "AAABBBCCCDDDEEE"},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScoreRecord> table = sorted;
+    EXPECT_EQ(quarn::QualifiesForTable(table, c.result), c.qualifies) << c.what;
+    EXPECT_EQ(quarn::InsertIntoTable(table, c.result), c.index) << c.what;
+    std::string names;
+    for (const ScoreRecord& e : table) names += e.name;
+    EXPECT_EQ(names, c.names) << c.what;
+  }
+}
+
+TEST(RecordsTest, AnyResultQualifiesAgainstTheDefaultTableAndGoesFirst) {
+  for (const ScoreRecord& r : {Result("ONE", 1, 0, 0), Result("TWO", 0, 1, 0), Result("THR", 0, 0, 1)}) {
+    std::vector<ScoreRecord> table = quarn::DefaultRecordsTable();
+    EXPECT_TRUE(quarn::QualifiesForTable(table, r)) << r.name;
+    EXPECT_EQ(quarn::InsertIntoTable(table, r), 0) << r.name;
+    EXPECT_STREQ(table[0].name, r.name);
+    for (int i = 1; i < 5; ++i) EXPECT_STREQ(table[i].name, "QEL");
+  }
+}
+
+TEST(RecordsTest, AddTreasureIgnoresRepeatsAndTheTwentyFirst) {
+  ScoreRecord r = quarn::ResetRecordValue();
+  quarn::AddTreasure(r, 7);
+  quarn::AddTreasure(r, 7);
+  EXPECT_EQ(r.treasureCount, 1);
+  for (int id = 1; id <= 21; ++id) quarn::AddTreasure(r, id);
+  EXPECT_EQ(r.treasureCount, 20);
+  EXPECT_EQ(r.treasures[19], 20);
+  // A count beyond the array, as a damaged file may hold, is never written through.
+  r.treasureCount = 1000;
+  quarn::AddTreasure(r, 3);
+  EXPECT_EQ(r.treasureCount, 1000);
+  EXPECT_EQ(quarn::UsedTreasures(r), 20);
+}
+
+TEST(RecordsTest, RecordsFileIsFiveLittleEndianRecordsAndReadsBack) {
+  TempDir dir;
+  std::vector<ScoreRecord> table = quarn::DefaultRecordsTable();
+  table[0] = Result("Z9A", 2, -3, 0x01020304);
+  ASSERT_TRUE(quarn::SaveRecords(table));
+  const std::string bytes = dir.Read(quarn::kRecordsFile);
+  ASSERT_EQ(bytes.size(), 480u);
+  EXPECT_EQ(bytes.substr(0, 4), std::string("Z9A\0", 4));
+  EXPECT_EQ(bytes.substr(4, 4), std::string("\x04\x03\x02\x01", 4)) << "levels";
+  EXPECT_EQ(bytes.substr(8, 4), std::string("\xFD\xFF\xFF\xFF", 4)) << "diamonds";
+  EXPECT_EQ(bytes.substr(12, 4), std::string("\x02\0\0\0", 4)) << "treasure count";
+  EXPECT_EQ(bytes.substr(16, 8), std::string("\x01\0\0\0\x02\0\0\0", 8)) << "treasures";
+  EXPECT_EQ(bytes.substr(96, 4), std::string("QEL\0", 4));
+
+  std::vector<ScoreRecord> read = quarn::DefaultRecordsTable();
+  quarn::LoadRecords(read);
+  EXPECT_EQ(std::memcmp(read.data(), table.data(), 5 * sizeof(ScoreRecord)), 0);
+}
+
+TEST(RecordsTest, NameCharactersCycleThroughDigitsAndLetters) {
+  struct Case {
+    char from;
+    int step;
+    char to;
+  };
+  const Case cases[] = {{'A', -1, '9'}, {'9', +1, 'A'}, {'0', -1, 'Z'}, {'Z', +1, '0'}, {'B', -1, 'A'}, {'3', +1, '4'}};
+  for (const Case& c : cases) EXPECT_EQ(quarn::StepNameCharacter(c.from, c.step), c.to) << c.from << c.step;
+}
+
+class NameEntryTest : public quarn_test::GameFixture {
+ protected:
+  void Tap(int button) {
+    Hold(button, true);
+    Hold(button, false);
+  }
+};
+
+TEST_F(NameEntryTest, CursorStaysOnTheThreeCharactersAndConfirmInsertsAndSaves) {
+  TempDir dir;
+  quarn_test::OpenMaze(20, 5, 5);
+  game.currentRecord = Result("AAA", 1, 0, 0);
+  game.screenState = quarn::NameEntry;
+  game.play.nameCursor = 0;
+  Tap(platform::kLeft);   // stays on the first
+  Tap(platform::kUp);     // A -> 9
+  Tap(platform::kRight);
+  Tap(platform::kRight);
+  Tap(platform::kRight);  // stays on the third
+  Tap(platform::kDown);   // A -> B
+  Frame();
+  EXPECT_STREQ(game.currentRecord.name, "9AB");
+  EXPECT_EQ(game.play.nameCursor, 2);
+  EXPECT_EQ(game.screenState, quarn::NameEntry);
+
+  platform::AdvanceClock(500);
+  Tap(platform::kX);
+  Frame();
+  EXPECT_EQ(game.screenState, quarn::Menu);
+  EXPECT_EQ(game.idleStamp, platform::Ticks() - 16);
+  EXPECT_EQ(game.newRecordIndex, 0);
+  EXPECT_STREQ(game.recordsTable[0].name, "9AB");
+  std::vector<ScoreRecord> saved = quarn::DefaultRecordsTable();
+  quarn::LoadRecords(saved);
+  EXPECT_STREQ(saved[0].name, "9AB") << "the table was written on confirming";
+}
+
+TEST_F(NameEntryTest, AnUnchangedTableIsStillSaved) {
+  TempDir dir;
+  quarn_test::OpenMaze(20, 5, 5);
+  game.recordsTable = {Result("AAA", 5, 0, 9), Result("BBB", 3, 4, 6), Result("CCC", 2, 0, 4),
+                       Result("DDD", 1, 9, 3), Result("EEE", 1, 2, 2)};
+  game.newRecordIndex = 3;
+  game.currentRecord = Result("NEW", 1, 3, 1);
+  game.screenState = quarn::NameEntry;
+  Tap(platform::kA);
+  Frame();
+  EXPECT_EQ(game.newRecordIndex, -1);
+  EXPECT_EQ(dir.Read(quarn::kRecordsFile).size(), 480u);
+}
+
+TEST_F(NameEntryTest, RecordsPanelDrawsOnlyValidIconsWhateverTheFileSaid) {
+  for (int i = 0; i < quarn::kTreasurePieces; ++i) {
+    quarn_test::Replace(game.pictures.treasureIcons[i], quarn_test::SolidPiece(16, 16, 0, 255, 0));
+  }
+  ScoreRecord damaged = Result("XYZ", 0, 0, 0);
+  damaged.treasureCount = 1000000;  // counts as 20
+  for (int i = 0; i < 20; ++i) damaged.treasures[i] = i % 2 == 0 ? i / 2 + 1 : 999;  // every other id invalid
+  game.recordsTable[0] = damaged;
+  quarn::DrawRecordsPanel();
+  // Entry 0: a 15-pixel row, then two lines of ten icon places from (155, 17).
+  for (int i = 0; i < 20; ++i) {
+    const int x = 155 + 16 * (i % 10) + 8;
+    const int y = 17 + 16 * (i / 10) + 8;
+    EXPECT_EQ(quarn_test::PixelAt(x, y) == (quarn_test::Rgb{0, 255, 0}), i % 2 == 0) << i;
+  }
+}
+
+}  // namespace
