@@ -58,6 +58,33 @@ class CCGGame {
   void PrintPosition();
   void NewGame();
 
+  // Places and people.
+  void Interact();
+  void NoticeBoard();
+  void CardShop();
+  void ShopTalk();
+  // The talk box over the world, three lines at the bottom, until B or Space.
+  void TalkBox(const char* line1, const char* line2, const char* line3);
+  // A person's duel offer: a message without the deck, else the question and on Yes the duel.
+  void OfferDuel(const char* noDeck, const char* question, int kind);
+
+  // Save game and option menu.
+  bool SaveGame();
+  // Fails, leaving the game as it was, when save.dat is missing, short, too long or holds values
+  // the game cannot produce.
+  bool LoadGame();
+  // Asks "Do you really want to save?"; on Yes saves and sets *saved. False when answered No.
+  bool AskAndSave(bool* saved);
+  void OptionMenu();
+
+  // Menus and information screens.
+  void FreeGameMenu();
+  void Credits();
+  void GameMenu();
+  void RulesScreen();
+
+  void MapEditor();
+
   // Screen kit.
   void DrawText(int x, int y, const char* text);
   void DrawMenuCursor(int x, int y);

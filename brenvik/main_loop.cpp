@@ -1,26 +1,13 @@
-// The splash screen, the title menu and the world loop.
+// The splash screen, a new game and the world loop.
 #include "ccg_game.h"
 #include "frame.h"
 #include "input_events.h"
 #include "platform.h"
 
 namespace {
-
-constexpr int kTitleItemX = 40;
-constexpr int kTitleCursorX = 18;
 constexpr int kNewGameMap = 104;
 constexpr int kNewGameX = 5, kNewGameY = 5;
 constexpr double kNewGameMoney = 10.0;
-
-struct TitleItem {
-  const char* text;
-  int y;
-};
-constexpr TitleItem kTitleItems[] = {
-    {"New Game", 64},
-    {"Quit",     84},
-};
-constexpr int kTitleItemCount = static_cast<int>(sizeof kTitleItems / sizeof kTitleItems[0]);
 }  // namespace
 
 void CCGGame::ShowSplash() {
@@ -54,32 +41,6 @@ void CCGGame::NewGame() {
   inputReset = 0;
 }
 
-// The plain title menu: New Game enters the world, Quit (or closing the window) ends the program.
-bool CCGGame::TitleMenu() {
-  int cursor = 1;
-  bool start = false;
-  Uint32 last = platform::Ticks();
-  for (;;) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (e.type == SDL_QUIT) return false;
-      if (IsButtonDown(e, platform::kUp) || IsKeyDown(e, SDLK_UP)) cursor = cursor <= 1 ? kTitleItemCount : cursor - 1;
-      if (IsButtonDown(e, platform::kDown) || IsKeyDown(e, SDLK_DOWN)) cursor = cursor >= kTitleItemCount ? 1 : cursor + 1;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      const bool select = IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE) || IsKeyDown(e, SDLK_RETURN);
-      if (!select) continue;
-      if (cursor == kTitleItemCount) return false;
-      NewGame();
-      start = true;
-    }
-    BlitAt(titleBackground, screen, 0, 0);
-    for (const TitleItem& item : kTitleItems) DrawText(kTitleItemX, item.y, item.text);
-    DrawMenuCursor(kTitleCursorX, kTitleItems[cursor - 1].y - 2);
-    FlipAndPace(screen, &last, kMenuFrameMs);
-    if (start) return true;
-  }
-}
-
 void CCGGame::RunWorld() {
   bool left = false, right = false, up = false, down = false;
   bool leave = false;
@@ -91,8 +52,11 @@ void CCGGame::RunWorld() {
       if (e.type == SDL_KEYDOWN) {
         switch (e.key.keysym.sym) {
           case SDLK_d: PrintPosition(); break;
+          case SDLK_RETURN: GameMenu(); break;
+          case SDLK_SPACE: Interact(); break;
           case SDLK_r: InstallMap(currentMap); break;  // undoes the map editor's changes
           case SDLK_s: SaveScreenshot(); break;
+          case SDLK_e: MapEditor(); break;
           default: break;
         }
       } else if (e.type == SDL_JOYBUTTONDOWN) {
@@ -101,9 +65,15 @@ void CCGGame::RunWorld() {
           case platform::kLeft: left = true; break;
           case platform::kDown: down = true; break;
           case platform::kRight: right = true; break;
-          case platform::kA:
           case platform::kB:
+            Interact();
+            stopWalking();
+            break;
           case platform::kX:
+            GameMenu();
+            stopWalking();
+            break;
+          case platform::kA:
           case platform::kY: stopWalking(); break;
           default: break;
         }

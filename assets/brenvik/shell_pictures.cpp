@@ -231,7 +231,7 @@ Image TitleBackground() {
   TitleLettering(img, 10);
   CentredText(img, 160, 44, "Rally Trumps", kGold);
   // Calm band behind the menu items, credits and free-game items.
-  Panel(img, 8, 54, 304, 90, Rgb{16, 40, 30}, kGoldDark);
+  Panel(img, 8, 54, 304, 104, Rgb{16, 40, 30}, kGoldDark);
   CardFan(img, 196, 158);
   CardPack(img, 150, 176, 34, 50, kGold);
   // A stretch of gravel road for the car to stand on.

@@ -331,14 +331,29 @@ void PortalMark(Image& t) {
   });
 }
 
+// A selection box standing on the cell: floor and lid outlines joined by corner posts, gold
+// on a dark rim so that it shows over grass, floors and walls alike.
 void EditorCursor(Image& t) {
-  ForDiamond(0, 0, [&](int x, int y, bool edge) {
-    if (edge) t.Set(x, y, kRed);
-  });
-  ForDiamond(1, 0, [&](int x, int y, bool edge) {
-    if (edge) t.Set(x, y, kWhite);
-  });
-  for (int y = 8; y < 42; y += 2) t.Set(kCx, y, kRed);
+  constexpr int kLid = 30;
+  auto rim = [&](int lift, Rgb c) {
+    ForDiamond(0, lift, [&](int x, int y, bool edge) {
+      if (edge) t.Set(x, y, c);
+    });
+  };
+  for (int lift : {0, kLid}) {
+    rim(lift, kInk);
+    ForDiamond(1, lift, [&](int x, int y, bool edge) {
+      if (edge) t.Set(x, y, kGold);
+    });
+  }
+  const int posts[3][2] = {{1, kCy}, {kTileW - 2, kCy}, {kCx, kCy + 7}};
+  for (const auto& post : posts) {
+    for (int y = post[1] - kLid; y <= post[1]; ++y) {
+      t.Set(post[0] - 1, y, kInk);
+      t.Set(post[0], y, kGold);
+      t.Set(post[0] + 1, y, kInk);
+    }
+  }
 }
 
 void DrawTile(Image& t, Sheet sheet, int n) {

@@ -43,6 +43,15 @@ class CCGTrumps {
   void FlipMiniCard(int x, int y, int direction, Uint8 r, Uint8 g, Uint8 b);
   bool AskYesNo(const char* question);
 
+  // The two duels: each is a modal screen loop of its own and returns when its game is over.
+  void PlayTrumps();
+  void PlayTenCardBattle();
+  // Trumps' start: returns the first turn (0 player, 1 CPU) and shuffles dealOrder.
+  int ShuffleDeal();
+  // One 10 Card Battle pairing: a point to the player when their card wins the category, else
+  // a point to the other side.
+  void ScoreBattle(int category, int playerCard, int otherCard, int16_t& playerPoints, int16_t& otherPoints) const;
+
   SDL_Surface* screen;
   SDL_Surface* dialogBox = nullptr;
   SDL_Surface* cursorImage = nullptr;

@@ -6,15 +6,30 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "duel_launcher.h"
+#include <utility>
+
 namespace brenvik_test {
 
+std::vector<DuelCall> BrenvikGameTest::duels;
+int BrenvikGameTest::viewerVisits = 0;
+
 void BrenvikGameTest::SetUp() {
+  duels.clear();
+  viewerVisits = 0;
+  duelEntry.startDuel = [](CCGGame* g, int kind) { duels.push_back({kind, g->save.ownsDeck}); };
+  duelEntry.deckViewer = [](CCGGame*) { ++viewerVisits; };
   platform::Options o;
   o.virtualClock = true;
   o.scale = 1;
   o.keys = platform::KeyMode::ArrowsOnly;
   platform::Configure(o);
   ASSERT_EQ(game.Init(), InitResult::Ok);
+}
+
+void BrenvikGameTest::TearDown() {
+  platform::SetFrameHook(nullptr);
+  duelEntry = DuelEntry{StartDuel, DeckViewer};
 }
 
 platform::ScriptStep ButtonAt(Uint32 frame, int button, bool down) {
@@ -102,6 +117,34 @@ bool TextShown(SDL_Surface* screen, SDL_Surface* font, const std::string& text, 
 
 void ClearScreen(SDL_Surface* screen, Uint8 r, Uint8 g, Uint8 b) {
   SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, r, g, b));
+}
+
+TextWatch::TextWatch(SDL_Surface* font, std::vector<WatchedText> texts)
+    : font_(font), texts_(std::move(texts)), counts_(texts_.size(), 0), last_(texts_.size(), false) {
+  platform::SetFrameHook([this](SDL_Surface* screen, int) {
+    for (size_t i = 0; i < texts_.size(); ++i) {
+      last_[i] = TextShown(screen, font_, texts_[i].text, texts_[i].x, texts_[i].y);
+      counts_[i] += last_[i] ? 1 : 0;
+    }
+  });
+}
+
+TextWatch::~TextWatch() { platform::SetFrameHook(nullptr); }
+
+int TextWatch::Frames(const std::string& text) const {
+  for (size_t i = 0; i < texts_.size(); ++i) {
+    if (texts_[i].text == text) return counts_[i];
+  }
+  ADD_FAILURE() << "text not watched: " << text;
+  return 0;
+}
+
+bool TextWatch::OnLastFrame(const std::string& text) const {
+  for (size_t i = 0; i < texts_.size(); ++i) {
+    if (texts_[i].text == text) return last_[i];
+  }
+  ADD_FAILURE() << "text not watched: " << text;
+  return false;
 }
 
 ScratchDir::ScratchDir() {

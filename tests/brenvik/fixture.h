@@ -9,15 +9,26 @@
 #include <vector>
 
 #include "ccg_game.h"
+#include "duel_entry.h"
 #include "platform.h"
 
 namespace brenvik_test {
 
-// Starts the game as the entry function does (display, pictures), on the virtual clock.
+// What the shell asked of the duels: the kind and the deck flag at the call.
+struct DuelCall {
+  int kind;
+  int ownsDeck;
+};
+
+// Starts the game as the entry function does (display, pictures), on the virtual clock. The
+// shell's duels and deck viewer are recorded instead of played.
 class BrenvikGameTest : public ::testing::Test {
  protected:
   void SetUp() override;
+  void TearDown() override;
   CCGGame game;
+  static std::vector<DuelCall> duels;
+  static int viewerVisits;
 };
 
 // A press and release of a pad button, delivered after the given flip.
@@ -36,6 +47,29 @@ bool GlyphShown(SDL_Surface* screen, SDL_Surface* font, unsigned char c, int x, 
 bool TextShown(SDL_Surface* screen, SDL_Surface* font, const std::string& text, int x, int y);
 // Fills the whole screen with one colour (to see what a drawing call touched).
 void ClearScreen(SDL_Surface* screen, Uint8 r, Uint8 g, Uint8 b);
+
+// Watches the shown frames for texts at fixed places: how many flips showed each of them.
+// Installs the frame hook while it lives.
+struct WatchedText {
+  std::string text;
+  int x, y;
+};
+class TextWatch {
+ public:
+  TextWatch(SDL_Surface* font, std::vector<WatchedText> texts);
+  ~TextWatch();
+  TextWatch(const TextWatch&) = delete;
+  TextWatch& operator=(const TextWatch&) = delete;
+  int Frames(const std::string& text) const;
+  // Whether the text was on the last frame shown.
+  bool OnLastFrame(const std::string& text) const;
+
+ private:
+  SDL_Surface* font_;
+  std::vector<WatchedText> texts_;
+  std::vector<int> counts_;
+  std::vector<bool> last_;
+};
 
 // A scratch directory that becomes the working directory for the test and is removed after it.
 class ScratchDir {

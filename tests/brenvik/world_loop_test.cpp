@@ -27,7 +27,6 @@ class BrenvikWorldLoopTest : public BrenvikGameTest {
     game.NewGame();  // Home, (5, 5) facing right
     platform::SetFrameHook([this](SDL_Surface*, int) { trace.emplace_back(game.save.playerX, game.save.playerY); });
   }
-  void TearDown() override { platform::SetFrameHook(nullptr); }
   // Leaves the world through the quit question, answered Yes, after the given flip.
   static std::vector<platform::ScriptStep> LeaveAt(Uint32 frame) { return {QuitAt(frame), ButtonAt(frame, platform::kB, true)}; }
 

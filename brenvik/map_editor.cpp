@@ -1,0 +1,68 @@
+// The keyboard map editor: a cursor over the current map that overwrites tile-type codes.
+#include <cstdio>
+
+#include "ccg_game.h"
+#include "frame.h"
+#include "input_events.h"
+#include "platform.h"
+
+namespace {
+constexpr int32_t kPlainGround = 9;
+constexpr int kTitleX = 5, kTitleY = 20;
+constexpr int kBrushX = 5, kBrushY = 30;
+constexpr Uint32 kEditorFrameMs = kTalkFrameMs;
+}  // namespace
+
+void CCGGame::MapEditor() {
+  std::printf("e     = Exit Editor\n");
+  std::printf("space = draw tile\n");
+  std::fflush(stdout);
+  editorY = 0;
+  editorX = 0;
+  editorMode = 1;
+  bool leave = false;
+  while (!leave) {
+    const Uint32 frameStart = platform::Ticks();
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      if (e.type == SDL_QUIT) leave = true;
+      if (e.type != SDL_KEYDOWN) continue;
+      switch (e.key.keysym.sym) {
+        case SDLK_q: editorBrush = editorBrush > 0 ? editorBrush - 1 : 0; break;
+        case SDLK_w: ++editorBrush; break;
+        case SDLK_a: editorBrush = kPlainGround; break;
+        case SDLK_s: editorBrush = tileTypes[editorY][editorX]; break;  // no screenshot here
+        case SDLK_SPACE:
+          tileTypes[editorY][editorX] = editorBrush;
+          BuildCells();
+          break;
+        case SDLK_t:
+          // No built-in map has this name: the map only loses its portals.
+          ClearPortals();
+          LoadMap("maps/test.txt");
+          BuildCells();
+          break;
+        case SDLK_e: leave = true; break;
+        default: break;
+      }
+    }
+    // The arrows move the cursor one cell per frame while held, the first in this order.
+    const Uint8* keys = platform::GetKeyState(nullptr);
+    if (keys[SDLK_UP]) {
+      if (editorY > 0) --editorY;
+    } else if (keys[SDLK_DOWN]) {
+      if (editorY < rows - 1) ++editorY;
+    } else if (keys[SDLK_LEFT]) {
+      if (editorX > 0) --editorX;
+    } else if (keys[SDLK_RIGHT]) {
+      if (editorX < cols - 1) ++editorX;
+    }
+    DrawWorld();
+    DrawText(kTitleX, kTitleY, "Editor");
+    char brush[32];
+    std::snprintf(brush, sizeof brush, "Brush: %d", editorBrush);
+    DrawText(kBrushX, kBrushY, brush);
+    PresentFrame(frameStart, kEditorFrameMs);
+  }
+  editorMode = 0;
+}

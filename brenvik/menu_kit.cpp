@@ -1,0 +1,25 @@
+// The right-hand item column of the in-game menu, option menu, card shop and rules screen.
+#include "menu_kit.h"
+
+#include "ccg_game.h"
+
+namespace {
+constexpr int kItemX = 260, kCursorX = 240;
+constexpr int kFirstItemY = 14, kItemStep = 20, kCursorAbove = 2;
+}  // namespace
+
+int ItemCount(const char* const (&slots)[kColumnSlots]) {
+  int count = 0;
+  for (const char* item : slots) count += item != nullptr ? 1 : 0;
+  return count;
+}
+
+void DrawItemColumn(CCGGame& game, const char* const (&slots)[kColumnSlots], int cursor) {
+  int seen = 0;
+  for (int slot = 0; slot < kColumnSlots; ++slot) {
+    if (slots[slot] == nullptr) continue;
+    const int y = kFirstItemY + kItemStep * slot;
+    game.DrawText(kItemX, y, slots[slot]);
+    if (++seen == cursor) game.DrawMenuCursor(kCursorX, y - kCursorAbove);
+  }
+}

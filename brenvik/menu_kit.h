@@ -1,0 +1,35 @@
+// The inputs and drawing shared by the menus: wrap-around cursor, select and close inputs, the
+// right-hand item column with its status, hint and money lines.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include "input_events.h"
+#include "platform.h"
+
+class CCGGame;
+
+inline int CursorUp(int cursor, int count) { return cursor <= 1 ? count : cursor - 1; }
+inline int CursorDown(int cursor, int count) { return cursor >= count ? 1 : cursor + 1; }
+
+inline bool IsMenuUp(const SDL_Event& e) { return IsButtonDown(e, platform::kUp) || IsKeyDown(e, SDLK_UP); }
+inline bool IsMenuDown(const SDL_Event& e) { return IsButtonDown(e, platform::kDown) || IsKeyDown(e, SDLK_DOWN); }
+// B or Space picks the item under the cursor.
+inline bool IsMenuSelect(const SDL_Event& e) { return IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE); }
+// Y, Return or the window's close button leave a menu.
+inline bool IsMenuClose(const SDL_Event& e) {
+  return IsButtonDown(e, platform::kY) || IsKeyDown(e, SDLK_RETURN) || e.type == SDL_QUIT;
+}
+
+// The right-hand column: five item slots at x 260, y 14 + 20 * slot (null: a blank line).
+constexpr int kColumnSlots = 5;
+constexpr int kStatusX = 12, kStatusY = 208;
+constexpr int kHintX = 12, kHintY = 220;
+
+// The left card pack of the deck picture, shown by the shop and the in-game menu.
+constexpr int kDeckPackW = 28, kDeckPackH = 54;
+
+// Draws the items and the cursor beside the cursor-th non-blank item (cursor counts from 1).
+void DrawItemColumn(CCGGame& game, const char* const (&slots)[kColumnSlots], int cursor);
+// Number of non-blank slots: the cursor's range.
+int ItemCount(const char* const (&slots)[kColumnSlots]);

@@ -1,0 +1,252 @@
+// The title menu, the free-game menu, the credits, the in-game menu and the rules pages.
+#include <cstdio>
+
+#include "ccg_game.h"
+#include "duel_entry.h"
+#include "frame.h"
+#include "menu_kit.h"
+#include "platform.h"
+
+namespace {
+
+// Title-style menus: items in a column at the left under the game's name.
+constexpr int kTitleItemX = 40;
+constexpr int kTitleCursorX = 18;
+constexpr int kTitleFirstY = 64, kTitleItemStep = 20, kCursorAbove = 2;
+
+enum TitleItem { kTitleNew = 1, kTitleFree = 2, kTitleLoad = 3, kTitleCredits = 4, kTitleQuit = 5 };
+constexpr const char* kTitleItems[] = {"New Game", "Free Game", "Load Game", "Credits", "Quit"};
+constexpr int kTitleCount = 5;
+
+enum FreeItem { kFreeTrumps = 1, kFreeTenCard = 2, kFreeBack = 3 };
+constexpr const char* kFreeItems[] = {"Trumps", "10 Card Battle", "Back"};
+constexpr int kFreeCount = 3;
+
+constexpr int kCreditsX = 20;
+constexpr const char* kCreditLines[] = {
+    "Code & Graphic: ilkan",
+    "Web: brenvik.example.org",
+    "Version 0.1 - 11. December 2006",
+    "Thanks for playing!",
+};
+
+// In-game menu.
+enum GameItem { kGameDeck = 1, kGameRules = 2, kGameSave = 3, kGameOption = 4, kGameBack = 5 };
+constexpr const char* kGameItems[kColumnSlots] = {"Deck", "Rules", "Save", "Option", "Back"};
+enum GameStatus { kGameQuiet = 0, kGameNoDeck = 1, kGameSaved = 2, kGameNotSaved = 3 };
+constexpr const char* kGameStatusTexts[] = {"", "You don't own a card deck.", "Game saved.", "Could not save game."};
+constexpr const char* kGameHints[] = {"View your card deck.", "View the game rules.", "Save your game.",
+                                      "Option (Load, Save, Quit).", "Back to game."};
+constexpr int kPortraitW = 55, kPortraitH = 50, kPortraitX = 18, kPortraitY = 16;
+constexpr int kPlayerNameX = 84, kPlayerNameY = 34;
+constexpr int kDeckPackX = 180, kDeckPackY = 14;
+constexpr int kDeckLineX = 22, kDeckLineY = 80, kDeckNameY = 92;
+
+// Rules pages.
+enum RulesItem { kRulesNext = 1, kRulesPrev = 2, kRulesBack = 3 };
+constexpr const char* kRulesItems[kColumnSlots] = {"Next", "Prev", nullptr, nullptr, "Back"};
+constexpr int kRulesPages = 3;
+constexpr int kCategoriesPage = 3;
+constexpr int kRulesTextX = 12;
+constexpr int kPageNumberX = 245, kPageNumberY = 220;
+
+struct RulesLine {
+  int page;
+  int y;
+  const char* text;
+};
+constexpr RulesLine kRulesLines[] = {
+    {1,  12, "10 Card Battle Rules"},
+    {1,  36, "This is a solo game. Draw"},
+    {1,  48, "ten cards and choose a"},
+    {1,  60, "category for each card."},
+    {1,  84, "Now compare them to ten"},
+    {1,  96, "other cards. For each card"},
+    {1, 108, "battle you win, you'll"},
+    {1, 120, "get a point."},
+    {2,  12, "Trumps Rules"},
+    {2,  36, "Every player get 16 cards"},
+    {2,  48, "from the deck. The player"},
+    {2,  60, "with the card A1 begins"},
+    {2,  72, "to play."},
+    {2,  93, "The first player selects a"},
+    {2, 105, "category from his top card"},
+    {2, 117, "and compares his value"},
+    {2, 129, "with the value on his"},
+    {2, 141, "opponents card. The player"},
+    {2, 153, "with the best value"},
+    {2, 165, "gets the card and choose"},
+    {2, 177, "the next category."},
+    {2, 201, "A player lose if he has"},
+    {2, 213, "only three cards left"},
+    {2, 225, "on his hand."},
+    {3,  12, "Categories"},
+};
+
+// Draws a title-style column of items with the cursor beside the chosen one.
+void DrawTitleItems(CCGGame& game, const char* const* items, int count, int cursor) {
+  BlitAt(game.titleBackground, game.screen, 0, 0);
+  for (int i = 0; i < count; ++i) game.DrawText(kTitleItemX, kTitleFirstY + kTitleItemStep * i, items[i]);
+  game.DrawMenuCursor(kTitleCursorX, kTitleFirstY + kTitleItemStep * (cursor - 1) - kCursorAbove);
+}
+
+}  // namespace
+
+bool CCGGame::TitleMenu() {
+  int cursor = kTitleNew;
+  bool start = false;
+  Uint32 last = platform::Ticks();
+  for (;;) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      if (e.type == SDL_QUIT) return false;
+      if (IsMenuUp(e)) cursor = CursorUp(cursor, kTitleCount);
+      if (IsMenuDown(e)) cursor = CursorDown(cursor, kTitleCount);
+      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
+      // Here Return selects too.
+      if (!IsMenuSelect(e) && !IsKeyDown(e, SDLK_RETURN)) continue;
+      switch (cursor) {
+        case kTitleNew:
+          NewGame();
+          start = true;
+          break;
+        case kTitleFree: FreeGameMenu(); break;
+        case kTitleLoad: start = LoadGame() || start; break;
+        case kTitleCredits: Credits(); break;
+        default: return false;
+      }
+    }
+    DrawTitleItems(*this, kTitleItems, kTitleCount, cursor);
+    FlipAndPace(screen, &last, kMenuFrameMs);
+    if (start) return true;
+  }
+}
+
+void CCGGame::FreeGameMenu() {
+  int cursor = kFreeTrumps;
+  bool leave = false;
+  Uint32 last = platform::Ticks();
+  while (!leave) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      if (IsMenuUp(e)) cursor = CursorUp(cursor, kFreeCount);
+      if (IsMenuDown(e)) cursor = CursorDown(cursor, kFreeCount);
+      // The pad leaves only through Back.
+      if (IsKeyDown(e, SDLK_RETURN) || e.type == SDL_QUIT) leave = true;
+      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
+      if (!IsMenuSelect(e)) continue;
+      if (cursor == kFreeBack) {
+        leave = true;
+        continue;
+      }
+      // The free game lends the deck for one duel.
+      save.ownsDeck = 1;
+      duelEntry.startDuel(this, cursor == kFreeTrumps ? kDuelTrumps : kDuelTenCardBattle);
+      save.ownsDeck = 0;
+    }
+    DrawTitleItems(*this, kFreeItems, kFreeCount, cursor);
+    FlipAndPace(screen, &last, kMenuFrameMs);
+  }
+}
+
+void CCGGame::Credits() {
+  bool leave = false;
+  Uint32 last = platform::Ticks();
+  while (!leave) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      const bool close = IsButtonDown(e, platform::kB) || IsButtonDown(e, platform::kY) ||
+                         IsKeyDown(e, SDLK_RETURN) || IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT;
+      if (close) leave = true;
+      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
+    }
+    BlitAt(titleBackground, screen, 0, 0);
+    for (int i = 0; i < 4; ++i) DrawText(kCreditsX, kTitleFirstY + kTitleItemStep * i, kCreditLines[i]);
+    FlipAndPace(screen, &last, kMenuFrameMs);
+  }
+}
+
+void CCGGame::GameMenu() {
+  const int count = ItemCount(kGameItems);
+  int cursor = kGameDeck;
+  int status = kGameQuiet;
+  int hint = kGameDeck;
+  bool leave = false;
+  Uint32 last = platform::Ticks();
+  while (!leave) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      if (IsMenuUp(e) || IsMenuDown(e)) {
+        cursor = IsMenuUp(e) ? CursorUp(cursor, count) : CursorDown(cursor, count);
+        status = kGameQuiet;
+        hint = cursor;
+      }
+      if (IsMenuClose(e) || IsButtonDown(e, platform::kX)) leave = true;
+      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
+      if (!IsMenuSelect(e)) continue;
+      bool saved = false;
+      switch (cursor) {
+        case kGameDeck:
+          if (save.ownsDeck != 0) {
+            duelEntry.deckViewer(this);
+          } else {
+            status = kGameNoDeck;
+          }
+          break;
+        case kGameRules: RulesScreen(); break;
+        case kGameSave:
+          if (AskAndSave(&saved)) status = saved ? kGameSaved : kGameNotSaved;
+          break;
+        case kGameOption: OptionMenu(); break;
+        default: leave = true; break;
+      }
+    }
+    // A Quit chosen in the option menu unwinds straight back to the world loop.
+    if (quitRequested) break;
+    BlitAt(menuBackground, screen, 0, 0);
+    BlitPart(portraitImage, 0, 0, kPortraitW, kPortraitH, screen, kPortraitX, kPortraitY);
+    DrawText(kPlayerNameX, kPlayerNameY, "Player");
+    if (save.ownsDeck != 0) {
+      BlitPart(deckImage, 0, 0, kDeckPackW, kDeckPackH, screen, kDeckPackX, kDeckPackY);
+      DrawText(kDeckLineX, kDeckLineY, "Your card deck:");
+      DrawText(kDeckLineX, kDeckNameY, "Rally Deck (32 Cards)");
+    }
+    DrawItemColumn(*this, kGameItems, cursor);
+    DrawText(kStatusX, kStatusY, kGameStatusTexts[status]);
+    DrawText(kHintX, kHintY, kGameHints[hint - 1]);
+    DrawMoneyLine();
+    FlipAndPace(screen, &last, kMenuFrameMs);
+  }
+  DrawWorld();
+}
+
+void CCGGame::RulesScreen() {
+  const int count = ItemCount(kRulesItems);
+  int page = 1;
+  int cursor = kRulesNext;
+  bool leave = false;
+  Uint32 last = platform::Ticks();
+  while (!leave) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      if (IsMenuUp(e)) cursor = CursorUp(cursor, count);
+      if (IsMenuDown(e)) cursor = CursorDown(cursor, count);
+      if (IsMenuClose(e)) leave = true;
+      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
+      if (!IsMenuSelect(e)) continue;
+      // Pages stop at both ends rather than wrapping.
+      if (cursor == kRulesNext && page < kRulesPages) ++page;
+      if (cursor == kRulesPrev && page > 1) --page;
+      if (cursor == kRulesBack) leave = true;
+    }
+    BlitAt(page == kCategoriesPage ? categoriesBackground : menuBackground, screen, 0, 0);
+    DrawItemColumn(*this, kRulesItems, cursor);
+    for (const RulesLine& line : kRulesLines) {
+      if (line.page == page) DrawText(kRulesTextX, line.y, line.text);
+    }
+    char pageLine[16];
+    std::snprintf(pageLine, sizeof pageLine, "%02d of %02d", page, kRulesPages);
+    DrawText(kPageNumberX, kPageNumberY, pageLine);
+    FlipAndPace(screen, &last, kMenuFrameMs);
+  }
+}

@@ -1,0 +1,191 @@
+// Acting on the faced cell: talk boxes, the notice board, the card shop and its keeper, and the
+// people who offer a duel.
+#include <cstdio>
+
+#include "ccg_game.h"
+#include "duel_entry.h"
+#include "frame.h"
+#include "menu_kit.h"
+#include "platform.h"
+
+namespace {
+
+// Object codes of the maps.
+constexpr int kTalkFirst = 1, kTalkLast = 49;
+constexpr int kNoticeBoard = 50;
+constexpr int kShopCounter = 51;
+constexpr int kTenCardChair = 52;
+constexpr int kTrumpsPlayer = 53;
+constexpr int kSecondTrumpsPlayer = 54;
+
+
+// Line 1 of the talk box for codes 1, 2, 3; the other talk codes say nothing.
+constexpr const char* kTalkLines[] = {"A Tree.", "Hello.", "txt3."};
+
+constexpr int kTalkBoxY = 190;
+constexpr int kTalkTextX = 68;
+constexpr int kTextLineY[3] = {200, 212, 224};
+
+struct BoardLine {
+  int y;
+  const char* text;
+};
+constexpr int kBoardTextX = 32;
+constexpr BoardLine kBoardLines[] = {
+    { 40, "Next Tournament:"},
+    { 55, "06.01.2007"},
+    { 85, "League Ranking:"},
+    {100, "1. Oskel"},
+    {115, "2. Varnu"},
+    {130, "3. Pirro"},
+    {160, "Special offer this week:"},
+    {175, "Buy two rally decks and pay"},
+    {190, "for one!"},
+};
+
+// The shop's one article.
+constexpr double kDeckPrice = 9.90;
+constexpr int kShopPackX = 20, kShopPackY = 20;
+constexpr int kArticleX = 60;
+constexpr int kTitleY = 30, kSizeY = 45, kPriceY = 60;
+constexpr int kSoldOutLineX = 20, kSoldOutLineY = 100;
+enum ShopStatus { kShopQuiet = 0, kShopBought = 1, kShopSoldOut = 2 };
+enum ShopItem { kShopBuy = 1, kShopTalk = 2, kShopBack = 3 };
+constexpr const char* kShopItems[kColumnSlots] = {"Buy", "Talk", nullptr, nullptr, "Back"};
+
+constexpr int kShopTalkTextX = 12;
+
+}  // namespace
+
+void CCGGame::Interact() {
+  int x = save.playerX, y = save.playerY;
+  switch (save.facing) {
+    case 'd': ++y; break;
+    case 'l': --x; break;
+    case 'r': ++x; break;
+    case 'u': --y; break;
+    default: break;
+  }
+  DrawWorld();
+  // The border of the object grid answers for a step off the map; anything further out
+  // (never reached from a checked save) holds nothing.
+  const bool inside = x >= -1 && x <= cols && y >= -1 && y <= rows;
+  const int code = inside ? objects[y + 1][x + 1] : 0;
+  if (code >= kTalkFirst && code <= kTalkLast) {
+    const int count = static_cast<int>(sizeof kTalkLines / sizeof kTalkLines[0]);
+    TalkBox(code <= count ? kTalkLines[code - 1] : "", "", "");
+  } else if (code == kNoticeBoard) {
+    NoticeBoard();
+  } else if (code == kShopCounter) {
+    CardShop();
+  } else if (code == kTenCardChair) {
+    OfferDuel("You don't own a card deck.", "Do you want to play a 10 Card Battle?", kDuelTenCardBattle);
+  } else if (code == kTrumpsPlayer) {
+    OfferDuel("Without a card deck you can't play!", "Do you want to play against me?", kDuelTrumps);
+  } else if (code == kSecondTrumpsPlayer) {
+    OfferDuel("Uh oh, where is your card deck?", "Come on, lets duell!", kDuelTrumps);
+  }
+  DrawWorld();
+}
+
+void CCGGame::OfferDuel(const char* noDeck, const char* question, int kind) {
+  if (save.ownsDeck == 0) {
+    ShowMessage(noDeck);
+    return;
+  }
+  if (AskYesNo(question)) duelEntry.startDuel(this, kind);
+}
+
+void CCGGame::TalkBox(const char* line1, const char* line2, const char* line3) {
+  const char* lines[3] = {line1, line2, line3};
+  bool leave = false;
+  while (!leave) {
+    const Uint32 frameStart = platform::Ticks();
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT) leave = true;
+      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
+    }
+    DrawWorld();
+    BlitAt(talkBox, screen, 0, kTalkBoxY);
+    for (int i = 0; i < 3; ++i) DrawText(kTalkTextX, kTextLineY[i], lines[i]);
+    PresentFrame(frameStart, kTalkFrameMs);
+  }
+}
+
+void CCGGame::NoticeBoard() {
+  bool leave = false;
+  Uint32 last = platform::Ticks();
+  while (!leave) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      const bool close = IsButtonDown(e, platform::kB) || IsButtonDown(e, platform::kY) ||
+                         IsKeyDown(e, SDLK_RETURN) || IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT;
+      if (close) leave = true;
+      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
+    }
+    BlitAt(noticeBoardImage, screen, 0, 0);
+    for (const BoardLine& line : kBoardLines) DrawText(kBoardTextX, line.y, line.text);
+    FlipAndPace(screen, &last, kMenuFrameMs);
+  }
+}
+
+void CCGGame::CardShop() {
+  int cursor = kShopBuy;
+  int status = kShopQuiet;
+  bool leave = false;
+  Uint32 last = platform::Ticks();
+  while (!leave) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      if (IsMenuUp(e)) cursor = CursorUp(cursor, ItemCount(kShopItems));
+      if (IsMenuDown(e)) cursor = CursorDown(cursor, ItemCount(kShopItems));
+      if (IsMenuClose(e)) leave = true;
+      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
+      if (!IsMenuSelect(e)) continue;
+      if (cursor == kShopBuy) {
+        if (save.ownsDeck != 0) {
+          status = kShopSoldOut;
+        } else if (AskYesNo("Do you want to buy this item?")) {
+          save.ownsDeck = 1;
+          save.money -= kDeckPrice;
+          status = kShopBought;
+        }
+      } else if (cursor == kShopTalk) {
+        ShopTalk();
+      } else {
+        leave = true;
+      }
+    }
+    BlitAt(menuBackground, screen, 0, 0);
+    BlitPart(deckImage, 0, 0, kDeckPackW, kDeckPackH, screen, kShopPackX, kShopPackY);
+    DrawText(kArticleX, kTitleY, "Trumps - Rally Deck");
+    DrawText(kArticleX, kSizeY, "32 Cards");
+    DrawText(kArticleX, kPriceY, save.ownsDeck != 0 ? "Price: Sold out!" : "Price: 9.90$");
+    if (status == kShopSoldOut) DrawText(kSoldOutLineX, kSoldOutLineY, "This item has sold out.");
+    DrawItemColumn(*this, kShopItems, cursor);
+    DrawMoneyLine();
+    FlipAndPace(screen, &last, kMenuFrameMs);
+  }
+  DrawWorld();
+}
+
+void CCGGame::ShopTalk() {
+  const bool owned = save.ownsDeck != 0;
+  const char* lines[3] = {owned ? "Go to the park, if you are" : "You should check out the",
+                          owned ? "looking for players." : "Rally Deck.", ""};
+  bool leave = false;
+  Uint32 last = platform::Ticks();
+  while (!leave) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT) leave = true;
+      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
+    }
+    // The shop stays on screen above the strip.
+    BlitAt(shopTalkBox, screen, 0, kTalkBoxY);
+    BlitAt(shopTalkOverlay, screen, 0, kTalkBoxY);
+    for (int i = 0; i < 3; ++i) DrawText(kShopTalkTextX, kTextLineY[i], lines[i]);
+    FlipAndPace(screen, &last, kMenuFrameMs);
+  }
+}

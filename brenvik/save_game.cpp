@@ -1,0 +1,103 @@
+// Saving and loading save.dat, the save question shared by two menus, and the option menu.
+#include <cstdio>
+
+#include "ccg_game.h"
+#include "frame.h"
+#include "menu_kit.h"
+#include "platform.h"
+#include "save_record.h"
+
+namespace {
+
+enum OptionItem { kOptionLoad = 1, kOptionSave = 2, kOptionQuit = 3, kOptionBack = 4 };
+constexpr const char* kOptionItems[kColumnSlots] = {"Load", "Save", "Quit", nullptr, "Back"};
+
+enum OptionStatus { kOptionQuiet = 0, kOptionSaved = 2, kOptionNotSaved = 3, kOptionLoaded = 4, kOptionNotLoaded = 5 };
+
+const char* OptionStatusText(int status) {
+  switch (status) {
+    case kOptionSaved: return "Game saved.";
+    case kOptionNotSaved: return "Could not save game.";
+    case kOptionLoaded: return "Game loaded.";
+    case kOptionNotLoaded: return "Could not load game.";
+    default: return "";
+  }
+}
+
+constexpr const char* kOptionHints[] = {"Load a game.", "Save your game.", "Quit to main menu.", "Back to game."};
+
+}  // namespace
+
+bool CCGGame::SaveGame() {
+  std::FILE* file = std::fopen(kSaveFileName, "wb");
+  if (file == nullptr) return false;
+  uint8_t bytes[kSaveRecordSize];
+  EncodeSaveRecord(save, bytes);
+  // A short write (a full disk) is a failed save, not a success.
+  const bool written = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
+  const bool closed = std::fclose(file) == 0;
+  return written && closed;
+}
+
+bool CCGGame::LoadGame() {
+  std::FILE* file = std::fopen(kSaveFileName, "rb");
+  if (file == nullptr) return false;
+  // One byte more than the record shows a file that is too long.
+  uint8_t bytes[kSaveRecordSize + 1];
+  const size_t length = std::fread(bytes, 1, sizeof bytes, file);
+  std::fclose(file);
+  if (!DecodeSaveRecord(bytes, length, &save)) return false;
+  quitRequested = 0;
+  InstallMap(save.mapNumber);
+  return true;
+}
+
+bool CCGGame::AskAndSave(bool* saved) {
+  if (!AskYesNo("Do you really want to save?")) return false;
+  *saved = SaveGame();
+  return true;
+}
+
+void CCGGame::OptionMenu() {
+  const int count = ItemCount(kOptionItems);
+  int cursor = kOptionLoad;
+  int status = kOptionQuiet;
+  int hint = kOptionLoad;
+  bool leave = false;
+  Uint32 last = platform::Ticks();
+  while (!leave) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      if (IsMenuUp(e) || IsMenuDown(e)) {
+        cursor = IsMenuUp(e) ? CursorUp(cursor, count) : CursorDown(cursor, count);
+        status = kOptionQuiet;
+        hint = cursor;
+      }
+      if (IsMenuClose(e)) leave = true;
+      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
+      if (!IsMenuSelect(e)) continue;
+      bool saved = false;
+      switch (cursor) {
+        case kOptionLoad:
+          if (AskYesNo("Do you really want to load?")) status = LoadGame() ? kOptionLoaded : kOptionNotLoaded;
+          break;
+        case kOptionSave:
+          if (AskAndSave(&saved)) status = saved ? kOptionSaved : kOptionNotSaved;
+          break;
+        case kOptionQuit:
+          if (AskYesNo("Do you really want to quit?")) {
+            quitRequested = 1;
+            leave = true;
+          }
+          break;
+        default: leave = true; break;
+      }
+    }
+    BlitAt(optionBackground, screen, 0, 0);
+    DrawItemColumn(*this, kOptionItems, cursor);
+    DrawText(kStatusX, kStatusY, OptionStatusText(status));
+    DrawText(kHintX, kHintY, kOptionHints[hint - 1]);
+    DrawMoneyLine();
+    FlipAndPace(screen, &last, kMenuFrameMs);
+  }
+}

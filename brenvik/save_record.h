@@ -1,0 +1,20 @@
+// The byte layout of save.dat: the 24-byte player record, integers little-endian, the money's
+// double as two little-endian words with the high word first.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "ccg_game.h"
+
+constexpr size_t kSaveRecordSize = 24;
+constexpr const char* kSaveFileName = "save.dat";
+
+// Writes the record; the two padding bytes (14, 15) are written as 0.
+void EncodeSaveRecord(const CCGSaveState& state, uint8_t (&bytes)[kSaveRecordSize]);
+
+// Reads a record of `length` bytes. False, leaving *state untouched, when the length is not
+// 24 or a value lies outside what the game can produce: a map other than 100..106, a column or
+// row outside 0..9, a facing other than l, r, u, d, a deck flag other than 0 or 1, or money
+// that is not a finite number.
+bool DecodeSaveRecord(const uint8_t* bytes, size_t length, CCGSaveState* state);

@@ -1,0 +1,297 @@
+// 10 Card Battle: the draw, the point of a pairing, the result line, a whole game as the player
+// chooses, and the keys of the result screen.
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ccg_trumps.h"
+#include "fixture.h"
+#include "ten_card_battle.h"
+
+namespace {
+
+using brenvik_test::BrenvikGameTest;
+using brenvik_test::PixelAt;
+using brenvik_test::SameColour;
+using brenvik_test::TextShown;
+
+constexpr int kResultX = 68, kResultY = 105;
+
+void Press(int button) {
+  platform::PushButton(button, true);
+  platform::PushButton(button, false);
+}
+
+void PressKey(SDLKey key) {
+  platform::PushKey(key, true);
+  platform::PushKey(key, false);
+}
+
+TEST(BrenvikDuelTenCardDrawTest, TwentyDifferentCardsOneRandPerAttemptPlayersFirst) {
+  for (unsigned seed : {1u, 5u, 9u, 123u}) {
+    std::srand(seed);
+    std::vector<int> raw(400);
+    for (int& r : raw) r = std::rand();
+    // Every attempt takes the next number; one that names a card already drawn is thrown away.
+    std::vector<int> expected;
+    size_t next = 0;
+    while (expected.size() < 20) {
+      const int card = raw[next++] % 32;
+      if (std::find(expected.begin(), expected.end(), card) == expected.end()) expected.push_back(card);
+    }
+
+    std::srand(seed);
+    TenCardEntry entries[kTenCardEntries];
+    DrawTenCards(entries);
+    std::vector<int> drawn;
+    for (const TenCardEntry& e : entries) {
+      drawn.push_back(e.card);
+      EXPECT_EQ(e.category, 0);
+    }
+    EXPECT_EQ(drawn, expected) << "seed " << seed;
+    EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), 20u);
+    EXPECT_EQ(std::rand(), raw[next]) << "seed " << seed << ": one number per attempt, no more";
+  }
+}
+
+TEST(BrenvikDuelTenCardResultTest, TheLineNamesBothScores) {
+  struct Case {
+    int16_t player, other;
+    const char* line;
+  };
+  const Case cases[] = {
+      {6, 4, "You won with 6 to 4 points."},
+      {3, 7, "You lost with 3 to 7 points."},
+      {5, 5, "A draw with 5 to 5 points."},
+      {10, 0, "You won with 10 to 0 points."},
+  };
+  for (const Case& c : cases) {
+    char line[64];
+    FormatTenCardResult(line, sizeof line, c.player, c.other);
+    EXPECT_STREQ(line, c.line);
+  }
+  char tiny[8];
+  FormatTenCardResult(tiny, sizeof tiny, 6, 4);
+  EXPECT_STREQ(tiny, "You won");  // a short buffer is cut, never overrun
+}
+
+class BrenvikDuelTenCardTest : public BrenvikGameTest {
+ protected:
+  void SetUp() override {
+    BrenvikGameTest::SetUp();
+    deck = new CCGTrumps(game.screen);
+  }
+  void TearDown() override {
+    platform::SetFrameHook(nullptr);
+    delete deck;
+  }
+
+  bool Shown(const std::string& text, int x, int y) { return TextShown(game.screen, deck->font, text, x, y); }
+
+  // The result line of a game with this seed when every card is played in the category.
+  std::string ExpectedResult(unsigned seed, int category) {
+    std::srand(seed);
+    TenCardEntry entries[kTenCardEntries];
+    DrawTenCards(entries);
+    int16_t player = 0, other = 0;
+    for (int k = 0; k < kTenCardHand; ++k) {
+      deck->ScoreBattle(category, entries[k].card, entries[k + kTenCardHand].card, player, other);
+    }
+    EXPECT_EQ(player + other, 10);
+    char line[64];
+    FormatTenCardResult(line, sizeof line, player, other);
+    return line;
+  }
+
+  // Plays one game from the seed. Before the result screen `playing` is called after every flip;
+  // on the result screen `result` gets the number of the result frame (1, 2, ...).
+  // Returns the number of result frames.
+  int Play(unsigned seed, const std::string& resultLine, const std::function<void()>& playing,
+           const std::function<void(int)>& result) {
+    int resultFrames = 0;
+    platform::SetFrameHook([&](SDL_Surface*, int frame) {
+      if (resultFrames > 0 || Shown(resultLine, kResultX, kResultY)) {
+        // What the driver pressed for the last pairing is not meant for the result screen.
+        SDL_Event stale;
+        while (resultFrames == 0 && platform::PollEvent(&stale)) {
+        }
+        result(++resultFrames);
+      } else {
+        playing();
+      }
+      if (frame > 20000) platform::PushQuit();  // a game that never ends fails below
+    });
+    std::srand(seed);
+    deck->PlayTenCardBattle();
+    platform::SetFrameHook(nullptr);
+    return resultFrames;
+  }
+
+  // A seed whose game ends differently in each of the categories.
+  unsigned SeedTellingApart(const std::vector<int>& categories) {
+    for (unsigned seed = 1; seed < 500; ++seed) {
+      std::set<std::string> lines;
+      for (int c : categories) lines.insert(ExpectedResult(seed, c));
+      if (lines.size() == categories.size()) return seed;
+    }
+    ADD_FAILURE() << "no seed found";
+    return 1;
+  }
+
+  CCGTrumps* deck = nullptr;
+};
+
+TEST_F(BrenvikDuelTenCardTest, ScoreBattleGivesThePointToTheWinningCard) {
+  struct Case {
+    int category;
+    const char* player;
+    const char* other;
+    bool playerScores;
+  };
+  const Case cases[] = {
+      {1, "a1", "d1", true},   // equal values: the higher tie-break
+      {4, "d1", "a1", false},
+      {2, "b1", "a1", true},   // the quicker car
+      {2, "a1", "b1", false},
+      {5, "f4", "f3", true},
+      {3, "h2", "e1", false},
+  };
+  auto index = [&](const char* id) {
+    for (int i = 0; i < CCGTrumps::kCardCount; ++i) {
+      if (std::string(deck->cards[i].id) == id) return i;
+    }
+    ADD_FAILURE() << id;
+    return 0;
+  };
+  for (const Case& c : cases) {
+    int16_t player = 2, other = 3;
+    deck->ScoreBattle(c.category, index(c.player), index(c.other), player, other);
+    EXPECT_EQ(player, c.playerScores ? 3 : 2) << c.player << " against " << c.other;
+    EXPECT_EQ(other, c.playerScores ? 3 : 4) << c.player << " against " << c.other;
+  }
+}
+
+struct ChoiceCase {
+  const char* name;
+  std::function<void()> input;  // pushed after every flip until the result
+  int category;                 // what every card is then played in
+};
+
+TEST_F(BrenvikDuelTenCardTest, EveryCardIsPlayedInTheCategoryChosenForIt) {
+  const std::vector<ChoiceCase> cases = {
+      {"B at once", [] { Press(platform::kB); }, 1},
+      {"Up wraps to 6", [] { Press(platform::kUp); Press(platform::kB); }, 6},
+      {"keys: Down, Down, Up, Space", [] { PressKey(SDLK_DOWN); PressKey(SDLK_DOWN); PressKey(SDLK_UP); PressKey(SDLK_SPACE); }, 2},
+      {"a quit event is ignored", [] { platform::PushQuit(); Press(platform::kB); }, 1},
+  };
+  const unsigned seed = SeedTellingApart({1, 2, 6});
+  for (const ChoiceCase& c : cases) {
+    platform::Configure(platform::CurrentOptions());
+    const std::string line = ExpectedResult(seed, c.category);
+    const int resultFrames = Play(seed, line, c.input, [](int) { Press(platform::kB); });
+    EXPECT_EQ(resultFrames, 2) << c.name << ": expected " << line;
+  }
+}
+
+struct ResultInput {
+  const char* name;
+  std::function<void()> push;
+  bool ends;
+};
+
+TEST_F(BrenvikDuelTenCardTest, TheResultScreenEndsOnStartBSpaceReturnOrQuit) {
+  const std::vector<ResultInput> cases = {
+      {"Start", [] { Press(platform::kStart); }, true},
+      {"B", [] { Press(platform::kB); }, true},
+      {"Space", [] { PressKey(SDLK_SPACE); }, true},
+      {"Return", [] { PressKey(SDLK_RETURN); }, true},
+      {"quit event", [] { platform::PushQuit(); }, true},
+      {"A", [] { Press(platform::kA); }, false},
+      {"Y", [] { Press(platform::kY); }, false},
+      {"key x", [] { PressKey(SDLK_x); }, false},
+  };
+  const std::string line = ExpectedResult(4, 1);
+  for (const ResultInput& c : cases) {
+    platform::Configure(platform::CurrentOptions());
+    const int resultFrames = Play(4, line, [] { Press(platform::kB); }, [&](int n) {
+      if (n == 1) c.push();
+      if (n == 5) Press(platform::kB);
+    });
+    EXPECT_EQ(resultFrames, c.ends ? 2 : 6) << c.name;
+  }
+}
+
+TEST_F(BrenvikDuelTenCardTest, DeveloperKeysOnlyPrintTheirLines) {
+  const std::string line = ExpectedResult(4, 1);
+  testing::internal::CaptureStdout();
+  const int resultFrames = Play(4, line, [] { Press(platform::kB); }, [](int n) {
+    if (n == 1) {
+      PressKey(SDLK_DOWN);
+      PressKey(SDLK_DOWN);
+      PressKey(SDLK_UP);
+      PressKey(SDLK_RIGHT);
+      PressKey(SDLK_LEFT);
+      PressKey(SDLK_LEFT);
+    }
+    if (n == 3) PressKey(SDLK_SPACE);
+  });
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out, "fps: 31\nfps: 32\nfps: 31\nanim_move: 11\nanim_move: 10\nanim_move: 9\n");
+  EXPECT_EQ(resultFrames, 4);
+}
+
+TEST_F(BrenvikDuelTenCardTest, KeyVShufflesAtTheFirstStackPlaceAndKeyBTurnsThePlayersCards) {
+  const std::string line = ExpectedResult(4, 1);
+  auto regionIs = [&](SDL_Surface* src, int sx, int sy, int w, int h, int x, int y) {
+    for (int dy = 0; dy < h; ++dy) {
+      for (int dx = 0; dx < w; ++dx) {
+        const SDL_Color from = PixelAt(src, sx + dx, sy + dy);
+        if (SameColour(from, SDL_Color{255, 0, 255, 0})) continue;
+        if (!SameColour(PixelAt(game.screen, x + dx, y + dy), from)) return false;
+      }
+    }
+    return true;
+  };
+  auto playerSlotsShow = [&](int face) {
+    for (int k = 0; k < kTenCardHand; ++k) {
+      if (!regionIs(deck->miniCards, 20 * face - 20, 0, 20, 28, 68 + 22 * k, 20)) return false;
+    }
+    return true;
+  };
+  std::vector<int> pileFrames;  // which strip frame shows at (20, 20) after v
+  std::vector<bool> faceUp;      // the player's row on the result frames after each b
+  int bAt = 0;
+  Play(4, line, [] { Press(platform::kB); }, [&](int n) {
+    constexpr int kShuffleFlips = 28, kTurnFlips = 10 * 5;
+    if (n == 1) {
+      EXPECT_TRUE(playerSlotsShow(1));
+      PressKey(SDLK_v);
+    } else if (n <= 1 + kShuffleFlips) {
+      int shown = 0;
+      for (int k = 0; k < 7 && shown == 0; ++k) {
+        if (regionIs(deck->stackStrip, 44 * k, 0, 44, 30, 20, 20)) shown = k + 1;
+      }
+      pileFrames.push_back(shown);
+    } else if (n == 2 + kShuffleFlips || n == bAt + kTurnFlips + 1) {
+      // A result frame: the next b turns the ten cards, five flips each; two turns are enough.
+      if (bAt > 0) faceUp.push_back(playerSlotsShow(1) && !playerSlotsShow(2));
+      if (faceUp.size() == 2) {
+        Press(platform::kB);
+        return;
+      }
+      PressKey(SDLK_b);
+      bAt = n;
+    }
+  });
+  ASSERT_EQ(pileFrames.size(), 28u);
+  for (int i = 0; i < 28; ++i) EXPECT_EQ(pileFrames[i], i % 7 + 1) << "flip " << i + 1 << " after v";
+  EXPECT_EQ(faceUp, (std::vector<bool>{false, true}));
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The map editor: the brush keys, drawing codes into the map, the cursor on held arrows, the
+// portal-less 't', and leaving; and the world keys that open the editor and the menus.
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ccg_game.h"
+#include "fixture.h"
+
+namespace {
+
+using brenvik_test::BrenvikGameTest;
+using brenvik_test::ButtonAt;
+using brenvik_test::QuitAt;
+using brenvik_test::Script;
+using brenvik_test::Tap;
+using brenvik_test::TapKey;
+using brenvik_test::TextWatch;
+
+platform::ScriptStep KeyAt(Uint32 frame, SDLKey key, bool down) {
+  platform::ScriptStep s = TapKey(frame, key)[down ? 0 : 1];
+  return s;
+}
+
+class BrenvikMapEditorTest : public BrenvikGameTest {
+ protected:
+  void SetUp() override {
+    BrenvikGameTest::SetUp();
+    editorBrush = 0;
+    game.NewGame();
+    game.InstallMap(100);
+  }
+  // Runs the editor and returns what it printed.
+  std::string RunEditor() {
+    testing::internal::CaptureStdout();
+    game.MapEditor();
+    return testing::internal::GetCapturedStdout();
+  }
+};
+
+TEST_F(BrenvikMapEditorTest, BrushStopsAtZeroButNotAbove) {
+  std::vector<platform::ScriptStep> steps = TapKey(1, SDLK_q);
+  for (int i = 0; i < 100; ++i) {
+    const auto tap = TapKey(2, SDLK_w);
+    steps.insert(steps.end(), tap.begin(), tap.end());
+  }
+  Script({steps, TapKey(3, SDLK_SPACE), TapKey(4, SDLK_e)});
+  const CCGCell before = game.cells[0][0];
+  const std::string printed = RunEditor();
+  EXPECT_EQ(printed, "e     = Exit Editor\nspace = draw tile\n");
+  EXPECT_EQ(editorBrush, 100);
+  // 100 is no tile type: the code is stored, the cell keeps its stack.
+  EXPECT_EQ(game.tileTypes[0][0], 100);
+  EXPECT_EQ(game.cells[0][0].layerCount, before.layerCount);
+  EXPECT_EQ(game.cells[0][0].layers[1], before.layers[1]);
+  EXPECT_EQ(game.editorMode, 0);
+}
+
+TEST_F(BrenvikMapEditorTest, PickingATreeAndPlantingItElsewhere) {
+  // Map 100's corner (0, 0) is a tree. 's' picks it; Down held for four frames moves the
+  // cursor to row 4, Right for one frame to column 1: grass.
+  Script({TapKey(1, SDLK_s), {KeyAt(2, SDLK_DOWN, true), KeyAt(6, SDLK_DOWN, false)},
+          {KeyAt(7, SDLK_RIGHT, true), KeyAt(8, SDLK_RIGHT, false)}, TapKey(9, SDLK_SPACE), TapKey(10, SDLK_e)});
+  RunEditor();
+  EXPECT_EQ(editorBrush, 10);
+  EXPECT_EQ(game.editorY, 4);
+  EXPECT_EQ(game.editorX, 1);
+  EXPECT_EQ(game.tileTypes[4][1], 10);
+  EXPECT_EQ(game.cells[4][1].blocked, 1);
+  EXPECT_EQ(game.cells[4][1].layers[1], 10);
+}
+
+TEST_F(BrenvikMapEditorTest, CursorStaysOnTheGridAndADrawnWallBlocks) {
+  // Up and Left held at the corner do nothing; 'a' then Space lays plain ground on the tree.
+  Script({{KeyAt(1, SDLK_UP, true), KeyAt(1, SDLK_LEFT, true), KeyAt(4, SDLK_UP, false), KeyAt(4, SDLK_LEFT, false)},
+          TapKey(5, SDLK_a), TapKey(5, SDLK_SPACE), {QuitAt(6)}});
+  RunEditor();
+  EXPECT_EQ(game.editorX, 0);
+  EXPECT_EQ(game.editorY, 0);
+  EXPECT_EQ(game.tileTypes[0][0], 9);
+  EXPECT_EQ(game.cells[0][0].blocked, 0);
+  EXPECT_EQ(game.editorMode, 0);  // the close button left the editor, not the game
+}
+
+TEST_F(BrenvikMapEditorTest, TKeyDropsThePortalsUntilTheMapIsReloaded) {
+  TextWatch watch(game.font, {{"Editor", 5, 20}, {"Brush: 0", 5, 30}});
+  Script({TapKey(1, SDLK_t), TapKey(2, SDLK_e)});
+  RunEditor();
+  EXPECT_EQ(watch.Frames("Editor"), 3);
+  EXPECT_EQ(watch.Frames("Brush: 0"), 3);
+  EXPECT_EQ(game.currentMap, 100);
+  EXPECT_EQ(game.cells[5][9].portalMap, 0);
+  game.save.playerX = 8;
+  game.save.playerY = 5;
+  game.MovePlayer("right");
+  EXPECT_EQ(game.currentMap, 100);  // no way out
+  game.InstallMap(game.currentMap);
+  EXPECT_EQ(game.cells[5][9].portalMap, 102);
+}
+
+TEST_F(BrenvikMapEditorTest, EditorFramesAreThirtyMilliseconds) {
+  std::vector<Uint32> flips;
+  platform::SetFrameHook([&](SDL_Surface*, int) { flips.push_back(platform::Ticks()); });
+  Script({TapKey(3, SDLK_e)});
+  RunEditor();
+  ASSERT_EQ(flips.size(), 4u);
+  for (size_t i = 1; i < flips.size(); ++i) EXPECT_EQ(flips[i] - flips[i - 1], 30u);
+}
+
+TEST_F(BrenvikGameTest, WorldKeysOpenTheMenuTheEditorAndTheTalk) {
+  game.NewGame();
+  game.InstallMap(100);
+  game.save.playerX = 6;
+  game.save.playerY = 4;
+  game.save.facing = 'u';  // a tree
+  TextWatch watch(game.font, {{"View your card deck.", 12, 220}, {"Editor", 5, 20}, {"A Tree.", 68, 200}});
+  // Return opens the in-game menu (Return closes it), 'e' the editor ('e' closes it), Space
+  // talks to the tree (Space closes the box), X the menu again (Y closes it); then leave.
+  Script({TapKey(1, SDLK_RETURN), TapKey(2, SDLK_RETURN), TapKey(4, SDLK_e), TapKey(5, SDLK_e), TapKey(7, SDLK_SPACE),
+          TapKey(8, SDLK_SPACE), Tap(10, platform::kX), Tap(11, platform::kY), {QuitAt(13)},
+          {ButtonAt(13, platform::kB, true)}});
+  testing::internal::CaptureStdout();
+  game.RunWorld();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(watch.Frames("View your card deck."), 4);
+  EXPECT_EQ(watch.Frames("Editor"), 2);
+  EXPECT_EQ(watch.Frames("A Tree."), 2);
+  EXPECT_EQ(game.quitRequested, 1);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The title menu's Load Game and Free Game, the credits, the in-game menu and the rules pages.
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ccg_game.h"
+#include "fixture.h"
+#include "save_record.h"
+
+namespace {
+
+using brenvik_test::BrenvikGameTest;
+using brenvik_test::QuitAt;
+using brenvik_test::ScratchDir;
+using brenvik_test::Script;
+using brenvik_test::Tap;
+using brenvik_test::TapKey;
+using brenvik_test::TextWatch;
+
+TEST_F(BrenvikGameTest, TitleLoadGameStaysWithoutAFileAndEntersTheWorldWithOne) {
+  ScratchDir dir;
+  // Down twice to Load Game; B finds no save.dat and the menu stays; Return closes nothing.
+  Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), {QuitAt(6)}});
+  EXPECT_FALSE(game.TitleMenu());
+  EXPECT_EQ(platform::FramesShown(), 6);
+
+  uint8_t bytes[kSaveRecordSize];
+  EncodeSaveRecord(CCGSaveState{2, 3, 106, 'u', 1, 0.1}, bytes);
+  std::ofstream("save.dat", std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+  platform::Configure(platform::CurrentOptions());
+  game.quitRequested = 1;
+  Script({Tap(1, platform::kDown), Tap(2, platform::kDown), TapKey(3, SDLK_RETURN)});
+  EXPECT_TRUE(game.TitleMenu());
+  EXPECT_EQ(platform::FramesShown(), 4);
+  EXPECT_EQ(game.currentMap, 106);
+  EXPECT_EQ(game.save.playerX, 2);
+  EXPECT_EQ(game.quitRequested, 0);
+}
+
+TEST_F(BrenvikGameTest, FreeGameLendsTheDeckForOneDuelOnly) {
+  // The free game's duels run with a deck even for a player who owns one: afterwards the flag
+  // is 0 whatever it was. Return closes the menu; the pad only through Back.
+  game.save.ownsDeck = 1;
+  Script({Tap(1, platform::kB), Tap(2, platform::kY), TapKey(3, SDLK_RETURN)});
+  game.FreeGameMenu();
+  EXPECT_EQ(game.save.ownsDeck, 0);
+  EXPECT_EQ(platform::FramesShown(), 4);
+  ASSERT_EQ(duels.size(), 1u);
+  EXPECT_EQ(duels[0].kind, 2);  // Trumps
+  EXPECT_EQ(duels[0].ownsDeck, 1);
+  duels.clear();
+  game.save.ownsDeck = 0;
+  platform::Configure(platform::CurrentOptions());
+  // Down to 10 Card Battle and play it; Down to Back and leave.
+  Script({Tap(1, platform::kDown), Tap(2, platform::kB), Tap(3, platform::kDown), Tap(4, platform::kB)});
+  game.FreeGameMenu();
+  EXPECT_EQ(platform::FramesShown(), 5);
+  ASSERT_EQ(duels.size(), 1u);
+  EXPECT_EQ(duels[0].kind, 1);
+  EXPECT_EQ(duels[0].ownsDeck, 1);
+  EXPECT_EQ(game.save.ownsDeck, 0);
+}
+
+TEST_F(BrenvikGameTest, CreditsShowUntilClosed) {
+  TextWatch watch(game.font, {{"Code & Graphic: ilkan", 20, 64}, {"Thanks for playing!", 20, 124}});
+  Script({Tap(2, platform::kY)});
+  game.Credits();
+  EXPECT_EQ(platform::FramesShown(), 3);
+  EXPECT_EQ(watch.Frames("Code & Graphic: ilkan"), 3);
+  EXPECT_EQ(watch.Frames("Thanks for playing!"), 3);
+}
+
+class BrenvikGameMenuTest : public BrenvikGameTest {
+ protected:
+  void SetUp() override {
+    BrenvikGameTest::SetUp();
+    game.NewGame();
+  }
+};
+
+TEST_F(BrenvikGameMenuTest, DeckWithoutADeckIsAStatusAndMovingClearsIt) {
+  TextWatch watch(game.font, {{"You don't own a card deck.", 12, 208},
+                              {"View the game rules.", 12, 220},
+                              {"Your card deck:", 22, 80},
+                              {"10.00$", 252, 220}});
+  Script({Tap(1, platform::kB), Tap(3, platform::kDown), Tap(4, platform::kX)});
+  game.GameMenu();
+  EXPECT_EQ(watch.Frames("You don't own a card deck."), 2);
+  EXPECT_EQ(watch.Frames("Your card deck:"), 0);
+  EXPECT_TRUE(watch.OnLastFrame("View the game rules."));
+  EXPECT_TRUE(watch.OnLastFrame("10.00$"));
+  EXPECT_EQ(platform::FramesShown(), 5);
+  EXPECT_EQ(viewerVisits, 0);
+}
+
+TEST_F(BrenvikGameMenuTest, OwnedDeckIsListed) {
+  game.save.ownsDeck = 1;
+  game.save.money = 10.0 - 9.9;
+  TextWatch watch(game.font, {{"Your card deck:", 22, 80}, {"Rally Deck (32 Cards)", 22, 92}, {"0.10$", 252, 220}});
+  // B on Deck opens the viewer; the close button then closes the menu.
+  Script({Tap(1, platform::kB), {QuitAt(2)}});
+  game.GameMenu();
+  EXPECT_EQ(viewerVisits, 1);
+  EXPECT_EQ(watch.Frames("Your card deck:"), 3);
+  EXPECT_EQ(watch.Frames("Rally Deck (32 Cards)"), 3);
+  EXPECT_EQ(watch.Frames("0.10$"), 3);
+}
+
+TEST_F(BrenvikGameMenuTest, SaveFromTheMenuAndQuitFromItsOptionMenu) {
+  ScratchDir dir;
+  TextWatch watch(game.font, {{"Game saved.", 12, 208}});
+  // Save (third item), Yes. Then Option, Quit, Yes: both menus close without further input.
+  Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(4, platform::kB),
+          Tap(6, platform::kDown), Tap(7, platform::kB),  // option menu opens (frame 8)
+          Tap(8, platform::kDown), Tap(9, platform::kDown), Tap(10, platform::kB), Tap(11, platform::kB)});
+  game.GameMenu();
+  EXPECT_EQ(watch.Frames("Game saved."), 2);
+  EXPECT_EQ(game.quitRequested, 1);
+  // The option menu's closing frame is the last one; the in-game menu leaves before drawing.
+  EXPECT_EQ(platform::FramesShown(), 12);
+}
+
+TEST_F(BrenvikGameMenuTest, RulesPagesStopAtBothEnds) {
+  TextWatch watch(game.font, {{"01 of 03", 245, 220},
+                              {"03 of 03", 245, 220},
+                              {"10 Card Battle Rules", 12, 12},
+                              {"Trumps Rules", 12, 12},
+                              {"Categories", 12, 12}});
+  // Prev on page 1 stays; Next three times stays on page 3; Back closes.
+  Script({Tap(1, platform::kDown), Tap(2, platform::kB), Tap(3, platform::kUp), Tap(4, platform::kB),
+          Tap(5, platform::kB), Tap(6, platform::kB), Tap(7, platform::kUp), Tap(8, platform::kB)});
+  game.RulesScreen();
+  EXPECT_EQ(watch.Frames("01 of 03"), 4);
+  EXPECT_EQ(watch.Frames("10 Card Battle Rules"), 4);
+  EXPECT_EQ(watch.Frames("Trumps Rules"), 1);
+  EXPECT_EQ(watch.Frames("Categories"), 4);
+  EXPECT_TRUE(watch.OnLastFrame("03 of 03"));
+  EXPECT_EQ(platform::FramesShown(), 9);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// save.dat: its byte layout, loading and saving, the refusal of short or damaged files, and the
+// option menu around them.
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <vector>
+
+#include "ccg_game.h"
+#include "fixture.h"
+#include "save_record.h"
+
+namespace {
+
+using brenvik_test::BrenvikGameTest;
+using brenvik_test::QuitAt;
+using brenvik_test::ScratchDir;
+using brenvik_test::Script;
+using brenvik_test::Tap;
+using brenvik_test::TextWatch;
+using Bytes = std::vector<uint8_t>;
+
+Bytes ReadFile(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const char* name, const Bytes& bytes) {
+  std::ofstream out(name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes Encode(const CCGSaveState& s) {
+  uint8_t bytes[kSaveRecordSize];
+  EncodeSaveRecord(s, bytes);
+  return Bytes(bytes, bytes + kSaveRecordSize);
+}
+
+TEST_F(BrenvikGameTest, SavingANewGameWritesTheDocumentedBytes) {
+  ScratchDir dir;
+  game.NewGame();
+  ASSERT_TRUE(game.SaveGame());
+  const Bytes expected = {5, 0, 0, 0, 5, 0, 0, 0, 104, 0, 0, 0, 'r', 0, 0, 0, 0x00, 0x00, 0x24, 0x40, 0, 0, 0, 0};
+  EXPECT_EQ(ReadFile("save.dat"), expected);
+}
+
+TEST(BrenvikSaveRecord, MoneyIsTwoLittleEndianWordsHighWordFirst) {
+  const CCGSaveState afterPurchase{9, 5, 105, 'l', 1, 10.0 - 9.9};
+  const Bytes bytes = Encode(afterPurchase);
+  EXPECT_EQ(Bytes(bytes.begin() + 16, bytes.end()), (Bytes{0x99, 0x99, 0xB9, 0x3F, 0x80, 0x99, 0x99, 0x99}));
+  CCGSaveState read{};
+  ASSERT_TRUE(DecodeSaveRecord(bytes.data(), bytes.size(), &read));
+  EXPECT_EQ(read.playerX, 9);
+  EXPECT_EQ(read.playerY, 5);
+  EXPECT_EQ(read.mapNumber, 105);
+  EXPECT_EQ(read.facing, 'l');
+  EXPECT_EQ(read.ownsDeck, 1);
+  EXPECT_EQ(read.money, 10.0 - 9.9);
+}
+
+struct DamagedCase {
+  const char* name;
+  size_t offset;  // byte to change (ignored when resizing)
+  uint8_t value;
+  int resize;     // -1 drops the last byte, +1 adds one, 0 keeps 24
+};
+
+const DamagedCase kDamaged[] = {
+    {"one byte short",        0, 0,    -1},
+    {"one byte too long",     0, 0,    +1},
+    {"column 10",             0, 10,    0},
+    {"negative row",          7, 0xFF,  0},
+    {"map 99",                8, 99,    0},
+    {"map 107",               8, 107,   0},
+    {"facing 'x'",           12, 'x',   0},
+    {"deck flag 2",          13, 2,     0},
+    {"money not a number",   19, 0x7F,  0},
+};
+
+TEST_F(BrenvikGameTest, ShortOrDamagedSaveFilesAreRefusedAndChangeNothing) {
+  ScratchDir dir;
+  const Bytes good = Encode(CCGSaveState{3, 4, 101, 'd', 1, 0.5});
+  for (const DamagedCase& c : kDamaged) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes = good;
+    if (c.resize < 0) bytes.pop_back();
+    if (c.resize > 0) bytes.push_back(0);
+    if (c.resize == 0) bytes[c.offset] = c.value;
+    if (c.offset == 19) bytes[18] = 0xF8;  // exponent all ones and a fraction: NaN
+    WriteFile("save.dat", bytes);
+    game.NewGame();
+    game.quitRequested = 1;
+    EXPECT_FALSE(game.LoadGame());
+    EXPECT_EQ(game.save.playerX, 5);
+    EXPECT_EQ(game.save.playerY, 5);
+    EXPECT_EQ(game.save.mapNumber, 104);
+    EXPECT_EQ(game.currentMap, 104);
+    EXPECT_EQ(game.save.money, 10.0);
+    EXPECT_EQ(game.quitRequested, 1);
+  }
+  std::filesystem::remove("save.dat");
+  EXPECT_FALSE(game.LoadGame());
+}
+
+TEST_F(BrenvikGameTest, LoadingRestoresThePlayerAndTheBuiltInMap) {
+  ScratchDir dir;
+  WriteFile("save.dat", Encode(CCGSaveState{3, 4, 101, 'd', 1, 0.5}));
+  game.NewGame();
+  game.quitRequested = 1;
+  ASSERT_TRUE(game.LoadGame());
+  EXPECT_EQ(game.save.playerX, 3);
+  EXPECT_EQ(game.save.playerY, 4);
+  EXPECT_EQ(game.save.facing, 'd');
+  EXPECT_EQ(game.save.ownsDeck, 1);
+  EXPECT_EQ(game.save.money, 0.5);
+  EXPECT_EQ(game.currentMap, 101);
+  EXPECT_EQ(game.quitRequested, 0);
+  EXPECT_STREQ(game.placeName, "Park");
+  EXPECT_EQ(game.objects[4 + 1][1 + 1], 53);    // the Trumps player
+  EXPECT_EQ(game.cells[0][3].portalMap, 100);    // the way back north
+  EXPECT_EQ(game.cells[5][9].portalMap, 103);
+}
+
+TEST_F(BrenvikGameTest, ASaveThatCannotBeWrittenReportsFailure) {
+  ScratchDir dir;
+  std::filesystem::create_directory("save.dat");  // fopen for writing fails
+  game.NewGame();
+  EXPECT_FALSE(game.SaveGame());
+}
+
+class BrenvikOptionMenuTest : public BrenvikGameTest {
+ protected:
+  void SetUp() override {
+    BrenvikGameTest::SetUp();
+    game.NewGame();
+  }
+};
+
+TEST_F(BrenvikOptionMenuTest, SaveThenLoadReportsOnTheStatusLineAndMovingClearsIt) {
+  ScratchDir dir;
+  TextWatch watch(game.font, {{"Game saved.", 12, 208},
+                              {"Game loaded.", 12, 208},
+                              {"Save your game.", 12, 220},
+                              {"Load a game.", 12, 220}});
+  // Down to Save, B, Yes; then Up to Load (clearing the status), B, Yes; Y closes.
+  Script({Tap(1, platform::kDown), Tap(2, platform::kB), Tap(3, platform::kB), Tap(5, platform::kUp),
+          Tap(6, platform::kB), Tap(7, platform::kB), Tap(9, platform::kY)});
+  game.save.playerX = 7;
+  game.OptionMenu();
+  const Bytes saved = ReadFile("save.dat");
+  CCGSaveState read{};
+  ASSERT_TRUE(DecodeSaveRecord(saved.data(), saved.size(), &read));
+  EXPECT_EQ(read.playerX, 7);
+  EXPECT_EQ(watch.Frames("Game saved."), 2);      // frames 4 and 5
+  EXPECT_EQ(watch.Frames("Save your game."), 3);  // frames 2, 4 and 5 (the question covers 3)
+  EXPECT_TRUE(watch.OnLastFrame("Game loaded."));
+  EXPECT_TRUE(watch.OnLastFrame("Load a game."));
+}
+
+TEST_F(BrenvikOptionMenuTest, FailuresShowTheirOwnStatus) {
+  ScratchDir dir;
+  std::filesystem::create_directory("save.dat");
+  TextWatch watch(game.font, {{"Could not save game.", 12, 208}, {"Could not load game.", 12, 208}});
+  Script({Tap(1, platform::kB), Tap(2, platform::kB), Tap(4, platform::kDown), Tap(5, platform::kB),
+          Tap(6, platform::kB), Tap(8, platform::kY)});
+  game.OptionMenu();
+  EXPECT_EQ(watch.Frames("Could not load game."), 2);
+  EXPECT_TRUE(watch.OnLastFrame("Could not save game."));
+}
+
+TEST_F(BrenvikOptionMenuTest, QuitAskedFirst) {
+  TextWatch watch(game.font, {{"Quit to main menu.", 12, 220}});
+  // Down twice to Quit, B, No: the menu stays on Quit. Then B, Yes: it closes by itself.
+  Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(4, platform::kLeft),
+          Tap(5, platform::kB), Tap(7, platform::kB), Tap(8, platform::kB)});
+  game.OptionMenu();
+  EXPECT_EQ(game.quitRequested, 1);
+  EXPECT_TRUE(watch.OnLastFrame("Quit to main menu."));
+  EXPECT_EQ(platform::FramesShown(), 9);
+}
+
+TEST_F(BrenvikOptionMenuTest, CloseButtonClosesWithoutSaving) {
+  ScratchDir dir;
+  Script({{QuitAt(1)}});
+  game.OptionMenu();
+  EXPECT_EQ(platform::FramesShown(), 2);
+  EXPECT_FALSE(std::filesystem::exists("save.dat"));
+  EXPECT_EQ(game.quitRequested, 0);
+}
+
+}  // namespace
