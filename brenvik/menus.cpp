@@ -244,7 +244,7 @@ void CCGGame::RulesScreen() {
     for (const RulesLine& line : kRulesLines) {
       if (line.page == page) DrawText(kRulesTextX, line.y, line.text);
     }
-    char pageLine[16];
+    char pageLine[32];
     std::snprintf(pageLine, sizeof pageLine, "%02d of %02d", page, kRulesPages);
     DrawText(kPageNumberX, kPageNumberY, pageLine);
     FlipAndPace(screen, &last, kMenuFrameMs);
