@@ -2,6 +2,7 @@
 #include "menu_kit.h"
 
 #include "ccg_game.h"
+#include "frame.h"
 
 namespace {
 constexpr int kItemX = 260, kCursorX = 240;
@@ -21,5 +22,19 @@ void DrawItemColumn(CCGGame& game, const char* const (&slots)[kColumnSlots], int
     const int y = kFirstItemY + kItemStep * slot;
     game.DrawText(kItemX, y, slots[slot]);
     if (++seen == cursor) game.DrawMenuCursor(kCursorX, y - kCursorAbove);
+  }
+}
+
+void RunInfoScreen(CCGGame& game, const std::function<void()>& draw) {
+  bool leave = false;
+  Uint32 last = platform::Ticks();
+  while (!leave) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      if (IsInfoClose(e)) leave = true;
+      if (IsKeyDown(e, SDLK_s)) game.SaveScreenshot();
+    }
+    draw();
+    FlipAndPace(game.screen, &last, kMenuFrameMs);
   }
 }

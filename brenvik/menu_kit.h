@@ -4,6 +4,8 @@
 
 #include <SDL/SDL.h>
 
+#include <functional>
+
 #include "input_events.h"
 #include "platform.h"
 
@@ -20,6 +22,16 @@ inline bool IsMenuSelect(const SDL_Event& e) { return IsButtonDown(e, platform::
 inline bool IsMenuClose(const SDL_Event& e) {
   return IsButtonDown(e, platform::kY) || IsKeyDown(e, SDLK_RETURN) || e.type == SDL_QUIT;
 }
+
+// B, Y, Return, Space or the window's close button leave an information screen.
+inline bool IsInfoClose(const SDL_Event& e) {
+  return IsButtonDown(e, platform::kB) || IsButtonDown(e, platform::kY) || IsKeyDown(e, SDLK_RETURN) ||
+         IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT;
+}
+
+// An information screen (credits, notice board): `draw` paints each whole frame until a closing
+// input; 's' saves a screenshot.
+void RunInfoScreen(CCGGame& game, const std::function<void()>& draw);
 
 // The right-hand column: five item slots at x 260, y 14 + 20 * slot (null: a blank line).
 constexpr int kColumnSlots = 5;

@@ -150,20 +150,10 @@ void CCGGame::FreeGameMenu() {
 }
 
 void CCGGame::Credits() {
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      const bool close = IsButtonDown(e, platform::kB) || IsButtonDown(e, platform::kY) ||
-                         IsKeyDown(e, SDLK_RETURN) || IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT;
-      if (close) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-    }
+  RunInfoScreen(*this, [this] {
     BlitAt(titleBackground, screen, 0, 0);
     for (int i = 0; i < 4; ++i) DrawText(kCreditsX, kTitleFirstY + kTitleItemStep * i, kCreditLines[i]);
-    FlipAndPace(screen, &last, kMenuFrameMs);
-  }
+  });
 }
 
 void CCGGame::GameMenu() {

@@ -114,20 +114,10 @@ void CCGGame::TalkBox(const char* line1, const char* line2, const char* line3) {
 }
 
 void CCGGame::NoticeBoard() {
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      const bool close = IsButtonDown(e, platform::kB) || IsButtonDown(e, platform::kY) ||
-                         IsKeyDown(e, SDLK_RETURN) || IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT;
-      if (close) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-    }
+  RunInfoScreen(*this, [this] {
     BlitAt(noticeBoardImage, screen, 0, 0);
     for (const BoardLine& line : kBoardLines) DrawText(kBoardTextX, line.y, line.text);
-    FlipAndPace(screen, &last, kMenuFrameMs);
-  }
+  });
 }
 
 void CCGGame::CardShop() {
