@@ -25,13 +25,13 @@ void DrawItemColumn(CCGGame& game, const char* const (&slots)[kColumnSlots], int
   }
 }
 
-void RunInfoScreen(CCGGame& game, const std::function<void()>& draw) {
+void RunPlainScreen(CCGGame& game, bool (*closes)(const SDL_Event&), const std::function<void()>& draw) {
   bool leave = false;
   Uint32 last = platform::Ticks();
   while (!leave) {
     SDL_Event e;
     while (platform::PollEvent(&e)) {
-      if (IsInfoClose(e)) leave = true;
+      if (closes(e)) leave = true;
       if (IsKeyDown(e, SDLK_s)) game.SaveScreenshot();
     }
     draw();

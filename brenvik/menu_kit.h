@@ -29,9 +29,16 @@ inline bool IsInfoClose(const SDL_Event& e) {
          IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT;
 }
 
-// An information screen (credits, notice board): `draw` paints each whole frame until a closing
-// input; 's' saves a screenshot.
-void RunInfoScreen(CCGGame& game, const std::function<void()>& draw);
+// B, Space or the window's close button close a message or the shopkeeper's talk.
+inline bool IsMessageClose(const SDL_Event& e) {
+  return IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT;
+}
+
+// A screen with nothing to choose: `draw` paints each frame until `closes` accepts an input (the
+// frame after it is still drawn); 's' saves a screenshot.
+void RunPlainScreen(CCGGame& game, bool (*closes)(const SDL_Event&), const std::function<void()>& draw);
+// An information screen (credits, notice board).
+inline void RunInfoScreen(CCGGame& game, const std::function<void()>& draw) { RunPlainScreen(game, IsInfoClose, draw); }
 
 // The right-hand column: five item slots at x 260, y 14 + 20 * slot (null: a blank line).
 constexpr int kColumnSlots = 5;

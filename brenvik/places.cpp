@@ -164,18 +164,10 @@ void CCGGame::ShopTalk() {
   const bool owned = save.ownsDeck != 0;
   const char* lines[3] = {owned ? "Go to the park, if you are" : "You should check out the",
                           owned ? "looking for players." : "Rally Deck.", ""};
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-    }
-    // The shop stays on screen above the strip.
+  // The shop stays on screen above the strip.
+  RunPlainScreen(*this, IsMessageClose, [&] {
     BlitAt(shopTalkBox, screen, 0, kTalkBoxY);
     BlitAt(shopTalkOverlay, screen, 0, kTalkBoxY);
     for (int i = 0; i < 3; ++i) DrawText(kShopTalkTextX, kTextLineY[i], lines[i]);
-    FlipAndPace(screen, &last, kMenuFrameMs);
-  }
+  });
 }

@@ -4,6 +4,7 @@
 
 #include "ccg_game.h"
 #include "frame.h"
+#include "menu_kit.h"
 #include "input_events.h"
 #include "platform.h"
 
@@ -22,18 +23,10 @@ bool CCGGame::AskYesNo(const char* question) {
 }
 
 void CCGGame::ShowMessage(const char* text) {
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-    }
+  RunPlainScreen(*this, IsMessageClose, [&] {
     BlitAt(dialogBox, screen, 0, kDialogY);
     DrawText(kDialogTextX, kDialogTextY, text);
-    FlipAndPace(screen, &last, kMenuFrameMs);
-  }
+  });
 }
 
 void CCGGame::PresentFrame(Uint32 frameStart, Uint32 frameMs) { FlipAndWaitFrame(screen, frameStart, frameMs); }
