@@ -22,15 +22,8 @@ using brenvik_test::SameColour;
 using brenvik_test::ScratchDir;
 using brenvik_test::TextShown;
 
-void Press(int button) {
-  platform::PushButton(button, true);
-  platform::PushButton(button, false);
-}
-
-void PressKey(SDLKey key) {
-  platform::PushKey(key, true);
-  platform::PushKey(key, false);
-}
+using brenvik_test::Press;
+using brenvik_test::PressKey;
 
 class BrenvikDuelLauncherTest : public BrenvikGameTest {
  protected:

@@ -23,15 +23,8 @@ using brenvik_test::TextShown;
 
 constexpr int kResultX = 68, kResultY = 105;
 
-void Press(int button) {
-  platform::PushButton(button, true);
-  platform::PushButton(button, false);
-}
-
-void PressKey(SDLKey key) {
-  platform::PushKey(key, true);
-  platform::PushKey(key, false);
-}
+using brenvik_test::Press;
+using brenvik_test::PressKey;
 
 TEST(BrenvikDuelTenCardDrawTest, TwentyDifferentCardsOneRandPerAttemptPlayersFirst) {
   for (unsigned seed : {1u, 5u, 9u, 123u}) {

@@ -27,15 +27,8 @@ constexpr int kCpuCountX = 60, kPlayerCountX = 242;
 constexpr int kCpuIdX = 28, kPlayerIdX = 180, kIdY = 38;
 const char* const kQuestion = "Do you want to leave the game?";
 
-void Press(int button) {
-  platform::PushButton(button, true);
-  platform::PushButton(button, false);
-}
-
-void PressKey(SDLKey key) {
-  platform::PushKey(key, true);
-  platform::PushKey(key, false);
-}
+using brenvik_test::Press;
+using brenvik_test::PressKey;
 
 // What one flipped frame showed.
 struct Seen {

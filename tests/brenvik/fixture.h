@@ -83,4 +83,14 @@ class ScratchDir {
   std::string previous_;
 };
 
+// A press and release queued for the next poll.
+inline void Press(int button) {
+  platform::PushButton(button, true);
+  platform::PushButton(button, false);
+}
+inline void PressKey(SDLKey key) {
+  platform::PushKey(key, true);
+  platform::PushKey(key, false);
+}
+
 }  // namespace brenvik_test
