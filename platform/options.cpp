@@ -42,6 +42,10 @@ State& S() {
 }  // namespace detail
 
 Options ParseOptions(int argc, char** argv, Options o) {
+  if (argc > 0 && argv[0] && o.title.empty()) {
+    const char* slash = std::strrchr(argv[0], '/');
+    o.title = slash ? slash + 1 : argv[0];
+  }
   for (int i = 1; i < argc; ++i) {
     const char* word = argv[i];
     const char* next = i + 1 < argc ? argv[i + 1] : nullptr;

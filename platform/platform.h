@@ -46,6 +46,7 @@ struct Options {
   std::vector<int> captureFrames; // flip numbers (1 = first shown frame) to write as PNG
   int captureEvery = 0;           // also capture every Nth flip when > 0
   int stopAfterFrame = 0;         // end the run after this flip (0: never)
+  std::string title;              // window title on a PC (the program's name; a game may set its own)
 };
 
 // Reads the desktop options from the command line, leaving argv untouched so that the game can

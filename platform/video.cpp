@@ -92,6 +92,7 @@ SDL_Surface* SetVideoMode(int width, int height, int bpp, Uint32 flags) {
     return s.game;
   }
   const int scale = s.options.scale < 1 ? 1 : s.options.scale;
+  if (!s.options.title.empty()) SDL_WM_SetCaption(s.options.title.c_str(), s.options.title.c_str());
   s.window = SDL_SetVideoMode(width * scale, height * scale, kWindowBpp,
                               SDL_SWSURFACE | (flags & SDL_FULLSCREEN));
   if (!s.window) return nullptr;
