@@ -13,6 +13,7 @@
 #include "scene.h"
 #include "screens.h"
 #include "sound.h"
+#include "walker.h"
 
 namespace quarn {
 
@@ -52,15 +53,6 @@ constexpr int kWalkerTop = 87;
 constexpr int kBlinkShown = 39;
 constexpr int kBlinkCycle = 80;
 
-void Step(Walker& w) {
-  switch (w.direction) {
-    case PlusY: w.y += kStepPixels; break;
-    case MinusX: w.x -= kStepPixels; break;
-    case MinusY: w.y -= kStepPixels; break;
-    case PlusX: w.x += kStepPixels; break;
-  }
-}
-
 bool OffStage(int cx, int cy) { return cx < -kStageCells || cx > kStageCells || cy < -kStageCells || cy > kStageCells; }
 
 void Restart(Walker& w) {
@@ -89,18 +81,16 @@ void Restart(Walker& w) {
 void MoveWalkers() {
   Walker& p = game.player;
   Walker& m = game.minotaur;
-  Step(p);
-  Step(m);
+  StepWalker(p);
+  StepWalker(m);
   const int pcx = p.x / kCellPixels, pcy = p.y / kCellPixels;
   const int mcx = m.x / kCellPixels, mcy = m.y / kCellPixels;
   if (OffStage(pcx, pcy)) Restart(p);
   if (OffStage(mcx, mcy)) Restart(m);
   // Theseus flees ahead of the Minotaur when it comes close.
   if (std::abs(pcx - mcx) + std::abs(pcy - mcy) <= kFleeDistance) p.direction = m.direction;
-  for (Walker* w : {&p, &m}) {
-    w->frame += 0.25f;
-    if (w->frame >= 5.0f) w->frame = 1.0f;
-  }
+  AdvanceWalkFrame(p);
+  AdvanceWalkFrame(m);
 }
 
 void DrawStageWalker(SDL_Surface* const* pictures, const Walker& w) {
@@ -117,10 +107,10 @@ void DrawWalkersAndSteps() {
     DrawStageWalker(game.pictures.minotaur, m);
     DrawStageWalker(game.pictures.player, p);
   }
-  if (p.frame == 1.0f) PlaySound(kPlayerStepChannel, game.sounds.tic);
-  if (p.frame == 3.0f) PlaySound(kPlayerStepChannel, game.sounds.tac);
-  if (m.frame == 1.0f) PlaySound(kMinotaurStepChannel, game.sounds.zic);
-  if (m.frame == 3.0f) PlaySound(kMinotaurStepChannel, game.sounds.zac);
+  if (p.frame == kFirstStepSoundFrame) PlaySound(kPlayerStepChannel, game.sounds.tic);
+  if (p.frame == kSecondStepSoundFrame) PlaySound(kPlayerStepChannel, game.sounds.tac);
+  if (m.frame == kFirstStepSoundFrame) PlaySound(kMinotaurStepChannel, game.sounds.zic);
+  if (m.frame == kSecondStepSoundFrame) PlaySound(kMinotaurStepChannel, game.sounds.zac);
 }
 
 void DrawBlock(int row, int column) {

@@ -15,6 +15,7 @@
 #include "screens.h"
 #include "sound.h"
 #include "text_format.h"
+#include "walker.h"
 
 namespace quarn {
 
@@ -24,11 +25,8 @@ constexpr int kMostVolumeUp = 110;    // VOLUP adds 5 while the volume is at mos
 constexpr int kLeastVolumeDown = 9;   // VOLDOWN takes 5 while the volume is above this
 constexpr int kStepVolumeLeast = 10;
 constexpr int kStepVolumeMost = 120;
-constexpr float kFrameStep = 0.25f;
-constexpr float kFrameWrap = 5.0f;
-constexpr float kFirstStepFrame = 1.0f;
-constexpr float kSecondStepFrame = 3.0f;
 constexpr float kHeartFull = 2.0f;
+constexpr float kHeartStep = 0.25f;
 constexpr float kBobStep = 0.25f;
 constexpr float kBobEnd = 7.0f;
 constexpr unsigned kLongestHeartbeatMs = 3000;
@@ -67,22 +65,12 @@ bool RemoveFirstObject(CellCode type, DrawObject* removed = nullptr) {
   return false;
 }
 
-void Step(Walker& w) {
-  switch (w.direction) {
-    case PlusY: w.y += kStepPixels; break;
-    case MinusX: w.x -= kStepPixels; break;
-    case MinusY: w.y -= kStepPixels; break;
-    case PlusX: w.x += kStepPixels; break;
-  }
-}
-
 // One step with its animation; the steps sound at frames 1.0 and 3.0.
 void WalkAndSound(Walker& w, int channel, Mix_Chunk* first, Mix_Chunk* second) {
-  Step(w);
-  w.frame += kFrameStep;
-  if (w.frame >= kFrameWrap) w.frame = kFirstStepFrame;
-  if (w.frame == kFirstStepFrame) PlaySound(channel, first);
-  if (w.frame == kSecondStepFrame) PlaySound(channel, second);
+  StepWalker(w);
+  AdvanceWalkFrame(w);
+  if (w.frame == kFirstStepSoundFrame) PlaySound(channel, first);
+  if (w.frame == kSecondStepSoundFrame) PlaySound(channel, second);
 }
 
 // Whether the player may start a step in a direction from his cell.
@@ -295,7 +283,7 @@ void PlayHandler() {
   if (level.IsBonusLevel()) CollectDiamonds();
   CollectTreasure();
   CollectMap();
-  if (level.heartPhase < kHeartFull) level.heartPhase += kFrameStep;
+  if (level.heartPhase < kHeartFull) level.heartPhase += kHeartStep;
   HeartbeatAndKey();
   OpenDoor();
   TakeExit();

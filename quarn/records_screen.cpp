@@ -70,14 +70,17 @@ void NameEntryHandler() {
   ScoreRecord& record = game.currentRecord;
   int& cursor = game.play.nameCursor;
   SDL_Event event;
+  bool confirmed = false;
   while (platform::PollEvent(&event)) {
-    if (event.type != SDL_JOYBUTTONDOWN) continue;
+    // Presses after the confirmation in the same frame belong to no name: one record, one entry.
+    if (event.type != SDL_JOYBUTTONDOWN || confirmed) continue;
     const int button = event.jbutton.button;
     if (button == platform::kUp) record.name[cursor] = StepNameCharacter(record.name[cursor], -1);
     if (button == platform::kDown) record.name[cursor] = StepNameCharacter(record.name[cursor], +1);
     if (button == platform::kLeft && cursor > 0) cursor -= 1;
     if (button == platform::kRight && cursor <= 1) cursor += 1;
     if (IsFaceButton(button)) {
+      confirmed = true;
       game.newRecordIndex = InsertIntoTable(game.recordsTable, record);
       SaveRecords(game.recordsTable);
       game.screenState = Menu;

@@ -80,6 +80,16 @@ void DrawFloor() {
   }
 }
 
+// The object piece of a floating item: 0 key, 1 paper map, 2 diamond, 3 big diamond.
+int ItemPiece(CellCode type) {
+  switch (type) {
+    case CellCode::Key: return 0;
+    case CellCode::Map: return 1;
+    case CellCode::Diamond: return 2;
+    default: return 3;
+  }
+}
+
 void DrawObjectPicture(const DrawObject& o, Anchor a) {
   Pictures& p = game.pictures;
   const int bob = kBobTable[std::clamp(static_cast<int>(game.level.bobPhase), 0, kBobSteps - 1)];
@@ -102,16 +112,10 @@ void DrawObjectPicture(const DrawObject& o, Anchor a) {
       break;
     }
     case CellCode::Key:
-      DrawPiece(p.objects[0], a.x, a.y - kItemLift - bob);
-      break;
     case CellCode::Map:
-      DrawPiece(p.objects[1], a.x, a.y - kItemLift - bob);
-      break;
     case CellCode::Diamond:
-      DrawPiece(p.objects[2], a.x, a.y - kItemLift - bob);
-      break;
     case CellCode::BigDiamond:
-      DrawPiece(p.objects[3], a.x, a.y - kItemLift - bob);
+      DrawPiece(p.objects[ItemPiece(static_cast<CellCode>(o.type))], a.x, a.y - kItemLift - bob);
       break;
     default:
       break;

@@ -9,6 +9,7 @@
 #include "menu.h"
 #include "minotaur.h"
 #include "play.h"
+#include "lang/language_catalog.h"
 
 namespace {
 
@@ -208,6 +209,78 @@ TEST_F(PlayTest, BonusClockGivesThirtySecondsAtSizeTwentyAndStopsWhilePaused) {
   EXPECT_EQ(game.currentRecord.levels, 1);
 }
 
+// A thing is taken when the player is within 14 pixels of it on both axes, mid-step or standing.
+TEST_F(PlayTest, TreasureAndPaperMapAreTakenWithinFourteenPixels) {
+  struct Case {
+    int dx, dy;
+    bool taken;
+  };
+  const Case cases[] = {{-14, 0, true}, {14, -14, true}, {-15, 0, false}, {0, 15, false}, {-16, 0, false}};
+  for (const Case& c : cases) {
+    OpenMaze(20, 5, 5);
+    game.currentRecord = quarn::ResetRecordValue();
+    AddObject(7, 5, CellCode::Treasure);
+    game.drawList.back().variant = 11;
+    game.level.treasureState = 0;
+    game.level.treasureX = 7 * kCell;
+    game.level.treasureY = 5 * kCell;
+    AddObject(7, 5, CellCode::Map);
+    game.level.mapX = 7 * kCell;
+    game.level.mapY = 5 * kCell;
+    game.player.x = 7 * kCell + c.dx;
+    game.player.y = 5 * kCell + c.dy;
+    platform::AdvanceClock(100);
+    const Uint32 now = platform::Ticks();
+    Frame();
+    EXPECT_EQ(game.level.treasureState, c.taken ? 1 : 0) << c.dx << "," << c.dy;
+    EXPECT_EQ(game.level.mapCarried, c.taken ? 1 : 0) << c.dx << "," << c.dy;
+    EXPECT_EQ(game.drawList.size(), c.taken ? 0u : 2u) << "both objects leave the scene";
+    if (!c.taken) continue;
+    EXPECT_EQ(game.level.announcedTreasure, 12) << "the picture variant names the id less one";
+    EXPECT_EQ(game.level.announcementTime, now);
+    ASSERT_EQ(game.currentRecord.treasureCount, 1);
+    EXPECT_EQ(game.currentRecord.treasures[0], 12);
+    EXPECT_EQ(game.maze.cell[7][5], CellCode::Open) << "the map's cell opens";
+  }
+}
+
+TEST_F(PlayTest, MinimapShowsOnlyWhileItsButtonIsHeldAndTheMapIsCarried) {
+  for (const int carried : {0, 1}) {
+    game.level.mapCarried = carried;
+    Hold(quarn::kMinimapButton, true);
+    Frame();
+    EXPECT_EQ(game.level.minimapShown, carried);
+    Hold(quarn::kMinimapButton, false);
+    Frame();
+    EXPECT_EQ(game.level.minimapShown, 0);
+  }
+}
+
+TEST_F(PlayTest, PausePanelLaysOutTheValidTreasuresInRowsOfFive) {
+  for (int i = 0; i < quarn::kTreasurePieces; ++i) {
+    quarn_test::Replace(game.pictures.treasures[i], quarn_test::SolidPiece(32, 32, 0, static_cast<Uint8>(12 * (i + 1)), 0));
+  }
+  game.currentRecord = quarn::ResetRecordValue();
+  for (int t = 20; t >= 1; --t) quarn::AddTreasure(game.currentRecord, t);
+  game.currentRecord.treasures[3] = 0;  // a slot without a valid id takes no place
+  quarn::DrawPausePanel();
+  // Slots in order, skipping the fourth: 20 19 18 16 15 / 14 13 ... ; 19 pictures in four rows.
+  std::vector<int> shown;
+  for (int t = 20; t >= 1; --t) {
+    if (t != 17) shown.push_back(t);
+  }
+  auto treasureAt = [](int x, int y) {  // the id whose picture covers (x, y), or 0
+    const quarn_test::Rgb c = quarn_test::PixelAt(x, y);  // 16 bits: green reads back within 4
+    const int id = (c.g + 6) / 12;
+    return c.r == 0 && c.b == 0 && std::abs(c.g - 12 * id) <= 4 ? id : 0;
+  };
+  for (size_t k = 0; k < 20; ++k) {
+    const int x = 80 + 32 * static_cast<int>(k % 5) + 16;
+    const int y = 50 + 32 * static_cast<int>(k / 5) + 16;
+    EXPECT_EQ(treasureAt(x, y), k < shown.size() ? shown[k] : 0) << k;
+  }
+}
+
 TEST_F(PlayTest, SelectOnThePauseAbandonsTheGameWithoutNameEntry) {
   game.currentRecord.levels = 7;  // would qualify
   Frame();
@@ -244,6 +317,27 @@ TEST_F(PlayTest, TheCatchLeadsToNameEntryOnlyForAResultThatQualifies) {
     EXPECT_EQ(game.newRecordIndex, 2) << "the highlight of the previous insertion stays";
     Frame();
   }
+}
+
+TEST_F(PlayTest, CaughtLineBlinksThirtyNineFramesInEightyOne) {
+  quarn::languageCatalog.LoadPack(0);
+  ASSERT_NE(quarn::languageCatalog.Text(14)[0], '\0');
+  game.screenState = quarn::Caught;
+  auto yellowShown = [] {  // left of the player's picture, where only the line can be yellow
+    for (int y = 110; y < 127; ++y) {
+      for (int x = 80; x < 155; ++x) {
+        const quarn_test::Rgb c = quarn_test::PixelAt(x, y);
+        if (c.r > 200 && c.g > 200 && c.b < 60) return true;
+      }
+    }
+    return false;
+  };
+  for (int frame = 1; frame <= 170; ++frame) {
+    Frame();
+    EXPECT_EQ(yellowShown(), (frame - 1) % 81 < 39) << frame;
+  }
+  EXPECT_EQ(game.screenState, quarn::Caught);
+  EXPECT_EQ(game.level.caughtFade, 0) << "faded out, and no lower";
 }
 
 TEST_F(PlayTest, VolumeButtonsStayBetweenFiveAndOneHundredFifteen) {

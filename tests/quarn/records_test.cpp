@@ -146,6 +146,24 @@ TEST_F(NameEntryTest, CursorStaysOnTheThreeCharactersAndConfirmInsertsAndSaves) 
   EXPECT_STREQ(saved[0].name, "9AB") << "the table was written on confirming";
 }
 
+TEST_F(NameEntryTest, TwoConfirmsInOneFrameEnterTheRecordOnce) {
+  TempDir dir;
+  quarn_test::OpenMaze(20, 5, 5);
+  game.currentRecord = Result("AAA", 1, 0, 0);
+  game.screenState = quarn::NameEntry;
+  game.play.nameCursor = 0;
+  Tap(platform::kA);
+  Tap(platform::kB);
+  Tap(platform::kUp);  // after the confirmation: changes no name
+  Frame();
+  EXPECT_EQ(game.screenState, quarn::Menu);
+  EXPECT_EQ(game.newRecordIndex, 0);
+  EXPECT_STREQ(game.currentRecord.name, "AAA");
+  std::string names;
+  for (const ScoreRecord& e : game.recordsTable) names += e.name;
+  EXPECT_EQ(names, "AAAQELQELQELQEL");
+}
+
 TEST_F(NameEntryTest, AnUnchangedTableIsStillSaved) {
   TempDir dir;
   quarn_test::OpenMaze(20, 5, 5);
