@@ -70,8 +70,8 @@ class CCGGame {
 
   // Save game and option menu.
   bool SaveGame();
-  // Fails, leaving the game as it was, when save.dat is missing, short, too long or holds values
-  // the game cannot produce.
+  // Fails, leaving the game as it was, when save.dat is missing, shorter than the record or
+  // holds values the game cannot produce; bytes after the record are not read.
   bool LoadGame();
   // Asks "Do you really want to save?"; on Yes saves and sets *saved. False when answered No.
   bool AskAndSave(bool* saved);

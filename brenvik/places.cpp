@@ -1,7 +1,5 @@
 // Acting on the faced cell: talk boxes, the notice board, the card shop and its keeper, and the
 // people who offer a duel.
-#include <cstdio>
-
 #include "ccg_game.h"
 #include "duel_entry.h"
 #include "frame.h"
@@ -17,7 +15,6 @@ constexpr int kShopCounter = 51;
 constexpr int kTenCardChair = 52;
 constexpr int kTrumpsPlayer = 53;
 constexpr int kSecondTrumpsPlayer = 54;
-
 
 // Line 1 of the talk box for codes 1, 2, 3; the other talk codes say nothing.
 constexpr const char* kTalkLines[] = {"A Tree.", "Hello.", "txt3."};

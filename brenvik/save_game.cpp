@@ -42,8 +42,7 @@ bool CCGGame::SaveGame() {
 bool CCGGame::LoadGame() {
   std::FILE* file = std::fopen(kSaveFileName, "rb");
   if (file == nullptr) return false;
-  // One byte more than the record shows a file that is too long.
-  uint8_t bytes[kSaveRecordSize + 1];
+  uint8_t bytes[kSaveRecordSize];
   const size_t length = std::fread(bytes, 1, sizeof bytes, file);
   std::fclose(file);
   if (!DecodeSaveRecord(bytes, length, &save)) return false;

@@ -47,7 +47,7 @@ void EncodeSaveRecord(const CCGSaveState& state, uint8_t (&bytes)[kSaveRecordSiz
 }
 
 bool DecodeSaveRecord(const uint8_t* bytes, size_t length, CCGSaveState* state) {
-  if (bytes == nullptr || length != kSaveRecordSize) return false;
+  if (bytes == nullptr || length < kSaveRecordSize) return false;
   CCGSaveState read{};
   read.playerX = static_cast<int32_t>(GetWord(bytes + kXAt));
   read.playerY = static_cast<int32_t>(GetWord(bytes + kYAt));

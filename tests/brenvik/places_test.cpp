@@ -57,6 +57,33 @@ TEST_F(BrenvikPlacesTest, FacedObjectsAnswerUntilB) {
   }
 }
 
+struct CodeCase {
+  int code;
+  const char* line;  // the talk box's first line; null: nothing opens
+};
+
+// Codes no map places: 2 and 3 have their own words, the rest of 1..49 an empty box; 55 and
+// above, like 0 and below, are nothing.
+const CodeCase kCodes[] = {
+    {2, "Hello."}, {3, "txt3."}, {4, ""}, {49, ""}, {55, nullptr}, {99, nullptr}, {-1, nullptr},
+};
+
+TEST_F(BrenvikPlacesTest, ObjectCodesOutsideTheMapsFollowTheirRanges) {
+  for (const CodeCase& c : kCodes) {
+    SCOPED_TRACE(c.code);
+    platform::Configure(platform::CurrentOptions());
+    StandAt(104, 5, 5, 'd');
+    game.objects[6 + 1][5 + 1] = c.code;
+    TextWatch watch(game.font, {{c.line != nullptr ? c.line : "", 68, 200}});
+    Script({Tap(2, platform::kB)});
+    game.Interact();
+    EXPECT_EQ(platform::FramesShown(), c.line != nullptr ? 3 : 0);
+    if (c.line != nullptr && c.line[0] != '\0') {
+      EXPECT_EQ(watch.Frames(c.line), 3);
+    }
+  }
+}
+
 TEST_F(BrenvikPlacesTest, NothingToActOnOpensNothing) {
   // Facing outwards from the map edge finds the empty border; facing a chair-less floor cell too.
   StandAt(104, 9, 5, 'r');

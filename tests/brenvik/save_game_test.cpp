@@ -67,12 +67,11 @@ struct DamagedCase {
   const char* name;
   size_t offset;  // byte to change (ignored when resizing)
   uint8_t value;
-  int resize;     // -1 drops the last byte, +1 adds one, 0 keeps 24
+  int resize;     // -1 drops the last byte, 0 keeps 24
 };
 
 const DamagedCase kDamaged[] = {
     {"one byte short",        0, 0,    -1},
-    {"one byte too long",     0, 0,    +1},
     {"column 10",             0, 10,    0},
     {"negative row",          7, 0xFF,  0},
     {"map 99",                8, 99,    0},
@@ -89,7 +88,6 @@ TEST_F(BrenvikGameTest, ShortOrDamagedSaveFilesAreRefusedAndChangeNothing) {
     SCOPED_TRACE(c.name);
     Bytes bytes = good;
     if (c.resize < 0) bytes.pop_back();
-    if (c.resize > 0) bytes.push_back(0);
     if (c.resize == 0) bytes[c.offset] = c.value;
     if (c.offset == 19) bytes[18] = 0xF8;  // exponent all ones and a fraction: NaN
     WriteFile("save.dat", bytes);
@@ -105,11 +103,16 @@ TEST_F(BrenvikGameTest, ShortOrDamagedSaveFilesAreRefusedAndChangeNothing) {
   }
   std::filesystem::remove("save.dat");
   EXPECT_FALSE(game.LoadGame());
+  std::filesystem::create_directory("save.dat");  // opens, but reads nothing
+  EXPECT_FALSE(game.LoadGame());
 }
 
 TEST_F(BrenvikGameTest, LoadingRestoresThePlayerAndTheBuiltInMap) {
   ScratchDir dir;
-  WriteFile("save.dat", Encode(CCGSaveState{3, 4, 101, 'd', 1, 0.5}));
+  // The game reads the record in one 24-byte piece: anything after it is never looked at.
+  Bytes bytes = Encode(CCGSaveState{3, 4, 101, 'd', 1, 0.5});
+  bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF});
+  WriteFile("save.dat", bytes);
   game.NewGame();
   game.quitRequested = 1;
   ASSERT_TRUE(game.LoadGame());

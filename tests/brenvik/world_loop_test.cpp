@@ -98,6 +98,19 @@ TEST_F(BrenvikWorldLoopTest, QuitRequestedElsewhereLeavesBeforeDrawing) {
   EXPECT_EQ(platform::FramesShown(), 0);
 }
 
+TEST_F(BrenvikWorldLoopTest, QuitFromTheOptionMenuUnwindsToTheTitleWithoutFurtherInput) {
+  // X opens the in-game menu after the first world frame; Down three times to Option, B; in the
+  // option menu Down twice to Quit, B, and B answers Yes. The option menu draws its closing frame
+  // (flip 10); the in-game menu and the world loop then return without drawing again.
+  Script({Tap(1, platform::kX), Tap(2, platform::kDown), Tap(3, platform::kDown), Tap(4, platform::kDown),
+          Tap(5, platform::kB), Tap(6, platform::kDown), Tap(7, platform::kDown), Tap(8, platform::kB),
+          Tap(9, platform::kB)});
+  game.RunWorld();
+  EXPECT_EQ(game.quitRequested, 1);
+  EXPECT_EQ(platform::FramesShown(), 10);
+  EXPECT_EQ(trace.back(), Position(5, 5));
+}
+
 TEST_F(BrenvikWorldLoopTest, WorldFramesAreEightyMillisecondsApart) {
   std::vector<Uint32> flips;
   platform::SetFrameHook([&](SDL_Surface*, int) { flips.push_back(platform::Ticks()); });
