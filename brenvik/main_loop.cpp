@@ -52,11 +52,22 @@ void CCGGame::RunWorld() {
       if (e.type == SDL_KEYDOWN) {
         switch (e.key.keysym.sym) {
           case SDLK_d: PrintPosition(); break;
-          case SDLK_RETURN: GameMenu(); break;
-          case SDLK_SPACE: Interact(); break;
+          // Desktop: the arrows play the stick, and a screen opened by a key takes their releases;
+          // forget the held directions as the pad's B and X do, or the player would walk on.
+          case SDLK_RETURN:
+            GameMenu();
+            stopWalking();
+            break;
+          case SDLK_SPACE:
+            Interact();
+            stopWalking();
+            break;
           case SDLK_r: InstallMap(currentMap); break;  // undoes the map editor's changes
           case SDLK_s: SaveScreenshot(); break;
-          case SDLK_e: MapEditor(); break;
+          case SDLK_e:
+            MapEditor();
+            stopWalking();
+            break;
           default: break;
         }
       } else if (e.type == SDL_JOYBUTTONDOWN) {

@@ -81,6 +81,16 @@ TEST_F(BrenvikWorldLoopTest, TalkButtonStopsWalking) {
   EXPECT_EQ(std::vector<Position>(trace.begin(), trace.begin() + 4), expected);
 }
 
+TEST_F(BrenvikWorldLoopTest, AScreenOpenedByAKeyLeavesThePlayerStanding) {
+  // Down held, Return opens the in-game menu, Down is released inside it, Return closes it: the
+  // world must not go on walking on a release it never saw.
+  Script({{ButtonAt(1, platform::kDown, true)}, TapKey(2, SDLK_RETURN), {ButtonAt(4, platform::kDown, false)},
+          TapKey(6, SDLK_RETURN), LeaveAt(14)});
+  game.RunWorld();
+  EXPECT_EQ(game.save.playerX, 5);
+  EXPECT_EQ(game.save.playerY, 6);
+}
+
 TEST_F(BrenvikWorldLoopTest, QuitAnsweredNoContinuesTheWorld) {
   Script({{QuitAt(2), ButtonAt(2, platform::kLeft, true), ButtonAt(2, platform::kLeft, false), ButtonAt(2, platform::kB, true),
            ButtonAt(2, platform::kB, false)},
