@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ccg_trumps.h"
+#include "duel_input.h"
 #include "frame.h"
 #include "platform.h"
 
@@ -14,16 +15,10 @@ constexpr int kPictureX = 19, kPictureY = 36, kPictureW = 117, kPictureH = 88;
 constexpr int kIdX = 22, kNameX = 45, kTitleY = 22;
 constexpr int kLeftValueX = 38, kRightValueX = 98, kValueY = 138, kValueStep = 22;
 constexpr int kLeftBoxX = 34, kRightBoxX = 94, kBoxY = 134;
-constexpr int kStackW = 44, kStackH = 30, kStackFrames = 7;
+constexpr int kStackFrames = 7;
 constexpr Uint32 kShuffleFrameMs = 60;
-constexpr int kMiniW = 20, kMiniH = 28, kFlipFrames = 5;
+constexpr int kFlipFrames = 5;
 constexpr Uint32 kFlipFrameMs = 50;
-
-void DropEvents() {
-  SDL_Event e;
-  while (platform::PollEvent(&e)) {
-  }
-}
 }  // namespace
 
 void CCGTrumps::Text(int x, int y, const char* text) { DrawFontText(screen, font, x, y, text); }
@@ -68,7 +63,7 @@ void CCGTrumps::ShuffleAnimation(int x, int y, int cycles, Uint8 r, Uint8 g, Uin
   int k = 0;
   for (int frame = 0; frame < cycles * kStackFrames; ++frame) {
     const Uint32 frameStart = platform::Ticks();
-    DropEvents();
+    duel::DropPendingEvents();
     k = k % kStackFrames + 1;
     SDL_Rect area{static_cast<Sint16>(x), static_cast<Sint16>(y), kStackW, kStackH};
     SDL_FillRect(screen, &area, SDL_MapRGB(screen->format, r, g, b));
@@ -81,13 +76,13 @@ void CCGTrumps::FlipMiniCard(int x, int y, int direction, Uint8 r, Uint8 g, Uint
   const int row = direction == 2 ? kMiniH : 0;
   for (int k = 1; k <= kFlipFrames; ++k) {
     const Uint32 frameStart = platform::Ticks();
-    DropEvents();
+    duel::DropPendingEvents();
     SDL_Rect area{static_cast<Sint16>(x), static_cast<Sint16>(y), kMiniW, kMiniH};
     SDL_FillRect(screen, &area, SDL_MapRGB(screen->format, r, g, b));
     BlitPart(flipStrip, kMiniW * (k - 1), row, kMiniW, kMiniH, screen, x, y);
     PaceFrame(frameStart, kFlipFrameMs);
   }
-  DropEvents();
+  duel::DropPendingEvents();
 }
 
 bool CCGTrumps::AskYesNo(const char* question) {

@@ -23,6 +23,9 @@ struct CCGCard {
 class CCGTrumps {
  public:
   static constexpr int kCardCount = 32;
+  // One frame of the shuffled pile in stackStrip, and one small card in miniCards and flipStrip.
+  static constexpr int kStackW = 44, kStackH = 30;
+  static constexpr int kMiniW = 20, kMiniH = 28;
 
   explicit CCGTrumps(SDL_Surface* screen);
   virtual ~CCGTrumps();

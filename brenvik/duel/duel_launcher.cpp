@@ -5,14 +5,12 @@
 
 #include "ccg_game.h"
 #include "ccg_trumps.h"
+#include "duel_entry.h"
 #include "duel_input.h"
 #include "frame.h"
 #include "platform.h"
 
 namespace {
-
-constexpr int kTenCardBattle = 1;
-constexpr int kTrumps = 2;
 
 enum ViewerItem { kFirst = 1, kNext, kPrev, kLast, kBack };
 struct ViewerItemRow {
@@ -61,8 +59,8 @@ void DrawViewer(CCGGame* game, CCGTrumps& deck, int index, int cursor) {
 void StartDuel(CCGGame* game, int kind) {
   CCGTrumps& deck = LauncherDeck(game);
   if (game->save.ownsDeck == 0) return;
-  if (kind == kTenCardBattle) deck.PlayTenCardBattle();
-  if (kind == kTrumps) deck.PlayTrumps();
+  if (kind == kDuelTenCardBattle) deck.PlayTenCardBattle();
+  if (kind == kDuelTrumps) deck.PlayTrumps();
 }
 
 void DeckViewer(CCGGame* game) {

@@ -13,10 +13,8 @@
 namespace {
 
 constexpr int kStackX = 20, kStackTopY = 20, kStackBottomY = 54, kStackStepY = 2;
-constexpr int kStackW = 44, kStackH = 30;
 constexpr int kSlotX = 68, kSlotStepX = 22, kPlayerRowY = 20, kOtherRowY = 54;
 constexpr int kSlotStartX = 22;
-constexpr int kMiniW = 20, kMiniH = 28;
 constexpr int kFaceUp = 1, kFaceDown = 2;
 constexpr int kFirstDealSpeed = 4;
 constexpr int kShuffleCycles = 4;
@@ -40,10 +38,11 @@ class TenCardBattle {
   void TurnPlayerCards();
   void DrawTable() {
     BlitAt(deck_.tableBackground, deck_.screen, 0, 0);
-    BlitPart(deck_.stackStrip, 0, 0, kStackW, kStackH, deck_.screen, kStackX, stackY_);
+    BlitPart(deck_.stackStrip, 0, 0, CCGTrumps::kStackW, CCGTrumps::kStackH, deck_.screen, kStackX, stackY_);
   }
   void DrawSlot(int k, int x, int y) {
-    BlitPart(deck_.miniCards, kMiniW * slots_[k].face - kMiniW, 0, kMiniW, kMiniH, deck_.screen, x, y);
+    constexpr int w = CCGTrumps::kMiniW, h = CCGTrumps::kMiniH;
+    BlitPart(deck_.miniCards, w * (slots_[k].face - 1), 0, w, h, deck_.screen, x, y);
   }
   void DrawSlotsAtTargets(int first, int end) {
     for (int k = first; k < end; ++k) DrawSlot(k, slots_[k].targetX, slots_[k].targetY);
@@ -155,13 +154,14 @@ void TenCardBattle::TurnOver(int k) {
 }
 
 // The player's card k waits for its category. A quit event here is ignored: the game can be
-// left on its result screen.
+// left on its result screen. Presses after the choice in the same batch are used up with it.
 void TenCardBattle::ChooseCategory(int k) {
   int category = 1;
   bool chosen = false;
   for (;;) {
     SDL_Event e;
-    while (!chosen && platform::PollEvent(&e)) {
+    while (platform::PollEvent(&e)) {
+      if (chosen) continue;
       if (duel::IsUp(e)) {
         category = duel::PreviousCategory(category);
       } else if (duel::IsDown(e)) {
@@ -178,14 +178,16 @@ void TenCardBattle::ChooseCategory(int k) {
   }
 }
 
-// Pairing k on show until B; a quit event here is ignored like in the choice.
+// Pairing k on show until B; a quit event here is ignored like in the choice. Every pending
+// event is taken, so a second B in the same batch cannot reach the result screen and close it
+// unseen after the last pairing.
 void TenCardBattle::ComparePairing(int k) {
   const TenCardEntry& mine = entries_[k];
   const TenCardEntry& other = entries_[k + kTenCardHand];
   bool next = false;
   for (;;) {
     SDL_Event e;
-    while (!next && platform::PollEvent(&e)) {
+    while (platform::PollEvent(&e)) {
       if (duel::IsSelect(e)) next = true;
     }
     deck_.DrawCard(kPlayerCardX, kBigCardY, mine.card, kAllValues);

@@ -23,7 +23,6 @@ constexpr Uint32 kEndShownMs = 4000;
 constexpr int kCpuChoiceCount = 3;
 
 constexpr int kCpuStackX = 28, kPlayerStackX = 270, kStackY = 12;
-constexpr int kStackW = 44, kStackH = 30;
 constexpr int kCpuCountX = 60, kPlayerCountX = 242, kStatusX = 125, kTopTextY = 14;
 constexpr int kCpuCardX = 6, kPlayerCardX = 158, kCardY = 16;
 constexpr int kAllValues = 0;
@@ -78,8 +77,8 @@ void TrumpsGame::HandleEvents() {
 
 void TrumpsGame::DrawTable() {
   BlitAt(deck_.tableBackground, deck_.screen, 0, 0);
-  BlitPart(deck_.stackStrip, 0, 0, kStackW, kStackH, deck_.screen, kCpuStackX, kStackY);
-  BlitPart(deck_.stackStrip, 0, 0, kStackW, kStackH, deck_.screen, kPlayerStackX, kStackY);
+  BlitPart(deck_.stackStrip, 0, 0, CCGTrumps::kStackW, CCGTrumps::kStackH, deck_.screen, kCpuStackX, kStackY);
+  BlitPart(deck_.stackStrip, 0, 0, CCGTrumps::kStackW, CCGTrumps::kStackH, deck_.screen, kPlayerStackX, kStackY);
 }
 
 void TrumpsGame::DrawCounts() {

@@ -104,15 +104,15 @@ class BrenvikDuelTenCardTest : public BrenvikGameTest {
 
   // Plays one game from the seed. Before the result screen `playing` is called after every flip;
   // on the result screen `result` gets the number of the result frame (1, 2, ...).
-  // Returns the number of result frames.
+  // Returns the number of result frames. Unless keepStale, what the driver pressed after the
+  // last pairing's last frame is dropped, as it is not meant for the result screen.
   int Play(unsigned seed, const std::string& resultLine, const std::function<void()>& playing,
-           const std::function<void(int)>& result) {
+           const std::function<void(int)>& result, bool keepStale = false) {
     int resultFrames = 0;
     platform::SetFrameHook([&](SDL_Surface*, int frame) {
       if (resultFrames > 0 || Shown(resultLine, kResultX, kResultY)) {
-        // What the driver pressed for the last pairing is not meant for the result screen.
         SDL_Event stale;
-        while (resultFrames == 0 && platform::PollEvent(&stale)) {
+        while (!keepStale && resultFrames == 0 && platform::PollEvent(&stale)) {
         }
         result(++resultFrames);
       } else {
@@ -190,6 +190,61 @@ TEST_F(BrenvikDuelTenCardTest, EveryCardIsPlayedInTheCategoryChosenForIt) {
     const int resultFrames = Play(seed, line, c.input, [](int) { Press(platform::kB); });
     EXPECT_EQ(resultFrames, 2) << c.name << ": expected " << line;
   }
+}
+
+// B pressed twice at once for the last pairing goes on once: the second press is used up there
+// and does not close the result screen before it is seen.
+TEST_F(BrenvikDuelTenCardTest, ADoubleBOnTheLastPairingLeavesTheResultOnScreen) {
+  const std::string line = ExpectedResult(4, 1);
+  // Both presses come while the table alone is shown, so each wait finds them in one batch, and
+  // none comes after a wait has ended.
+  const auto bigCardShown = [&] {
+    return !SameColour(PixelAt(game.screen, 120, 150), PixelAt(deck->tableBackground, 120, 150));
+  };
+  const int resultFrames = Play(4, line, [&] {
+    if (bigCardShown()) return;
+    Press(platform::kB);
+    Press(platform::kB);
+  }, [](int n) {
+    if (n == 2) Press(platform::kB);
+  }, true);
+  EXPECT_EQ(resultFrames, 3);
+}
+
+// The timing of the first phase, flip by flip up to the first choice: the pile shown, 1 s, the
+// shuffle (28 frames of 60 ms), 1.25 s, the deal (30 ms frames; slot k moves 4 + k pixels a
+// frame from x 22 to its place), the dealt row, 1.25 s, then the first card turned (0.2 s, five
+// frames of 50 ms, 0.1 s).
+TEST_F(BrenvikDuelTenCardTest, ThePlayersCardsAreShuffledDealtAndTurnedAtTheirFrameTimes) {
+  std::vector<Uint32> expectedGaps = {30 + 1000};
+  for (int i = 1; i < 28; ++i) expectedGaps.push_back(60);
+  expectedGaps.push_back(60 + 1250);
+  int dealFrames = 0;
+  for (int k = 0; k < kTenCardHand; ++k) {
+    const int distance = 68 + 22 * k - 22, speed = 4 + k;
+    dealFrames += (distance + speed - 1) / speed - 1;  // the frame that arrives is not shown
+  }
+  for (int i = 1; i < dealFrames; ++i) expectedGaps.push_back(30);
+  expectedGaps.push_back(30);         // the dealt row
+  expectedGaps.push_back(30 + 1250);  // the row shown again before the first card turns
+  expectedGaps.push_back(200);
+  for (int i = 1; i < 5; ++i) expectedGaps.push_back(50);
+  expectedGaps.push_back(50);   // the turned card
+  expectedGaps.push_back(100);  // the first choice frame
+
+  const auto choiceShown = [&] {
+    return !SameColour(PixelAt(game.screen, 120, 150), PixelAt(deck->tableBackground, 120, 150));
+  };
+  std::vector<Uint32> flips;
+  bool choosing = false;
+  Play(4, ExpectedResult(4, 1), [&] {
+    if (!choosing) flips.push_back(platform::Ticks());
+    choosing = choosing || choiceShown();
+    Press(platform::kB);
+  }, [](int) { Press(platform::kB); });
+  std::vector<Uint32> gaps;
+  for (size_t i = 1; i < flips.size(); ++i) gaps.push_back(flips[i] - flips[i - 1]);
+  EXPECT_EQ(gaps, expectedGaps);
 }
 
 struct ResultInput {

@@ -40,6 +40,7 @@ struct Seen {
   int highlight = 0;       // the category framed on the player's card, 0 for none
   int cpuHighlight = 0;    // likewise on the CPU's card
   bool question = false;
+  Uint32 at = 0;           // the clock at the flip
 };
 
 bool IsBattle(const Seen& s) { return s.status == "You won" || s.status == "Cpu won"; }
@@ -126,6 +127,7 @@ class BrenvikDuelTrumpsTest : public BrenvikGameTest {
     s.highlight = HighlightOn(158);
     s.cpuHighlight = HighlightOn(6);
     s.question = Shown(kQuestion, 12, 200);
+    s.at = platform::Ticks();
     return s;
   }
 
@@ -152,6 +154,20 @@ class BrenvikDuelTrumpsTest : public BrenvikGameTest {
     }
     ADD_FAILURE() << "no seed found";
     return 1;
+  }
+
+  // A seed whose game the CPU begins, and the category the CPU then plays; the player wins that
+  // first battle or not as asked. The CPU's choice takes the number right after the deal.
+  std::pair<unsigned, int> SeedWhereCpuBeginsAndPlayerWins(bool playerWins) {
+    for (unsigned seed = 1; seed < 500; ++seed) {
+      std::srand(seed);
+      if (deck->ShuffleDeal() != 1) continue;
+      const int cpuCard = deck->dealOrder[31];
+      const int category = deck->cards[cpuCard].cpuChoices[std::rand() % 3];
+      if (deck->CompareCards(category, deck->dealOrder[15], cpuCard) == playerWins) return {seed, category};
+    }
+    ADD_FAILURE() << "no seed found";
+    return {1, 1};
   }
 
   CCGTrumps* deck = nullptr;
@@ -222,7 +238,12 @@ TEST_F(BrenvikDuelTrumpsTest, AGamePlayedToTheEndKeepsThirtyTwoCardsAndNamesTheW
   for (unsigned seed : {3u, 11u}) {
     platform::Configure(platform::CurrentOptions());
     std::srand(seed);
-    const auto frames = Play([](const Seen&, int) { Press(platform::kB); });
+    // B only on the player's turn frames: one battle a pass, so the counts drawn before each
+    // battle are all seen.
+    const auto frames = Play([](const Seen& s, int) {
+      if (s.status == "Your turn") Press(platform::kB);
+    });
+    const Uint32 returned = platform::Ticks();
     int battles = 0, cpuBattles = 0;
     int lastPlayer = -1, lastCpu = -1;
     for (size_t i = 1; i < frames.size(); ++i) {
@@ -241,17 +262,20 @@ TEST_F(BrenvikDuelTrumpsTest, AGamePlayedToTheEndKeepsThirtyTwoCardsAndNamesTheW
     for (const Seen& s : frames) {
       if (s.playerCount < 0 || s.cpuCount < 0) continue;
       EXPECT_EQ(s.playerCount + s.cpuCount, 32) << "seed " << seed;
-      // Two battles can fall in one frame; each moves one card.
       if (lastPlayer >= 0) battles += std::abs(s.playerCount - lastPlayer);
       lastPlayer = s.playerCount;
       lastCpu = s.cpuCount;
     }
-    ASSERT_FALSE(frames.empty());
+    ASSERT_GE(frames.size(), 2u);
     const Seen& end = frames.back();
     ASSERT_TRUE(end.status == "You won!" || end.status == "You lost!") << "seed " << seed;
+    // The last battle's picture is flipped once more, the end shows 0.5 s later, for 4 s.
+    EXPECT_EQ(end.at - frames[frames.size() - 2].at, 500u);
+    EXPECT_EQ(returned - end.at, 4000u);
     // The counts of the last frame show the hands before the battle that ended the game.
     EXPECT_GE(battles, 12) << "seed " << seed;
-    EXPECT_TRUE(lastPlayer <= 4 || lastCpu <= 4) << "seed " << seed;
+    // The game ends when the loser of a battle is down to three cards: before it, four.
+    EXPECT_EQ(std::min(lastPlayer, lastCpu), 4) << "seed " << seed;
     EXPECT_EQ(end.status == "You lost!", lastPlayer < lastCpu) << "seed " << seed;
   }
 }
@@ -276,6 +300,59 @@ TEST_F(BrenvikDuelTrumpsTest, UpAndDownWrapAndTheCategoryStaysFromBattleToBattle
   EXPECT_EQ(highlights[2], 6);
   EXPECT_EQ(highlights[3], 1);
   EXPECT_EQ(highlights[4], 5);
+}
+
+// B pressed while the CPU thinks stays asked for: when the player wins the CPU's battle, the
+// next battle follows in the same pass, with no "Your turn" frame between.
+TEST_F(BrenvikDuelTrumpsTest, ASelectMadeDuringTheCpuTurnIsPlayedAsSoonAsThePlayerHasTheTurn) {
+  const auto [seed, cpuCategory] = SeedWhereCpuBeginsAndPlayerWins(true);
+  std::srand(seed);
+  std::vector<Seen> battles;
+  bool yourTurnBetween = false;
+  Play([&](const Seen& s, int) {
+    if (s.status == "Cpu turn" && battles.empty()) Press(platform::kB);
+    if (s.status == "Your turn" && battles.size() == 1) yourTurnBetween = true;
+    if (IsBattle(s) && (battles.empty() || !SameBattle(s, battles.back()))) battles.push_back(s);
+    if (battles.size() == 2) platform::PushQuit();
+  });
+  const int* order = deck->dealOrder;
+  ASSERT_EQ(battles.size(), 2u);
+  EXPECT_EQ(battles[0].status, "You won");
+  EXPECT_EQ(battles[0].cpuCard, order[31]);
+  EXPECT_EQ(battles[0].cpuHighlight, cpuCategory);
+  EXPECT_FALSE(yourTurnBetween);
+  EXPECT_EQ(battles[1].cpuCard, order[29]);
+  EXPECT_EQ(battles[1].playerCard, order[13]);
+  EXPECT_EQ(battles[1].cpuHighlight, 1) << "the selected category";
+}
+
+// Start and Yes while the CPU keeps the turn: that pass's CPU battle is still played, then the
+// game ends after the pass's last frame.
+TEST_F(BrenvikDuelTrumpsTest, LeavingDuringTheCpuTurnStillPlaysThatBattle) {
+  std::srand(SeedWhereCpuBeginsAndPlayerWins(false).first);
+  bool asked = false, answered = false;
+  std::vector<Seen> after;  // the frames after the answer
+  Play([&](const Seen& s, int) {
+    if (answered) {
+      after.push_back(s);
+      return;
+    }
+    if (s.question) {
+      Press(platform::kB);
+      answered = true;
+    } else if (s.status == "Cpu won" && !asked) {
+      Press(platform::kStart);
+      asked = true;
+    }
+  });
+  ASSERT_TRUE(answered);
+  ASSERT_EQ(after.size(), 3u) << "Cpu turn, its battle, the pass's last frame";
+  EXPECT_EQ(after[0].status, "Cpu turn");
+  EXPECT_TRUE(IsBattle(after[1]));
+  EXPECT_EQ(after[2].status, after[1].status);
+  // The CPU thinks for 2 s, its battle stays for 2 s.
+  EXPECT_EQ(after[1].at - after[0].at, 2000u);
+  EXPECT_EQ(after[2].at - after[1].at, 2000u);
 }
 
 struct LeaveCase {
