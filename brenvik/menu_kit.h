@@ -40,6 +40,21 @@ void RunPlainScreen(CCGGame& game, bool (*closes)(const SDL_Event&), const std::
 // An information screen (credits, notice board).
 inline void RunInfoScreen(CCGGame& game, const std::function<void()>& draw) { RunPlainScreen(game, IsInfoClose, draw); }
 
+// The cursor of a column menu with a status line and a hint line (in-game and option menus):
+// moving it quiets the status and shows the hint of the item now under it.
+struct ColumnCursor {
+  int cursor;
+  int status;
+  int hint;
+  // Handles Up and Down; `quiet` is the menu's empty status.
+  void Move(const SDL_Event& e, int count, int quiet) {
+    if (!IsMenuUp(e) && !IsMenuDown(e)) return;
+    cursor = IsMenuUp(e) ? CursorUp(cursor, count) : CursorDown(cursor, count);
+    status = quiet;
+    hint = cursor;
+  }
+};
+
 // The right-hand column: five item slots at x 260, y 14 + 20 * slot (null: a blank line).
 constexpr int kColumnSlots = 5;
 constexpr int kStatusX = 12, kStatusY = 208;

@@ -158,34 +158,28 @@ void CCGGame::Credits() {
 
 void CCGGame::GameMenu() {
   const int count = ItemCount(kGameItems);
-  int cursor = kGameDeck;
-  int status = kGameQuiet;
-  int hint = kGameDeck;
+  ColumnCursor menu{kGameDeck, kGameQuiet, kGameDeck};
   bool leave = false;
   Uint32 last = platform::Ticks();
   while (!leave) {
     SDL_Event e;
     while (platform::PollEvent(&e)) {
-      if (IsMenuUp(e) || IsMenuDown(e)) {
-        cursor = IsMenuUp(e) ? CursorUp(cursor, count) : CursorDown(cursor, count);
-        status = kGameQuiet;
-        hint = cursor;
-      }
+      menu.Move(e, count, kGameQuiet);
       if (IsMenuClose(e) || IsButtonDown(e, platform::kX)) leave = true;
       if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
       if (!IsMenuSelect(e)) continue;
       bool saved = false;
-      switch (cursor) {
+      switch (menu.cursor) {
         case kGameDeck:
           if (save.ownsDeck != 0) {
             duelEntry.deckViewer(this);
           } else {
-            status = kGameNoDeck;
+            menu.status = kGameNoDeck;
           }
           break;
         case kGameRules: RulesScreen(); break;
         case kGameSave:
-          if (AskAndSave(&saved)) status = saved ? kGameSaved : kGameNotSaved;
+          if (AskAndSave(&saved)) menu.status = saved ? kGameSaved : kGameNotSaved;
           break;
         case kGameOption: OptionMenu(); break;
         default: leave = true; break;
@@ -201,9 +195,9 @@ void CCGGame::GameMenu() {
       DrawText(kDeckLineX, kDeckLineY, "Your card deck:");
       DrawText(kDeckLineX, kDeckNameY, "Rally Deck (32 Cards)");
     }
-    DrawItemColumn(*this, kGameItems, cursor);
-    DrawText(kStatusX, kStatusY, kGameStatusTexts[status]);
-    DrawText(kHintX, kHintY, kGameHints[hint - 1]);
+    DrawItemColumn(*this, kGameItems, menu.cursor);
+    DrawText(kStatusX, kStatusY, kGameStatusTexts[menu.status]);
+    DrawText(kHintX, kHintY, kGameHints[menu.hint - 1]);
     DrawMoneyLine();
     FlipAndPace(screen, &last, kMenuFrameMs);
   }

@@ -59,29 +59,23 @@ bool CCGGame::AskAndSave(bool* saved) {
 
 void CCGGame::OptionMenu() {
   const int count = ItemCount(kOptionItems);
-  int cursor = kOptionLoad;
-  int status = kOptionQuiet;
-  int hint = kOptionLoad;
+  ColumnCursor menu{kOptionLoad, kOptionQuiet, kOptionLoad};
   bool leave = false;
   Uint32 last = platform::Ticks();
   while (!leave) {
     SDL_Event e;
     while (platform::PollEvent(&e)) {
-      if (IsMenuUp(e) || IsMenuDown(e)) {
-        cursor = IsMenuUp(e) ? CursorUp(cursor, count) : CursorDown(cursor, count);
-        status = kOptionQuiet;
-        hint = cursor;
-      }
+      menu.Move(e, count, kOptionQuiet);
       if (IsMenuClose(e)) leave = true;
       if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
       if (!IsMenuSelect(e)) continue;
       bool saved = false;
-      switch (cursor) {
+      switch (menu.cursor) {
         case kOptionLoad:
-          if (AskYesNo("Do you really want to load?")) status = LoadGame() ? kOptionLoaded : kOptionNotLoaded;
+          if (AskYesNo("Do you really want to load?")) menu.status = LoadGame() ? kOptionLoaded : kOptionNotLoaded;
           break;
         case kOptionSave:
-          if (AskAndSave(&saved)) status = saved ? kOptionSaved : kOptionNotSaved;
+          if (AskAndSave(&saved)) menu.status = saved ? kOptionSaved : kOptionNotSaved;
           break;
         case kOptionQuit:
           if (AskYesNo("Do you really want to quit?")) {
@@ -93,9 +87,9 @@ void CCGGame::OptionMenu() {
       }
     }
     BlitAt(optionBackground, screen, 0, 0);
-    DrawItemColumn(*this, kOptionItems, cursor);
-    DrawText(kStatusX, kStatusY, OptionStatusText(status));
-    DrawText(kHintX, kHintY, kOptionHints[hint - 1]);
+    DrawItemColumn(*this, kOptionItems, menu.cursor);
+    DrawText(kStatusX, kStatusY, OptionStatusText(menu.status));
+    DrawText(kHintX, kHintY, kOptionHints[menu.hint - 1]);
     DrawMoneyLine();
     FlipAndPace(screen, &last, kMenuFrameMs);
   }
