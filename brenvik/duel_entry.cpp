@@ -1,6 +1,6 @@
 // The duel launcher and the deck viewer as the shell reaches them.
-#include "duel_entry.h"
+#include "brenvik/duel_entry.h"
 
-#include "duel_launcher.h"
+#include "brenvik/duel/duel_launcher.h"
 
 DuelEntry duelEntry = {StartDuel, DeckViewer};

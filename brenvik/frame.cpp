@@ -1,11 +1,11 @@
 // Frame timing and bitmap text shared by the shell and the card duels.
-#include "frame.h"
+#include "brenvik/frame.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "input_events.h"
-#include "platform.h"
+#include "brenvik/input_events.h"
+#include "platform/platform.h"
 
 namespace {
 constexpr int kGlyph = 8;

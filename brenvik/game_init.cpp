@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "ccg_game.h"
-#include "embedded_images.h"
-#include "platform.h"
+#include "brenvik/ccg_game.h"
+#include "brenvik/embedded_images.h"
+#include "platform/platform.h"
 
 int32_t screenshotCounter = 0;
 int32_t worldMapChoice = 1;
@@ -69,7 +69,7 @@ CCGGame::~CCGGame() {
 }
 
 bool CCGGame::OpenDisplay() {
-  if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return false;
+  if (!platform::Start(platform::Sound::Required)) return false;
   screen = platform::SetVideoMode(kScreenW, kScreenH, kScreenBpp, 0);
   SDL_WM_SetCaption(kCaption, kCaption);
   SDL_ShowCursor(0);

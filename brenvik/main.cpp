@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "ccg_game.h"
-#include "platform.h"
+#include "brenvik/ccg_game.h"
+#include "platform/platform.h"
 
 int main(int argc, char** argv) {
   platform::Options defaults;

@@ -1,8 +1,8 @@
 // The splash screen, a new game and the world loop.
-#include "ccg_game.h"
-#include "frame.h"
-#include "input_events.h"
-#include "platform.h"
+#include "brenvik/ccg_game.h"
+#include "brenvik/frame.h"
+#include "brenvik/input_events.h"
+#include "platform/platform.h"
 
 namespace {
 constexpr int kNewGameMap = 104;

@@ -1,5 +1,5 @@
 // The seven built-in maps: place, ground, tile sheet, portals, tile-type codes and objects.
-#include "map_data.h"
+#include "brenvik/map_data.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The keyboard map editor: a cursor over the current map that overwrites tile-type codes.
 #include <cstdio>
 
-#include "ccg_game.h"
-#include "frame.h"
-#include "input_events.h"
-#include "platform.h"
+#include "brenvik/ccg_game.h"
+#include "brenvik/frame.h"
+#include "brenvik/input_events.h"
+#include "platform/platform.h"
 
 namespace {
 constexpr int32_t kPlainGround = 9;

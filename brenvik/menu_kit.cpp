@@ -1,8 +1,8 @@
 // The right-hand item column of the in-game menu, option menu, card shop and rules screen.
-#include "menu_kit.h"
+#include "brenvik/menu_kit.h"
 
-#include "ccg_game.h"
-#include "frame.h"
+#include "brenvik/ccg_game.h"
+#include "brenvik/frame.h"
 
 namespace {
 constexpr int kItemX = 260, kCursorX = 240;

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "input_events.h"
-#include "platform.h"
+#include "brenvik/input_events.h"
+#include "platform/platform.h"
 
 class CCGGame;
 

@@ -1,11 +1,11 @@
 // The title menu, the free-game menu, the credits, the in-game menu and the rules pages.
 #include <cstdio>
 
-#include "ccg_game.h"
-#include "duel_entry.h"
-#include "frame.h"
-#include "menu_kit.h"
-#include "platform.h"
+#include "brenvik/ccg_game.h"
+#include "brenvik/duel_entry.h"
+#include "brenvik/frame.h"
+#include "brenvik/menu_kit.h"
+#include "platform/platform.h"
 
 namespace {
 

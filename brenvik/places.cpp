@@ -1,10 +1,10 @@
 // Acting on the faced cell: talk boxes, the notice board, the card shop and its keeper, and the
 // people who offer a duel.
-#include "ccg_game.h"
-#include "duel_entry.h"
-#include "frame.h"
-#include "menu_kit.h"
-#include "platform.h"
+#include "brenvik/ccg_game.h"
+#include "brenvik/duel_entry.h"
+#include "brenvik/frame.h"
+#include "brenvik/menu_kit.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 // Saving and loading save.dat, the save question shared by two menus, and the option menu.
 #include <cstdio>
 
-#include "ccg_game.h"
-#include "frame.h"
-#include "menu_kit.h"
-#include "platform.h"
-#include "save_record.h"
+#include "brenvik/ccg_game.h"
+#include "brenvik/frame.h"
+#include "brenvik/menu_kit.h"
+#include "platform/file_replace.h"
+#include "platform/platform.h"
+#include "brenvik/save_record.h"
 
 namespace {
 
@@ -29,14 +30,10 @@ constexpr const char* kOptionHints[] = {"Load a game.", "Save your game.", "Quit
 }  // namespace
 
 bool CCGGame::SaveGame() {
-  std::FILE* file = std::fopen(kSaveFileName, "wb");
-  if (file == nullptr) return false;
   uint8_t bytes[kSaveRecordSize];
   EncodeSaveRecord(save, bytes);
-  // A short write (a full disk) is a failed save, not a success.
-  const bool written = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
-  const bool closed = std::fclose(file) == 0;
-  return written && closed;
+  // Written beside the old save and renamed over it: a full disk or a crash keeps the old one.
+  return platform::ReplaceFile(kSaveFileName, bytes, sizeof bytes);
 }
 
 bool CCGGame::LoadGame() {

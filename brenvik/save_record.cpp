@@ -1,8 +1,10 @@
 // Encoding and checking of the save.dat record.
-#include "save_record.h"
+#include "brenvik/save_record.h"
 
 #include <cmath>
 #include <cstring>
+
+#include "platform/byte_order.h"
 
 namespace {
 
@@ -20,41 +22,32 @@ static_assert(sizeof(double) == 8, "money is an IEEE 754 double");
 constexpr int32_t kFirstMap = 100, kLastMap = 106;
 constexpr int32_t kGridLast = 9;
 
-void PutWord(uint8_t* at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-uint32_t GetWord(const uint8_t* at) {
-  return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 | static_cast<uint32_t>(at[2]) << 16 |
-         static_cast<uint32_t>(at[3]) << 24;
-}
-
 bool IsFacing(char c) { return c == 'l' || c == 'r' || c == 'u' || c == 'd'; }
 
 }  // namespace
 
 void EncodeSaveRecord(const CCGSaveState& state, uint8_t (&bytes)[kSaveRecordSize]) {
   std::memset(bytes, 0, sizeof bytes);
-  PutWord(bytes + kXAt, static_cast<uint32_t>(state.playerX));
-  PutWord(bytes + kYAt, static_cast<uint32_t>(state.playerY));
-  PutWord(bytes + kMapAt, static_cast<uint32_t>(state.mapNumber));
+  platform::WriteLe32(bytes + kXAt, static_cast<uint32_t>(state.playerX));
+  platform::WriteLe32(bytes + kYAt, static_cast<uint32_t>(state.playerY));
+  platform::WriteLe32(bytes + kMapAt, static_cast<uint32_t>(state.mapNumber));
   bytes[kFacingAt] = static_cast<uint8_t>(state.facing);
   bytes[kDeckAt] = state.ownsDeck;
   uint64_t bits = 0;
   std::memcpy(&bits, &state.money, sizeof bits);
-  PutWord(bytes + kMoneyHighAt, static_cast<uint32_t>(bits >> 32));
-  PutWord(bytes + kMoneyLowAt, static_cast<uint32_t>(bits));
+  platform::WriteLe32(bytes + kMoneyHighAt, static_cast<uint32_t>(bits >> 32));
+  platform::WriteLe32(bytes + kMoneyLowAt, static_cast<uint32_t>(bits));
 }
 
 bool DecodeSaveRecord(const uint8_t* bytes, size_t length, CCGSaveState* state) {
   if (bytes == nullptr || length < kSaveRecordSize) return false;
   CCGSaveState read{};
-  read.playerX = static_cast<int32_t>(GetWord(bytes + kXAt));
-  read.playerY = static_cast<int32_t>(GetWord(bytes + kYAt));
-  read.mapNumber = static_cast<int32_t>(GetWord(bytes + kMapAt));
+  read.playerX = static_cast<int32_t>(platform::ReadLe32(bytes + kXAt));
+  read.playerY = static_cast<int32_t>(platform::ReadLe32(bytes + kYAt));
+  read.mapNumber = static_cast<int32_t>(platform::ReadLe32(bytes + kMapAt));
   read.facing = static_cast<char>(bytes[kFacingAt]);
   read.ownsDeck = bytes[kDeckAt];
-  const uint64_t bits = static_cast<uint64_t>(GetWord(bytes + kMoneyHighAt)) << 32 | GetWord(bytes + kMoneyLowAt);
+  const uint64_t bits = static_cast<uint64_t>(platform::ReadLe32(bytes + kMoneyHighAt)) << 32 | platform::ReadLe32(bytes + kMoneyLowAt);
   std::memcpy(&read.money, &bits, sizeof bits);
   if (read.playerX < 0 || read.playerX > kGridLast || read.playerY < 0 || read.playerY > kGridLast) return false;
   if (read.mapNumber < kFirstMap || read.mapNumber > kLastMap) return false;

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ccg_game.h"
+#include "brenvik/ccg_game.h"
 
 constexpr size_t kSaveRecordSize = 24;
 constexpr const char* kSaveFileName = "save.dat";

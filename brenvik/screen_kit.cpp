@@ -2,11 +2,11 @@
 // presentation, screenshots and the money line.
 #include <cstdio>
 
-#include "ccg_game.h"
-#include "frame.h"
-#include "menu_kit.h"
-#include "input_events.h"
-#include "platform.h"
+#include "brenvik/ccg_game.h"
+#include "brenvik/frame.h"
+#include "brenvik/menu_kit.h"
+#include "brenvik/input_events.h"
+#include "platform/platform.h"
 
 namespace {
 

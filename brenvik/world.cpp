@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ccg_game.h"
-#include "frame.h"
-#include "input_events.h"
-#include "map_data.h"
-#include "platform.h"
+#include "brenvik/ccg_game.h"
+#include "brenvik/frame.h"
+#include "brenvik/input_events.h"
+#include "brenvik/map_data.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The clock: SDL's milliseconds, or a virtual clock that waits move on at once.
-#include "internal.h"
+#include "platform/internal.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 // remembered, and pushed or scripted input joins the real events in order.
 #include <cstring>
 
-#include "internal.h"
-#include "keys.h"
+#include "platform/internal.h"
+#include "platform/keys.h"
 
 namespace platform {
 namespace {
@@ -48,7 +48,7 @@ void Translate(const SDL_Event& e) {
       const bool down = e.type == SDL_KEYDOWN;
       const SDLKey key = e.key.keysym.sym;
       if (key >= 0 && key < SDLK_LAST) s.keys[key] = down ? 1 : 0;
-      if (key == SDLK_ESCAPE && mode == KeyMode::FullPad && !kHandheld) {
+      if (key == SDLK_ESCAPE && mode == KeyMode::FullPad && !IsHandheld()) {
         if (down) s.quit = true;
         return;
       }
@@ -126,6 +126,11 @@ void ResetInput() {
 }
 
 }  // namespace detail
+
+void DrainEvents() {
+  while (PollEvent(nullptr)) {
+  }
+}
 
 int PollEvent(SDL_Event* event) {
   auto& s = detail::S();

@@ -7,7 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace platform {
 
@@ -41,6 +42,7 @@ struct State {
   int keyButtonCount[kButtonCount] = {};  // keys now held that play each button
   bool scriptButton[kButtonCount] = {};   // buttons held by pushed or scripted input
   Uint8 keys[SDLK_LAST] = {};
+  ReplaceStep replaceFault = ReplaceStep::None;
 
   Pad pads[kMaxPads];
   int virtualPads = -1;  // -1: real joysticks only
@@ -56,6 +58,8 @@ void Pump();
 void AfterFlip();
 void ResetInput();
 void ClosePads();
+// Frees the game surfaces and forgets the window (SDL frees it when it stops).
+void CloseDisplay();
 
 }  // namespace detail
 }  // namespace platform

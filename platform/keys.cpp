@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "keys.h"
+#include "platform/keys.h"
 
 namespace platform {
 namespace {
@@ -47,7 +47,7 @@ constexpr KeyName kKeyNames[] = {
 }  // namespace
 
 int ButtonForKey(KeyMode mode, SDLKey key) {
-  if (kHandheld) return -1;
+  if (IsHandheld()) return -1;
   if (mode == KeyMode::ArrowsOnly) {
     for (const auto& k : kArrowsOnly) if (k.key == key) return k.button;
     return -1;

@@ -1,7 +1,7 @@
 // Leaving to the console's menu program, which only the handheld has.
 #include <unistd.h>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace platform {
 

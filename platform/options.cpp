@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "internal.h"
+#include "platform/internal.h"
 
 namespace platform {
 namespace {
@@ -79,10 +79,11 @@ Options ParseOptions(int argc, char** argv, Options o) {
 void Configure(const Options& options) {
   auto& s = detail::S();
   s.options = options;
-  if (kHandheld) s.options.scale = 1;
+  if (IsHandheld()) s.options.scale = 1;
   s.virtualNow = 0;
   s.frames = 0;
   s.frameHook = nullptr;
+  s.replaceFault = ReplaceStep::None;
   detail::ResetInput();
   if (options.scriptPath.empty()) return;
 

@@ -1,6 +1,6 @@
 // The pads: the console's own controls (joystick 0, or the keyboard and scripts on a PC) and up
 // to four external pads (joysticks 1..4, or virtual pads in tests).
-#include "internal.h"
+#include "platform/internal.h"
 
 namespace platform {
 namespace {
@@ -11,7 +11,7 @@ int RealJoysticks() { return SDL_WasInit(SDL_INIT_JOYSTICK) ? SDL_NumJoysticks()
 
 bool Present(int index) {
   if (index < 0 || index >= detail::kMaxPads) return false;
-  if (index == 0 && !kHandheld) return true;
+  if (index == 0 && !IsHandheld()) return true;
   if (Virtual() && index > 0) return index <= detail::S().virtualPads;
   return index < RealJoysticks();
 }
@@ -28,7 +28,7 @@ void ClosePads() {
 }  // namespace detail
 
 int PadCount() {
-  if (kHandheld) return RealJoysticks();
+  if (IsHandheld()) return RealJoysticks();
   int count = 1;
   while (count < detail::kMaxPads && Present(count)) ++count;
   return count;
@@ -40,7 +40,7 @@ Pad* OpenPad(int index) {
   pad.index = index;
   if (!pad.open && !(Virtual() && index > 0) && index < RealJoysticks()) {
     pad.joystick = SDL_JoystickOpen(index);
-    if (!pad.joystick && (kHandheld || index > 0)) return nullptr;
+    if (!pad.joystick && (IsHandheld() || index > 0)) return nullptr;
   }
   pad.open = true;
   return &pad;

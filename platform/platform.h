@@ -10,17 +10,19 @@
 #include <SDL/SDL.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace platform {
 
+// Whether this is the handheld's own build (the one compile-time switch, PLATFORM_GP2X).
+constexpr bool IsHandheld() {
 #if defined(PLATFORM_GP2X) && PLATFORM_GP2X
-constexpr bool kHandheld = true;
+  return true;
 #else
-constexpr bool kHandheld = false;
+  return false;
 #endif
+}
 
 // GP2X joystick button numbers: the stick's eight directions, then the buttons.
 enum Button : int {
@@ -38,7 +40,7 @@ enum class KeyMode {
 
 struct Options {
   KeyMode keys = KeyMode::FullPad;
-  int scale = kHandheld ? 1 : 2;  // whole-number window scale on a PC
+  int scale = IsHandheld() ? 1 : 2;  // whole-number window scale on a PC
   bool virtualClock = false;      // Ticks() and Delay() use the virtual clock
   Uint32 frameStepMs = 0;         // virtual clock: milliseconds added by every Flip()
   std::string scriptPath;         // input script to follow (see script.h for its lines)
@@ -60,10 +62,19 @@ Options ParseOptions(int argc, char** argv, Options defaults);
 void Configure(const Options& options);
 const Options& CurrentOptions();
 
+// ---- starting and stopping SDL ------------------------------------------------------------------
+enum class Sound {
+  Required,  // no audio device: the start fails
+  Optional,  // no audio device: SDL starts without sound
+};
+// Starts SDL's video, audio and joystick parts; false (SDL_GetError() says why) when it cannot.
+bool Start(Sound sound);
+// Frees the display and the pads, then stops SDL. Games call this instead of SDL_Quit().
+void Quit();
+
 // ---- clock -----------------------------------------------------------------------------------
 Uint32 Ticks();           // milliseconds since start (SDL_GetTicks or the virtual clock)
 void Delay(Uint32 ms);    // waits (SDL_Delay), or moves the virtual clock on at once
-void AdvanceClock(Uint32 ms);  // virtual clock only: time passing inside a frame (tests)
 
 // ---- video -----------------------------------------------------------------------------------
 // Opens the display and returns the surface the game draws into: width x height at bpp bits
@@ -75,13 +86,8 @@ void SetColors(SDL_Surface* surface, const SDL_Color* colors, int first, int cou
 // Shows the surface: scales it into the window, captures it if asked, advances the virtual
 // clock by the frame step and runs the frame hook. Returns 0 like SDL_Flip.
 int Flip(SDL_Surface* surface);
-int FramesShown();        // flips since Configure
-// Called after every Flip with the game surface and the flip number (tests read frames here).
-void SetFrameHook(std::function<void(SDL_Surface*, int)> hook);
 // Writes a surface as a 24-bit PNG; false on failure.
 bool WritePng(SDL_Surface* surface, const std::string& path);
-// Frees the display and the pads, then SDL_Quit(). Games call this instead of SDL_Quit().
-void Quit();
 
 // ---- pads ------------------------------------------------------------------------------------
 // Pad 0 is the console's own controls: SDL joystick 0 on the handheld; on a PC joystick 0 if
@@ -102,30 +108,11 @@ int PadAxis(Pad* pad, int axis);        // -32768..32767; 0 for a null pad or mi
 // window's close button set QuitRequested() (SDL_QUIT is still delivered).
 int PollEvent(SDL_Event* event);
 bool QuitRequested();
+// Throws away every pending event (a screen that starts afresh).
+void DrainEvents();
 void RequestQuit();
 // Keyboard held state, like SDL_GetKeyState (keys mapped to buttons included).
 Uint8* GetKeyState(int* numkeys);
-
-// ---- scripted input (tests and the capture command) -------------------------------------------
-// Queues input for delivery: immediately, or once the given flip count or virtual time is reached.
-void PushButton(int button, bool down);
-void PushKey(SDLKey key, bool down);   // passes through the key table like a real key
-void PushQuit();
-struct ScriptStep {
-  enum class When { Frame, Ms } when = When::Frame;
-  Uint32 at = 0;
-  enum class Kind { Button, Key, Quit } kind = Kind::Button;
-  int code = 0;       // button number or SDLKey
-  bool down = true;
-};
-void AddScript(const std::vector<ScriptStep>& steps);
-// Parses script text; on an error returns false and sets *error to "line N: reason".
-bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error);
-
-// Virtual external pads for tests: count, stick axes and buttons.
-void SetVirtualPads(int externalCount);
-void SetVirtualAxis(int pad, int axis, int value);
-void SetVirtualButton(int pad, int button, bool held);
 
 // ---- leaving ---------------------------------------------------------------------------------
 // On the handheld: chdir("/usr/gp2x") and execl the console's menu program; returns only when

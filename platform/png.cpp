@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace platform {
 namespace {

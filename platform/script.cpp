@@ -8,8 +8,8 @@
 #include <cctype>
 #include <sstream>
 
-#include "keys.h"
-#include "platform.h"
+#include "platform/keys.h"
+#include "platform/testing.h"
 
 namespace platform {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "internal.h"
+#include "platform/internal.h"
 
 namespace platform {
 namespace {
@@ -87,7 +87,7 @@ void StopWhenAsked(int frame) {
 SDL_Surface* SetVideoMode(int width, int height, int bpp, Uint32 flags) {
   auto& s = detail::S();
   FreeGameSurfaces();
-  if (kHandheld) {
+  if (IsHandheld()) {
     s.window = s.game = SDL_SetVideoMode(width, height, bpp, flags);
     return s.game;
   }
@@ -116,7 +116,7 @@ void SetColors(SDL_Surface* surface, const SDL_Color* colors, int first, int cou
 int Flip(SDL_Surface* surface) {
   auto& s = detail::S();
   int result = 0;
-  if (kHandheld || surface != s.game || !s.window) {
+  if (IsHandheld() || surface != s.game || !s.window) {
     result = SDL_Flip(surface);
   } else {
     const int scale = s.options.scale < 1 ? 1 : s.options.scale;
@@ -140,12 +140,13 @@ int FramesShown() { return detail::S().frames; }
 
 void SetFrameHook(std::function<void(SDL_Surface*, int)> hook) { detail::S().frameHook = std::move(hook); }
 
-void Quit() {
-  auto& s = detail::S();
+namespace detail {
+
+void CloseDisplay() {
   FreeGameSurfaces();
-  detail::ClosePads();
-  s.window = nullptr;
-  SDL_Quit();
+  S().window = nullptr;
 }
+
+}  // namespace detail
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // The program's own command-line words: "-fullscreen" and the level dump "-dumplevels K [-seed S]".
-#include "command_line.h"
+#include "quarn/command_line.h"
 
 #include <cerrno>
 #include <cstdlib>

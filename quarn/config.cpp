@@ -1,5 +1,5 @@
 // The configuration file "quarn.cfg": the number of the chosen language pack.
-#include "config.h"
+#include "quarn/config.h"
 
 #include <cerrno>
 #include <climits>
@@ -7,8 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "lang/language_catalog.h"
-#include "lang/line_reader.h"
+#include "platform/file_replace.h"
+#include "quarn/lang/language_catalog.h"
+#include "quarn/lang/line_reader.h"
 
 namespace quarn {
 
@@ -34,10 +35,9 @@ void ReadConfig() {
 }
 
 void WriteConfig() {
-  std::FILE* file = std::fopen(kConfigFile, "wb");
-  if (!file) return;
-  std::fprintf(file, "lang=%i\r\n", languageCatalog.CurrentPack());
-  std::fclose(file);
+  char line[32];
+  const int length = std::snprintf(line, sizeof line, "lang=%i\r\n", languageCatalog.CurrentPack());
+  platform::ReplaceFile(kConfigFile, line, static_cast<size_t>(length));
 }
 
 }  // namespace quarn

@@ -1,9 +1,9 @@
 // The drawing helpers every screen uses: TrueType text, single pixels, pieces and frame boxes.
-#include "draw_kit.h"
+#include "quarn/draw_kit.h"
 
 #include <SDL/SDL_ttf.h>
 
-#include "quarn_game.h"
+#include "quarn/quarn_game.h"
 
 namespace quarn {
 

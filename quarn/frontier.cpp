@@ -1,5 +1,5 @@
 // The generator's frontier list (see frontier.h for why it is not a plain array).
-#include "frontier.h"
+#include "quarn/frontier.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "level.h"
+#include "quarn/level.h"
 
 namespace quarn {
 

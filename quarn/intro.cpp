@@ -1,19 +1,19 @@
 // The attract screen: the block logo grows like a maze, the walkers cross, the texts and the
 // language packs' credits take turns.
-#include "intro.h"
+#include "quarn/intro.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
-#include "draw_kit.h"
-#include "lang/language_catalog.h"
-#include "particles.h"
-#include "quarn_game.h"
-#include "scene.h"
-#include "screens.h"
-#include "sound.h"
-#include "walker.h"
+#include "quarn/draw_kit.h"
+#include "quarn/lang/language_catalog.h"
+#include "quarn/particles.h"
+#include "quarn/quarn_game.h"
+#include "quarn/scene.h"
+#include "quarn/screens.h"
+#include "quarn/sound.h"
+#include "quarn/walker.h"
 
 namespace quarn {
 

@@ -1,11 +1,11 @@
 // The level dump: what a seed generates, as text, for regression checks without a window.
-#include "level_dump.h"
+#include "quarn/level_dump.h"
 
 #include <cstdlib>
 
-#include "level_setup.h"
-#include "pictures.h"
-#include "quarn_game.h"
+#include "quarn/level_setup.h"
+#include "quarn/pictures.h"
+#include "quarn/quarn_game.h"
 
 namespace quarn {
 

@@ -1,12 +1,12 @@
 // Level sequence and per-level assets: wall sets, step sounds and the start of the next level.
-#include "level_setup.h"
+#include "quarn/level_setup.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "maze_generator.h"
-#include "pictures.h"
-#include "quarn_game.h"
+#include "quarn/maze_generator.h"
+#include "quarn/pictures.h"
+#include "quarn/quarn_game.h"
 
 namespace quarn {
 

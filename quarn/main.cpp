@@ -1,6 +1,6 @@
 // quarn, the maze game: the desktop options, then the game itself.
-#include "platform.h"
-#include "startup.h"
+#include "platform/platform.h"
+#include "quarn/startup.h"
 
 int main(int argc, char** argv) {
   platform::Options defaults;

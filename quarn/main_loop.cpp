@@ -1,10 +1,10 @@
 // The screen loop: clear, run the current screen's handler, pace to 16 ms, show the frame.
-#include "main_loop.h"
+#include "quarn/main_loop.h"
 
 #include <cstdint>
 
-#include "quarn_game.h"
-#include "screens.h"
+#include "quarn/quarn_game.h"
+#include "quarn/screens.h"
 
 namespace quarn {
 

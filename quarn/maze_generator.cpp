@@ -1,6 +1,6 @@
 // The maze generator. Every rand() call happens in the order of the level's recipe, so one seed
 // always gives the same sequence of levels.
-#include "maze_generator.h"
+#include "quarn/maze_generator.h"
 
 #include <SDL/SDL.h>
 
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "quarn_game.h"
+#include "quarn/quarn_game.h"
 
 namespace quarn {
 

@@ -1,8 +1,8 @@
 // The maze generator: wall growing, item placement, the draw list and the minimap of a level.
 #pragma once
 
-#include "level.h"
-#include "score_record.h"
+#include "quarn/level.h"
+#include "quarn/score_record.h"
 
 namespace quarn {
 

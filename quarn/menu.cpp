@@ -1,13 +1,13 @@
 // The main menu with the records panel, and the credits page.
-#include "menu.h"
+#include "quarn/menu.h"
 
-#include "draw_kit.h"
-#include "intro.h"
-#include "lang/language_catalog.h"
-#include "level_setup.h"
-#include "quarn_game.h"
-#include "records_screen.h"
-#include "screens.h"
+#include "quarn/draw_kit.h"
+#include "quarn/intro.h"
+#include "quarn/lang/language_catalog.h"
+#include "quarn/level_setup.h"
+#include "quarn/quarn_game.h"
+#include "quarn/records_screen.h"
+#include "quarn/screens.h"
 
 namespace quarn {
 

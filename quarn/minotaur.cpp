@@ -1,11 +1,11 @@
 // The Minotaur's two ways of roaming: a random walk that turns back only from dead ends, and a
 // trail walk that prefers the least-trodden way.
-#include "minotaur.h"
+#include "quarn/minotaur.h"
 
 #include <cstdlib>
 #include <utility>
 
-#include "quarn_game.h"
+#include "quarn/quarn_game.h"
 
 namespace quarn {
 

@@ -2,7 +2,7 @@
 // trail walk that prefers the least-trodden way.
 #pragma once
 
-#include "level.h"
+#include "quarn/level.h"
 
 namespace quarn {
 

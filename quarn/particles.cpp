@@ -1,11 +1,11 @@
 // Falling particles: a light drizzle of sparks over the level or the intro.
-#include "particles.h"
+#include "quarn/particles.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "draw_kit.h"
-#include "quarn_game.h"
+#include "quarn/draw_kit.h"
+#include "quarn/quarn_game.h"
 
 namespace quarn {
 

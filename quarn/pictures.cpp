@@ -1,9 +1,9 @@
 // Loading and cutting picture sheets into colour-keyed pieces, loading sounds, and freeing both.
-#include "pictures.h"
+#include "quarn/pictures.h"
 
 #include <string>
 
-#include "quarn_game.h"
+#include "quarn/quarn_game.h"
 
 namespace quarn {
 

@@ -1,21 +1,21 @@
 // The play, pause and caught screens: walking, the Minotaur, items, the door, the bonus clock.
-#include "play.h"
+#include "quarn/play.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "draw_kit.h"
-#include "lang/language_catalog.h"
-#include "level_setup.h"
-#include "maze_generator.h"
-#include "minotaur.h"
-#include "quarn_game.h"
-#include "scene.h"
-#include "screens.h"
-#include "sound.h"
-#include "text_format.h"
-#include "walker.h"
+#include "quarn/draw_kit.h"
+#include "quarn/lang/language_catalog.h"
+#include "quarn/level_setup.h"
+#include "quarn/maze_generator.h"
+#include "quarn/minotaur.h"
+#include "quarn/quarn_game.h"
+#include "quarn/scene.h"
+#include "quarn/screens.h"
+#include "quarn/sound.h"
+#include "quarn/text_format.h"
+#include "quarn/walker.h"
 
 namespace quarn {
 

@@ -1,5 +1,5 @@
 // The program's one global state.
-#include "quarn_game.h"
+#include "quarn/quarn_game.h"
 
 namespace quarn {
 

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontier.h"
-#include "level.h"
-#include "score_record.h"
-#include "platform.h"
+#include "quarn/frontier.h"
+#include "quarn/level.h"
+#include "quarn/score_record.h"
+#include "platform/platform.h"
 
 namespace quarn {
 

@@ -1,14 +1,14 @@
 // The name-entry screen and the records panel of the menu.
-#include "records_screen.h"
+#include "quarn/records_screen.h"
 
 #include <cstdio>
 #include <string>
 
-#include "draw_kit.h"
-#include "quarn_game.h"
-#include "scene.h"
-#include "screens.h"
-#include "text_format.h"
+#include "quarn/draw_kit.h"
+#include "quarn/quarn_game.h"
+#include "quarn/scene.h"
+#include "quarn/screens.h"
+#include "quarn/text_format.h"
 
 namespace quarn {
 

@@ -1,15 +1,15 @@
 // The isometric game view: floor, walls, items and walkers in depth order, the treasure
 // announcement, the status bar and the minimap overlay.
-#include "scene.h"
+#include "quarn/scene.h"
 
 #include <algorithm>
 #include <string>
 
-#include "draw_kit.h"
-#include "lang/language_catalog.h"
-#include "particles.h"
-#include "quarn_game.h"
-#include "text_format.h"
+#include "quarn/draw_kit.h"
+#include "quarn/lang/language_catalog.h"
+#include "quarn/particles.h"
+#include "quarn/quarn_game.h"
+#include "quarn/text_format.h"
 
 namespace quarn {
 

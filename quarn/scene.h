@@ -4,7 +4,7 @@
 
 #include <SDL/SDL.h>
 
-#include "level.h"
+#include "quarn/level.h"
 
 namespace quarn {
 

@@ -1,23 +1,15 @@
 // The player's result and the records table, with the "records.dat" reader and writer.
-#include "score_record.h"
+#include "quarn/score_record.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "platform/byte_order.h"
+#include "platform/file_replace.h"
+
 namespace quarn {
 
 namespace {
-
-int32_t ReadLe32(const uint8_t* p) {
-  const uint32_t v = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                     (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-  return static_cast<int32_t>(v);
-}
-
-void WriteLe32(int32_t value, uint8_t* p) {
-  const uint32_t v = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
 
 // Treasures, then diamonds, then levels, all strictly: the test for entering the table.
 bool BeatsForEntry(const ScoreRecord& c, const ScoreRecord& e) {
@@ -91,20 +83,20 @@ ScoreRecord DecodeRecord(const uint8_t* bytes) {
   ScoreRecord record;
   std::memcpy(record.name, bytes, 3);
   record.name[3] = '\0';
-  record.levels = ReadLe32(bytes + 4);
-  record.diamonds = ReadLe32(bytes + 8);
-  record.treasureCount = ReadLe32(bytes + 12);
-  for (int i = 0; i < kRecordTreasures; ++i) record.treasures[i] = ReadLe32(bytes + 16 + 4 * i);
+  record.levels = static_cast<int32_t>(platform::ReadLe32(bytes + 4));
+  record.diamonds = static_cast<int32_t>(platform::ReadLe32(bytes + 8));
+  record.treasureCount = static_cast<int32_t>(platform::ReadLe32(bytes + 12));
+  for (int i = 0; i < kRecordTreasures; ++i) record.treasures[i] = static_cast<int32_t>(platform::ReadLe32(bytes + 16 + 4 * i));
   return record;
 }
 
 void EncodeRecord(const ScoreRecord& record, uint8_t* bytes) {
   std::memcpy(bytes, record.name, 3);
   bytes[3] = 0;
-  WriteLe32(record.levels, bytes + 4);
-  WriteLe32(record.diamonds, bytes + 8);
-  WriteLe32(record.treasureCount, bytes + 12);
-  for (int i = 0; i < kRecordTreasures; ++i) WriteLe32(record.treasures[i], bytes + 16 + 4 * i);
+  platform::WriteLe32(bytes + 4, static_cast<uint32_t>(record.levels));
+  platform::WriteLe32(bytes + 8, static_cast<uint32_t>(record.diamonds));
+  platform::WriteLe32(bytes + 12, static_cast<uint32_t>(record.treasureCount));
+  for (int i = 0; i < kRecordTreasures; ++i) platform::WriteLe32(bytes + 16 + 4 * i, static_cast<uint32_t>(record.treasures[i]));
 }
 
 void LoadRecords(std::vector<ScoreRecord>& table) {
@@ -123,15 +115,9 @@ void LoadRecords(std::vector<ScoreRecord>& table) {
 namespace quarn {
 
 bool SaveRecords(const std::vector<ScoreRecord>& table) {
-  std::FILE* file = std::fopen(kRecordsFile, "wb");
-  if (!file) return false;
-  uint8_t bytes[kRecordBytes];
-  bool written = true;
-  for (const ScoreRecord& entry : table) {
-    EncodeRecord(entry, bytes);
-    written = std::fwrite(bytes, kRecordBytes, 1, file) == 1 && written;
-  }
-  return std::fclose(file) == 0 && written;
+  std::vector<uint8_t> bytes(table.size() * kRecordBytes);
+  for (size_t i = 0; i < table.size(); ++i) EncodeRecord(table[i], bytes.data() + i * kRecordBytes);
+  return platform::ReplaceFile(kRecordsFile, bytes.data(), bytes.size());
 }
 
 }  // namespace quarn

@@ -1,5 +1,5 @@
 // The dispatch table of the seven screens' per-frame handlers (each lives with its screen).
-#include "screens.h"
+#include "quarn/screens.h"
 
 namespace quarn {
 

@@ -1,7 +1,7 @@
 // The seven screens' per-frame handlers, called by the main loop with the display cleared.
 #pragma once
 
-#include "quarn_game.h"
+#include "quarn/quarn_game.h"
 
 namespace quarn {
 

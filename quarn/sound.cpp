@@ -1,5 +1,5 @@
 // Playing the sound effects on the game's fixed mixer channels.
-#include "sound.h"
+#include "quarn/sound.h"
 
 namespace quarn {
 

@@ -1,19 +1,19 @@
 // The program's entry: start-up in its fixed order, the screen loop, and the shutdown.
-#include "startup.h"
+#include "quarn/startup.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
-#include "command_line.h"
-#include "config.h"
-#include "intro.h"
-#include "lang/language_catalog.h"
-#include "level_dump.h"
-#include "level_setup.h"
-#include "main_loop.h"
-#include "pictures.h"
-#include "quarn_game.h"
+#include "quarn/command_line.h"
+#include "quarn/config.h"
+#include "quarn/intro.h"
+#include "quarn/lang/language_catalog.h"
+#include "quarn/level_dump.h"
+#include "quarn/level_setup.h"
+#include "quarn/main_loop.h"
+#include "quarn/pictures.h"
+#include "quarn/quarn_game.h"
 
 namespace quarn {
 
@@ -31,7 +31,7 @@ bool StartUp(int argc, char** argv) {
   game.recordsTable = DefaultRecordsTable();
   LoadRecords(game.recordsTable);
 
-  if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) return false;
+  if (!platform::Start(platform::Sound::Required)) return false;
   game.screen = platform::SetVideoMode(kScreenWidth, kScreenHeight, kScreenBpp, game.videoFlags);
   if (!game.screen) {
     platform::Quit();

@@ -1,10 +1,10 @@
 // Fills a language pack's text with the game's values after checking its printf conversions.
-#include "text_format.h"
+#include "quarn/text_format.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "lang/language_catalog.h"
+#include "quarn/lang/language_catalog.h"
 
 namespace quarn {
 

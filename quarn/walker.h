@@ -1,7 +1,7 @@
 // Moving a walker: one step in its direction and the next picture of its walking animation.
 #pragma once
 
-#include "level.h"
+#include "quarn/level.h"
 
 namespace quarn {
 

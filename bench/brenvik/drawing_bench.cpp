@@ -2,7 +2,7 @@
 // category rule over the whole deck.
 #include <benchmark/benchmark.h>
 
-#include "scene.h"
+#include "bench/brenvik/scene.h"
 
 namespace {
 

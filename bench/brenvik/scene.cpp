@@ -1,12 +1,12 @@
 // The scene the brenvik benchmarks draw.
-#include "scene.h"
+#include "bench/brenvik/scene.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 
-#include "frame.h"
-#include "platform.h"
+#include "brenvik/frame.h"
+#include "platform/platform.h"
 
 namespace brenvik_bench {
 

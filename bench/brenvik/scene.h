@@ -2,8 +2,8 @@
 // the home map, with the launcher's deck built.
 #pragma once
 
-#include "ccg_game.h"
-#include "ccg_trumps.h"
+#include "brenvik/ccg_game.h"
+#include "brenvik/duel/ccg_trumps.h"
 
 namespace brenvik_bench {
 

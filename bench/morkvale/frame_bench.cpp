@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frame_scene.h"
+#include "bench/morkvale/frame_scene.h"
 #include "morkvale/gameclient.h"
 #include "morkvale/gameserver.h"
 #include "morkvale/render.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "frame_scene.h"
+#include "bench/morkvale/frame_scene.h"
 
 int main(int argc, char** argv) {
   if (argc != 3 || (std::strcmp(argv[1], "turn") != 0 && std::strcmp(argv[1], "noturn") != 0)) {

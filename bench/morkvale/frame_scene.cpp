@@ -1,5 +1,5 @@
 // The scene the frame benchmarks measure: the game started from its data, a few turns played.
-#include "frame_scene.h"
+#include "bench/morkvale/frame_scene.h"
 
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include "morkvale/initall.h"
 #include "morkvale/platform.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace morkvale_bench {
 

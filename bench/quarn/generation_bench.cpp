@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
-#include "maze_generator.h"
-#include "pictures.h"
-#include "quarn_game.h"
+#include "quarn/maze_generator.h"
+#include "quarn/pictures.h"
+#include "quarn/quarn_game.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "maze_generator.h"
-#include "pictures.h"
-#include "quarn_game.h"
+#include "quarn/maze_generator.h"
+#include "quarn/pictures.h"
+#include "quarn/quarn_game.h"
 
 int main(int argc, char** argv) {
   const int levels = argc > 1 ? std::atoi(argv[1]) : 20;

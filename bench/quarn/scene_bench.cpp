@@ -1,8 +1,8 @@
 // Time to draw one game frame (DrawScene) in a level of the largest size, N = 99.
 #include <benchmark/benchmark.h>
 
-#include "scene.h"
-#include "scene_setup.h"
+#include "quarn/scene.h"
+#include "bench/quarn/scene_setup.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "scene.h"
-#include "scene_setup.h"
+#include "quarn/scene.h"
+#include "bench/quarn/scene_setup.h"
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 20;

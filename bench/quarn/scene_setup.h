@@ -8,13 +8,13 @@
 
 #include <cstdlib>
 
-#include "lang/language_catalog.h"
-#include "level_setup.h"
-#include "maze_generator.h"
-#include "pictures.h"
-#include "platform.h"
-#include "quarn_game.h"
-#include "startup.h"
+#include "quarn/lang/language_catalog.h"
+#include "quarn/level_setup.h"
+#include "quarn/maze_generator.h"
+#include "quarn/pictures.h"
+#include "platform/platform.h"
+#include "quarn/quarn_game.h"
+#include "quarn/startup.h"
 
 namespace quarn_bench {
 
@@ -27,7 +27,7 @@ inline bool OpenLargestLevel() {
   o.virtualClock = true;
   o.scale = 1;
   platform::Configure(o);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return false;
+  if (!platform::Start(platform::Sound::Optional)) return false;
   quarn::QuarnGame& g = quarn::game;
   g.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
   if (!g.screen) return false;

@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cstdio>
 
-#include "ccg_trumps.h"
-#include "duel_input.h"
-#include "frame.h"
-#include "platform.h"
+#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/duel/duel_input.h"
+#include "brenvik/frame.h"
+#include "platform/platform.h"
 
 namespace {
 

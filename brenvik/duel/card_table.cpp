@@ -1,5 +1,5 @@
 // The 32 cards of the rally deck, in deck order.
-#include "ccg_trumps.h"
+#include "brenvik/duel/ccg_trumps.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The Trumps hand's list operations.
-#include "ccg_hand.h"
+#include "brenvik/duel/ccg_hand.h"
 
 CCGHand::~CCGHand() { Clear(); }
 

@@ -1,11 +1,11 @@
 // Building the deck (pictures and card table) and the rule that decides a category.
-#include "ccg_trumps.h"
+#include "brenvik/duel/ccg_trumps.h"
 
 #include <SDL/SDL_image.h>
 
 #include <cstdio>
 
-#include "embedded_images.h"
+#include "brenvik/embedded_images.h"
 
 namespace {
 

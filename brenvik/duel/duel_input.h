@@ -3,8 +3,8 @@
 
 #include <SDL/SDL.h>
 
-#include "input_events.h"
-#include "platform.h"
+#include "brenvik/input_events.h"
+#include "platform/platform.h"
 
 namespace duel {
 

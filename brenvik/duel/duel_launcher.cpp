@@ -1,14 +1,14 @@
 // The duel launcher and the deck viewer, each with a deck of its own built on first use.
-#include "duel_launcher.h"
+#include "brenvik/duel/duel_launcher.h"
 
 #include <cstdio>
 
-#include "ccg_game.h"
-#include "ccg_trumps.h"
-#include "duel_entry.h"
-#include "duel_input.h"
-#include "frame.h"
-#include "platform.h"
+#include "brenvik/ccg_game.h"
+#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/duel_entry.h"
+#include "brenvik/duel/duel_input.h"
+#include "brenvik/frame.h"
+#include "platform/platform.h"
 
 namespace {
 

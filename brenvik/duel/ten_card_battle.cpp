@@ -1,14 +1,14 @@
 // "10 Card Battle": ten cards each, a category chosen for every card of the player, then the ten
 // pairings turned over one by one, a point each.
-#include "ten_card_battle.h"
+#include "brenvik/duel/ten_card_battle.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "ccg_trumps.h"
-#include "duel_input.h"
-#include "frame.h"
-#include "platform.h"
+#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/duel/duel_input.h"
+#include "brenvik/frame.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void TenCardBattle::HandleResultEvents() {
   while (platform::PollEvent(&e)) {
     // The developer keys are the keyboard's arrows; a PC's keyboard delivers them as the stick,
     // so there the stick's four directions stand in for them.
-    const bool stickToo = !platform::kHandheld;
+    const bool stickToo = !platform::IsHandheld();
     const auto devKey = [&](SDLKey key, int button) {
       return IsKeyDown(e, key) || (stickToo && IsButtonDown(e, button));
     };

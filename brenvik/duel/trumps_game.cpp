@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <utility>
 
-#include "ccg_hand.h"
-#include "ccg_trumps.h"
-#include "duel_input.h"
-#include "frame.h"
-#include "platform.h"
+#include "brenvik/duel/ccg_hand.h"
+#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/duel/duel_input.h"
+#include "brenvik/frame.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The catalogue of language packs found in "./lang", and lookup of interface texts by number.
-#include "language_catalog.h"
+#include "quarn/lang/language_catalog.h"
 
 #include <dirent.h>
 
 #include <cstdio>
 #include <cstring>
 
-#include "line_reader.h"
+#include "quarn/lang/line_reader.h"
 
 namespace quarn {
 

@@ -1,5 +1,5 @@
 // Reads text files line by line into a bounded buffer, as the pack and configuration readers do.
-#include "line_reader.h"
+#include "quarn/lang/line_reader.h"
 
 namespace quarn {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ccg_trumps.h"
-#include "fixture.h"
+#include "brenvik/duel/ccg_trumps.h"
+#include "tests/brenvik/fixture.h"
 
 namespace {
 

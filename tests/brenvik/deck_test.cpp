@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "ccg_trumps.h"
-#include "fixture.h"
+#include "brenvik/duel/ccg_trumps.h"
+#include "tests/brenvik/fixture.h"
 
 namespace {
 

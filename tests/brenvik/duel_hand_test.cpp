@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ccg_hand.h"
+#include "brenvik/duel/ccg_hand.h"
 
 namespace {
 

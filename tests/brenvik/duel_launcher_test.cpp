@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ccg_trumps.h"
-#include "duel_launcher.h"
-#include "fixture.h"
+#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/duel/duel_launcher.h"
+#include "tests/brenvik/fixture.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ccg_trumps.h"
-#include "fixture.h"
-#include "ten_card_battle.h"
+#include "brenvik/duel/ccg_trumps.h"
+#include "tests/brenvik/fixture.h"
+#include "brenvik/duel/ten_card_battle.h"
 
 namespace {
 

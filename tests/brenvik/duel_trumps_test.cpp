@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "ccg_trumps.h"
-#include "fixture.h"
+#include "brenvik/duel/ccg_trumps.h"
+#include "tests/brenvik/fixture.h"
 
 namespace {
 

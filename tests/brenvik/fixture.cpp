@@ -1,12 +1,12 @@
 // Test fixtures for brenvik.
-#include "fixture.h"
+#include "tests/brenvik/fixture.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "duel_launcher.h"
+#include "brenvik/duel/duel_launcher.h"
 #include <utility>
 
 namespace brenvik_test {

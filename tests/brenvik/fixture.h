@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "ccg_game.h"
-#include "duel_entry.h"
-#include "platform.h"
+#include "brenvik/ccg_game.h"
+#include "brenvik/duel_entry.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace brenvik_test {
 

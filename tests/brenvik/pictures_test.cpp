@@ -2,9 +2,9 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include "ccg_game.h"
-#include "embedded_images.h"
-#include "fixture.h"
+#include "brenvik/ccg_game.h"
+#include "brenvik/embedded_images.h"
+#include "tests/brenvik/fixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include "ccg_game.h"
-#include "fixture.h"
+#include "brenvik/ccg_game.h"
+#include "tests/brenvik/fixture.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <limits>
 #include <vector>
 
-#include "ccg_game.h"
-#include "fixture.h"
-#include "save_record.h"
+#include "brenvik/ccg_game.h"
+#include "tests/brenvik/fixture.h"
+#include "brenvik/save_record.h"
 
 namespace {
 

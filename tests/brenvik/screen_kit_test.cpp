@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "ccg_game.h"
-#include "fixture.h"
+#include "brenvik/ccg_game.h"
+#include "tests/brenvik/fixture.h"
 
 namespace {
 

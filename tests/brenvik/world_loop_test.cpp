@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "ccg_game.h"
-#include "fixture.h"
+#include "brenvik/ccg_game.h"
+#include "tests/brenvik/fixture.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "ccg_game.h"
-#include "fixture.h"
-#include "map_data.h"
+#include "brenvik/ccg_game.h"
+#include "tests/brenvik/fixture.h"
+#include "brenvik/map_data.h"
 
 namespace {
 

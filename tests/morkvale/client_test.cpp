@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "fixture.h"
+#include "tests/morkvale/fixture.h"
 #include "morkvale/gameclient.h"
 #include "morkvale/gameserver.h"
 #include "morkvale/globalvar.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "fixture.h"
+#include "tests/morkvale/fixture.h"
 #include "morkvale/gameserver.h"
 #include "morkvale/globalvar.h"
 #include "morkvale/mainmenu.h"

@@ -1,5 +1,5 @@
 // Helpers of morkvale's tests: a headless platform on the virtual clock and temporary files.
-#include "fixture.h"
+#include "tests/morkvale/fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "morkvale/initall.h"
 #include "morkvale/platform.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace morkvale_test {
 

@@ -1,12 +1,13 @@
 // The frame loop: the 500 ms turn clock on the virtual clock, START opening the menu, leaving.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "tests/morkvale/fixture.h"
 #include "morkvale/gameloop.h"
 #include "morkvale/gameproc.h"
 #include "morkvale/globalvar.h"
 #include "morkvale/platform.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace mv = morkvale;
 using morkvale_test::StartGame;

@@ -5,12 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "fixture.h"
+#include "tests/morkvale/fixture.h"
 #include "morkvale/gameloop.h"
 #include "morkvale/gameproc.h"
 #include "morkvale/globalvar.h"
 #include "morkvale/mainmenu.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace mv = morkvale;
 

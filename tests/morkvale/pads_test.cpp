@@ -2,10 +2,11 @@
 // direction changes and presses.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "tests/morkvale/fixture.h"
 #include "morkvale/globalvar.h"
 #include "morkvale/platform.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace mv = morkvale;
 using morkvale_test::Press;

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "fixture.h"
+#include "tests/morkvale/fixture.h"
 #include "morkvale/globalvar.h"
 #include "morkvale/initall.h"
 #include "morkvale/sfont.h"

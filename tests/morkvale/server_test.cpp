@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "fixture.h"
+#include "tests/morkvale/fixture.h"
 #include "morkvale/gameserver.h"
 #include "morkvale/globalvar.h"
 #include "morkvale/tables.h"

@@ -1,7 +1,8 @@
 // The virtual clock: waits return at once and move it; flips can move it by a fixed step.
 #include <gtest/gtest.h>
 
-#include "platform.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace {
 

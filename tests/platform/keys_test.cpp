@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "platform.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace {
 

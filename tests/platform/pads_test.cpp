@@ -1,7 +1,8 @@
 // The pads: the console's pad always present on a PC, external pads, held states.
 #include <gtest/gtest.h>
 
-#include "platform.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace {
 

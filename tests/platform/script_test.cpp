@@ -1,7 +1,8 @@
 // Input scripts: parsing, and delivery at the flip or time they name.
 #include <gtest/gtest.h>
 
-#include "platform.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace {
 

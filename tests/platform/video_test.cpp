@@ -7,7 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "config.h"
-#include "lang/language_catalog.h"
-#include "temp_dir.h"
+#include "quarn/config.h"
+#include "quarn/lang/language_catalog.h"
+#include "tests/quarn/temp_dir.h"
 
 namespace {
 

@@ -8,12 +8,13 @@
 
 #include <ostream>
 
-#include "pictures.h"
-#include "platform.h"
-#include "quarn_game.h"
-#include "level_setup.h"
-#include "screens.h"
-#include "startup.h"
+#include "quarn/pictures.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
+#include "quarn/quarn_game.h"
+#include "quarn/level_setup.h"
+#include "quarn/screens.h"
+#include "quarn/startup.h"
 
 namespace quarn_test {
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <queue>
 
-#include "game_fixture.h"
-#include "intro.h"
-#include "lang/language_catalog.h"
-#include "menu.h"
+#include "tests/quarn/game_fixture.h"
+#include "quarn/intro.h"
+#include "quarn/lang/language_catalog.h"
+#include "quarn/menu.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "lang/language_catalog.h"
-#include "temp_dir.h"
+#include "quarn/lang/language_catalog.h"
+#include "tests/quarn/temp_dir.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "lang/language_catalog.h"
-#include "startup.h"
-#include "text_format.h"
+#include "quarn/lang/language_catalog.h"
+#include "quarn/startup.h"
+#include "quarn/text_format.h"
 
 namespace {
 

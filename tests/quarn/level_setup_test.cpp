@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "level_dump.h"
-#include "level_setup.h"
-#include "pictures.h"
-#include "quarn_game.h"
-#include "temp_dir.h"
+#include "quarn/level_dump.h"
+#include "quarn/level_setup.h"
+#include "quarn/pictures.h"
+#include "quarn/quarn_game.h"
+#include "tests/quarn/temp_dir.h"
 
 namespace {
 

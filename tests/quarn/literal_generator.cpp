@@ -1,5 +1,5 @@
 // The level recipe read literally: the oracle for the game's generator.
-#include "literal_generator.h"
+#include "tests/quarn/literal_generator.h"
 
 #include <cstdlib>
 

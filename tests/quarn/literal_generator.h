@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "level.h"
-#include "score_record.h"
+#include "quarn/level.h"
+#include "quarn/score_record.h"
 
 namespace quarn_test {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "literal_generator.h"
-#include "maze_generator.h"
-#include "pictures.h"
-#include "quarn_game.h"
+#include "tests/quarn/literal_generator.h"
+#include "quarn/maze_generator.h"
+#include "quarn/pictures.h"
+#include "quarn/quarn_game.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game_fixture.h"
-#include "maze_generator.h"
-#include "menu.h"
-#include "minotaur.h"
-#include "play.h"
-#include "lang/language_catalog.h"
+#include "tests/quarn/game_fixture.h"
+#include "quarn/maze_generator.h"
+#include "quarn/menu.h"
+#include "quarn/minotaur.h"
+#include "quarn/play.h"
+#include "quarn/lang/language_catalog.h"
 
 namespace {
 

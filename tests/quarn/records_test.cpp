@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
-#include "records_screen.h"
-#include "score_record.h"
-#include "temp_dir.h"
+#include "tests/quarn/game_fixture.h"
+#include "quarn/records_screen.h"
+#include "quarn/score_record.h"
+#include "tests/quarn/temp_dir.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "draw_kit.h"
-#include "game_fixture.h"
-#include "particles.h"
-#include "scene.h"
-#include "temp_dir.h"
+#include "quarn/draw_kit.h"
+#include "tests/quarn/game_fixture.h"
+#include "quarn/particles.h"
+#include "quarn/scene.h"
+#include "tests/quarn/temp_dir.h"
 
 namespace {
 

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "config.h"
-#include "lang/language_catalog.h"
-#include "main_loop.h"
-#include "platform.h"
-#include "quarn_game.h"
-#include "screens.h"
-#include "startup.h"
-#include "temp_dir.h"
+#include "quarn/command_line.h"
+#include "quarn/config.h"
+#include "quarn/lang/language_catalog.h"
+#include "quarn/main_loop.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
+#include "quarn/quarn_game.h"
+#include "quarn/screens.h"
+#include "quarn/startup.h"
+#include "tests/quarn/temp_dir.h"
 
 namespace {
 

@@ -1,0 +1,47 @@
+// What tests, benchmarks and the capture command may steer: the virtual clock, frame hooks,
+// scripted input, virtual pads and faults in file replacement. Games never include this.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+// ---- clock and frames ------------------------------------------------------------------------
+void AdvanceClock(Uint32 ms);  // virtual clock only: time passing inside a frame
+int FramesShown();             // flips since Configure
+// Called after every Flip with the game surface and the flip number (tests read frames here).
+void SetFrameHook(std::function<void(SDL_Surface*, int)> hook);
+
+// ---- scripted input --------------------------------------------------------------------------
+// Queues input for delivery: immediately, or once the given flip count or virtual time is reached.
+void PushButton(int button, bool down);
+void PushKey(SDLKey key, bool down);   // passes through the key table like a real key
+void PushQuit();
+struct ScriptStep {
+  enum class When { Frame, Ms } when = When::Frame;
+  Uint32 at = 0;
+  enum class Kind { Button, Key, Quit } kind = Kind::Button;
+  int code = 0;       // button number or SDLKey
+  bool down = true;
+};
+void AddScript(const std::vector<ScriptStep>& steps);
+// Parses script text; on an error returns false and sets *error to "line N: reason".
+bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error);
+
+// Virtual external pads: count, stick axes and buttons.
+void SetVirtualPads(int externalCount);
+void SetVirtualAxis(int pad, int axis, int value);
+void SetVirtualButton(int pad, int button, bool held);
+
+// ---- file replacement faults -----------------------------------------------------------------
+// The step at which ReplaceFile fails from now on (None: no fault). Write stops half-way through.
+enum class ReplaceStep { None, Write, Sync, Close, Rename };
+void SetReplaceFault(ReplaceStep step);
+
+}  // namespace platform
