@@ -92,7 +92,7 @@ struct Recorded {
 
 // Recorded from the build the refactoring started from.
 constexpr Recorded kRecorded[] = {
-    {"title", 32, 0x551f3a0b9aeeb209ull},
+    {"title", 32, 0xcf878dee31ae07faull},  // Load Game without a save says so
     {"world", 148, 0xb7d99ca282aedf76ull},
     {"shop", 155, 0x0d8e5f4823c1445dull},
     {"talk", 89, 0xd156dabde4f9e8aeull},
