@@ -38,6 +38,28 @@ SDL_Event QuitEvent() {
   return e;
 }
 
+bool IsEnter(SDLKey key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
+
+bool AltHeld(const SDL_Event& e) {
+  const auto& s = detail::S();
+  return (e.key.keysym.mod & KMOD_ALT) != 0 || s.keys[SDLK_LALT] || s.keys[SDLK_RALT];
+}
+
+// Alt+Enter switches between window and full screen; the game sees neither its press nor its
+// release (Enter alone is START).
+bool TakeFullScreenKey(const SDL_Event& e, bool down) {
+  auto& s = detail::S();
+  if (IsHandheld() || !IsEnter(e.key.keysym.sym)) return false;
+  if (down && AltHeld(e)) {
+    s.fullScreenKeyDown = true;
+    ToggleFullScreen();
+    return true;
+  }
+  if (down || !s.fullScreenKeyDown) return false;
+  s.fullScreenKeyDown = false;
+  return true;
+}
+
 // Turns one incoming event into what the game sees (possibly nothing) and updates held states.
 void Translate(const SDL_Event& e) {
   auto& s = detail::S();
@@ -47,12 +69,13 @@ void Translate(const SDL_Event& e) {
     case SDL_KEYUP: {
       const bool down = e.type == SDL_KEYDOWN;
       const SDLKey key = e.key.keysym.sym;
+      if (TakeFullScreenKey(e, down)) return;
       if (key >= 0 && key < SDLK_LAST) s.keys[key] = down ? 1 : 0;
       if (key == SDLK_ESCAPE && mode == KeyMode::FullPad && !IsHandheld()) {
         if (down) s.quit = true;
         return;
       }
-      const int button = ButtonForKey(mode, key);
+      const int button = ButtonForKey(s.options, key);
       if (button < 0) {
         s.queue.push_back(e);
         return;
@@ -117,6 +140,7 @@ void ResetInput() {
   s.script.clear();
   s.scriptDone.clear();
   s.quit = false;
+  s.fullScreenKeyDown = false;
   std::memset(s.keyButtonCount, 0, sizeof s.keyButtonCount);
   std::memset(s.scriptButton, 0, sizeof s.scriptButton);
   std::memset(s.keys, 0, sizeof s.keys);

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "platform/file_replace.h"
+#include "platform/paths.h"
 #include "quarn/lang/language_catalog.h"
 #include "quarn/lang/line_reader.h"
 
 namespace quarn {
 
 void ReadConfig() {
-  std::FILE* file = std::fopen(kConfigFile, "r");
+  std::FILE* file = std::fopen(platform::ReadPath(kConfigFile).c_str(), "r");
   if (!file) return;
   std::string value;  // kept from line to line
   std::string line;
@@ -37,7 +38,7 @@ void ReadConfig() {
 void WriteConfig() {
   char line[32];
   const int length = std::snprintf(line, sizeof line, "lang=%i\r\n", languageCatalog.CurrentPack());
-  platform::ReplaceFile(kConfigFile, line, static_cast<size_t>(length));
+  platform::ReplaceFile(platform::WritePath(kConfigFile), line, static_cast<size_t>(length));
 }
 
 }  // namespace quarn

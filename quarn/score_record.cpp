@@ -6,6 +6,7 @@
 
 #include "platform/byte_order.h"
 #include "platform/file_replace.h"
+#include "platform/paths.h"
 
 namespace quarn {
 
@@ -100,7 +101,7 @@ void EncodeRecord(const ScoreRecord& record, uint8_t* bytes) {
 }
 
 void LoadRecords(std::vector<ScoreRecord>& table) {
-  std::FILE* file = std::fopen(kRecordsFile, "rb");
+  std::FILE* file = std::fopen(platform::ReadPath(kRecordsFile).c_str(), "rb");
   if (!file) return;
   uint8_t bytes[kRecordBytes];
   for (ScoreRecord& entry : table) {
@@ -117,7 +118,7 @@ namespace quarn {
 bool SaveRecords(const std::vector<ScoreRecord>& table) {
   std::vector<uint8_t> bytes(table.size() * kRecordBytes);
   for (size_t i = 0; i < table.size(); ++i) EncodeRecord(table[i], bytes.data() + i * kRecordBytes);
-  return platform::ReplaceFile(kRecordsFile, bytes.data(), bytes.size());
+  return platform::ReplaceFile(platform::WritePath(kRecordsFile), bytes.data(), bytes.size());
 }
 
 }  // namespace quarn
