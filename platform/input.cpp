@@ -26,6 +26,11 @@ SDL_Event KeyEvent(SDLKey key, bool down) {
   e.key.type = e.type;
   e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
   e.key.keysym.sym = key;
+  // The modifiers held, as SDL reports them with every key.
+  const auto& held = detail::S().keys;
+  e.key.keysym.mod = static_cast<SDLMod>((held[SDLK_LALT] ? KMOD_LALT : 0) | (held[SDLK_RALT] ? KMOD_RALT : 0) |
+                                         (held[SDLK_LCTRL] ? KMOD_LCTRL : 0) | (held[SDLK_RCTRL] ? KMOD_RCTRL : 0) |
+                                         (held[SDLK_LSHIFT] ? KMOD_LSHIFT : 0) | (held[SDLK_RSHIFT] ? KMOD_RSHIFT : 0));
   // Letters and digits carry their character, as SDL reports them with unicode translation.
   if (key < 128) e.key.keysym.unicode = static_cast<Uint16>(key);
   return e;
@@ -40,10 +45,9 @@ SDL_Event QuitEvent() {
 
 bool IsEnter(SDLKey key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 
-bool AltHeld(const SDL_Event& e) {
-  const auto& s = detail::S();
-  return (e.key.keysym.mod & KMOD_ALT) != 0 || s.keys[SDLK_LALT] || s.keys[SDLK_RALT];
-}
+// Read from the event, not from keys seen going down: switching the display can swallow an Alt
+// release, and a stuck Alt would turn every later Enter into a switch.
+bool AltHeld(const SDL_Event& e) { return (e.key.keysym.mod & KMOD_ALT) != 0; }
 
 // Alt+Enter switches between window and full screen; the game sees neither its press nor its
 // release (Enter alone is START).

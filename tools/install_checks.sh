@@ -66,6 +66,10 @@ play_each() {
   [ "$files" = "$expected" ] || fail "the player's files are not as expected: $files"
   [ "$(stat -c %a "$home/.local/share/quarn")" = 700 ] || fail "the player's directory is not private"
   [ "$(head -c 5 "$home/.local/share/quarn/quarn.cfg")" = "lang=" ] || fail "quarn.cfg: $(cat "$home/.local/share/quarn/quarn.cfg")"
+  # The player's own quarn.cfg is read before the shipped one: the pack chosen there is kept.
+  printf 'lang=1\r\n' > "$home/.local/share/quarn/quarn.cfg"
+  run_game "$prefix/games/quarn" "$home" -headless -frames 30 > "$scratch/quarn.out" 2>&1 || fail "quarn: $(cat "$scratch/quarn.out")"
+  [ "$(cat "$home/.local/share/quarn/quarn.cfg")" = $'lang=1\r' ] || fail "quarn did not read the player's quarn.cfg first"
   for game in "${GAMES[@]}"; do
     local changed
     changed=$(find "$prefix/games/$game" "$prefix/share/games/$game" -newer "$marker")
