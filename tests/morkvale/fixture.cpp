@@ -94,4 +94,12 @@ std::string TempDir::Write(const std::string& name, const std::string& bytes) co
   return path;
 }
 
+DataCopy::DataCopy() : previous_(std::filesystem::current_path().string()) {
+  std::filesystem::copy(MORKVALE_DATA_DIR, dir_.Path(""),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::current_path(dir_.Path(""));
+}
+
+DataCopy::~DataCopy() { std::filesystem::current_path(previous_); }
+
 }  // namespace morkvale_test

@@ -38,4 +38,19 @@ class TempDir {
   std::string dir_;
 };
 
+// A scratch copy of the generated data directory, made the working directory while it lives
+// (the game opens its files by relative paths, as beside the program).
+class DataCopy {
+ public:
+  DataCopy();
+  ~DataCopy();
+  DataCopy(const DataCopy&) = delete;
+  DataCopy& operator=(const DataCopy&) = delete;
+  const TempDir& Dir() const { return dir_; }
+
+ private:
+  TempDir dir_;
+  std::string previous_;
+};
+
 }  // namespace morkvale_test
