@@ -31,11 +31,13 @@ int ScreenshotNumber(const std::string& name) {
   return std::atoi(digits.c_str());
 }
 
-// The highest N of the screenN.bmp files in the working directory; 0 when there is none.
+// The highest N of the screenN.bmp files where screenshots are written; 0 when there is none.
 int HighestScreenshotNumber() {
+  std::filesystem::path dir = std::filesystem::path(platform::WritePath(kShotPrefix)).parent_path();
+  if (dir.empty()) dir = ".";
   int highest = 0;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(".", error), end; !error && it != end; it.increment(error)) {
+  for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
     const int n = ScreenshotNumber(it->path().filename().string());
     if (n > highest) highest = n;
   }
