@@ -1,6 +1,7 @@
 // The character console: its planes, the text writer and the rasteriser.
 #include "morkvale/console.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace morkvale {
@@ -35,6 +36,12 @@ Console::Console() : glyph_(kPlaneCells, 0), foreground_(kPlaneCells, 0), backgr
 
 int Console::Columns(int screenWidth) const { return ShownCells(screenWidth, font_.GlyphWidth()); }
 int Console::Rows(int screenHeight) const { return ShownCells(screenHeight, font_.GlyphHeight()); }
+
+void Console::Clear() {
+  std::fill(glyph_.begin(), glyph_.end(), 0);
+  std::fill(foreground_.begin(), foreground_.end(), 0);
+  std::fill(background_.begin(), background_.end(), 0);
+}
 
 void Console::Write(int column, int row, const char* text, int color) {
   if (row < 0 || row >= kConsoleSize) return;
