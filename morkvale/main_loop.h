@@ -51,7 +51,6 @@ class Game {
   const MainMenu& GetMenu() const { return menu_; }
   const Console& GetConsole() const { return console_; }
   const Display& GetDisplay() const { return display_; }
-  const Pads& GetPads() const { return pads_; }
   const TileTable& Tiles() const { return tiles_; }
   const StringTable& Strings() const { return strings_; }
   const Palette& GetPalette() const { return palette_; }
