@@ -95,11 +95,13 @@ void DrawTitleItems(CCGGame& game, const char* const* items, int count, int curs
 bool CCGGame::TitleMenu() {
   int cursor = kTitleNew;
   bool start = false;
+  bool loadFailed = false;  // shown as in the option menu until the cursor moves
   Uint32 last = platform::Ticks();
   for (;;) {
     SDL_Event e;
     while (platform::PollEvent(&e)) {
       if (e.type == SDL_QUIT) return false;
+      if (IsMenuUp(e) || IsMenuDown(e)) loadFailed = false;
       if (IsMenuUp(e)) cursor = CursorUp(cursor, kTitleCount);
       if (IsMenuDown(e)) cursor = CursorDown(cursor, kTitleCount);
       if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
@@ -111,12 +113,23 @@ bool CCGGame::TitleMenu() {
           start = true;
           break;
         case kTitleFree: FreeGameMenu(); break;
-        case kTitleLoad: start = LoadGame() || start; break;
+        case kTitleLoad:
+          if (LoadGame()) {
+            start = true;
+          } else {
+            loadFailed = true;
+          }
+          break;
         case kTitleCredits: Credits(); break;
         default: return false;
       }
     }
     DrawTitleItems(*this, kTitleItems, kTitleCount, cursor);
+    // On the dialog's panel: the title picture has no quiet place for a status line.
+    if (loadFailed) {
+      BlitAt(dialogBox, screen, 0, kDialogY);
+      DrawText(kDialogTextX, kDialogTextY, "Could not load game.");
+    }
     FlipAndPace(screen, &last, kMenuFrameMs);
     if (start) return true;
   }

@@ -9,9 +9,11 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "brenvik/ccg_game.h"
+#include "platform/testing.h"
 #include "tests/brenvik/fixture.h"
 #include "brenvik/save_record.h"
 
@@ -134,6 +136,40 @@ TEST_F(BrenvikGameTest, ASaveThatCannotBeWrittenReportsFailure) {
   std::filesystem::create_directory("save.dat");  // fopen for writing fails
   game.NewGame();
   EXPECT_FALSE(game.SaveGame());
+}
+
+// Every step of the replacement that can fail: the old save stays byte for byte, no temporary
+// file is left beside it, and both menus say "Could not save game.".
+TEST_F(BrenvikGameTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
+  ScratchDir dir;
+  const Bytes old = Encode(CCGSaveState{3, 4, 101, 'd', 1, 0.5});
+  const platform::ReplaceStep steps[] = {platform::ReplaceStep::Write, platform::ReplaceStep::Sync,
+                                         platform::ReplaceStep::Close, platform::ReplaceStep::Rename};
+  game.NewGame();
+  for (platform::ReplaceStep step : steps) {
+    SCOPED_TRACE(static_cast<int>(step));
+    WriteFile("save.dat", old);
+    platform::Configure(platform::CurrentOptions());
+    platform::SetReplaceFault(step);
+    TextWatch watch(game.font, {{"Could not save game.", 12, 208}});
+    // In-game menu: Down twice to Save, B, Yes; then Option, Save, Yes; Y and Y close both.
+    Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(4, platform::kB),
+            Tap(6, platform::kDown), Tap(7, platform::kB), Tap(8, platform::kDown), Tap(9, platform::kB),
+            Tap(10, platform::kB)});
+    int shown = 0;
+    platform::SetFrameHook([&](SDL_Surface* screen, int frame) {
+      shown += brenvik_test::TextShown(screen, game.font, "Could not save game.", 12, 208) ? 1 : 0;
+      if (frame == 12) brenvik_test::Press(platform::kY);
+      if (frame == 13) brenvik_test::Press(platform::kY);
+    });
+    game.GameMenu();
+    platform::SetReplaceFault(platform::ReplaceStep::None);
+    EXPECT_GE(shown, 4);  // after the in-game menu's save and after the option menu's
+    EXPECT_EQ(ReadFile("save.dat"), old);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"save.dat"});
+  }
 }
 
 class BrenvikOptionMenuTest : public BrenvikGameTest {
