@@ -1,24 +1,21 @@
-// morkvale's "font/font.bmp": an 8-bit picture of 16 x 16 glyphs. Promise: a font that loads
-// fits the font array, its glyph size is a sixteenth of the picture, and every font pixel is
-// 0 or 1; a font that does not load leaves the old one as it was.
-#include <cstring>
-
+// morkvale's "font/font.bmp": an 8-bit picture of 16 x 16 glyphs. Promise: a font that does not
+// load stays unloaded; one that loads has glyphs of at least 1 x 1 pixel, each pixel 0 or 1, all
+// of them inside the font.
 #include "fuzz/fuzz_check.h"
-#include "morkvale/globalvar.h"
-#include "morkvale/sfont.h"
+#include "morkvale/font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzz::ScratchPath("morkvale_font") + "/font/font.bmp";
   FUZZ_CHECK(fuzz::WriteFile(path, data, size));
-  using namespace morkvale;
-  fontx = 0, fonty = 0, charx = 0, chary = 0;
-  std::memset(fontdata, 2, sizeof fontdata);  // a value no loaded font holds
-  if (!s_initfont(path.c_str())) {
-    FUZZ_CHECK(fontx == 0 && fonty == 0 && charx == 0 && chary == 0 && fontdata[0] == 2);
+  morkvale::Font font;
+  if (!font.Load(path.c_str())) {
+    FUZZ_CHECK(!font.Loaded());
     return 0;
   }
-  FUZZ_CHECK(fontx >= 16 && fonty >= 16 && static_cast<long>(fontx) * fonty <= kFontBytes);
-  FUZZ_CHECK(charx == fontx / 16 && chary == fonty / 16);
-  for (long i = 0; i < static_cast<long>(fontx) * fonty; ++i) FUZZ_CHECK(fontdata[i] <= 1);
+  const int w = font.GlyphWidth(), h = font.GlyphHeight();
+  FUZZ_CHECK(w >= 1 && h >= 1 && w * h * 256 <= morkvale::kFontBytes);
+  for (int code = 0; code < 256; ++code)
+    for (int l = 0; l < h; ++l)
+      for (int k = 0; k < w; ++k) FUZZ_CHECK(font.Pixel(code, k, l) <= 1);
   return 0;
 }
