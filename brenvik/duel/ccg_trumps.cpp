@@ -46,6 +46,14 @@ int16_t Value16(int category, const CCGCard& card) {
 
 }  // namespace
 
+SDL_Surface* LoadCardPicture(const char* path, SDL_PixelFormat* format) {
+  SDL_Surface* loaded = IMG_Load(path);
+  if (loaded == nullptr) return nullptr;
+  SDL_Surface* converted = SDL_ConvertSurface(loaded, format, SDL_HWSURFACE | SDL_DOUBLEBUF);
+  SDL_FreeSurface(loaded);
+  return converted;
+}
+
 CCGTrumps::CCGTrumps(SDL_Surface* screen) : screen(screen) {
   for (const DeckPicture& picture : kDeckPictures) {
     SDL_Surface* surface = DecodeEmbedded(picture.name);
@@ -56,11 +64,7 @@ CCGTrumps::CCGTrumps(SDL_Surface* screen) : screen(screen) {
   for (int i = 0; i < kCardCount; ++i) {
     char path[64];
     std::snprintf(path, sizeof path, "gfx/cards/%s.png", cards[i].id);
-    SDL_Surface* loaded = IMG_Load(path);
-    if (loaded != nullptr) {
-      pictures[i] = SDL_ConvertSurface(loaded, screen->format, SDL_HWSURFACE | SDL_DOUBLEBUF);
-      SDL_FreeSurface(loaded);
-    }
+    pictures[i] = LoadCardPicture(path, screen->format);
     // A missing or unreadable picture leaves the card's picture window empty.
     if (pictures[i] == nullptr) std::fprintf(stderr, "brenvik: card picture %s could not be loaded\n", path);
   }

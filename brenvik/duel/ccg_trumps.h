@@ -20,6 +20,10 @@ struct CCGCard {
   int32_t cpuChoices[6];
 };
 
+// Reads a card picture file (PNG) in the display's pixel format; null when it is missing or
+// cannot be decoded.
+SDL_Surface* LoadCardPicture(const char* path, SDL_PixelFormat* format);
+
 class CCGTrumps {
  public:
   static constexpr int kCardCount = 32;
