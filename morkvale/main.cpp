@@ -1,9 +1,7 @@
 // morkvale: the turn-based dungeon game, a game server and its client in one process.
 #include <cstdio>
 
-#include "morkvale/gameloop.h"
-#include "morkvale/initall.h"
-#include "morkvale/platform.h"
+#include "morkvale/main_loop.h"
 #include "platform/program.h"
 
 namespace {
@@ -24,16 +22,15 @@ int main(int argc, char** argv) {
                                   "",
                                   kControls};
   if (const auto status = platform::SetUp(argc, argv, program)) return *status;
-  morkvale::LoadConfig();
-  if (!morkvale::Platform_Init() || !morkvale::Initialize()) {
+  morkvale::Game game;
+  if (!game.Start()) {
     // Back to the console's menu all the same: on the handheld a program that just ends leaves
     // the screen dead. The message naming the cause is already on stderr.
-    morkvale::Platform_ShutDown();
+    game.ShutDown();
     return 1;
   }
-  morkvale::GameLoop();
-  morkvale::SaveConfig();
-  if (!morkvale::Platform_ShutDown()) {
+  game.Run();
+  if (!game.ShutDown()) {
     std::fprintf(stderr, "morkvale: cannot start the console's menu program\n");
     return 1;
   }
