@@ -5,10 +5,14 @@
 PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
           libsdl-image1.2-dev libpng-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
           desktop-file-utils man-db valgrind time)
+# What the fuzz targets and the kill test need beyond that (libFuzzer comes with clang).
+FUZZ_PACKAGES=(clang)
 
+# need_packages [PACKAGE...]: installs those of the packages (default: PACKAGES) that are missing.
 need_packages() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+  local missing=() wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

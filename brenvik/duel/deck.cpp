@@ -40,17 +40,21 @@ int16_t Value16(int category, const Card& card) {
 
 }  // namespace
 
+SDL_Surface* LoadCardPicture(const char* path, SDL_PixelFormat* format) {
+  SDL_Surface* loaded = IMG_Load(path);
+  if (loaded == nullptr) return nullptr;
+  SDL_Surface* converted = SDL_ConvertSurface(loaded, format, SDL_HWSURFACE | SDL_DOUBLEBUF);
+  SDL_FreeSurface(loaded);
+  return converted;
+}
+
 Deck::Deck(SDL_Surface* display, const PictureStore& store) : screen(display) {
   for (const DeckPicture& row : kDeckPictures) this->*row.field = store[row.picture];
   FillCardTable();
   for (int i = 0; i < kCardCount; ++i) {
     char path[64];
     std::snprintf(path, sizeof path, "gfx/cards/%s.png", cards[i].id);
-    SDL_Surface* loaded = IMG_Load(path);
-    if (loaded != nullptr) {
-      pictures[i] = SDL_ConvertSurface(loaded, display->format, SDL_HWSURFACE | SDL_DOUBLEBUF);
-      SDL_FreeSurface(loaded);
-    }
+    pictures[i] = LoadCardPicture(path, display->format);
     // A missing or unreadable picture leaves the card's picture window empty.
     if (pictures[i] == nullptr) std::fprintf(stderr, "brenvik: card picture %s could not be loaded\n", path);
   }

@@ -22,6 +22,10 @@ struct Card {
   int32_t cpuChoices[6];
 };
 
+// Reads a card picture file (PNG) in the display's pixel format; null when it is missing or
+// cannot be decoded.
+SDL_Surface* LoadCardPicture(const char* path, SDL_PixelFormat* format);
+
 class Deck {
  public:
   static constexpr int kCardCount = 32;
