@@ -63,6 +63,9 @@ class BrenvikGame {
   void BuildCells();
   void DrawWorld();
   void MovePlayer(Direction direction);
+  // Whether the player may stand on that cell of the built-in map (a map that does not exist:
+  // nowhere).
+  static bool CanStand(int32_t mapNumber, int32_t x, int32_t y);
   void WorldMap();
   void PrintPosition();
   void NewGame();
@@ -140,6 +143,9 @@ class BrenvikGame {
   uint8_t editorMode = 0;
   uint8_t quitRequested = 0;
   uint8_t inputReset = 0;
+  // False after a portal moved the player until the held direction is let go: a held direction
+  // (even a refused step on the portal cell) never fires a portal again.
+  bool portalsArmed = true;
 
   // Kept from screen to screen for the whole run.
   int32_t screenshotCounter = 0;  // the last screenN.bmp written

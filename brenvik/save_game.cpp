@@ -43,7 +43,11 @@ bool BrenvikGame::LoadGame() {
   uint8_t bytes[kSaveRecordSize];
   const size_t length = std::fread(bytes, 1, sizeof bytes, file);
   std::fclose(file);
-  if (!DecodeSaveRecord(bytes, length, &save)) return false;
+  SaveState read{};
+  if (!DecodeSaveRecord(bytes, length, &read)) return false;
+  // A position no walk can reach would leave the player inside a wall.
+  if (!CanStand(read.mapNumber, read.playerX, read.playerY)) return false;
+  save = read;
   quitRequested = 0;
   InstallMap(save.mapNumber);
   return true;

@@ -1,5 +1,6 @@
 // The screen kit: bitmap text, the menu cursor, the Yes/No dialog, the message box, frame
 // presentation, screenshots and the money line.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int kMoneyX = 252, kMoneyY = 220;
+constexpr int kMoneyRight = 316;       // where an 8-character line at kMoneyX ends
+constexpr size_t kMoneyMaxChars = 12;  // beside the hint line of the in-game and option menus
 
 constexpr const char* kShotPrefix = "screen";
 constexpr const char* kShotSuffix = ".bmp";
@@ -79,7 +82,10 @@ void BrenvikGame::SaveScreenshot() {
 }
 
 void BrenvikGame::DrawMoneyLine() {
-  char line[64];
+  char line[400];  // "%0.2f" of the largest double has over 300 digits
   std::snprintf(line, sizeof line, "%0.2f$", save.money);
-  DrawText(kMoneyX, kMoneyY, line);
+  if (std::strlen(line) > kMoneyMaxChars) std::snprintf(line, sizeof line, "%.4g$", save.money);
+  // Up to 8 characters at the usual place; longer ones end at the same right edge.
+  const int width = 8 * static_cast<int>(std::strlen(line));
+  DrawText(std::min(kMoneyX, kMoneyRight - width), kMoneyY, line);
 }

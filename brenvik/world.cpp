@@ -18,6 +18,7 @@ constexpr int kEditorCursorTile = 38;
 constexpr int kPlaceNameX = 5, kPlaceNameY = 5;
 constexpr int32_t kWorldMapPortal = 999;
 constexpr int kObjectBorder = 1;
+constexpr int kGridCells = 10;
 
 struct TileRule {
   int code;
@@ -215,7 +216,8 @@ void BrenvikGame::MovePlayer(Direction direction) {
   }
   if (save.playerX < 0 || save.playerX >= cols || save.playerY < 0 || save.playerY >= rows) return;
   const Cell& here = cells[save.playerY][save.playerX];
-  if (here.portalMap <= 0) return;
+  if (here.portalMap <= 0 || !portalsArmed) return;
+  portalsArmed = false;
   save.playerX = here.portalX;
   save.playerY = here.portalY;
   save.facing = here.portalFacing;
@@ -226,6 +228,16 @@ void BrenvikGame::MovePlayer(Direction direction) {
   }
   currentMap = here.portalMap;
   InstallMap(currentMap);
+}
+
+bool BrenvikGame::CanStand(int32_t mapNumber, int32_t x, int32_t y) {
+  if (x < 0 || x >= kGridCells || y < 0 || y >= kGridCells) return false;
+  for (const MapData& map : kMaps) {
+    if (map.number != mapNumber) continue;
+    const TileRule* rule = FindRule(map.types[y][x]);
+    return rule != nullptr && rule->blocked == 0;
+  }
+  return false;
 }
 
 void BrenvikGame::WorldMap() {

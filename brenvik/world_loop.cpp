@@ -103,6 +103,7 @@ void BrenvikGame::RunWorld() {
         }
       }
     }
+    if (!left && !right && !up && !down) portalsArmed = true;
     if (inputReset) {
       inputReset = 0;
       stopWalking();

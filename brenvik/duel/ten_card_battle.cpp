@@ -75,6 +75,7 @@ class TenCardBattle {
   Uint32 frameMs_ = kStartFrameMs;
   int animMove_ = kStartAnimMove;
   bool leave_ = false;
+  bool closeAsked_ = false;  // the window was closed while the game could not be left
   Uint32 last_ = 0;
 };
 
@@ -153,14 +154,15 @@ void TenCardBattle::TurnOver(int k) {
   platform::Delay(kAfterTurnMs);
 }
 
-// The player's card k waits for its category. A quit event here is ignored: the game can be
-// left on its result screen. Presses after the choice in the same batch are used up with it.
+// The player's card k waits for its category. The game cannot be left here: a quit event is
+// remembered for the result screen. Presses after the choice in the same batch are used up with it.
 void TenCardBattle::ChooseCategory(int k) {
   int category = 1;
   bool chosen = false;
   for (;;) {
     SDL_Event e;
     while (platform::PollEvent(&e)) {
+      if (e.type == SDL_QUIT) closeAsked_ = true;
       if (chosen) continue;
       if (IsUp(e)) {
         category = duel::PreviousCategory(category);
@@ -178,7 +180,7 @@ void TenCardBattle::ChooseCategory(int k) {
   }
 }
 
-// Pairing k on show until B; a quit event here is ignored like in the choice. Every pending
+// Pairing k on show until B; a quit event is remembered as in the choice. Every pending
 // event is taken, so a second B in the same batch cannot reach the result screen and close it
 // unseen after the last pairing.
 void TenCardBattle::ComparePairing(int k) {
@@ -189,6 +191,7 @@ void TenCardBattle::ComparePairing(int k) {
     SDL_Event e;
     while (platform::PollEvent(&e)) {
       if (IsSelect(e)) next = true;
+      if (e.type == SDL_QUIT) closeAsked_ = true;
     }
     deck_.DrawCard(kPlayerCardX, kBigCardY, mine.card, kAllValues);
     deck_.DrawCard(kOtherCardX, kBigCardY, other.card, kAllValues);
@@ -264,6 +267,11 @@ void TenCardBattle::Run() {
     DrawSlotsAtTargets(0, kTenCardEntries);
     FlipAndPace(deck_.screen, &last_, kMenuFrameMs);
     if (leave_) return;
+    // The result screen is the first place the game can be left: a close seen before is asked now.
+    if (closeAsked_) {
+      closeAsked_ = false;
+      leave_ = deck_.AskYesNo("Do you really want to quit?");
+    }
   }
 }
 

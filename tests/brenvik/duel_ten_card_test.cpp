@@ -182,7 +182,7 @@ TEST_F(BrenvikDuelTenCardTest, EveryCardIsPlayedInTheCategoryChosenForIt) {
       {"B at once", [] { Press(platform::kB); }, 1},
       {"Up wraps to 6", [] { Press(platform::kUp); Press(platform::kB); }, 6},
       {"keys: Down, Down, Up, Space", [] { PressKey(SDLK_DOWN); PressKey(SDLK_DOWN); PressKey(SDLK_UP); PressKey(SDLK_SPACE); }, 2},
-      {"a quit event is ignored", [] { platform::PushQuit(); Press(platform::kB); }, 1},
+      {"a quit event waits for the result screen", [] { platform::PushQuit(); Press(platform::kB); }, 1},
   };
   const unsigned seed = SeedTellingApart({1, 2, 6});
   for (const ChoiceCase& c : cases) {
@@ -191,6 +191,31 @@ TEST_F(BrenvikDuelTenCardTest, EveryCardIsPlayedInTheCategoryChosenForIt) {
     const int resultFrames = Play(seed, line, c.input, [](int) { Press(platform::kB); });
     EXPECT_EQ(resultFrames, 2) << c.name << ": expected " << line;
   }
+}
+
+// Closing the window while a card waits for its category is not lost: the result screen asks the
+// quit question; No keeps the result on screen, and B then leaves.
+TEST_F(BrenvikDuelTenCardTest, ClosingTheWindowBeforeTheResultIsAskedThere) {
+  const std::string line = ExpectedResult(4, 1);
+  const auto bigCardShown = [&] {
+    return !SameColour(PixelAt(game.screen, 120, 150), PixelAt(deck->tableBackground, 120, 150));
+  };
+  bool closed = false;
+  std::vector<bool> asked;  // the question on each result frame
+  // B only while a card waits, so that the close comes in a wait and not in an animation.
+  const int resultFrames = Play(4, line, [&] {
+    if (!bigCardShown()) return;
+    if (!closed) platform::PushQuit();
+    closed = true;
+    Press(platform::kB);
+  }, [&](int n) {
+    asked.push_back(Shown("Do you really want to quit?", 12, 200));
+    if (n == 2) Press(platform::kLeft);  // to No
+    if (n == 3 || n == 4) Press(platform::kB);
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(asked, (std::vector<bool>{false, true, true, false, false}));
+  EXPECT_EQ(resultFrames, 5);
 }
 
 // B pressed twice at once for the last pairing goes on once: the second press is used up there

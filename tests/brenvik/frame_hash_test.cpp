@@ -94,9 +94,9 @@ struct Recorded {
 constexpr Recorded kRecorded[] = {
     {"title", 32, 0xcf878dee31ae07faull},  // Load Game without a save says so
     {"world", 148, 0xb7d99ca282aedf76ull},
-    {"shop", 155, 0x0d8e5f4823c1445dull},
+    {"shop", 155, 0xccfe29197087b60full},   // rules page 2 tells how the first turn is chosen
     {"talk", 89, 0xd156dabde4f9e8aeull},
-    {"menus", 99, 0x49f9b85d0c41f2b2ull},
+    {"menus", 99, 0x2eeee2905b01d727ull},   // the same
     {"deck_viewer", 62, 0x269ce519e29c4d20ull},
     {"map_editor", 82, 0x05fe1e38000d533cull},
     {"trumps", 899, 0x403eb58ab8d38b66ull},

@@ -44,7 +44,7 @@ TEST_F(BrenvikGameTest, TitleLoadGameStaysWithoutAFileAndEntersTheWorldWithOne) 
   }
 
   uint8_t bytes[kSaveRecordSize];
-  EncodeSaveRecord(SaveState{2, 3, 106, 'u', 1, 0.1}, bytes);
+  EncodeSaveRecord(SaveState{3, 3, 106, 'u', 1, 0.1}, bytes);
   std::ofstream("save.dat", std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
   platform::Configure(platform::CurrentOptions());
   game.quitRequested = 1;
@@ -52,7 +52,7 @@ TEST_F(BrenvikGameTest, TitleLoadGameStaysWithoutAFileAndEntersTheWorldWithOne) 
   EXPECT_TRUE(game.TitleMenu());
   EXPECT_EQ(platform::FramesShown(), 4);
   EXPECT_EQ(game.currentMap, 106);
-  EXPECT_EQ(game.save.playerX, 2);
+  EXPECT_EQ(game.save.playerX, 3);
   EXPECT_EQ(game.quitRequested, 0);
 }
 

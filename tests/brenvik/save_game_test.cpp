@@ -81,6 +81,7 @@ const DamagedCase kDamaged[] = {
     {"facing 'x'",           12, 'x',   0},
     {"deck flag 2",          13, 2,     0},
     {"money not a number",   19, 0x7F,  0},
+    {"on the Trumps player", 0, 1,      0},  // (1, 4) of map 101: nobody stands there
 };
 
 TEST_F(BrenvikGameTest, ShortOrDamagedSaveFilesAreRefusedAndChangeNothing) {

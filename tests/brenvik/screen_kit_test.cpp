@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <string>
 
 #include "brenvik/game.h"
 #include "tests/brenvik/fixture.h"
@@ -170,6 +169,29 @@ TEST_F(BrenvikGameTest, ScreenshotKeyInsideTheDialog) {
   EXPECT_TRUE(game.AskYesNo("Sure?"));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "screen1.bmp saved!\n");
   EXPECT_TRUE(std::filesystem::exists("screen1.bmp"));
+}
+
+TEST_F(BrenvikGameTest, MoneyOfAnyValueStaysOnTheScreen) {
+  struct Case {
+    double money;
+    const char* text;
+    int x;
+  };
+  const Case cases[] = {
+      {10.0, "10.00$", 252},
+      {-5.0, "-5.00$", 252},
+      {12345.67, "12345.67$", 244},  // longer lines end where an 8-character one does
+      {123456789.5, "1.235e+08$", 236},
+      {1e300, "1e+300$", 252},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ClearScreen(game.screen, 0, 0, 0);
+    game.save.money = c.money;
+    game.DrawMoneyLine();
+    EXPECT_TRUE(TextShown(game.screen, game.font, c.text, c.x, 220));
+    EXPECT_LE(c.x + 8 * static_cast<int>(std::string(c.text).size()), 320);
+  }
 }
 
 TEST_F(BrenvikGameTest, MoneyLineHasTwoDecimalsAndADollar) {

@@ -73,6 +73,23 @@ TEST_F(BrenvikWorldLoopTest, TripThroughTheWorldMapLeavesThePlayerStanding) {
   EXPECT_EQ(platform::FramesShown(), 16);
 }
 
+// Held Left on the shop's stairs: the first step takes them; the held direction, refused by the
+// wall beyond them, does not take them again until it is let go and pressed anew.
+TEST_F(BrenvikWorldLoopTest, APortalFiresOncePerPress) {
+  game.InstallMap(105);
+  game.save.playerX = 4;
+  game.save.playerY = 1;
+  std::vector<int> maps;
+  platform::SetFrameHook([&](SDL_Surface*, int) { maps.push_back(game.currentMap); });
+  Script({{ButtonAt(1, platform::kLeft, true), ButtonAt(6, platform::kLeft, false), ButtonAt(8, platform::kLeft, true),
+           ButtonAt(9, platform::kLeft, false)},
+          LeaveAt(11)});
+  game.RunWorld();
+  ASSERT_GE(maps.size(), 10u);
+  EXPECT_EQ(std::vector<int>(maps.begin(), maps.begin() + 10),
+            (std::vector<int>{105, 106, 106, 106, 106, 106, 106, 106, 105, 105}));
+}
+
 TEST_F(BrenvikWorldLoopTest, TalkButtonStopsWalking) {
   Script({{ButtonAt(1, platform::kDown, true)}, Tap(2, platform::kB), LeaveAt(5)});
   game.RunWorld();
@@ -171,6 +188,7 @@ TEST_F(BrenvikGameTest, MovePlayerStepsTurnsAndTakesPortals) {
     game.save.playerX = c.x;
     game.save.playerY = c.y;
     game.save.facing = 'u';
+    game.portalsArmed = true;  // each step a new press
     game.MovePlayer(c.direction);
     EXPECT_EQ(game.currentMap, c.expectedMap);
     EXPECT_EQ(game.save.mapNumber, c.expectedMap);
