@@ -5,6 +5,8 @@
 
 namespace quarn {
 
+struct QuarnGame;
+
 constexpr Uint32 kMenuIdleMs = 19999;  // longer than this without a press: back to the intro
 constexpr int kMenuItems = 4;
 
@@ -12,6 +14,6 @@ constexpr int kMenuItems = 4;
 constexpr const char* kPublisherAddress = "quarn.example.org";
 
 // A new game from level 1.
-void StartNewGame();
+void StartNewGame(QuarnGame& game);
 
 }  // namespace quarn
