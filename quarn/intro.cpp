@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "quarn/blink.h"
 #include "quarn/draw_kit.h"
 #include "quarn/lang/language_catalog.h"
 #include "quarn/particles.h"
@@ -49,9 +50,6 @@ constexpr int kStageEdge = 192;
 constexpr int kStageLanes = 13;
 constexpr int kFleeDistance = 2;
 constexpr int kWalkerTop = 87;
-
-constexpr int kBlinkShown = 39;
-constexpr int kBlinkCycle = 80;
 
 bool OffStage(int cx, int cy) { return cx < -kStageCells || cx > kStageCells || cy < -kStageCells || cy > kStageCells; }
 
@@ -216,16 +214,19 @@ void Show(QuarnGame& game) {
 }
 
 void DrawPressLine(QuarnGame& game) {
-  int& blink = game.intro.blink;
-  blink += 1;
   const char* line = game.catalog.Text(9);
-  if (blink > kBlinkShown) {
+  if (!AdvanceBlink(game.intro.blink)) {
     DrawText(game, line, 120, 220, 192, 192, 192);
   } else {
     DrawText(game, line, 121, 221, 192, 192, 192);
     DrawText(game, line, 120, 220, 128, 0, 0);
   }
-  if (blink > kBlinkCycle) blink = 0;
+}
+
+void BackToFadeIn(IntroState& intro) {
+  intro.phase = 0;
+  intro.fadeAlpha = 0;
+  intro.nameAlpha = 255;
 }
 
 }  // namespace
@@ -236,16 +237,12 @@ void StartIntro(QuarnGame& game) {
     for (int j = 0; j < kLogoColumns; ++j) intro.growth[i][j] = kLogoShape[i][j];
   }
   intro.growth[kSeedRow][kSeedColumn] = kSeed;
-  intro.phase = 0;
-  intro.fadeAlpha = 0;
-  intro.nameAlpha = 255;
+  BackToFadeIn(intro);
 }
 
 void ResetIntro(QuarnGame& game) {
   IntroState& intro = game.intro;
-  intro.phase = 0;
-  intro.fadeAlpha = 0;
-  intro.nameAlpha = 255;
+  BackToFadeIn(intro);
   for (SDL_Surface* logo : {game.pictures.logoBlock, game.pictures.silverLogo}) {
     if (logo) SDL_SetAlpha(logo, 0, 255);
   }

@@ -41,13 +41,12 @@ void DumpLevel(QuarnGame& game, std::FILE* out) {
 void RunLevelDump(QuarnGame& game, int levels, unsigned seed, std::FILE* out) {
   game.wallSetCount = CountWallSets();
   std::srand(seed);
-  // What the menu's start item does.
-  game.level.levelsPlayed = 0;
-  game.level.levelInCycle = 0;
-  game.level.sizeSpread = 1;
-  ResetRecord(game.currentRecord);
   for (int i = 0; i < levels; ++i) {
-    StartNextLevel(game);
+    if (i == 0) {
+      StartNewGame(game);
+    } else {
+      StartNextLevel(game);
+    }
     DumpLevel(game, out);
   }
   FreeSounds(game);

@@ -71,6 +71,14 @@ void LoadStepSounds(QuarnGame& game) {
   s.zac = LoadSound(StepSoundFile("zac", set).c_str());
 }
 
+void StartNewGame(QuarnGame& game) {
+  game.level.levelsPlayed = 0;
+  game.level.levelInCycle = 0;
+  game.level.sizeSpread = 1;
+  ResetRecord(game.currentRecord);
+  StartNextLevel(game);
+}
+
 void StartNextLevel(QuarnGame& game) {
   LevelState& level = game.level;
   level.levelsPlayed += 1;

@@ -21,6 +21,9 @@ void LoadWallSet(QuarnGame& game);
 void UseWallSet(QuarnGame& game, int number);
 // The four step sounds of the current wall set.
 void LoadStepSounds(QuarnGame& game);
+// A new game from level 1, as the menu's start item begins it: counters and result reset, then
+// the first level.
+void StartNewGame(QuarnGame& game);
 // Advances the level counters, loads the level's wall set and step sounds, grows the maze.
 void StartNextLevel(QuarnGame& game);
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "quarn/quarn_game.h"
+#include "quarn/scene.h"
 
 namespace quarn {
 
@@ -17,9 +18,6 @@ namespace {
 constexpr int kTreasureChancePercent = 29;  // rand() % 100 <= 29: 30 %
 constexpr int kParticleChancePercent = 4;   // rand() % 100 <= 4: 5 %
 constexpr int kMinotaurMinDistance = 5;     // cells from the entrance, on both axes
-constexpr int kOffMaze = -100;              // pixels: the Minotaur's place on the bonus level
-
-int32_t& N(QuarnGame& game) { return game.level.mazeSize; }
 
 CellCode& Cell(QuarnGame& game, int x, int y) { return game.maze.cell[x][y]; }
 
@@ -29,8 +27,6 @@ bool IsWall(QuarnGame& game, int x, int y) {
   if (static_cast<unsigned>(y) >= static_cast<unsigned>(kGridSide)) return false;
   return game.maze.cell[x][y] == CellCode::Wall;
 }
-
-bool IsWallLike(CellCode code) { return code == CellCode::Wall || code == CellCode::ExitDoor; }
 
 int Random(int n) { return std::rand() % n; }
 
@@ -129,11 +125,17 @@ void GrowWallWith(QuarnGame& game, int x, int y, int hint) {
   }
 }
 
+// A random cell off the border: x drawn first, then y.
+void RandomInnerCell(const QuarnGame& game, int& x, int& y) {
+  const int n = game.level.mazeSize;
+  x = Random(n - 2) + 1;
+  y = Random(n - 2) + 1;
+}
+
 // A random cell off the border; repeated until it is open.
 void RandomOpenCell(QuarnGame& game, int& x, int& y) {
   do {
-    x = Random(N(game) - 2) + 1;
-    y = Random(N(game) - 2) + 1;
+    RandomInnerCell(game, x, y);
   } while (Cell(game, x, y) != CellCode::Open);
 }
 
@@ -158,9 +160,8 @@ void PlaceItem(QuarnGame& game, CellCode type, int variant, int& x, int& y) {
 
 // A border cell: a random place on one of the four sides.
 void DrawBorderCell(QuarnGame& game, int& x, int& y) {
-  const int n = N(game);
-  x = Random(n - 2) + 1;
-  y = Random(n - 2) + 1;
+  const int n = game.level.mazeSize;
+  RandomInnerCell(game, x, y);
   if (Random(10) > 4) {
     x = Random(10) > 4 ? 0 : n - 1;
   } else {
@@ -171,8 +172,6 @@ void DrawBorderCell(QuarnGame& game, int& x, int& y) {
 bool Neighbours(int ax, int ay, int bx, int by) {
   return (ax == bx && std::abs(ay - by) <= 1) || (ay == by && std::abs(ax - bx) == 1);
 }
-
-int Chebyshev(int ax, int ay, int bx, int by) { return std::max(std::abs(ax - bx), std::abs(ay - by)); }
 
 void OpenCell(QuarnGame& game, int x, int y) {
   Cell(game, x, y) = CellCode::Open;
@@ -203,10 +202,7 @@ void ResetFadesAndWalkers(QuarnGame& game) {
   game.level.minimapShown = 0;
   game.level.caughtFade = 255;
   if (SDL_Surface* door = game.walls.piece[kExitDoorPiece]) SDL_SetAlpha(door, 0, 255);
-  const int picture = game.player.direction * 5 + static_cast<int>(game.player.frame);
-  if (picture >= 0 && picture < kWalkerPieces && game.pictures.player[picture]) {
-    SDL_SetAlpha(game.pictures.player[picture], 0, 255);
-  }
+  if (SDL_Surface* picture = WalkerPicture(game.pictures.player, game.player)) SDL_SetAlpha(picture, 0, 255);
   for (Walker* w : {&game.player, &game.minotaur}) {
     w->moving = 0;
     w->frame = 0.0f;
@@ -214,7 +210,7 @@ void ResetFadesAndWalkers(QuarnGame& game) {
 }
 
 void BuildBorder(QuarnGame& game) {
-  const int n = N(game);
+  const int n = game.level.mazeSize;
   for (int i = 0; i < n; ++i) {
     MakeWall(game, i, 0);
     MakeWall(game, i, n - 1);
@@ -225,7 +221,7 @@ void BuildBorder(QuarnGame& game) {
 
 void PlaceEntranceAndExit(QuarnGame& game) {
   LevelState& level = game.level;
-  const int n = N(game);
+  const int n = game.level.mazeSize;
   int ex, ey, xx, xy;
   DrawBorderCell(game, ex, ey);
   DrawBorderCell(game, xx, xy);
@@ -254,7 +250,7 @@ void PlaceEntranceAndExit(QuarnGame& game) {
 // Seeds on the ring just inside the border, away from its corners and from both doors.
 void SeedBorderWalls(QuarnGame& game) {
   const LevelState& level = game.level;
-  const int n = N(game);
+  const int n = game.level.mazeSize;
   for (int i = 0; i < n - 2; ++i) {
     int a, b;
     if (std::rand() % 2 == 1) {
@@ -273,7 +269,7 @@ void SeedBorderWalls(QuarnGame& game) {
 
 // Free-standing seeds; the passages around them form loops.
 void SeedIslandWalls(QuarnGame& game) {
-  const int n = N(game);
+  const int n = game.level.mazeSize;
   for (int i = 0; i < n / 30 + 1; ++i) {
     const int a = Random(n - 6) + 3;
     const int b = Random(n - 6) + 3;
@@ -289,7 +285,7 @@ void SeedIslandWalls(QuarnGame& game) {
 
 void PlacePlayerOnEntrance(QuarnGame& game) {
   const LevelState& level = game.level;
-  const int n = N(game);
+  const int n = game.level.mazeSize;
   Walker& p = game.player;
   p.x = Pixels(level.entranceX);
   p.y = Pixels(level.entranceY);
@@ -376,14 +372,13 @@ void PlaceMinotaur(QuarnGame& game) {
   const LevelState& level = game.level;
   Walker& m = game.minotaur;
   if (level.IsBonusLevel()) {
-    m.x = kOffMaze;
-    m.y = kOffMaze;
+    m.x = kOffMazePixels;
+    m.y = kOffMazePixels;
     return;
   }
   int x, y;
   do {
-    x = Random(N(game) - 2) + 1;
-    y = Random(N(game) - 2) + 1;
+    RandomInnerCell(game, x, y);
   } while (!(std::abs(x - level.entranceX) > kMinotaurMinDistance &&
              std::abs(y - level.entranceY) > kMinotaurMinDistance && Cell(game, x, y) == CellCode::Open));
   m.x = Pixels(x);
@@ -397,7 +392,7 @@ bool CanGrowWall(QuarnGame& game, int x, int y) { return kGrowTable.grows[BlockC
 void GrowWall(QuarnGame& game, int x, int y) { GrowWallWith<false>(game, x, y, -1); }
 
 int WallMask(QuarnGame& game, int x, int y) {
-  const int n = N(game);
+  const int n = game.level.mazeSize;
   int mask = 0;
   if (x > 0 && IsWallLike(Cell(game, x - 1, y))) mask += 8;
   if (x < n - 1 && IsWallLike(Cell(game, x + 1, y))) mask += 2;
@@ -465,7 +460,7 @@ void PlaceBigDiamond(QuarnGame& game) {
 void BuildMinimap(QuarnGame& game) {
   SDL_Surface*& minimap = game.pictures.minimap;
   if (minimap) SDL_FreeSurface(minimap);
-  const int n = N(game);
+  const int n = game.level.mazeSize;
   minimap = SDL_CreateRGBSurface(SDL_SRCCOLORKEY, 2 * n, 2 * n, kScreenBpp, 0, 0, 0, 0);
   if (!minimap) return;
   if (SDL_LockSurface(minimap) != 0) return;

@@ -1,6 +1,7 @@
 // The main menu with the records panel, and the credits page.
 #include "quarn/menu.h"
 
+#include "quarn/blink.h"
 #include "quarn/draw_kit.h"
 #include "quarn/intro.h"
 #include "quarn/lang/language_catalog.h"
@@ -21,8 +22,6 @@ constexpr int kItemY[kMenuItems] = {180, 195, 210, 225};
 constexpr int kCreditsX = 150;
 constexpr int kCreditsFirstText = 51;
 constexpr int kCreditsLines = 5;
-constexpr int kBlinkShown = 39;
-constexpr int kBlinkCycle = 80;
 
 void PreviousPack(QuarnGame& game) {
   int n = game.catalog.CurrentPack() - 1;
@@ -39,6 +38,7 @@ void Confirm(QuarnGame& game, int item) {
   switch (item) {
     case StartItem:
       StartNewGame(game);
+      game.screenState = Play;
       break;
     case LanguageItem:
       NextPack(game);
@@ -71,15 +71,6 @@ void DrawItems(QuarnGame& game) {
 }
 
 }  // namespace
-
-void StartNewGame(QuarnGame& game) {
-  game.level.levelsPlayed = 0;
-  game.level.levelInCycle = 0;
-  game.level.sizeSpread = 1;
-  ResetRecord(game.currentRecord);
-  StartNextLevel(game);
-  game.screenState = Play;
-}
 
 void MenuHandler(QuarnGame& game) {
   int& cursor = game.menu.cursor;
@@ -116,10 +107,7 @@ void CreditsHandler(QuarnGame& game) {
     DrawText(game, game.catalog.Text(kCreditsFirstText + i), kCreditsX, 20 + 20 * i, 255, 255, 255);
   }
   DrawText(game, kPublisherAddress, kCreditsX, 180, 0, 255, 255);
-  int& blink = game.menu.creditsBlink;
-  blink += 1;
-  if (blink <= kBlinkShown) DrawShadowedText(game, game.catalog.Text(14), 80, 220, 255, 255, 0);
-  if (blink > kBlinkCycle) blink = 0;
+  if (AdvanceBlink(game.menu.creditsBlink)) DrawShadowedText(game, game.catalog.Text(14), 80, 220, 255, 255, 0);
 }
 
 }  // namespace quarn

@@ -13,7 +13,4 @@ constexpr int kMenuItems = 4;
 // The web address shown on the credits page.
 constexpr const char* kPublisherAddress = "quarn.example.org";
 
-// A new game from level 1.
-void StartNewGame(QuarnGame& game);
-
 }  // namespace quarn

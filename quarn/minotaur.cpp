@@ -16,10 +16,7 @@ constexpr int kShuffleSwaps = 8;
 constexpr int kDeadEndWalls = 3;
 constexpr int kDeadEndWeight = 5;
 
-bool IsWallLike(QuarnGame& game, int x, int y) {
-  const CellCode code = game.maze.cell[x][y];
-  return code == CellCode::Wall || code == CellCode::ExitDoor;
-}
+bool WallLikeAt(const QuarnGame& game, int x, int y) { return IsWallLike(game.maze.cell[x][y]); }
 
 bool Inside(QuarnGame& game, int x, int y) {
   const int n = game.level.mazeSize;
@@ -30,7 +27,7 @@ int CellOf(int pixels) { return pixels / kCellPixels; }
 
 }  // namespace
 
-bool IsPassable(QuarnGame& game, int x, int y) { return Inside(game, x, y) && !IsWallLike(game, x, y); }
+bool IsPassable(QuarnGame& game, int x, int y) { return Inside(game, x, y) && !WallLikeAt(game, x, y); }
 
 void NeighbourCell(int x, int y, Direction direction, int* nx, int* ny) {
   *nx = x + (direction == PlusX ? 1 : direction == MinusX ? -1 : 0);
@@ -62,7 +59,7 @@ int TrailWeight(QuarnGame& game, int x, int y) {
   int walls = 0;
   const int neighbours[kDirections][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
   for (const auto& n : neighbours) {
-    if (Inside(game, n[0], n[1]) && IsWallLike(game, n[0], n[1])) ++walls;
+    if (Inside(game, n[0], n[1]) && WallLikeAt(game, n[0], n[1])) ++walls;
   }
   return 1 + (walls >= kDeadEndWalls ? kDeadEndWeight : 0);
 }

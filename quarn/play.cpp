@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "quarn/blink.h"
 #include "quarn/draw_kit.h"
 #include "quarn/lang/language_catalog.h"
 #include "quarn/level_setup.h"
@@ -33,10 +34,7 @@ constexpr unsigned kLongestHeartbeatMs = 3000;
 constexpr int kDoorFadeStep = 20;
 constexpr int kBigDiamondSlot = 5;
 constexpr int kBigDiamondBonus = 4;   // the big one counts 1 + 4
-constexpr int kOffMaze = -100;
 constexpr int kCaughtFadeStep = 2;
-constexpr int kBlinkShown = 39;
-constexpr int kBlinkCycle = 80;
 
 bool Held(QuarnGame& game, int button) { return platform::PadButton(game.joystick, button); }
 
@@ -118,7 +116,7 @@ void MoveMinotaur(QuarnGame& game) {
   Walker& m = game.minotaur;
   if (!m.moving) return;
   WalkAndSound(m, kMinotaurStepChannel, game.sounds.zic, game.sounds.zac);
-  const int d = std::max(std::abs(game.player.x - m.x), std::abs(game.player.y - m.y));
+  const int d = Chebyshev(game.player.x, game.player.y, m.x, m.y);
   Mix_Volume(kMinotaurStepChannel, MinotaurStepVolume(game.volume, d));
 }
 
@@ -198,8 +196,8 @@ void HeartbeatAndKey(QuarnGame& game) {
   if (!Near(game, level.keyX, level.keyY)) return;
   level.keyState = 1;
   game.maze.cell[level.keyX / kCellPixels][level.keyY / kCellPixels] = CellCode::Open;
-  level.keyX = kOffMaze;
-  level.keyY = kOffMaze;
+  level.keyX = kOffMazePixels;
+  level.keyY = kOffMazePixels;
   RemoveFirstObject(game, CellCode::Key);
   PlaySound(kEventChannel, game.sounds.key);
 }
@@ -344,10 +342,7 @@ void CaughtHandler(QuarnGame& game) {
   if (picture) SDL_SetAlpha(picture, SDL_SRCALPHA, static_cast<Uint8>(level.caughtFade));
   DrawScene(game);
   level.caughtFade = std::max(level.caughtFade - kCaughtFadeStep, 0);
-  int& blink = game.play.caughtBlink;
-  blink += 1;
-  if (blink <= kBlinkShown) DrawShadowedText(game, game.catalog.Text(14), 80, 110, 255, 255, 0);
-  if (blink > kBlinkCycle) blink = 0;
+  if (AdvanceBlink(game.play.caughtBlink)) DrawShadowedText(game, game.catalog.Text(14), 80, 110, 255, 255, 0);
   if (!AnyFaceButtonHeld(game)) return;
   if (picture) SDL_SetAlpha(picture, 0, 255);
   if (QualifiesForTable(game.recordsTable, game.currentRecord)) {

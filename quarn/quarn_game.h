@@ -1,5 +1,7 @@
 // The game's whole state, owned by the program's start-up and passed by reference to every screen,
 // the generator, the renderer and the records: display, pad, font, texts, level, walkers, assets.
+// Nothing else in the quarn library is writable and program-wide: `objdump -t -C` of the library
+// shows no data object in .bss, .data, .data.rel or .data.rel.local (no survivors).
 #pragma once
 
 #include <SDL/SDL.h>

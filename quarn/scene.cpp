@@ -44,10 +44,6 @@ constexpr int kKeyIconX = 256;
 constexpr int kMapIconX = 276;
 constexpr int kTreasureIconX = 296;
 
-int N(QuarnGame& game) { return game.level.mazeSize; }
-
-bool OnBonusLevel(QuarnGame& game) { return game.level.IsBonusLevel(); }
-
 struct DrawnWalkers {
   bool player = false;
   bool minotaur = false;
@@ -61,7 +57,7 @@ void DrawPlayer(QuarnGame& game, DrawnWalkers& drawn) {
 // On the bonus level the Minotaur is parked off the maze: it only counts as drawn.
 void DrawMinotaur(QuarnGame& game, DrawnWalkers& drawn) {
   drawn.minotaur = true;
-  if (OnBonusLevel(game)) return;
+  if (game.level.IsBonusLevel()) return;
   const Anchor a = Project(game, game.minotaur.x, game.minotaur.y);
   DrawPiece(game, WalkerPicture(game.pictures.minotaur, game.minotaur), a.x, a.y - kWalkerLift);
 }
@@ -70,8 +66,8 @@ void DrawFloor(QuarnGame& game) {
   SDL_Surface* floor = game.walls.piece[kFloorPiece];
   const int cx = game.player.x / kCellPixels;
   const int cy = game.player.y / kCellPixels;
-  const int yEnd = std::min(cy + kFloorRowsAfter, N(game));
-  const int xEnd = std::min(cx + kFloorColumns, N(game));
+  const int yEnd = std::min(cy + kFloorRowsAfter, game.level.mazeSize);
+  const int xEnd = std::min(cx + kFloorColumns, game.level.mazeSize);
   for (int y = std::max(cy - kFloorRowsBefore, 0); y < yEnd; ++y) {
     for (int x = std::max(cx - kFloorColumns, 0); x < xEnd; ++x) {
       const Anchor a = Project(game, kCellPixels * x, kCellPixels * y);
@@ -165,7 +161,7 @@ void DrawStatusBar(QuarnGame& game) {
   Pictures& p = game.pictures;
   DrawPiece(game, p.status, 0, kStatusY);
   DrawText(game, FormatText(game.catalog, 2, {level.levelsPlayed}).c_str(), 8, kStatusTextY, 255, 255, 255);
-  if (OnBonusLevel(game)) {
+  if (game.level.IsBonusLevel()) {
     DrawText(game, FormatText(game.catalog, 19, {level.diamondsTaken, kSmallDiamonds}).c_str(), 75, kStatusTextY, 255, 255, 255);
     DrawText(game, FormatText(game.catalog, 17, {level.bonusRemaining}).c_str(), 148, kStatusTextY, 255, 255, 255);
   }
@@ -208,13 +204,13 @@ void DrawScene(QuarnGame& game) {
 }
 
 void DrawMinimap(QuarnGame& game) {
-  const int n = N(game);
+  const int n = game.level.mazeSize;
   const int left = kCentreX - n;
   const int top = kCentreY - n;
   DrawPiece(game, game.pictures.minimap, left, top);
   if (SDL_LockSurface(game.screen) != 0) return;
   PutBlock(game, left + 2 * (game.player.x / kCellPixels), top + 2 * (game.player.y / kCellPixels), 0, 255, 0);
-  if (!OnBonusLevel(game)) {
+  if (!game.level.IsBonusLevel()) {
     PutBlock(game, left + 2 * (game.minotaur.x / kCellPixels), top + 2 * (game.minotaur.y / kCellPixels), 255, 0, 0);
   }
   SDL_UnlockSurface(game.screen);

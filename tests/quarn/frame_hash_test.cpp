@@ -237,6 +237,7 @@ TEST_F(FrameHashTest, PlayOnEveryWallSetWithMinimapPauseAndDoorFade) {
     SCOPED_TRACE(set);
     Begin("wallset" + std::to_string(set), 100 + set);
     quarn::StartNewGame(game);
+    game.screenState = quarn::Play;
     quarn::UseWallSet(game, set);
     quarn::LoadStepSounds(game);
     if (set == 3) game.level.particlesOn = 1;
@@ -254,6 +255,7 @@ TEST_F(FrameHashTest, PlayOnEveryWallSetWithMinimapPauseAndDoorFade) {
 TEST_F(FrameHashTest, CaughtFadeNameEntryAndTheNewRecord) {
   Begin("caught", 200);
   quarn::StartNewGame(game);
+  game.screenState = quarn::Play;
   game.currentRecord.levels = 2;
   quarn::AddTreasure(game.currentRecord, 5);
   quarn::AddTreasure(game.currentRecord, 9);
@@ -278,6 +280,7 @@ TEST_F(FrameHashTest, CaughtFadeNameEntryAndTheNewRecord) {
 TEST_F(FrameHashTest, BonusLevelWithAnnouncementParticlesAndPause) {
   Begin("bonus", 300);
   quarn::StartNewGame(game);
+  game.screenState = quarn::Play;
   game.level.levelInCycle = 4;
   quarn::StartNextLevel(game);
   ASSERT_TRUE(game.level.IsBonusLevel());
