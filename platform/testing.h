@@ -5,6 +5,7 @@
 #include <SDL/SDL.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,15 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::s
 void SetVirtualPads(int externalCount);
 void SetVirtualAxis(int pad, int axis, int value);
 void SetVirtualButton(int pad, int button, bool held);
+
+// ---- start-up and display -------------------------------------------------------------------
+// SetUp as if the program's file were `executable` (installed or build-tree layouts in scratch dirs).
+struct Program;
+std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv, const Program& program);
+// The screen size full screen uses (0 x 0: ask SDL, as a real run does).
+void SetDesktopSize(int width, int height);
+// Switches between window and full screen, as Alt+Enter does.
+void ToggleFullScreen();
 
 // ---- file replacement faults -----------------------------------------------------------------
 // The step at which ReplaceFile fails from now on (None: no fault). Write stops half-way through.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/file_replace.h"
+#include "platform/paths.h"
 #include "quarn/lang/language_catalog.h"
 #include "quarn/lang/line_reader.h"
 
@@ -32,7 +33,7 @@ int ConfiguredPack(std::FILE* file, int packCount) {
 }
 
 int StartingPack(const LanguageCatalog& catalog) {
-  std::FILE* file = std::fopen(kConfigFile, "r");
+  std::FILE* file = std::fopen(platform::ReadPath(kConfigFile).c_str(), "r");
   if (!file) return 0;
   const int pack = ConfiguredPack(file, catalog.PackCount());
   std::fclose(file);
@@ -42,7 +43,7 @@ int StartingPack(const LanguageCatalog& catalog) {
 bool WriteConfig(const LanguageCatalog& catalog) {
   char line[32];
   const int length = std::snprintf(line, sizeof line, "lang=%i\r\n", catalog.CurrentPack());
-  return platform::ReplaceFile(kConfigFile, line, static_cast<size_t>(length));
+  return platform::ReplaceFile(platform::WritePath(kConfigFile), line, static_cast<size_t>(length));
 }
 
 }  // namespace quarn

@@ -7,6 +7,7 @@
 
 #include "platform/byte_order.h"
 #include "platform/file_replace.h"
+#include "platform/paths.h"
 
 namespace quarn {
 
@@ -122,7 +123,7 @@ void SortTable(std::vector<ScoreRecord>& table) {
 }
 
 void LoadRecords(std::vector<ScoreRecord>& table) {
-  std::FILE* file = std::fopen(kRecordsFile, "rb");
+  std::FILE* file = std::fopen(platform::ReadPath(kRecordsFile).c_str(), "rb");
   if (!file) return;
   uint8_t bytes[kRecordBytes];
   for (ScoreRecord& entry : table) {
@@ -136,7 +137,7 @@ void LoadRecords(std::vector<ScoreRecord>& table) {
 bool SaveRecords(const std::vector<ScoreRecord>& table) {
   std::vector<uint8_t> bytes(table.size() * kRecordBytes);
   for (size_t i = 0; i < table.size(); ++i) EncodeRecord(table[i], bytes.data() + i * kRecordBytes);
-  return platform::ReplaceFile(kRecordsFile, bytes.data(), bytes.size());
+  return platform::ReplaceFile(platform::WritePath(kRecordsFile), bytes.data(), bytes.size());
 }
 
 }  // namespace quarn

@@ -3,7 +3,8 @@
 # Sourced, not run: defines need_packages and build_tree.
 
 PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
-          libsdl-image1.2-dev libpng-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+          libsdl-image1.2-dev libpng-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
+          desktop-file-utils man-db valgrind time)
 
 need_packages() {
   local missing=()

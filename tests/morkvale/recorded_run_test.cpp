@@ -16,10 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "morkvale/gameloop.h"
-#include "morkvale/globalvar.h"
-#include "morkvale/initall.h"
-#include "morkvale/platform.h"
+#include "morkvale/main_loop.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "tests/morkvale/fixture.h"
@@ -132,31 +129,27 @@ void CompareWithRecording(const std::vector<std::string>& lines) {
 
 TEST(MorkvaleRecordedRun, WalkTurnsAndMenuAsRecorded) {
   morkvale_test::DataCopy data;
-  platform::Options options;
-  options.virtualClock = true;
-  options.scale = 1;
-  options.frameStepMs = kFrameMs;
-  platform::Configure(options);
+  morkvale_test::ConfigureHeadless(kFrameMs);
   std::vector<platform::ScriptStep> steps;
   std::string error;
   ASSERT_TRUE(platform::ParseScript(kScript, &steps, &error)) << error;
   platform::AddScript(steps);
 
-  mv::LoadConfig();
-  ASSERT_TRUE(mv::Platform_Init());
-  ASSERT_TRUE(mv::Initialize());
   RunLog log;
-  uint32_t turnSeen = mv::turn;
+  uint32_t turnSeen = 0;
+  mv::Game game;
+  ASSERT_TRUE(game.Start());  // its first, empty frame is shown before the recording starts
   platform::SetFrameHook([&](SDL_Surface* surface, int frame) {
-    if (mv::turn != turnSeen) {
-      turnSeen = mv::turn;
-      log.Packet(turnSeen, mv::net_server_msg[0], mv::kServerMsgCopied);
+    const mv::Mailboxes& mailboxes = game.GetMailboxes();
+    if (game.GetServer().Turn() != turnSeen) {
+      turnSeen = game.GetServer().Turn();
+      log.Packet(turnSeen, mailboxes.toClient[0], mv::kPacketCopied);
     }
-    log.Frame(frame, surface, mv::net_client_msg[0], mv::kClientMsgSize);
+    log.Frame(frame, surface, mailboxes.toServer[0], mv::kClientMailboxSize);
   });
-  mv::GameLoop();
+  game.Run();
   platform::SetFrameHook(nullptr);
-  mv::Platform_ShutDown();
+  game.ShutDown();
   EXPECT_GE(turnSeen, 20u) << "the run covers many turns";
   CompareWithRecording(log.Lines());
 }
