@@ -22,6 +22,28 @@ void DrawShadowedText(QuarnGame& game, const char* text, int x, int y, Uint8 r, 
   DrawText(game, text, x, y, r, g, b);
 }
 
+void DrawOutlinedText(QuarnGame& game, const char* text, int x, int y, Uint8 r, Uint8 g, Uint8 b) {
+  if (!text || !game.font || !game.screen) return;
+  // One dark copy, blitted around the text.
+  SDL_Surface* dark = TTF_RenderText_Blended(game.font, text, SDL_Color{0, 0, 0, 0});
+  if (!dark) return;  // an empty text renders nothing
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      SDL_Rect place{static_cast<Sint16>(x + dx), static_cast<Sint16>(y + dy), 0, 0};
+      SDL_BlitSurface(dark, nullptr, game.screen, &place);
+    }
+  }
+  SDL_FreeSurface(dark);
+  DrawText(game, text, x, y, r, g, b);
+}
+
+int TextWidth(QuarnGame& game, const char* text) {
+  int width = 0, height = 0;
+  if (!text || !game.font || TTF_SizeText(game.font, text, &width, &height) != 0) return 0;
+  return width;
+}
+
 void PutPixel(SDL_Surface* surface, int x, int y, Uint8 r, Uint8 g, Uint8 b) {
   if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return;
   const Uint32 colour = SDL_MapRGB(surface->format, r, g, b);

@@ -15,6 +15,12 @@ void DrawText(QuarnGame& game, const char* text, int x, int y, Uint8 r, Uint8 g,
 // The usual way of drawing a text: black one pixel right of and below (x, y), then in colour.
 void DrawShadowedText(QuarnGame& game, const char* text, int x, int y, Uint8 r, Uint8 g, Uint8 b);
 
+// For texts over the game's picture: a dark one-pixel outline all round, then the text in colour,
+// so that it reads on every wall set and over the logo.
+void DrawOutlinedText(QuarnGame& game, const char* text, int x, int y, Uint8 r, Uint8 g, Uint8 b);
+// The width in pixels of `text` in the game's font (0 without a font).
+int TextWidth(QuarnGame& game, const char* text);
+
 // Writes one pixel in the surface's format (1 to 4 bytes per pixel); points outside are skipped.
 // The caller locks the surface where that is needed.
 void PutPixel(SDL_Surface* surface, int x, int y, Uint8 r, Uint8 g, Uint8 b);

@@ -194,20 +194,20 @@ void Show(QuarnGame& game) {
     return;
   }
   if (seconds <= 5) {
-    DrawShadowedText(game, game.catalog.Text(10), 110, 112, 255, 0, 0);
+    DrawOutlinedText(game, game.catalog.Text(10), 110, 112, 255, 0, 0);
     return;
   }
   if (seconds <= 8) {
-    DrawShadowedText(game, game.catalog.Text(21), 110, 105, 255, 192, 0);
-    DrawShadowedText(game, game.catalog.Text(22), 130, 120, 255, 192, 0);
+    DrawOutlinedText(game, game.catalog.Text(21), 110, 105, 255, 192, 0);
+    DrawOutlinedText(game, game.catalog.Text(22), 130, 120, 255, 192, 0);
     return;
   }
   const int packs = game.catalog.PackCount();
   const Uint32 creditsEnd = 3u * static_cast<Uint32>(packs) + 9u;
   if (packs >= 3 && seconds < creditsEnd) {
     const int k = static_cast<int>((seconds - 9) / 3);
-    DrawShadowedText(game, game.catalog.PackName(k), 110, 105, 255, 192, 0);
-    DrawShadowedText(game, game.catalog.PackAuthor(k), 130, 120, 192, 192, 0);
+    DrawOutlinedText(game, game.catalog.PackName(k), 110, 105, 255, 192, 0);
+    DrawOutlinedText(game, game.catalog.PackAuthor(k), 130, 120, 192, 192, 0);
     return;
   }
   intro.textStamp = platform::Ticks();
@@ -216,9 +216,9 @@ void Show(QuarnGame& game) {
 void DrawPressLine(QuarnGame& game) {
   const char* line = game.catalog.Text(9);
   if (!AdvanceBlink(game.intro.blink)) {
-    DrawText(game, line, 120, 220, 192, 192, 192);
+    DrawOutlinedText(game, line, 120, 220, 192, 192, 192);
   } else {
-    DrawText(game, line, 121, 221, 192, 192, 192);
+    DrawOutlinedText(game, line, 121, 221, 192, 192, 192);
     DrawText(game, line, 120, 220, 128, 0, 0);
   }
 }

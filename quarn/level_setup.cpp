@@ -72,6 +72,9 @@ void LoadStepSounds(QuarnGame& game) {
 }
 
 void StartNewGame(QuarnGame& game) {
+  // The last game's treasure announcement ends with it.
+  game.level.announcedTreasure = 0;
+  game.render.announceY = kScreenHeight;
   game.level.levelsPlayed = 0;
   game.level.levelInCycle = 0;
   game.level.sizeSpread = 1;

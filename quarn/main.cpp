@@ -14,7 +14,7 @@ constexpr const char* kControls =
     "  Backspace                leave a paused game (SELECT)\n"
     "  Z, Space, X, C           confirm\n"
     "  V                        confirm; the minimap while held, once the map is carried\n"
-    "  + and -                  sound volume\n"
+    "  + or =, and -            sound volume (keypad + and - too)\n"
     "  Escape                   leave\n";
 
 }  // namespace

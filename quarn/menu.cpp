@@ -107,7 +107,7 @@ void CreditsHandler(QuarnGame& game) {
     DrawText(game, game.catalog.Text(kCreditsFirstText + i), kCreditsX, 20 + 20 * i, 255, 255, 255);
   }
   DrawText(game, kPublisherAddress, kCreditsX, 180, 0, 255, 255);
-  if (AdvanceBlink(game.menu.creditsBlink)) DrawShadowedText(game, game.catalog.Text(14), 80, 220, 255, 255, 0);
+  if (AdvanceBlink(game.menu.creditsBlink)) DrawOutlinedText(game, game.catalog.Text(14), 80, 220, 255, 255, 0);
 }
 
 }  // namespace quarn

@@ -38,13 +38,6 @@ constexpr int kCaughtFadeStep = 2;
 
 bool Held(QuarnGame& game, int button) { return platform::PadButton(game.joystick, button); }
 
-bool AnyFaceButtonHeld(QuarnGame& game) {
-  for (int b = platform::kA; b <= platform::kY; ++b) {
-    if (Held(game, b)) return true;
-  }
-  return false;
-}
-
 bool OnCell(const Walker& w) { return w.x % kCellPixels == 0 && w.y % kCellPixels == 0; }
 
 bool Near(QuarnGame& game, int x, int y) {
@@ -330,20 +323,25 @@ void DrawPausePanel(QuarnGame& game) {
       y += kTreasureStep;
     }
   }
-  DrawShadowedText(game, game.catalog.Text(6), 135, 4, 255, 0, 0);
+  DrawOutlinedText(game, game.catalog.Text(6), 135, 4, 255, 0, 0);
   DrawShadowedText(game, game.catalog.Text(7), 80, 180, 255, 50, 50);
   DrawShadowedText(game, game.catalog.Text(8), 80, 193, 255, 50, 50);
 }
 
 void CaughtHandler(QuarnGame& game) {
-  platform::DrainEvents();
+  // Only a press made on this screen leaves it: a button held from play (the minimap's) does not.
+  bool pressed = false;
+  SDL_Event event;
+  while (platform::PollEvent(&event)) {
+    if (event.type == SDL_JOYBUTTONDOWN && IsFaceButton(event.jbutton.button)) pressed = true;
+  }
   LevelState& level = game.level;
   SDL_Surface* picture = WalkerPicture(game.pictures.player, game.player);
   if (picture) SDL_SetAlpha(picture, SDL_SRCALPHA, static_cast<Uint8>(level.caughtFade));
   DrawScene(game);
   level.caughtFade = std::max(level.caughtFade - kCaughtFadeStep, 0);
-  if (AdvanceBlink(game.play.caughtBlink)) DrawShadowedText(game, game.catalog.Text(14), 80, 110, 255, 255, 0);
-  if (!AnyFaceButtonHeld(game)) return;
+  if (AdvanceBlink(game.play.caughtBlink)) DrawOutlinedText(game, game.catalog.Text(14), 80, 110, 255, 255, 0);
+  if (!pressed) return;
   if (picture) SDL_SetAlpha(picture, 0, 255);
   if (QualifiesForTable(game.recordsTable, game.currentRecord)) {
     game.play.nameCursor = 0;

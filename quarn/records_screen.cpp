@@ -17,6 +17,8 @@ namespace {
 constexpr int kNameX = 145;
 constexpr int kNameY = 115;
 constexpr int kNameSpacing = 10;
+constexpr int kNamePromptText = 57;
+constexpr int kPromptY = 92;
 
 constexpr int kPanelX = 144;
 constexpr int kPanelTilesWide = 11;
@@ -24,7 +26,7 @@ constexpr int kPanelTilesHigh = 15;
 constexpr int kRowNumberX = 150;
 constexpr int kRowTextX = 160;
 constexpr int kRowHeight = 15;
-constexpr int kIconLeft = 155;
+constexpr int kIconLeft = 152;  // ten icons centred between the frame's lines
 constexpr int kIconSize = 16;
 constexpr int kIconsPerLine = 10;
 
@@ -32,9 +34,12 @@ void DrawNameEntry(QuarnGame& game) {
   const ScoreRecord& record = game.currentRecord;
   for (int i = 0; i < kNameLength; ++i) {
     const char letter[2] = {record.name[i], '\0'};
-    DrawShadowedText(game, letter, kNameX + kNameSpacing * i, kNameY, 255, 255, 255);
+    DrawOutlinedText(game, letter, kNameX + kNameSpacing * i, kNameY, 255, 255, 255);
   }
-  DrawShadowedText(game, "_", kNameX + kNameSpacing * game.play.nameCursor, kNameY + 1, 255, 255, 255);
+  DrawOutlinedText(game, "_", kNameX + kNameSpacing * game.play.nameCursor, kNameY + 1, 255, 255, 255);
+  // The prompt, in the packs that have it.
+  const char* prompt = game.catalog.Text(kNamePromptText);
+  if (prompt[0] != '\0') DrawOutlinedText(game, prompt, kScreenWidth / 2 - TextWidth(game, prompt) / 2, kPromptY, 255, 255, 255);
 }
 
 // Returns the y below the icons.

@@ -146,7 +146,7 @@ void DrawAnnouncement(QuarnGame& game) {
   int& ay = game.render.announceY;
   const std::string line = std::string(game.catalog.Text(kTreasureNameBase)) + " " +
                            game.catalog.Text(kTreasureNameBase + level.announcedTreasure);
-  DrawShadowedText(game, line.c_str(), kAnnounceX, ay, 255, 255, 0);
+  DrawOutlinedText(game, line.c_str(), kAnnounceX, ay, 255, 255, 0);
   const Uint32 t = platform::Ticks() - level.announcementTime;
   if (t < kAnnounceRiseMs) {
     if (ay > kAnnounceTop) ay -= 2;

@@ -95,7 +95,11 @@ int RunQuarn(int argc, char** argv) {
     return 0;
   }
   auto game = std::make_unique<QuarnGame>();
-  if (!StartUp(*game, argc, argv)) return 0;
+  if (!StartUp(*game, argc, argv)) {
+    if (platform::IsHandheld()) return 0;  // the console's own way: nothing shown
+    std::fprintf(stderr, "quarn: cannot start: %s\n", SDL_GetError());
+    return 1;
+  }
   RunMainLoop(*game);
   return ShutDown(*game);
 }

@@ -11,8 +11,9 @@ constexpr int kAudioRate = 22050;
 constexpr int kAudioChannels = 2;
 constexpr int kAudioChunk = 128;
 
-// The whole program. 0 when SDL, the video mode or the pad cannot be started, and after a normal
-// end on a PC; 1 when starting the console's menu program fails on the handheld.
+// The whole program. 0 after a normal end on a PC; 1 when starting the console's menu program
+// fails on the handheld. When SDL, the video mode or the pad cannot be started: 0 on the handheld,
+// and on a PC 1 with SDL's reason on standard error.
 int RunQuarn(int argc, char** argv);
 
 // Starts everything up to the first frame; false when SDL, the video mode or the pad fail.

@@ -30,7 +30,8 @@ int TextNumber(const std::string& keyWord);
 
 class LanguageCatalog {
  public:
-  // Lists the packs of "./lang"; called once, at start-up. No pack is loaded yet.
+  // Lists the packs of "./lang", numbered in file-name order; called once, at start-up. No pack
+  // is loaded yet.
   void ScanPacks();
   // Loads the texts of pack `index`; an index out of range or a pack that cannot be opened
   // changes nothing. When the texts in force then hold no text at all, those of the first pack

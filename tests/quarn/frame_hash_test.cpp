@@ -232,7 +232,7 @@ TEST_F(FrameHashTest, MenuItemsPacksCreditsAndIdleReturn) {
   Run(20);
 }
 
-TEST_F(FrameHashTest, PlayOnEveryWallSetWithMinimapPauseAndDoorFade) {
+TEST_F(FrameHashTest, PlayOnEveryWallSetWithTextsMinimapPauseDoorFadeAndCatch) {
   for (int set = 1; set <= kWallSets; ++set) {
     SCOPED_TRACE(set);
     Begin("wallset" + std::to_string(set), 100 + set);
@@ -241,6 +241,9 @@ TEST_F(FrameHashTest, PlayOnEveryWallSetWithMinimapPauseAndDoorFade) {
     quarn::UseWallSet(game, set);
     quarn::LoadStepSounds(game);
     if (set == 3) game.level.particlesOn = 1;
+    // The texts over the picture (announcement, pause title, catch line) on every set.
+    game.level.announcedTreasure = set + 2;
+    game.level.announcementTime = platform::Ticks();
     Walk();
     game.level.mapCarried = 1;
     HoldFor(platform::kY, 6);
@@ -249,6 +252,11 @@ TEST_F(FrameHashTest, PlayOnEveryWallSetWithMinimapPauseAndDoorFade) {
     const int levelBefore = game.level.levelsPlayed;
     OpenTheDoorAndLeave();
     EXPECT_EQ(game.level.levelsPlayed, levelBefore + 1) << "the exit was taken";
+    quarn::UseWallSet(game, set);
+    game.minotaur.x = game.player.x;
+    game.minotaur.y = game.player.y;
+    Run(30);
+    EXPECT_EQ(game.screenState, quarn::Caught);
   }
 }
 

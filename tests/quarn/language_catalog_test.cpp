@@ -1,8 +1,7 @@
 // The language-pack catalogue on small packs written by the tests.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -16,17 +15,11 @@ namespace {
 using quarn::LanguageCatalog;
 using quarn_test::TempDir;
 
-// Pack numbers follow the directory's own order, so tests look packs up by file name.
+// Packs are numbered in file-name order.
 int PackNumber(const std::string& fileName) {
-  DIR* dir = opendir("lang");
-  int number = -1, index = 0;
-  while (const dirent* e = readdir(dir)) {
-    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-    if (fileName == e->d_name) number = index;
-    ++index;
-  }
-  closedir(dir);
-  return number;
+  const std::vector<std::string> names = quarn_test::FilesIn("lang");
+  const auto found = std::find(names.begin(), names.end(), fileName);
+  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
 
 TEST(LanguageCatalogTest, CrLfLinesKeepTheirTextAndLfLinesLoseTheLastCharacter) {
@@ -184,6 +177,22 @@ TEST(LanguageCatalogTest, APackWithoutTextsTakesTheTextsOfTheFirstPackThatHasSom
   }
   catalog.LoadPack(other);
   EXPECT_STREQ(catalog.Text(1), "other one") << "a pack with texts uses its own";
+}
+
+// Packs are numbered in file-name order, whatever order the directory lists them in: adding a
+// pack never changes which pack an existing number names because of the file system.
+TEST(LanguageCatalogTest, PacksAreNumberedInFileNameOrder) {
+  TempDir dir;
+  for (const char* name : {"mid", "zed", "alpha", "Beta"}) {
+    dir.Write(std::string("lang/") + name, std::string("@lang ") + name + "\r\n@1 text\r\n");
+  }
+  LanguageCatalog catalog;
+  catalog.ScanPacks();
+  ASSERT_EQ(catalog.PackCount(), 4);
+  EXPECT_STREQ(catalog.PackName(0), "Beta");
+  EXPECT_STREQ(catalog.PackName(1), "alpha");
+  EXPECT_STREQ(catalog.PackName(2), "mid");
+  EXPECT_STREQ(catalog.PackName(3), "zed");
 }
 
 TEST(LanguageCatalogTest, NoLangDirectoryMeansNoPacks) {

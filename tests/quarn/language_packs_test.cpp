@@ -29,7 +29,7 @@ const Place kPlaces[] = {
     {8, 178},
     {9, 195},   // intro, blinking bottom line at x 120
     {10, 205},  // intro
-    {11, 158},  // records row at x 160
+    {11, 155},  // records row at x 160, inside the frame's right line at x 316
     {12, 138},  // menu items, left part of the menu screen (144 pixels)
     {13, 138},
     {14, 235},  // caught screen and credits, at x 80
@@ -45,6 +45,7 @@ const Place kPlaces[] = {
     {54, 165},
     {55, 165},
     {56, 138},
+    {57, 300},  // name entry prompt, centred
 };
 constexpr int kTreasureRoom = 295;  // announcement at x 20: text 23, a blank, the treasure's name
 constexpr int kPackNameRoom = 62;   // menu, after the language label
@@ -53,7 +54,7 @@ constexpr int kAuthorRoom = 185;    // intro, pack credits at x 130
 // The widest values the game passes.
 std::string Filled(const quarn::LanguageCatalog& catalog, int number) {
   const std::string kinds = quarn::ExpectedConversions(number);
-  if (kinds == "siii") return quarn::FormatText(catalog, number, {"MMM", 20, 99, 99});
+  if (kinds == "siii") return quarn::FormatText(catalog, number, {"WWW", 20, 999, 999});
   if (kinds == "ii") return quarn::FormatText(catalog, number, {5, 5});
   if (kinds == "i") return quarn::FormatText(catalog, number, {999});
   return catalog.Text(number);

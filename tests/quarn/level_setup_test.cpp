@@ -107,6 +107,17 @@ TEST_F(LevelSetupTest, StartNextLevelRunsTheCycleOfFiveLevels) {
 }
 
 // What a run of "quarn -dumplevels" prints, from a game of its own.
+TEST_F(LevelSetupTest, ANewGameStartsWithoutTheLastGamesTreasureAnnouncement) {
+  game.wallSetCount = quarn::CountWallSets();
+  game.level.announcedTreasure = 9;
+  game.level.announcementTime = 5;
+  game.render.announceY = 210;
+  quarn::StartNewGame(game);
+  EXPECT_EQ(game.level.announcedTreasure, 0);
+  EXPECT_EQ(game.render.announceY, 240) << "the next announcement rises from the bottom again";
+  EXPECT_EQ(game.level.levelsPlayed, 1);
+}
+
 std::string Dump(int levels, unsigned seed) {
   std::FILE* file = std::tmpfile();
   auto game = std::make_unique<quarn::QuarnGame>();

@@ -353,6 +353,54 @@ TEST_F(PlayTest, VolumeButtonsStayBetweenFiveAndOneHundredFifteen) {
   EXPECT_EQ(game.volume, 115);
 }
 
+// On a US keyboard "+" is Shift and "=": "=" with or without Shift and keypad "+" raise the
+// volume, "-" and keypad "-" lower it.
+TEST_F(PlayTest, VolumeKeysOnEveryLayout) {
+  struct Case {
+    std::vector<SDLKey> keys;  // pressed in this order and held for one frame
+    int change;
+  };
+  const Case cases[] = {
+      {{SDLK_EQUALS}, +5},
+      {{SDLK_LSHIFT, SDLK_EQUALS}, +5},
+      {{SDLK_PLUS}, +5},
+      {{SDLK_KP_PLUS}, +5},
+      {{SDLK_MINUS}, -5},
+      {{SDLK_KP_MINUS}, -5},
+  };
+  for (const Case& c : cases) {
+    game.volume = 60;
+    for (SDLKey key : c.keys) platform::PushKey(key, true);
+    Frame();
+    for (SDLKey key : c.keys) platform::PushKey(key, false);
+    Frame();
+    EXPECT_EQ(game.volume, 60 + c.change) << c.keys.back();
+  }
+}
+
+// Holding the minimap's button (a face button) through the catch no longer skips the caught
+// screen: only a press made after the catch leaves it.
+TEST_F(PlayTest, TheCaughtScreenLeavesOnlyOnAPressAfterTheCatch) {
+  game.level.mapCarried = 1;
+  game.currentRecord.levels = 1;
+  Hold(platform::kY, true);
+  Frame();
+  ASSERT_EQ(game.level.minimapShown, 1);
+  game.minotaur.x = game.player.x;
+  game.minotaur.y = game.player.y;
+  Frame();
+  ASSERT_EQ(game.screenState, quarn::Caught);
+  Frames(100);
+  EXPECT_EQ(game.screenState, quarn::Caught) << "the held button does not leave";
+  Hold(platform::kY, false);
+  Frame();
+  EXPECT_EQ(game.screenState, quarn::Caught) << "nor does its release";
+  Hold(platform::kY, true);
+  Frame();
+  Hold(platform::kY, false);
+  EXPECT_EQ(game.screenState, quarn::NameEntry) << "a new press leaves";
+}
+
 TEST_F(PlayTest, MinotaurStepsGrowLouderWithNearness) {
   struct Case {
     int volume, distance, expected;

@@ -1,6 +1,7 @@
 // The isometric view, its depth order, the status bar, the minimap, text and the drawing helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -35,6 +36,44 @@ class RenderTest : public quarn_test::GameFixture {
     game.drawList.push_back(o);
   }
 };
+
+// On a light picture (the ice and marble wall sets, the intro's white) a text over the picture
+// gets a dark edge all round and keeps its colour.
+TEST_F(RenderTest, OutlinedTextHasADarkEdgeAllRoundAndKeepsItsColour) {
+  // The text's inked pixels: yellow, as far as 16 bits and the font's smoothing keep it.
+  auto Yellow = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b < 60; };
+  auto count = [this, Yellow](bool dark) {
+    int n = 0;
+    for (int y = 90; y < 125; ++y) {
+      for (int x = 90; x < 200; ++x) {
+        const Rgb c = PixelAt(game.screen, x, y);
+        n += dark ? (c.r < 64 && c.g < 64 && c.b < 64) : Yellow(c);
+      }
+    }
+    return n;
+  };
+  SDL_FillRect(game.screen, nullptr, SDL_MapRGB(game.screen->format, 255, 255, 255));
+  quarn::DrawText(game, "Ice", 100, 100, 255, 255, 0);
+  EXPECT_EQ(count(true), 0) << "a plain text has no dark edge";
+  SDL_FillRect(game.screen, nullptr, SDL_MapRGB(game.screen->format, 255, 255, 255));
+  quarn::DrawOutlinedText(game, "Ice", 100, 100, 255, 255, 0);
+  EXPECT_GT(count(true), 40);
+  EXPECT_GT(count(false), 10) << "the text keeps its colour";
+  // Dark on every side of the text's inked pixels: left, right, above, below.
+  int left = 999, right = -1, top = 999, bottom = -1;
+  for (int y = 90; y < 125; ++y) {
+    for (int x = 90; x < 200; ++x) {
+      if (!Yellow(PixelAt(game.screen, x, y))) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  ASSERT_LT(left, right);
+  auto darkish = [this](int x, int y) { const Rgb c = PixelAt(game.screen, x, y); return c.r + c.g + c.b < 400; };
+  bool leftEdge = false, rightEdge = false, topEdge = false, bottomEdge = false;
+  for (int y = top; y <= bottom; ++y) leftEdge = leftEdge || darkish(left - 1, y), rightEdge = rightEdge || darkish(right + 1, y);
+  for (int x = left; x <= right; ++x) topEdge = topEdge || darkish(x, top - 1), bottomEdge = bottomEdge || darkish(x, bottom + 1);
+  EXPECT_TRUE(leftEdge && rightEdge && topEdge && bottomEdge);
+}
 
 TEST_F(RenderTest, ProjectionAnchorsThePlayersCellAtTheCentre) {
   OpenMaze(game, 20, 5, 7);

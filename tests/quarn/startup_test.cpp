@@ -1,6 +1,7 @@
 // Start-up words, frame pacing on the virtual clock, and the shutdown of a whole run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -198,6 +199,25 @@ TEST(StartupTest, DesktopQuitEndsTheLoopThroughTheNormalShutdown) {
   EXPECT_GE(platform::FramesShown(), 5);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u) << "SDL was shut down";
   EXPECT_EQ(dir.Read(quarn::kConfigFile), "lang=1\r\n") << "the configured pack was in use to the end";
+}
+
+// On a PC a start-up that fails says why on standard error and ends with status 1.
+TEST(StartupTest, AFailedStartSaysWhyAndEndsWithStatusOne) {
+  TempDir dir;
+  UseVirtualClock();
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const std::string kept = driver ? driver : "";
+  setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+  std::string name = "quarn";
+  char* argv[] = {name.data()};
+  testing::internal::CaptureStderr();
+  const int status = quarn::RunQuarn(1, argv);
+  const std::string said = testing::internal::GetCapturedStderr();
+  setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(said.find("quarn: cannot start: "), std::string::npos) << said;
+  EXPECT_GT(said.size(), std::string("quarn: cannot start: \n").size()) << "with SDL's reason";
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
 }
 
 TEST(StartupTest, StartUpReadsTheConfigurationTheRecordsAndTheWallSets) {
