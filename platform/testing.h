@@ -1,5 +1,6 @@
 // What tests, benchmarks and the capture command may steer: the virtual clock, frame hooks,
-// scripted input, virtual pads and faults in file replacement. Games never include this.
+// scripted input, virtual pads, faults in file replacement and the console's menu program. Games
+// never include this.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -38,6 +39,23 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::s
 void SetVirtualPads(int externalCount);
 void SetVirtualAxis(int pad, int axis, int value);
 void SetVirtualButton(int pad, int button, bool held);
+
+// ---- the console's menu program -------------------------------------------------------------
+// The handheld leaves by changing into the menu's directory and replacing itself with the menu
+// program. Tests point both at places of their own and put a recorder in place of the exec, so
+// that nothing is ever started on the build machine (the test main does so for every test
+// program). Configure leaves these as they are.
+struct ConsoleMenu {
+  std::string directory = "/usr/gp2x";
+  std::string program = "/usr/gp2x/gp2xmenu";
+};
+// Replaces the process with `program`, given its argument list; returns only on failure.
+using ExecFunction = std::function<int(const std::string& program, const std::vector<std::string>& arguments)>;
+void SetConsoleMenu(const ConsoleMenu& menu);
+const ConsoleMenu& CurrentConsoleMenu();
+void SetExec(ExecFunction exec);  // null: the real execv
+// The handheld's way of leaving, in any build (StartConsoleMenu calls it on the handheld only).
+bool LaunchConsoleMenu();
 
 // ---- file replacement faults -----------------------------------------------------------------
 // The step at which ReplaceFile fails from now on (None: no fault). Write stops half-way through.

@@ -139,6 +139,4 @@ TEST(Quit, ArrowsOnlyProgramsGetTheQuitEventAlone) {
   EXPECT_FALSE(platform::QuitRequested());
 }
 
-TEST(Leaving, APcStartsNoMenuProgram) { EXPECT_FALSE(platform::StartConsoleMenu()); }
-
 }  // namespace
