@@ -3,12 +3,23 @@
 #include <ctime>
 
 #include "brenvik/ccg_game.h"
-#include "platform/platform.h"
+#include "platform/program.h"
+
+namespace {
+
+constexpr const char* kControls =
+    "  arrows         walk while held; move a cursor or a choice\n"
+    "  Space          talk, select, answer, close a message\n"
+    "  Return         open the in-game menu; close; go on\n"
+    "  S              save a screenshot (screenN.bmp)\n"
+    "  D, R, E        print the position; reload the map; open the map editor\n"
+    "  duels          Up and Down choose a category, Space plays it\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  platform::Options defaults;
-  defaults.keys = platform::KeyMode::ArrowsOnly;
-  platform::Configure(platform::ParseOptions(argc, argv, defaults));
+  const platform::Program program{"brenvik", platform::KeyMode::ArrowsOnly, {"gfx/cards/a1.png"}, "", kControls};
+  if (const auto status = platform::SetUp(argc, argv, program)) return *status;
   CCGGame game;
   switch (game.Init()) {
     case InitResult::NoDisplay: return 0;

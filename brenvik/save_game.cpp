@@ -5,6 +5,7 @@
 #include "brenvik/frame.h"
 #include "brenvik/menu_kit.h"
 #include "platform/file_replace.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 #include "brenvik/save_record.h"
 
@@ -33,11 +34,11 @@ bool CCGGame::SaveGame() {
   uint8_t bytes[kSaveRecordSize];
   EncodeSaveRecord(save, bytes);
   // Written beside the old save and renamed over it: a full disk or a crash keeps the old one.
-  return platform::ReplaceFile(kSaveFileName, bytes, sizeof bytes);
+  return platform::ReplaceFile(platform::WritePath(kSaveFileName), bytes, sizeof bytes);
 }
 
 bool CCGGame::LoadGame() {
-  std::FILE* file = std::fopen(kSaveFileName, "rb");
+  std::FILE* file = std::fopen(platform::ReadPath(kSaveFileName).c_str(), "rb");
   if (file == nullptr) return false;
   uint8_t bytes[kSaveRecordSize];
   const size_t length = std::fread(bytes, 1, sizeof bytes, file);

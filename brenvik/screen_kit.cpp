@@ -6,6 +6,7 @@
 #include "brenvik/frame.h"
 #include "brenvik/menu_kit.h"
 #include "brenvik/input_events.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 
 namespace {
@@ -37,7 +38,7 @@ void CCGGame::SaveScreenshot() {
   std::snprintf(name, sizeof name, "screen%d.bmp", screenshotCounter);
   // The message is printed whether or not the file could be written, as the player expects
   // one line per press.
-  SDL_RWops* file = SDL_RWFromFile(name, "wb");
+  SDL_RWops* file = SDL_RWFromFile(platform::WritePath(name).c_str(), "wb");
   if (file != nullptr) SDL_SaveBMP_RW(screen, file, 1);
   std::printf("%s saved!\n", name);
   std::fflush(stdout);

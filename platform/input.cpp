@@ -26,6 +26,11 @@ SDL_Event KeyEvent(SDLKey key, bool down) {
   e.key.type = e.type;
   e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
   e.key.keysym.sym = key;
+  // The modifiers held, as SDL reports them with every key.
+  const auto& held = detail::S().keys;
+  e.key.keysym.mod = static_cast<SDLMod>((held[SDLK_LALT] ? KMOD_LALT : 0) | (held[SDLK_RALT] ? KMOD_RALT : 0) |
+                                         (held[SDLK_LCTRL] ? KMOD_LCTRL : 0) | (held[SDLK_RCTRL] ? KMOD_RCTRL : 0) |
+                                         (held[SDLK_LSHIFT] ? KMOD_LSHIFT : 0) | (held[SDLK_RSHIFT] ? KMOD_RSHIFT : 0));
   // Letters and digits carry their character, as SDL reports them with unicode translation.
   if (key < 128) e.key.keysym.unicode = static_cast<Uint16>(key);
   return e;
@@ -38,6 +43,27 @@ SDL_Event QuitEvent() {
   return e;
 }
 
+bool IsEnter(SDLKey key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
+
+// Read from the event, not from keys seen going down: switching the display can swallow an Alt
+// release, and a stuck Alt would turn every later Enter into a switch.
+bool AltHeld(const SDL_Event& e) { return (e.key.keysym.mod & KMOD_ALT) != 0; }
+
+// Alt+Enter switches between window and full screen; the game sees neither its press nor its
+// release (Enter alone is START).
+bool TakeFullScreenKey(const SDL_Event& e, bool down) {
+  auto& s = detail::S();
+  if (IsHandheld() || !IsEnter(e.key.keysym.sym)) return false;
+  if (down && AltHeld(e)) {
+    s.fullScreenKeyDown = true;
+    ToggleFullScreen();
+    return true;
+  }
+  if (down || !s.fullScreenKeyDown) return false;
+  s.fullScreenKeyDown = false;
+  return true;
+}
+
 // Turns one incoming event into what the game sees (possibly nothing) and updates held states.
 void Translate(const SDL_Event& e) {
   auto& s = detail::S();
@@ -47,12 +73,13 @@ void Translate(const SDL_Event& e) {
     case SDL_KEYUP: {
       const bool down = e.type == SDL_KEYDOWN;
       const SDLKey key = e.key.keysym.sym;
+      if (TakeFullScreenKey(e, down)) return;
       if (key >= 0 && key < SDLK_LAST) s.keys[key] = down ? 1 : 0;
       if (key == SDLK_ESCAPE && mode == KeyMode::FullPad && !IsHandheld()) {
         if (down) s.quit = true;
         return;
       }
-      const int button = ButtonForKey(mode, key);
+      const int button = ButtonForKey(s.options, key);
       if (button < 0) {
         s.queue.push_back(e);
         return;
@@ -117,6 +144,7 @@ void ResetInput() {
   s.script.clear();
   s.scriptDone.clear();
   s.quit = false;
+  s.fullScreenKeyDown = false;
   std::memset(s.keyButtonCount, 0, sizeof s.keyButtonCount);
   std::memset(s.scriptButton, 0, sizeof s.scriptButton);
   std::memset(s.keys, 0, sizeof s.keys);

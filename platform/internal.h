@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 
@@ -26,12 +27,19 @@ constexpr int kVirtualAxes = 2;
 
 struct State {
   Options options;
+  Places places;
 
   Uint32 virtualNow = 0;
 
   SDL_Surface* window = nullptr;     // the real display
   SDL_Surface* game = nullptr;       // what the game draws into (the window itself on the handheld)
   SDL_Surface* converted = nullptr;  // the game frame in the window's format, before scaling
+  int gameWidth = 0, gameHeight = 0;
+  bool fullscreen = false;           // the window is the whole screen now
+  int viewScale = 1;                 // where the game's picture lies in the window
+  int viewX = 0, viewY = 0;
+  int desktopWidth = 0, desktopHeight = 0;  // the screen's own size, once known
+  bool desktopAsked = false;
   int frames = 0;
   std::function<void(SDL_Surface*, int)> frameHook;
 
@@ -39,12 +47,14 @@ struct State {
   std::vector<ScriptStep> script;
   std::vector<bool> scriptDone;
   bool quit = false;
+  bool fullScreenKeyDown = false;  // Alt+Enter went down: its release is swallowed too
   int keyButtonCount[kButtonCount] = {};  // keys now held that play each button
   bool scriptButton[kButtonCount] = {};   // buttons held by pushed or scripted input
   Uint8 keys[SDLK_LAST] = {};
   ReplaceStep replaceFault = ReplaceStep::None;
   ConsoleMenu consoleMenu;
   ExecFunction exec;  // empty: the real execv
+  RegisterMapper registerMapper;  // empty: /dev/mem
 
   Pad pads[kMaxPads];
   int virtualPads = -1;  // -1: real joysticks only

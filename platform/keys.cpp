@@ -46,8 +46,13 @@ constexpr KeyName kKeyNames[] = {
 
 }  // namespace
 
-int ButtonForKey(KeyMode mode, SDLKey key) {
+int ButtonForKey(const Options& options, SDLKey key) {
   if (IsHandheld()) return -1;
+  // The player's table wins; its last line about a key counts.
+  for (auto k = options.keyBindings.rbegin(); k != options.keyBindings.rend(); ++k) {
+    if (k->key == key) return k->button;
+  }
+  const KeyMode mode = options.keys;
   if (mode == KeyMode::ArrowsOnly) {
     for (const auto& k : kArrowsOnly) if (k.key == key) return k.button;
     return -1;

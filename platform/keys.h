@@ -7,8 +7,9 @@
 
 namespace platform {
 
-// The pad button a key plays under the given mode, or -1 when it stays a key.
-int ButtonForKey(KeyMode mode, SDLKey key);
+// The pad button a key plays under the options' key mode and the player's table, or -1 when it
+// stays a key.
+int ButtonForKey(const Options& options, SDLKey key);
 bool KeyFromName(const std::string& name, SDLKey* key);
 bool ButtonFromName(const std::string& name, int* button);
 

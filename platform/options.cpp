@@ -53,12 +53,16 @@ Options ParseOptions(int argc, char** argv, Options o) {
     if (std::strcmp(word, "-headless") == 0) {
       o.virtualClock = true;
       o.scale = 1;
+    } else if (std::strcmp(word, "-fullscreen") == 0) {
+      o.fullscreen = true;
     } else if (std::strcmp(word, "-virtual-clock") == 0) {
       o.virtualClock = true;
     } else if (!next) {
       continue;
     } else if (std::strcmp(word, "-scale") == 0 && ReadInt(next, 1, kMaxScale, &v)) {
       o.scale = v, ++i;
+    } else if (std::strcmp(word, "-data") == 0) {
+      o.dataDir = next, ++i;
     } else if (std::strcmp(word, "-script") == 0) {
       o.scriptPath = next, ++i;
     } else if (std::strcmp(word, "-capture") == 0) {

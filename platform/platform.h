@@ -9,6 +9,7 @@
 
 #include <SDL/SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,13 @@ enum Button : int {
 };
 constexpr int kButtonCount = 19;
 
+// One line of a player's key table: `key` plays `button` (kNoButton: the key stays a key).
+constexpr int kNoButton = -1;
+struct KeyBinding {
+  SDLKey key;
+  int button;
+};
+
 // How a program's keyboard plays the pad on a PC.
 enum class KeyMode {
   FullPad,     // every key of the pad table is a button; Escape and the close button ask to quit
@@ -41,6 +49,9 @@ enum class KeyMode {
 struct Options {
   KeyMode keys = KeyMode::FullPad;
   int scale = IsHandheld() ? 1 : 2;  // whole-number window scale on a PC
+  bool fullscreen = false;        // "-fullscreen": the display starts in full screen on a PC
+  std::string dataDir;            // "-data DIR": where the game's data is (see paths.h)
+  std::vector<KeyBinding> keyBindings;  // the player's keys.cfg, over the built-in key table
   bool virtualClock = false;      // Ticks() and Delay() use the virtual clock
   Uint32 frameStepMs = 0;         // virtual clock: milliseconds added by every Flip()
   std::string scriptPath;         // input script to follow (see script.h for its lines)
@@ -52,7 +63,7 @@ struct Options {
 };
 
 // Reads the desktop options from the command line, leaving argv untouched so that the game can
-// read its own words: "-scale N", "-headless" (virtual clock, scale 1), "-script FILE",
+// read its own words: "-scale N", "-fullscreen", "-data DIR", "-headless" (virtual clock, scale 1), "-script FILE",
 // "-capture 1,5,30", "-capture-every N", "-capture-dir DIR", "-framestep MS", "-frames N".
 // Words it does not know are ignored. `defaults` carries the program's key mode.
 Options ParseOptions(int argc, char** argv, Options defaults);
@@ -113,6 +124,11 @@ void DrainEvents();
 void RequestQuit();
 // Keyboard held state, like SDL_GetKeyState (keys mapped to buttons included).
 Uint8* GetKeyState(int* numkeys);
+
+// ---- the handheld's registers ------------------------------------------------------------------
+// Maps `bytes` of the handheld's physical memory at `address` (through /dev/mem) and keeps them
+// mapped for the run. Null on a PC, and when the device cannot be opened or mapped.
+volatile uint16_t* MapRegisters(uint32_t address, size_t bytes);
 
 // ---- leaving ---------------------------------------------------------------------------------
 // On the handheld: chdir("/usr/gp2x") and execl the console's menu program; returns only when

@@ -1,11 +1,12 @@
 // What tests, benchmarks and the capture command may steer: the virtual clock, frame hooks,
-// scripted input, virtual pads, faults in file replacement and the console's menu program. Games
-// never include this.
+// scripted input, virtual pads, faults in file replacement, the console's menu program and the
+// handheld's registers. Games never include this.
 #pragma once
 
 #include <SDL/SDL.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,15 @@ void SetVirtualPads(int externalCount);
 void SetVirtualAxis(int pad, int axis, int value);
 void SetVirtualButton(int pad, int button, bool held);
 
+// ---- start-up and display -------------------------------------------------------------------
+// SetUp as if the program's file were `executable` (installed or build-tree layouts in scratch dirs).
+struct Program;
+std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv, const Program& program);
+// The screen size full screen uses (0 x 0: ask SDL, as a real run does).
+void SetDesktopSize(int width, int height);
+// Switches between window and full screen, as Alt+Enter does.
+void ToggleFullScreen();
+
 // ---- the console's menu program -------------------------------------------------------------
 // The handheld leaves by changing into the menu's directory and replacing itself with the menu
 // program. Tests point both at places of their own and put a recorder in place of the exec, so
@@ -56,6 +66,12 @@ const ConsoleMenu& CurrentConsoleMenu();
 void SetExec(ExecFunction exec);  // null: the real execv
 // The handheld's way of leaving, in any build (StartConsoleMenu calls it on the handheld only).
 bool LaunchConsoleMenu();
+
+// ---- the handheld's registers ------------------------------------------------------------------
+// What MapRegisters hands out on the handheld in place of /dev/mem: tests give a window of their
+// own, and the test main gives none, so that no test ever opens /dev/mem. Null: /dev/mem.
+using RegisterMapper = std::function<volatile uint16_t*(uint32_t address, size_t bytes)>;
+void SetRegisterMapper(RegisterMapper mapper);
 
 // ---- file replacement faults -----------------------------------------------------------------
 // The step at which ReplaceFile fails from now on (None: no fault). Write stops half-way through.

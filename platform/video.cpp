@@ -34,12 +34,12 @@ SDL_Surface* CreateGameSurface(int width, int height, int bpp) {
 }
 
 template <typename Pixel>
-void ScaleRows(const SDL_Surface* from, SDL_Surface* to, int scale) {
-  const int rows = std::min(from->h, to->h / scale);
-  const int columns = std::min(from->w, to->w / scale);
+void ScaleRows(const SDL_Surface* from, SDL_Surface* to, int scale, int left, int top) {
+  const int rows = std::min(from->h, (to->h - top) / scale);
+  const int columns = std::min(from->w, (to->w - left) / scale);
   for (int y = 0; y < rows; ++y) {
     const auto* src = reinterpret_cast<const Pixel*>(static_cast<const Uint8*>(from->pixels) + y * from->pitch);
-    auto* row = static_cast<Uint8*>(to->pixels) + y * scale * to->pitch;
+    auto* row = static_cast<Uint8*>(to->pixels) + (top + y * scale) * to->pitch + left * sizeof(Pixel);
     auto* out = reinterpret_cast<Pixel*>(row);
     for (int x = 0; x < columns; ++x)
       for (int k = 0; k < scale; ++k) *out++ = src[x];
@@ -47,15 +47,78 @@ void ScaleRows(const SDL_Surface* from, SDL_Surface* to, int scale) {
   }
 }
 
-// Copies `from` (window format, game size) into the window, each pixel as a scale x scale block.
-void ScaleInto(SDL_Surface* from, SDL_Surface* to, int scale) {
+// Copies `from` (window format, game size) into the window at (left, top), each pixel as a
+// scale x scale block.
+void ScaleInto(SDL_Surface* from, SDL_Surface* to, int scale, int left, int top) {
   if (SDL_LockSurface(to) != 0) return;
   switch (to->format->BytesPerPixel) {
-    case 4: ScaleRows<Uint32>(from, to, scale); break;
-    case 2: ScaleRows<Uint16>(from, to, scale); break;
+    case 4: ScaleRows<Uint32>(from, to, scale, left, top); break;
+    case 2: ScaleRows<Uint16>(from, to, scale, left, top); break;
     default: break;  // the window is opened at 32 bits; other depths are not asked for
   }
   SDL_UnlockSurface(to);
+}
+
+// The screen's size, asked of SDL before the first mode is set (afterwards SDL reports the mode).
+void AskDesktopSize() {
+  auto& s = detail::S();
+  if (s.desktopAsked) return;
+  s.desktopAsked = true;
+  const SDL_VideoInfo* info = SDL_GetVideoInfo();
+  if (info && info->current_w > 0 && info->current_h > 0) {
+    s.desktopWidth = info->current_w;
+    s.desktopHeight = info->current_h;
+  }
+}
+
+// Opens the window for the game's size: scaled by the option, or the whole screen with the largest
+// whole scale that fits, centred, the rest black (the aspect is kept). A screen that refuses full
+// screen gets the window.
+bool OpenWindow() {
+  auto& s = detail::S();
+  const int scale = s.options.scale < 1 ? 1 : s.options.scale;
+  const int windowWidth = s.gameWidth * scale;
+  const int windowHeight = s.gameHeight * scale;
+  if (s.fullscreen) {
+    // Without a known screen size, full screen takes the window's size.
+    const int width = s.desktopWidth > 0 ? s.desktopWidth : windowWidth;
+    const int height = s.desktopHeight > 0 ? s.desktopHeight : windowHeight;
+    s.window = SDL_SetVideoMode(width, height, kWindowBpp, SDL_SWSURFACE | SDL_FULLSCREEN);
+    if (s.window) {
+      s.viewScale = std::max(1, std::min(width / s.gameWidth, height / s.gameHeight));
+      s.viewX = std::max(0, (width - s.gameWidth * s.viewScale) / 2);
+      s.viewY = std::max(0, (height - s.gameHeight * s.viewScale) / 2);
+      SDL_FillRect(s.window, nullptr, 0);
+      return true;
+    }
+    s.fullscreen = false;
+  }
+  s.window = SDL_SetVideoMode(windowWidth, windowHeight, kWindowBpp, SDL_SWSURFACE);
+  s.viewScale = scale;
+  s.viewX = s.viewY = 0;
+  return s.window != nullptr;
+}
+
+bool MakeConvertedSurface() {
+  auto& s = detail::S();
+  if (s.converted) SDL_FreeSurface(s.converted);
+  s.converted = SDL_CreateRGBSurface(SDL_SWSURFACE, s.gameWidth, s.gameHeight, s.window->format->BitsPerPixel,
+                                     s.window->format->Rmask, s.window->format->Gmask,
+                                     s.window->format->Bmask, 0);
+  return s.converted != nullptr;
+}
+
+// Puts the game's frame into the window and shows it.
+int ShowGameFrame() {
+  auto& s = detail::S();
+  if (s.viewScale == 1) {
+    SDL_Rect at{static_cast<Sint16>(s.viewX), static_cast<Sint16>(s.viewY), 0, 0};
+    SDL_BlitSurface(s.game, nullptr, s.window, &at);
+  } else {
+    SDL_BlitSurface(s.game, nullptr, s.converted, nullptr);
+    ScaleInto(s.converted, s.window, s.viewScale, s.viewX, s.viewY);
+  }
+  return SDL_Flip(s.window);
 }
 
 void Capture(SDL_Surface* surface, int frame) {
@@ -91,21 +154,37 @@ SDL_Surface* SetVideoMode(int width, int height, int bpp, Uint32 flags) {
     s.window = s.game = SDL_SetVideoMode(width, height, bpp, flags);
     return s.game;
   }
-  const int scale = s.options.scale < 1 ? 1 : s.options.scale;
   if (!s.options.title.empty()) SDL_WM_SetCaption(s.options.title.c_str(), s.options.title.c_str());
-  s.window = SDL_SetVideoMode(width * scale, height * scale, kWindowBpp,
-                              SDL_SWSURFACE | (flags & SDL_FULLSCREEN));
-  if (!s.window) return nullptr;
+  AskDesktopSize();
+  s.gameWidth = width;
+  s.gameHeight = height;
+  s.fullscreen = (flags & SDL_FULLSCREEN) != 0 || s.options.fullscreen;
+  if (!OpenWindow()) return nullptr;
   s.game = CreateGameSurface(width, height, bpp);
-  if (!s.game) return nullptr;
-  s.converted = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, s.window->format->BitsPerPixel,
-                                     s.window->format->Rmask, s.window->format->Gmask,
-                                     s.window->format->Bmask, 0);
-  if (!s.converted) {
+  if (!s.game || !MakeConvertedSurface()) {
     FreeGameSurfaces();
     return nullptr;
   }
   return s.game;
+}
+
+void ToggleFullScreen() {
+  auto& s = detail::S();
+  if (IsHandheld() || !s.window || !s.game) return;
+  s.fullscreen = !s.fullscreen;
+  if (!OpenWindow()) {
+    // Neither mode of the new kind opened: go back to the one that worked.
+    s.fullscreen = !s.fullscreen;
+    if (!OpenWindow()) return;
+  }
+  if (MakeConvertedSurface()) ShowGameFrame();
+}
+
+void SetDesktopSize(int width, int height) {
+  auto& s = detail::S();
+  s.desktopWidth = width;
+  s.desktopHeight = height;
+  s.desktopAsked = width > 0 && height > 0;
 }
 
 void SetColors(SDL_Surface* surface, const SDL_Color* colors, int first, int count) {
@@ -119,14 +198,7 @@ int Flip(SDL_Surface* surface) {
   if (IsHandheld() || surface != s.game || !s.window) {
     result = SDL_Flip(surface);
   } else {
-    const int scale = s.options.scale < 1 ? 1 : s.options.scale;
-    if (scale == 1) {
-      SDL_BlitSurface(s.game, nullptr, s.window, nullptr);
-    } else {
-      SDL_BlitSurface(s.game, nullptr, s.converted, nullptr);
-      ScaleInto(s.converted, s.window, scale);
-    }
-    result = SDL_Flip(s.window);
+    result = ShowGameFrame();
   }
   const int frame = ++s.frames;
   Capture(surface, frame);

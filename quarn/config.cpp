@@ -2,20 +2,18 @@
 #include "quarn/config.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/file_replace.h"
+#include "platform/paths.h"
 #include "quarn/lang/language_catalog.h"
 #include "quarn/lang/line_reader.h"
 
 namespace quarn {
 
-void ReadConfig() {
-  std::FILE* file = std::fopen(kConfigFile, "r");
-  if (!file) return;
+int ConfiguredPack(std::FILE* file, int packCount) {
+  int chosen = -1;
   std::string value;  // kept from line to line
   std::string line;
   bool hadLf = false;
@@ -28,16 +26,24 @@ void ReadConfig() {
     errno = 0;
     const long number = std::strtol(value.c_str() + 1, nullptr, 10);
     // A number outside int would wrap into some other pack number; it names no pack.
-    if (errno == ERANGE || number < INT_MIN || number > INT_MAX) continue;
-    languageCatalog.LoadPack(static_cast<int>(number));
+    if (errno == ERANGE || number < 0 || number >= packCount) continue;
+    chosen = static_cast<int>(number);
   }
-  std::fclose(file);
+  return chosen;
 }
 
-void WriteConfig() {
+int StartingPack() {
+  std::FILE* file = std::fopen(platform::ReadPath(kConfigFile).c_str(), "r");
+  if (!file) return 0;
+  const int pack = ConfiguredPack(file, languageCatalog.PackCount());
+  std::fclose(file);
+  return pack >= 0 ? pack : 0;
+}
+
+bool WriteConfig() {
   char line[32];
   const int length = std::snprintf(line, sizeof line, "lang=%i\r\n", languageCatalog.CurrentPack());
-  platform::ReplaceFile(kConfigFile, line, static_cast<size_t>(length));
+  return platform::ReplaceFile(platform::WritePath(kConfigFile), line, static_cast<size_t>(length));
 }
 
 }  // namespace quarn

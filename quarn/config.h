@@ -1,13 +1,20 @@
 // The configuration file "quarn.cfg": the number of the chosen language pack.
 #pragma once
 
+#include <cstdio>
+
 namespace quarn {
 
 constexpr const char* kConfigFile = "quarn.cfg";
 
-// Loads the pack named by a "lang=" line, if any; a missing file changes nothing.
-void ReadConfig();
-// Writes "lang=<current pack>\r\n"; a file that cannot be written is skipped silently.
-void WriteConfig();
+// The pack number of the last "lang=" line that names one of `packCount` packs, or -1 when no
+// line does. The file is read once, whatever its size; nothing is loaded here.
+int ConfiguredPack(std::FILE* file, int packCount);
+
+// The pack to start with: the one "quarn.cfg" names, else 0 (also without the file).
+int StartingPack();
+// Writes "lang=<current pack>\r\n" in place of the old file; false (the old file kept whole) when
+// it cannot be written. The game goes on either way.
+bool WriteConfig();
 
 }  // namespace quarn

@@ -46,8 +46,13 @@ void LoadWallSet() {
     game.wallSetNumber = 0;  // no set to choose from: no rand() % 0
     return;
   }
-  game.wallSetNumber = std::rand() % game.wallSetCount + 1;
-  SDL_Surface* sheet = LoadSheet(WallSetFile(game.wallSetNumber).c_str());
+  UseWallSet(std::rand() % game.wallSetCount + 1);
+}
+
+void UseWallSet(int number) {
+  for (SDL_Surface*& piece : game.walls.piece) FreePicture(piece);
+  game.wallSetNumber = number;
+  SDL_Surface* sheet = LoadSheet(WallSetFile(number).c_str());
   if (!sheet) return;
   for (int i = 0; i < kWallPieces; ++i) {
     const int height = i == kFloorPiece ? kFloorPieceHeight : kWallPieceHeight;

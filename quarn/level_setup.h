@@ -15,6 +15,8 @@ int CountWallSets();
 // Frees the current wall pieces, picks a set at random and cuts it. With no set at all, or a set
 // that fails to load, the level has no wall pictures (null pieces draw nothing).
 void LoadWallSet();
+// Frees the current wall pieces and cuts set `number` (no pieces when it fails to load).
+void UseWallSet(int number);
 // The four step sounds of the current wall set.
 void LoadStepSounds();
 // Advances the level counters, loads the level's wall set and step sounds, grows the maze.

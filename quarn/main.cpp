@@ -1,10 +1,30 @@
-// quarn, the maze game: the desktop options, then the game itself.
-#include "platform/platform.h"
+// quarn, the maze game: the desktop start (options, data, the player's files), then the game itself.
+#include "platform/program.h"
+#include "quarn/lang/language_catalog.h"
 #include "quarn/startup.h"
 
+namespace {
+
+constexpr const char* kOwnOptions =
+    "  -dumplevels K [-seed S]  print the first K levels a seed grows, without a window\n";
+
+constexpr const char* kControls =
+    "  arrows, keypad 8 4 2 6   walk; menu cursor and language; name letters\n"
+    "  keypad 7 1 3 9           walk\n"
+    "  Return                   pause and resume (START)\n"
+    "  Backspace                leave a paused game (SELECT)\n"
+    "  Z, Space, X, C           confirm\n"
+    "  V                        confirm; the minimap while held, once the map is carried\n"
+    "  + and -                  sound volume\n"
+    "  Escape                   leave\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  platform::Options defaults;
-  defaults.keys = platform::KeyMode::FullPad;
-  platform::Configure(platform::ParseOptions(argc, argv, defaults));
+  const platform::Program program{
+      "quarn", platform::KeyMode::FullPad, {"lang", "media/pixantiqua.ttf", "media/wall_1.bmp"}, kOwnOptions, kControls};
+  if (const auto status = platform::SetUp(argc, argv, program)) return *status;
+  // The catalogue looked for its packs before the data directory was entered: look again there.
+  quarn::languageCatalog = quarn::LanguageCatalog();
   return quarn::RunQuarn(argc, argv);
 }

@@ -14,7 +14,6 @@ namespace quarn {
 
 namespace {
 
-constexpr int kNameLength = 3;
 constexpr int kNameX = 145;
 constexpr int kNameY = 115;
 constexpr int kNameSpacing = 10;

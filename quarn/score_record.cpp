@@ -1,11 +1,13 @@
 // The player's result and the records table, with the "records.dat" reader and writer.
 #include "quarn/score_record.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/byte_order.h"
 #include "platform/file_replace.h"
+#include "platform/paths.h"
 
 namespace quarn {
 
@@ -22,6 +24,12 @@ bool BeatsForEntry(const ScoreRecord& c, const ScoreRecord& e) {
 bool BeatsForPlace(const ScoreRecord& c, const ScoreRecord& e) {
   if (c.treasureCount != e.treasureCount) return c.treasureCount > e.treasureCount;
   return c.levels >= e.levels;
+}
+
+// A count from the file within 0..most.
+int32_t ClampCount(uint32_t raw, int32_t most) {
+  const int32_t value = static_cast<int32_t>(raw);
+  return value < 0 ? 0 : (value > most ? most : value);
 }
 
 }  // namespace
@@ -81,12 +89,19 @@ std::vector<ScoreRecord> DefaultRecordsTable() {
 
 ScoreRecord DecodeRecord(const uint8_t* bytes) {
   ScoreRecord record;
-  std::memcpy(record.name, bytes, 3);
-  record.name[3] = '\0';
-  record.levels = static_cast<int32_t>(platform::ReadLe32(bytes + 4));
-  record.diamonds = static_cast<int32_t>(platform::ReadLe32(bytes + 8));
-  record.treasureCount = static_cast<int32_t>(platform::ReadLe32(bytes + 12));
-  for (int i = 0; i < kRecordTreasures; ++i) record.treasures[i] = static_cast<int32_t>(platform::ReadLe32(bytes + 16 + 4 * i));
+  std::memcpy(record.name, bytes, kNameLength);
+  record.name[kNameLength] = '\0';
+  // A damaged name shows as no name rather than as whatever bytes the file holds.
+  for (int i = 0; i < kNameLength && record.name[i] != '\0'; ++i) {
+    if (record.name[i] < ' ' || record.name[i] > '~') record.name[0] = '\0';
+  }
+  record.levels = ClampCount(platform::ReadLe32(bytes + 4), kMostCount);
+  record.diamonds = ClampCount(platform::ReadLe32(bytes + 8), kMostCount);
+  record.treasureCount = ClampCount(platform::ReadLe32(bytes + 12), kRecordTreasures);
+  for (int i = 0; i < kRecordTreasures; ++i) {
+    const int32_t id = static_cast<int32_t>(platform::ReadLe32(bytes + 16 + 4 * i));
+    record.treasures[i] = id >= 1 && id <= kRecordTreasures ? id : 0;
+  }
   return record;
 }
 
@@ -99,8 +114,16 @@ void EncodeRecord(const ScoreRecord& record, uint8_t* bytes) {
   for (int i = 0; i < kRecordTreasures; ++i) platform::WriteLe32(bytes + 16 + 4 * i, static_cast<uint32_t>(record.treasures[i]));
 }
 
+void SortTable(std::vector<ScoreRecord>& table) {
+  // Equal entries keep their order: the file does not say which is newer.
+  std::stable_sort(table.begin(), table.end(), [](const ScoreRecord& a, const ScoreRecord& b) {
+    if (a.treasureCount != b.treasureCount) return a.treasureCount > b.treasureCount;
+    return a.levels > b.levels;
+  });
+}
+
 void LoadRecords(std::vector<ScoreRecord>& table) {
-  std::FILE* file = std::fopen(kRecordsFile, "rb");
+  std::FILE* file = std::fopen(platform::ReadPath(kRecordsFile).c_str(), "rb");
   if (!file) return;
   uint8_t bytes[kRecordBytes];
   for (ScoreRecord& entry : table) {
@@ -108,16 +131,13 @@ void LoadRecords(std::vector<ScoreRecord>& table) {
     entry = DecodeRecord(bytes);
   }
   std::fclose(file);
+  SortTable(table);
 }
-
-}  // namespace quarn
-
-namespace quarn {
 
 bool SaveRecords(const std::vector<ScoreRecord>& table) {
   std::vector<uint8_t> bytes(table.size() * kRecordBytes);
   for (size_t i = 0; i < table.size(); ++i) EncodeRecord(table[i], bytes.data() + i * kRecordBytes);
-  return platform::ReplaceFile(kRecordsFile, bytes.data(), bytes.size());
+  return platform::ReplaceFile(platform::WritePath(kRecordsFile), bytes.data(), bytes.size());
 }
 
 }  // namespace quarn

@@ -9,10 +9,12 @@ namespace quarn {
 constexpr int kRecordTreasures = 20;   // treasure ids run 1..20
 constexpr int kRecordsInTable = 5;
 constexpr int kRecordBytes = 96;       // one record of "records.dat"
+constexpr int kNameLength = 3;
+constexpr int32_t kMostCount = 999;    // levels and diamonds read from the file are kept within 0..999
 constexpr const char* kRecordsFile = "records.dat";
 
 struct ScoreRecord {
-  char name[4];           // three characters '0'..'9' or 'A'..'Z', then 0
+  char name[kNameLength + 1];  // three characters '0'..'9' or 'A'..'Z', then 0
   int32_t levels;         // levels finished
   int32_t diamonds;       // bonus diamond points
   int32_t treasureCount;  // used entries of `treasures`
@@ -38,13 +40,19 @@ int InsertIntoTable(std::vector<ScoreRecord>& table, const ScoreRecord& result);
 // Five records named "QEL" with all numbers 0.
 std::vector<ScoreRecord> DefaultRecordsTable();
 
-// Decodes one 96-byte little-endian record. The name is always terminated, whatever the file holds.
+// Decodes one 96-byte little-endian record, never garbage: the name is terminated, and empty when
+// it holds a character that is not printable; levels and diamonds are kept within 0..999, the
+// treasure count within 0..20, and treasure ids outside 1..20 become 0.
 ScoreRecord DecodeRecord(const uint8_t* bytes);
 // Encodes one record as its 96 little-endian bytes.
 void EncodeRecord(const ScoreRecord& record, uint8_t* bytes);
 
-// Overwrites the table's entries from "records.dat" when it opens; entries the file does not
-// reach with a whole record stay as they were.
+// Orders the table as insertions keep it (treasures, then levels, best first); equal entries keep
+// their order.
+void SortTable(std::vector<ScoreRecord>& table);
+// Overwrites the table's entries from "records.dat" when it opens (entries the file does not
+// reach with a whole record stay as they were), then sorts it, so that a hand-made or damaged
+// file cannot make an insertion drop a better entry.
 void LoadRecords(std::vector<ScoreRecord>& table);
 // Writes the table's entries to "records.dat"; false (and nothing reported) when it cannot.
 bool SaveRecords(const std::vector<ScoreRecord>& table);

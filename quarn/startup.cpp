@@ -20,8 +20,8 @@ namespace quarn {
 bool StartUp(int argc, char** argv) {
   game.videoFlags = WantsFullscreen(argc, argv) ? SDL_FULLSCREEN : 0;
 
-  languageCatalog.LoadPack(0);
-  ReadConfig();
+  // One load of one pack, however many "lang=" lines the file has.
+  languageCatalog.LoadPack(StartingPack());
   game.wallSetCount = CountWallSets();
   if (game.wallSetCount == 0) {
     // Desktop convenience: say why the maze will have no walls to see.

@@ -1,5 +1,6 @@
 // Main of every test program: SDL runs with its dummy drivers, so no window or sound device opens,
-// and leaving to the handheld's menu program starts nothing and stays in the working directory.
+// leaving to the handheld's menu program starts nothing and stays in the working directory, and
+// the handheld's registers are never mapped from /dev/mem.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     errno = EPERM;
     return -1;
   });
+  platform::SetRegisterMapper([](uint32_t, size_t) -> volatile uint16_t* { return nullptr; });
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -3,7 +3,8 @@
 # Sourced, not run: defines need_packages, need_handheld_packages and build_tree.
 
 PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
-          libsdl-image1.2-dev libpng-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+          libsdl-image1.2-dev libpng-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
+          desktop-file-utils man-db valgrind time)
 # The handheld build: Debian's armel cross compiler and the user-mode emulator on the build machine...
 HANDHELD_HOST_PACKAGES=(g++-arm-linux-gnueabi qemu-user)
 # ...and the armel builds of the libraries the games and tests link, unpacked into a sysroot of

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Instructions per morkvale game frame, counted by callgrind, with and without a server turn.
+# Instructions per morkvale game frame, counted by callgrind, with and without a server turn, one
+# line each ("name: N instructions per frame").
 #   bench/morkvale/callgrind.sh [BUILD_DIR]   (default build/morkvale-bench: a Release build
 #   configured with -DBUILD_BENCHMARKS=ON -DSANITIZE=OFF, target morkvale_frame_count built)
-# "game" is the frame without platform::Flip, the PC stand-in's window update (scaling and
+# Counted is the frame without platform::Flip, the PC stand-in's window update (scaling and
 # conversion for the desktop window); on the handheld that step is the display's own flip.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
@@ -13,12 +14,14 @@ frames=200
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for mode in noturn turn; do
+  name="morkvale frame without a turn"
+  [ "$mode" = turn ] && name="morkvale frame with a turn"
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy valgrind --tool=callgrind --instr-atstart=no \
     --callgrind-out-file="$out/$mode.out" "$bin" "$mode" "$frames" >/dev/null 2>"$out/$mode.log"
   total=$(grep -E '^(summary|totals):' "$out/$mode.out" | tail -1 | awk '{print $2}')
   flip=$(callgrind_annotate --inclusive=yes "$out/$mode.out" 2>/dev/null |
          grep 'platform::Flip(' | head -1 | awk '{gsub(",", "", $1); print $1}')
   flip=${flip:-0}
-  echo "$mode: game $(((total - flip) / frames)) instructions per frame;" \
-       "with the PC window flip $((total / frames)) ($frames frames)"
+  echo "$name: $(((total - flip) / frames)) instructions per frame"
+  echo "  (with the PC window's flip: $((total / frames)) per frame, $frames frames)"
 done

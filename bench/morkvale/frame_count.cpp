@@ -16,12 +16,13 @@ int main(int argc, char** argv) {
   }
   const bool withTurn = std::strcmp(argv[1], "turn") == 0;
   const int frames = std::atoi(argv[2]);
-  if (!morkvale_bench::StartScene(MORKVALE_DATA_DIR)) return 1;
+  morkvale_bench::FrameScene scene;
+  if (!scene.Start(MORKVALE_DATA_DIR)) return 1;
   CALLGRIND_ZERO_STATS;
   CALLGRIND_START_INSTRUMENTATION;
   for (int i = 0; i < frames; ++i) {
-    if (withTurn) morkvale_bench::FrameWithTurn();
-    else morkvale_bench::FrameWithoutTurn();
+    if (withTurn) scene.FrameWithTurn();
+    else scene.FrameWithoutTurn();
   }
   CALLGRIND_STOP_INSTRUMENTATION;
   return 0;

@@ -5,10 +5,6 @@
 
 #include <cstdlib>
 
-#include "morkvale/gameproc.h"
-#include "morkvale/globalvar.h"
-#include "morkvale/initall.h"
-#include "morkvale/platform.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 
@@ -17,9 +13,9 @@ namespace morkvale_bench {
 namespace {
 constexpr int kWarmUpTurns = 12;
 constexpr Uint32 kBeyondTurnGap = 501;
-}
+}  // namespace
 
-bool StartScene(const char* dataDir) {
+bool FrameScene::Start(const char* dataDir) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (chdir(dataDir) != 0) return false;
@@ -27,7 +23,7 @@ bool StartScene(const char* dataDir) {
   o.virtualClock = true;
   o.scale = 1;
   platform::Configure(o);
-  if (!morkvale::Platform_Init() || !morkvale::Initialize()) return false;
+  if (!game_.Start()) return false;
   // The player walks right for a while, then stands: a lived-in view.
   platform::PushButton(platform::kRight, true);
   for (int i = 0; i < kWarmUpTurns; ++i) FrameWithTurn();
@@ -36,15 +32,13 @@ bool StartScene(const char* dataDir) {
   return true;
 }
 
-void FrameWithoutTurn() {
-  morkvale::Gameprocess();
-  morkvale::Render();
+void FrameScene::FrameWithoutTurn() { game_.RunFrame(); }
+
+void FrameScene::FrameWithTurn() {
+  platform::AdvanceClock(kBeyondTurnGap);
+  game_.RunFrame();
 }
 
-void FrameWithTurn() {
-  platform::AdvanceClock(kBeyondTurnGap);
-  morkvale::Gameprocess();
-  morkvale::Render();
-}
+void FrameScene::Show() { game_.Show(); }
 
 }  // namespace morkvale_bench

@@ -1,28 +1,44 @@
 #!/usr/bin/env bash
-# bench/quarn/callgrind.sh [BUILD_DIR] [LEVELS]: instructions per N = 99 level of GenerateLevel,
-# counted by callgrind (only inside GenerateLevel). BUILD_DIR is a Release build configured with
-# -DBUILD_BENCHMARKS=ON (default build/quarn-bench).
+# bench/quarn/callgrind.sh [BUILD_DIR] [LEVELS]: quarn's instruction counts under callgrind, one
+# line each ("name: N instructions per unit"):
+#   GenerateLevel of an N = 99 maze (LEVELS levels, default 20, through the level cycle);
+#   DrawScene in the middle of an N = 99 level;
+#   the whole play frame (the game's screen loop on the play screen: input, play handler,
+#   Minotaur, drawing), without platform::Flip, the PC window's scaling.
+# BUILD_DIR is a Release build configured with -DBUILD_BENCHMARKS=ON (default build/quarn-bench).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=${1:-$ROOT/build/quarn-bench}
 LEVELS=${2:-20}
-bin="$BUILD/bench/quarn/quarn_generation_count"
-[ -x "$bin" ] || { echo "callgrind.sh: $bin is not built" >&2; exit 1; }
+FRAMES=20
+PLAY_FRAMES=200
+for t in quarn_generation_count quarn_scene_count quarn_frame_count; do
+  [ -x "$BUILD/bench/quarn/$t" ] || { echo "callgrind.sh: $BUILD/bench/quarn/$t is not built" >&2; exit 1; }
+done
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-valgrind --tool=callgrind --callgrind-out-file="$out/cg.out" \
-  --toggle-collect='quarn::GenerateLevel()' "$bin" "$LEVELS" >/dev/null 2>"$out/log"
-total=$(grep -E '^(summary|totals):' "$out/cg.out" | head -1 | awk '{print $2}')
-echo "GenerateLevel: $total instructions for $LEVELS levels of N = 99"
-echo "per level: $((total / LEVELS)) (budget 3200000)"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-# The frame's drawing: DrawScene in the middle of an N = 99 level.
-scene="$BUILD/bench/quarn/quarn_scene_count"
-if [ -x "$scene" ]; then
-  FRAMES=20
-  valgrind --tool=callgrind --callgrind-out-file="$out/scene.out" \
-    --toggle-collect='quarn::DrawScene()' "$scene" "$FRAMES" >/dev/null 2>"$out/scene.log"
-  total=$(grep -E '^(summary|totals):' "$out/scene.out" | head -1 | awk '{print $2}')
-  echo "DrawScene: $total instructions for $FRAMES frames of N = 99"
-  echo "per frame: $((total / FRAMES))"
-fi
+# count NAME FUNCTION PROGRAM ARGS...: instructions spent inside FUNCTION (inclusive).
+count() {
+  local name=$1 fn=$2
+  shift 2
+  valgrind --tool=callgrind --callgrind-out-file="$out/$name.out" --toggle-collect="$fn" "$@" \
+    >"$out/$name.stdout" 2>"$out/$name.log" || { cat "$out/$name.stdout" "$out/$name.log" >&2; exit 1; }
+  grep -E '^(summary|totals):' "$out/$name.out" | head -1 | awk '{print $2}'
+}
+
+# inclusive FILE FUNCTION: the instructions of FUNCTION's calls inside the collected part.
+inclusive() {
+  callgrind_annotate --inclusive=yes "$1" 2>/dev/null | grep -F "$2" | head -1 | awk '{gsub(",", "", $1); print $1}'
+}
+
+total=$(count generation 'quarn::GenerateLevel()' "$BUILD/bench/quarn/quarn_generation_count" "$LEVELS")
+echo "quarn GenerateLevel N=99: $((total / LEVELS)) instructions per level"
+
+total=$(count scene 'quarn::DrawScene()' "$BUILD/bench/quarn/quarn_scene_count" "$FRAMES")
+echo "quarn DrawScene N=99: $((total / FRAMES)) instructions per frame"
+
+total=$(count play 'quarn::RunMainLoop()' "$BUILD/bench/quarn/quarn_frame_count" "$PLAY_FRAMES")
+flip=$(inclusive "$out/play.out" 'platform::Flip(')
+echo "quarn play frame N=99: $(((total - ${flip:-0}) / PLAY_FRAMES)) instructions per frame"

@@ -48,6 +48,22 @@ inline bool OpenLargestLevel() {
   return true;
 }
 
+// Puts the player on the open cell nearest the middle of the maze (a walk can start from there).
+inline void StandNearMiddle() {
+  quarn::QuarnGame& g = quarn::game;
+  const int middle = g.level.mazeSize / 2;
+  for (int radius = 0; radius < middle; ++radius) {
+    for (int x = middle - radius; x <= middle + radius; ++x) {
+      for (int y = middle - radius; y <= middle + radius; ++y) {
+        if (g.maze.cell[x][y] != quarn::CellCode::Open) continue;
+        g.player.x = x * quarn::kCellPixels;
+        g.player.y = y * quarn::kCellPixels;
+        return;
+      }
+    }
+  }
+}
+
 inline void CloseLevel() {
   quarn::FreeGraphics();
   if (quarn::game.font) TTF_CloseFont(quarn::game.font);

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -88,12 +89,10 @@ std::string LanguageCatalog::ReadPackHeader(const std::string& fileName, const s
   return result;
 }
 
-void LanguageCatalog::LoadPack(int index) {
-  if (index < 0 || index >= PackCount()) return;
+bool LanguageCatalog::ReadTexts(int index, std::vector<std::string>& texts) const {
   std::FILE* file = OpenPack(packs_[index].fileName);
-  if (!file) return;
-  current_ = index;
-  texts_.clear();
+  if (!file) return false;
+  texts.clear();
   std::string line;
   while (ReadLine(file, line) == LineRead::Line) {
     const PackLine split = SplitPackLine(line);
@@ -102,10 +101,36 @@ void LanguageCatalog::LoadPack(int index) {
     if (keyWord == kNameKey || keyWord == kAuthorKey) continue;
     const int number = TextNumber(keyWord);
     if (number < 0) continue;
-    if (static_cast<size_t>(number) >= texts_.size()) texts_.resize(number + 1);
-    texts_[number] = split.text;
+    if (static_cast<size_t>(number) >= texts.size()) texts.resize(number + 1);
+    texts[number] = split.text;
   }
   std::fclose(file);
+  return true;
+}
+
+void LanguageCatalog::LoadPack(int index) {
+  if (index < 0 || index >= PackCount()) return;
+  std::vector<std::string> texts;
+  if (ReadTexts(index, texts)) {
+    current_ = index;
+    texts_ = std::move(texts);
+  }
+  if (!HasText(texts_)) TakeFirstTexts();
+}
+
+bool LanguageCatalog::HasText(const std::vector<std::string>& texts) {
+  return std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return !t.empty(); });
+}
+
+// A pack in use that yields no text would leave every screen blank: its texts come from the first
+// pack that has some, while it stays the current pack (its name, its number in "quarn.cfg").
+void LanguageCatalog::TakeFirstTexts() {
+  std::vector<std::string> texts;
+  for (int i = 0; i < PackCount(); ++i) {
+    if (!ReadTexts(i, texts) || !HasText(texts)) continue;
+    texts_ = std::move(texts);
+    return;
+  }
 }
 
 const char* LanguageCatalog::Text(int number) const {

@@ -33,7 +33,9 @@ class LanguageCatalog {
   // Scans "./lang" (the pack list never changes afterwards); no pack is loaded yet.
   LanguageCatalog();
 
-  // Loads the texts of pack `index`; on any failure nothing changes.
+  // Loads the texts of pack `index`; an index out of range or a pack that cannot be opened
+  // changes nothing. When the texts in force then hold no text at all, those of the first pack
+  // that has some are used instead (the current pack stays).
   void LoadPack(int index);
   // The text with that number, or "" (never null). Valid until the next successful LoadPack.
   const char* Text(int number) const;
@@ -45,6 +47,10 @@ class LanguageCatalog {
  private:
   void ScanPacks();
   static std::string ReadPackHeader(const std::string& fileName, const std::string& keyWord);
+  // The texts of pack `index`; false when its file cannot be opened.
+  bool ReadTexts(int index, std::vector<std::string>& texts) const;
+  static bool HasText(const std::vector<std::string>& texts);
+  void TakeFirstTexts();
 
   int32_t current_ = 0;
   std::vector<LanguagePack> packs_;

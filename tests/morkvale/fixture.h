@@ -1,4 +1,5 @@
-// Helpers of morkvale's tests: a headless platform on the virtual clock and temporary files.
+// Helpers of morkvale's tests: a headless platform on the virtual clock, scratch directories,
+// hand-made worlds, and pads pressed through the platform's test hooks.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -7,35 +8,95 @@
 
 namespace morkvale_test {
 
-// Configures the platform headless on the virtual clock and starts the game's platform layer.
-// externalPads > 0 installs that many virtual external pads first.
-void StartPlatform(int externalPads = 0, Uint32 frameStepMs = 0);
-// StartPlatform, then the game's start-up from the real data directory.
-void StartGame(Uint32 frameStepMs = 0);
-// Holds or releases a console button and reads the pads, as one frame's input.
-void Press(int button, bool down);
-
-// A hand-made level 0 of width x height cells of tile 0 (open floor '.', colour 7); tile 1 is a
-// wall ('#', colour 6, blocking 9). No character is enabled.
-void MakeOpenLevel(int width, int height);
-// Enables character i at (x, y) with sight 6; control 0 = monster, k + 1 = client slot k.
-void PlaceCharacter(int i, int x, int y, unsigned char ch, unsigned char color, int control);
-// Marks every enabled character on npc_vis, as a turn without moves would.
-void MarkCharacters();
-// Uses an 8 x 8 glyph size (without loading a font) so that the console is 40 x 30 cells.
-void UseEightByEightConsole();
+// Configures the platform headless on the virtual clock (frameStepMs added by every shown frame)
+// and, when externalPads > 0, installs that many virtual external pads.
+void ConfigureHeadless(Uint32 frameStepMs = 0, int externalPads = 0);
 
 // A fresh temporary directory, removed with its files at the end of the test.
 class TempDir {
  public:
   TempDir();
   ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
   // Writes `bytes` to the file `name` in the directory and returns its full path.
   std::string Write(const std::string& name, const std::string& bytes) const;
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
  private:
   std::string dir_;
+};
+
+// A scratch copy of the generated data directory, made the working directory while it lives
+// (the game opens its files by relative paths, as beside the program).
+class DataCopy {
+ public:
+  DataCopy();
+  ~DataCopy();
+  DataCopy(const DataCopy&) = delete;
+  DataCopy& operator=(const DataCopy&) = delete;
+  const TempDir& Dir() const { return dir_; }
+
+ private:
+  TempDir dir_;
+  std::string previous_;
+};
+
+}  // namespace morkvale_test
+
+#include "morkvale/console.h"
+#include "morkvale/data_files.h"
+#include "morkvale/mailboxes.h"
+#include "morkvale/random_table.h"
+#include "morkvale/server.h"
+#include "morkvale/tile_table.h"
+
+namespace morkvale_test {
+
+constexpr unsigned char kFloorGlyph = '.';
+constexpr unsigned char kWallGlyph = '#';
+constexpr int kFloorColor = 7;
+constexpr int kWallColor = 6;
+
+// Tile 0 open floor ('.', colour 7), tile 1 a wall ('#', colour 6, blocking 9).
+morkvale::TileTable FloorAndWall();
+// A level of width x height cells of tile 0.
+morkvale::LevelMap OpenLevel(int width, int height);
+// A character with sight 6 at (x, y). Control 0 is a monster (it picks its own moves); k + 1 is
+// client slot k's figure, which stands still unless given a move.
+morkvale::Character Figure(int x, int y, unsigned char glyph, int color, int control);
+// Gives the console an empty 8 x 8 font: 40 x 30 cells on the 320 x 240 screen.
+void UseEightByEightFont(morkvale::Console& console);
+
+// A server on its own tile table, random table and mailboxes.
+struct ServerWorld {
+  explicit ServerWorld(int randomPosition = 0) : random(randomPosition) {}
+  morkvale::TileTable tiles = FloorAndWall();
+  morkvale::RandomTable random;
+  morkvale::Mailboxes mailboxes;
+  morkvale::Server server{tiles, random, mailboxes};
+};
+
+}  // namespace morkvale_test
+
+#include <gtest/gtest.h>
+
+#include "morkvale/main_loop.h"
+
+namespace morkvale_test {
+
+// A whole game started headless from a scratch copy of the generated data.
+class GameTest : public ::testing::Test {
+ protected:
+  // frameStepMs: virtual milliseconds every shown frame adds (0: the test moves the clock).
+  void StartGame(Uint32 frameStepMs = 0) {
+    ConfigureHeadless(frameStepMs);
+    ASSERT_TRUE(game.Start());
+  }
+  void TearDown() override { game.ShutDown(); }
+
+  DataCopy data;
+  morkvale::Game game;
 };
 
 }  // namespace morkvale_test

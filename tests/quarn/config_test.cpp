@@ -1,9 +1,12 @@
-// "quarn.cfg": the lines that select a language pack, and what is written back.
+// "quarn.cfg": the lines that name a language pack, the pack to start with, and the file written back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/testing.h"
 #include "quarn/config.h"
 #include "quarn/lang/language_catalog.h"
 #include "tests/quarn/temp_dir.h"
@@ -13,22 +16,22 @@ namespace {
 using quarn::languageCatalog;
 using quarn_test::TempDir;
 
-// The game's catalogue scanned the data directory's packs; a scratch directory links to them so
-// that the configuration file can be written there.
-class ConfigTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::filesystem::create_directory_symlink(dir_.previous() / "lang", dir_.path() / "lang");
-    ASSERT_GE(languageCatalog.PackCount(), 3) << "the data directory holds the game's packs";
-    languageCatalog.LoadPack(0);
-  }
-  TempDir dir_;
-};
+constexpr int kPacks = 3;
 
-TEST_F(ConfigTest, LinesThatSelectAPackAndLinesThatDoNot) {
+// The pack that a configuration file of this text names among three packs.
+int PackNamedBy(const std::string& text) {
+  std::FILE* file = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::rewind(file);
+  const int pack = quarn::ConfiguredPack(file, kPacks);
+  std::fclose(file);
+  return pack;
+}
+
+TEST(ConfigTest, LinesThatNameAPackAndLinesThatDoNot) {
   struct Case {
     const char* file;
-    int pack;
+    int pack;  // -1: none
   };
   const Case cases[] = {
       {"lang=2\r\n", 2},
@@ -36,44 +39,72 @@ TEST_F(ConfigTest, LinesThatSelectAPackAndLinesThatDoNot) {
       {"lang=2", 2},
       {"# comment\r\nlang=1\r\n", 1},
       {"lang=1\r\nlang=2\r\n", 2},
-      {"lang=9\r\n", 0},                  // no such pack: pack 0 stays
-      {"lang=-1\r\n", 0},
-      {"lang=4294967298\r\n", 0},         // beyond int: names no pack (it would wrap to 2)
-      {"lang\r\n", 0},                    // no "=": the whole line is the key
-      {"Lang=2\r\n", 0},
-      {"lang =2\r\n", 0},
-      {"=lang=2\r\n", 0},                 // the "=" must stand at the second character or later
+      {"lang=2\r\nlang=9\r\n", 2},        // the last line that names a pack wins
+      {"lang=9\r\n", -1},                 // no such pack
+      {"lang=-1\r\n", -1},
+      {"lang=4294967298\r\n", -1},        // beyond int: names no pack (it would wrap to 2)
+      {"lang\r\n", -1},                   // no "=": the whole line is the key
+      {"Lang=2\r\n", -1},
+      {"lang =2\r\n", -1},
+      {"=lang=2\r\n", -1},                // the "=" must stand at the second character or later
       {"x=2\r\nlang", 2},                 // a last line "lang" without "=" keeps the value "=2"
       {"lang=\r\n", 0},                   // strtol reads nothing: pack 0
-      {"lang=1\r\n", 1},
+      {"", -1},
   };
-  for (const Case& c : cases) {
-    languageCatalog.LoadPack(0);
-    dir_.Write(quarn::kConfigFile, c.file);
-    quarn::ReadConfig();
-    EXPECT_EQ(languageCatalog.CurrentPack(), c.pack) << c.file;
+  for (const Case& c : cases) EXPECT_EQ(PackNamedBy(c.file), c.pack) << c.file;
+}
+
+TEST(ConfigTest, ALongLineEndsTheReading) {
+  EXPECT_EQ(PackNamedBy("lang=1\r\n" + std::string(1100, 'x') + "\r\nlang=2\r\n"), 1);
+}
+
+// A file of many "lang=" lines is read once and names one pack; nothing is loaded per line.
+TEST(ConfigTest, ManyLinesNameOnePack) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += i % 2 ? "lang=1\r\n" : "lang=2\r\n";
+  text += "lang=7\r\n";
+  EXPECT_EQ(PackNamedBy(text), 1);
+}
+
+// The game's catalogue scanned the data directory's packs; a scratch directory links to them so
+// that the configuration file can be written there.
+class ConfigFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory_symlink(dir_.previous() / "lang", dir_.path() / "lang");
+    ASSERT_GE(languageCatalog.PackCount(), kPacks) << "the data directory holds the game's packs";
   }
+  TempDir dir_;
+};
+
+TEST_F(ConfigFileTest, StartingPackIsTheNamedOneElseTheFirst) {
+  EXPECT_EQ(quarn::StartingPack(), 0) << "no file";
+  dir_.Write(quarn::kConfigFile, "lang=2\r\n");
+  EXPECT_EQ(quarn::StartingPack(), 2);
+  dir_.Write(quarn::kConfigFile, "lang=9\r\n");
+  EXPECT_EQ(quarn::StartingPack(), 0);
 }
 
-TEST_F(ConfigTest, ALongLineEndsTheReading) {
-  dir_.Write(quarn::kConfigFile, "lang=1\r\n" + std::string(1100, 'x') + "\r\nlang=2\r\n");
-  quarn::ReadConfig();
-  EXPECT_EQ(languageCatalog.CurrentPack(), 1);
-}
-
-TEST_F(ConfigTest, NoFileChangesNothing) {
-  languageCatalog.LoadPack(1);
-  quarn::ReadConfig();
-  EXPECT_EQ(languageCatalog.CurrentPack(), 1);
-}
-
-TEST_F(ConfigTest, WriteConfigWritesTheCurrentPack) {
+TEST_F(ConfigFileTest, WriteConfigWritesTheCurrentPack) {
   languageCatalog.LoadPack(2);
-  quarn::WriteConfig();
+  EXPECT_TRUE(quarn::WriteConfig());
   EXPECT_EQ(dir_.Read(quarn::kConfigFile), "lang=2\r\n");
-  languageCatalog.LoadPack(0);
-  quarn::ReadConfig();
-  EXPECT_EQ(languageCatalog.CurrentPack(), 2);
+  EXPECT_EQ(quarn::StartingPack(), 2);
+}
+
+// Every step of the replacement failing: the old file stays byte for byte and nothing else is left.
+TEST_F(ConfigFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  using Step = platform::ReplaceStep;
+  languageCatalog.LoadPack(2);
+  for (Step step : {Step::Write, Step::Sync, Step::Close, Step::Rename}) {
+    dir_.Write(quarn::kConfigFile, "lang=1\r\n");
+    platform::SetReplaceFault(step);
+    EXPECT_FALSE(quarn::WriteConfig()) << static_cast<int>(step);
+    platform::SetReplaceFault(Step::None);
+    EXPECT_EQ(dir_.Read(quarn::kConfigFile), "lang=1\r\n") << static_cast<int>(step);
+    EXPECT_EQ(quarn_test::FilesIn(dir_.path()), (std::vector<std::string>{"lang", quarn::kConfigFile}))
+        << static_cast<int>(step);
+  }
 }
 
 }  // namespace

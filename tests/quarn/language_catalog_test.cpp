@@ -157,6 +157,27 @@ TEST(LanguageCatalogTest, PacksWithoutHeadersOrUnreadableOnesStayListed) {
   EXPECT_STREQ(catalog.PackName(PackNumber("subdir")), "");
 }
 
+// A pack in use without any text would blank every screen: the first pack with texts speaks for it.
+TEST(LanguageCatalogTest, APackWithoutTextsTakesTheTextsOfTheFirstPackThatHasSome) {
+  TempDir dir;
+  dir.Write("lang/empty", "@lang Empty\r\n@author X\r\n@2 \r\njust a comment\r\n");
+  dir.Write("lang/full", "@lang Full\r\n@author Y\r\n@1 full one\r\n");
+  dir.Write("lang/other", "@lang Other\r\n@author Z\r\n@1 other one\r\n");
+  std::filesystem::create_directories("lang/folder");  // opens, but yields nothing
+  LanguageCatalog catalog;
+  ASSERT_EQ(catalog.PackCount(), 4);
+  const int full = PackNumber("full"), other = PackNumber("other");
+  const char* first = full < other ? "full one" : "other one";
+  for (const char* silent : {"empty", "folder"}) {
+    catalog.LoadPack(PackNumber(silent));
+    EXPECT_EQ(catalog.CurrentPack(), PackNumber(silent)) << silent << " stays the pack in use";
+    EXPECT_STREQ(catalog.Text(1), first) << silent;
+    EXPECT_STREQ(catalog.Text(2), "") << silent;
+  }
+  catalog.LoadPack(other);
+  EXPECT_STREQ(catalog.Text(1), "other one") << "a pack with texts uses its own";
+}
+
 TEST(LanguageCatalogTest, NoLangDirectoryMeansNoPacks) {
   TempDir dir;
   LanguageCatalog catalog;

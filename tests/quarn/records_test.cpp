@@ -1,10 +1,13 @@
 // The records table: qualification, insertion, "records.dat", name entry and the records panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/byte_order.h"
+#include "platform/testing.h"
 #include "tests/quarn/game_fixture.h"
 #include "quarn/records_screen.h"
 #include "quarn/score_record.h"
@@ -96,7 +99,101 @@ TEST(RecordsTest, RecordsFileIsFiveLittleEndianRecordsAndReadsBack) {
 
   std::vector<ScoreRecord> read = quarn::DefaultRecordsTable();
   quarn::LoadRecords(read);
+  EXPECT_EQ(read[0].levels, 999) << "numbers are kept within what the panel shows";
+  EXPECT_EQ(read[0].diamonds, 0);
+
+  table[0] = Result("Z9A", 2, 17, 321);
+  ASSERT_TRUE(quarn::SaveRecords(table));
+  read = quarn::DefaultRecordsTable();
+  quarn::LoadRecords(read);
   EXPECT_EQ(std::memcmp(read.data(), table.data(), 5 * sizeof(ScoreRecord)), 0);
+}
+
+// One record as "records.dat" holds it.
+std::string RecordBytes(const std::string& name, int32_t levels, int32_t diamonds, int32_t count,
+                        std::initializer_list<int32_t> ids) {
+  uint8_t bytes[quarn::kRecordBytes] = {};
+  ScoreRecord r = quarn::ResetRecordValue();
+  quarn::EncodeRecord(r, bytes);
+  std::memcpy(bytes, name.data(), std::min<size_t>(name.size(), 4));
+  platform::WriteLe32(bytes + 4, static_cast<uint32_t>(levels));
+  platform::WriteLe32(bytes + 8, static_cast<uint32_t>(diamonds));
+  platform::WriteLe32(bytes + 12, static_cast<uint32_t>(count));
+  int i = 0;
+  for (int32_t id : ids) platform::WriteLe32(bytes + 16 + 4 * i++, static_cast<uint32_t>(id));
+  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+std::string Names(const std::vector<ScoreRecord>& table) {
+  std::string names;
+  for (const ScoreRecord& e : table) names += std::string(e.name) + " ";
+  return names;
+}
+
+// A hand-made table in no order: read, it is in the insertion's order, so that an insertion keeps
+// the five best (unsorted, the new entry was copied twice and a better one dropped).
+TEST(RecordsTest, AnUnsortedFileIsSortedWhenReadAndAnInsertionKeepsTheFiveBest) {
+  TempDir dir;
+  dir.Write(quarn::kRecordsFile, RecordBytes("LOW", 1, 0, 0, {}) + RecordBytes("TWO", 9, 0, 2, {1, 2}) +
+                                     RecordBytes("TOP", 0, 0, 5, {1, 2, 3, 4, 5}) +
+                                     RecordBytes("TIE", 9, 0, 2, {3, 4}) + RecordBytes("ONE", 8, 0, 1, {6}));
+  std::vector<ScoreRecord> table = quarn::DefaultRecordsTable();
+  quarn::LoadRecords(table);
+  EXPECT_EQ(Names(table), "TOP TWO TIE ONE LOW ") << "treasures, then levels; equal ones keep the file's order";
+  const ScoreRecord result = Result("NEW", 2, 0, 3);
+  ASSERT_TRUE(quarn::QualifiesForTable(table, result));
+  EXPECT_EQ(quarn::InsertIntoTable(table, result), 3);
+  EXPECT_EQ(Names(table), "TOP TWO TIE NEW ONE ");
+}
+
+TEST(RecordsTest, DamagedRecordsReadAsEmptyNamesAndNumbersInRange) {
+  struct Case {
+    std::string name;
+    int32_t levels, diamonds, count;
+    std::initializer_list<int32_t> ids;
+    const char* readName;
+    int32_t readLevels, readDiamonds, readCount;
+    int32_t firstIds[3];
+  };
+  const Case cases[] = {
+      {"AB9", 4, 5, 2, {7, 20}, "AB9", 4, 5, 2, {7, 20, 0}},
+      {std::string("\x01" "AB", 3), 4, 5, 0, {}, "", 4, 5, 0, {0, 0, 0}},
+      {std::string("A\x7f", 2) + "B", 4, 5, 0, {}, "", 4, 5, 0, {0, 0, 0}},
+      {std::string("AB\xe9", 3), 4, 5, 0, {}, "", 4, 5, 0, {0, 0, 0}},
+      {std::string("AB\0", 3), 4, 5, 0, {}, "AB", 4, 5, 0, {0, 0, 0}},  // a short name is a name
+      {"A%s", -7, 123456, -1, {}, "A%s", 0, 999, 0, {0, 0, 0}},
+      {"XYZ", 1000, -1, 77, {0, 21, -5}, "XYZ", 999, 0, 20, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const std::string bytes = RecordBytes(c.name, c.levels, c.diamonds, c.count, c.ids);
+    const ScoreRecord r = quarn::DecodeRecord(reinterpret_cast<const uint8_t*>(bytes.data()));
+    SCOPED_TRACE(c.readName);
+    EXPECT_STREQ(r.name, c.readName);
+    EXPECT_EQ(r.levels, c.readLevels);
+    EXPECT_EQ(r.diamonds, c.readDiamonds);
+    EXPECT_EQ(r.treasureCount, c.readCount);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.treasures[i], c.firstIds[i]) << i;
+  }
+}
+
+// Every step of the replacement failing: the old file stays byte for byte and nothing else is left.
+TEST(RecordsTest, AFailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  using Step = platform::ReplaceStep;
+  TempDir dir;
+  const std::string old = RecordBytes("OLD", 1, 2, 3, {}) + std::string(4 * quarn::kRecordBytes, '\0');
+  std::vector<ScoreRecord> table = quarn::DefaultRecordsTable();
+  table[0] = Result("NEW", 3, 2, 1);
+  for (Step step : {Step::Write, Step::Sync, Step::Close, Step::Rename}) {
+    dir.Write(quarn::kRecordsFile, old);
+    platform::SetReplaceFault(step);
+    EXPECT_FALSE(quarn::SaveRecords(table)) << static_cast<int>(step);
+    platform::SetReplaceFault(Step::None);
+    EXPECT_EQ(dir.Read(quarn::kRecordsFile), old) << static_cast<int>(step);
+    EXPECT_EQ(quarn_test::FilesIn(dir.path()), std::vector<std::string>{quarn::kRecordsFile}) << static_cast<int>(step);
+  }
+  EXPECT_TRUE(quarn::SaveRecords(table));
+  EXPECT_EQ(dir.Read(quarn::kRecordsFile).substr(0, 4), std::string("NEW\0", 4));
+  EXPECT_EQ(quarn_test::FilesIn(dir.path()), std::vector<std::string>{quarn::kRecordsFile});
 }
 
 TEST(RecordsTest, NameCharactersCycleThroughDigitsAndLetters) {

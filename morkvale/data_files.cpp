@@ -1,0 +1,174 @@
+// The data files beside the program: client configuration, palette, string table, tile table
+// and level map, each read into a value of its own.
+#include "morkvale/data_files.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace morkvale {
+
+namespace {
+
+constexpr int kHeaderWords = 5;
+constexpr std::size_t kWordBuffer = 256;  // words longer than 255 characters are cut
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr char kTextQuote = '\'';
+
+// The decimal number at the start of a word, clamped to the int range (an over-long number is
+// not undefined behaviour here). *end points after its digits; end == word when there are none.
+int WordToInt(const char* word, char** end) {
+  long v = std::strtol(word, end, 10);
+  if (v > 0x7FFFFFFFL) v = 0x7FFFFFFFL;
+  if (v < -0x7FFFFFFFL - 1) v = -0x7FFFFFFFL - 1;
+  return static_cast<int>(v);
+}
+
+// Closes the file when the reader is done with it, whichever way it leaves.
+class OpenFile {
+ public:
+  OpenFile(const char* path, const char* mode) : file_(std::fopen(path, mode)) {}
+  ~OpenFile() {
+    if (file_) std::fclose(file_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  std::FILE* get() const { return file_; }
+
+ private:
+  std::FILE* file_;
+};
+
+}  // namespace
+
+long ReadWord(std::FILE* file, char* buffer, std::size_t size) {
+  if (size > 0) buffer[0] = '\0';
+  int c = std::fgetc(file);
+  while (c != EOF && std::isspace(c)) c = std::fgetc(file);
+  if (c == EOF) return -1;
+  long length = 0;
+  while (c != EOF && !std::isspace(c)) {
+    if (static_cast<std::size_t>(length) + 1 < size) buffer[length] = static_cast<char>(c);
+    ++length;
+    c = std::fgetc(file);
+  }
+  if (size > 0) {
+    const std::size_t end = static_cast<std::size_t>(length) < size ? length : size - 1;
+    buffer[end] = '\0';
+  }
+  return length;
+}
+
+int HexDigit(char c) {
+  for (int i = 0; i < 16; ++i)
+    if (kHexDigits[i] == c) return i;
+  return 0;
+}
+
+bool ReadClientConfig(const char* path, ClientConfig& config) {
+  OpenFile f(path, "r");
+  if (!f.get()) return false;
+  char word[kWordBuffer];
+  int values[3] = {0, 0, 0};
+  int read = 0;
+  // Like "%d %d %d": reading stops at the first word that is not a number, and after a number
+  // followed by other characters.
+  while (read < 3 && ReadWord(f.get(), word, sizeof word) >= 0) {
+    char* end = word;
+    const int value = WordToInt(word, &end);
+    if (end == word) break;
+    values[read++] = value;
+    if (*end != '\0') break;
+  }
+  if (read == 3) config = ClientConfig{values[0], values[1], values[2]};
+  return true;
+}
+
+bool ReadPalette(const char* path, Palette& palette) {
+  OpenFile f(path, "r");
+  if (!f.get()) return false;
+  char word[kWordBuffer];
+  for (int i = 0; i < kBaseColours; ++i) {
+    if (ReadWord(f.get(), word, sizeof word) < 0) break;  // missing colours stay as they were
+    int digits[6] = {0, 0, 0, 0, 0, 0};
+    for (int d = 0; d < 6 && word[d] != '\0'; ++d) digits[d] = HexDigit(word[d]);
+    palette.rgb[3 * i] = static_cast<uint8_t>(digits[4] * 16 + digits[5]);      // red
+    palette.rgb[3 * i + 1] = static_cast<uint8_t>(digits[2] * 16 + digits[3]);  // green
+    palette.rgb[3 * i + 2] = static_cast<uint8_t>(digits[0] * 16 + digits[1]);  // blue
+  }
+  for (int level = 1; level < kPaletteLevels; ++level)
+    for (int c = 0; c < kBaseColours; ++c)
+      for (int k = 0; k < 3; ++k)
+        palette.rgb[3 * (level * kBaseColours + c) + k] =
+            static_cast<uint8_t>(palette.rgb[3 * c + k] * (kPaletteLevels - level) / kPaletteLevels);
+  return true;
+}
+
+bool ReadStrings(const char* path, StringTable& strings) {
+  OpenFile f(path, "rb");
+  if (!f.get()) return false;
+  strings = StringTable{};
+  int slot = 0;
+  int length = 0;
+  bool inText = false;
+  for (int c = std::fgetc(f.get()); c != EOF; c = std::fgetc(f.get())) {
+    if (c == kTextQuote) {
+      if (inText) ++slot;
+      inText = !inText;
+      length = 0;
+      continue;
+    }
+    if (!inText || slot >= kStrings) continue;  // commentary, or texts beyond the table
+    if (length < kStringSize - 1) strings.text[slot][length++] = static_cast<char>(c);  // longer texts are cut
+  }
+  // A text still open at the end of the file keeps what was read of it.
+  return true;
+}
+
+bool ReadTiles(const char* path, TileTable& tiles) {
+  OpenFile f(path, "r");
+  if (!f.get()) return false;
+  tiles = TileTable{};
+  char word[kWordBuffer];
+  for (int i = 0; i < kHeaderWords; ++i) ReadWord(f.get(), word, sizeof word);
+  while (ReadWord(f.get(), word, sizeof word) >= 0) {
+    if (tiles.count >= kTileTypes) continue;  // tiles beyond the table are skipped
+    const int t = tiles.count;
+    // Code word: character, colour digit, blocking digit; missing or invalid digits read as 0.
+    tiles.glyph[t] = static_cast<uint8_t>(word[0]);
+    tiles.color[t] = word[1] != '\0' ? static_cast<uint8_t>(HexDigit(word[1])) : 0;
+    const char block = word[1] != '\0' ? word[2] : '\0';
+    tiles.blocking[t] = (block >= '0' && block <= '9') ? static_cast<uint8_t>(block - '0') : 0;
+    ReadWord(f.get(), tiles.name[t], kTileNameSize);  // longer names are cut to 31 characters
+    ++tiles.count;
+  }
+  tiles.glyph[0] = ' ';
+  return true;
+}
+
+bool ReadLevelMap(const char* path, LevelMap& level) {
+  level = LevelMap{};
+  OpenFile f(path, "r");
+  if (!f.get()) return false;
+  char word[kWordBuffer];
+  int rows = 0;
+  int lastDigits = 0;  // leading digits of the last row that had any
+  while (ReadWord(f.get(), word, sizeof word) >= 0) {
+    if (rows >= kLevelHeight) continue;  // rows beyond the level are skipped
+    int digits = 0;
+    while (word[digits] >= '0' && word[digits] <= '9') {
+      if (digits < kLevelWidth) level.tile[digits][rows] = static_cast<uint8_t>(word[digits] - '0');
+      ++digits;
+    }
+    if (digits > kLevelWidth) digits = kLevelWidth;  // digits beyond the level's width are skipped
+    if (digits > 0) lastDigits = digits;
+    ++rows;
+  }
+  // A last row without digits does not shrink the level to nothing: the width comes from the
+  // last row that has digits.
+  level.largestX = lastDigits > 0 ? lastDigits - 1 : 0;
+  level.largestY = rows > 0 ? rows - 1 : 0;
+  return true;
+}
+
+}  // namespace morkvale

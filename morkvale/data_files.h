@@ -1,0 +1,66 @@
+// The data files beside the program: client configuration, palette, string table, tile table
+// and level map, each read into a value of its own. Every reader is bounded: over-long words and
+// texts are cut, surplus texts, tiles and rows are skipped.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "morkvale/tile_table.h"
+
+namespace morkvale {
+
+constexpr const char* kClientConfigFile = "client/client.cfg";
+constexpr const char* kPaletteFile = "client/palette.cfg";
+constexpr const char* kStringsFile = "data/str.dat";
+constexpr const char* kTilesFile = "data/tiledata.cfg";
+constexpr const char* kMapFile = "data/maptest.map";
+
+constexpr int kBaseColours = 16;
+constexpr int kPaletteLevels = 16;  // index = level x 16 + base colour; level l darkens by l/16
+constexpr int kStrings = 256;
+constexpr int kStringSize = 64;     // 63 characters and the NUL
+constexpr int kLevelWidth = 128;
+constexpr int kLevelHeight = 128;
+
+struct ClientConfig {
+  int width = 0, height = 0;  // read and not used: the handheld's screen is fixed
+  int fullScreen = 0;         // read and not used
+};
+
+struct Palette {
+  uint8_t rgb[256 * 3] = {};  // red, green, blue of each palette index
+};
+
+struct StringTable {
+  char text[kStrings][kStringSize] = {};
+};
+
+// One level as the map file gives it: tile numbers by [x][y], and its largest valid x and y.
+struct LevelMap {
+  uint8_t tile[kLevelWidth][kLevelHeight] = {};
+  int largestX = 0, largestY = 0;
+};
+
+// Reads the next white-space separated word. At most size - 1 characters are kept (a longer
+// word is cut, and the rest of it skipped), always NUL-terminated. Returns the word's full length,
+// or -1 at the end of the file.
+long ReadWord(std::FILE* file, char* buffer, std::size_t size);
+// Value of an upper-case hex digit; anything else reads as 0.
+int HexDigit(char c);
+
+// Each reader returns false when its file cannot be opened (the value is then left as it was).
+// Three numbers "%d %d %d"; reading stops at the first word that is not a number.
+bool ReadClientConfig(const char* path, ClientConfig& config);
+// Sixteen base colours as blue-green-red hex words, and their fifteen darker levels.
+bool ReadPalette(const char* path, Palette& palette);
+// Texts between apostrophes, one slot each.
+bool ReadStrings(const char* path, StringTable& strings);
+// Five header words, then a code word (character, colour digit, blocking digit) and a name per
+// tile; tile 0 always draws blank.
+bool ReadTiles(const char* path, TileTable& tiles);
+// Rows of tile digits, one word a row.
+bool ReadLevelMap(const char* path, LevelMap& level);
+
+}  // namespace morkvale

@@ -1,0 +1,107 @@
+// The game as main owns it: start-up in order, the frame loop, shutdown.
+//
+// Every piece of the game's state is a member of Game (or of the parts it owns) and is passed by
+// reference; the library holds no writable program-wide data of its own. The one writable object
+// `objdump -t -C` lists for it is DW.ref.__gxx_personality_v0, the compiler's reference to the
+// C++ runtime's exception-handling routine, emitted into every C++ object file.
+#include "morkvale/main_loop.h"
+
+#include <cstdio>
+
+#include "morkvale/handheld.h"
+#include "platform/platform.h"
+
+namespace morkvale {
+
+namespace {
+constexpr uint32_t kFrameRateInterval = 1000;
+constexpr int kClientSlot = 0;
+}
+
+Game::Game()
+    : server_(tiles_, random_, mailboxes_), client_(kClientSlot, tiles_, mailboxes_), menu_(strings_) {}
+
+bool Game::Start() {
+  ReadClientConfig(kClientConfigFile, config_);  // a missing file changes nothing
+  TuneMemoryController();
+  if (!display_.Open()) return false;
+  pads_.Open();
+  bool ok = true;
+  auto require = [&ok](bool read, const char* file) {
+    if (read) return;
+    std::fprintf(stderr, "morkvale: cannot read %s\n", file);
+    ok = false;
+  };
+  require(console_.GetFont().Load(kFontFile), kFontFile);
+  const bool paletteRead = ReadPalette(kPaletteFile, palette_);
+  if (paletteRead) display_.SetPalette(palette_);
+  require(paletteRead, kPaletteFile);
+  require(ReadTiles(kTilesFile, tiles_), kTilesFile);
+  ReadStrings(kStringsFile, strings_);  // without it the menu shows the program's own item texts
+  display_.Show();
+  LevelMap level;
+  const bool mapRead = ReadLevelMap(kMapFile, level);
+  server_.SetLevel(level);
+  server_.Populate();
+  require(mapRead, kMapFile);
+  return ok;
+}
+
+void Game::Run() {
+  if (!running_) return;
+  do RunFrame();
+  while (running_);
+}
+
+void Game::RunFrame() {
+  Frame();
+  Show();
+  ++frames_;
+  CountFrame();
+}
+
+void Game::Frame() {
+  now_ = platform::Ticks();
+  pads_.Update();
+  const PadRecord& pad = pads_[0];
+  // On a PC, Escape or the window's close button leave through the normal shutdown.
+  if (platform::QuitRequested()) running_ = false;
+  if (pad.button[kSlotStart]) menuOpen_ = true;
+  if (menuOpen_) {
+    const MainMenu::Outcome outcome =
+        menu_.Frame(console_, console_.Columns(kScreenWidth), console_.Rows(kScreenHeight), pad, random_,
+                    frames_, platform::Ticks());
+    if (outcome == MainMenu::Outcome::Play) menuOpen_ = false;
+    if (outcome == MainMenu::Outcome::Exit) running_ = false;
+    return;
+  }
+  if (now_ - lastTurn_ > kTurnGapMs) {
+    lastTurn_ = now_;
+    server_.RunTurn();
+  }
+  if (server_.LocalClients() != 0) client_.Frame(pad, console_, kScreenWidth, kScreenHeight);
+  else overview_.Frame(server_, tiles_, pad.direction, console_, kScreenWidth, kScreenHeight);
+}
+
+void Game::Show() {
+  console_.Render(display_.Frame(), kScreenWidth, kScreenHeight, now_);
+  display_.Show();
+}
+
+void Game::CountFrame() {
+  ++framesThisSecond_;
+  const uint32_t tick = platform::Ticks();
+  if (tick - secondStarted_ > kFrameRateInterval) {
+    secondStarted_ = tick;
+    framesPerSecond_ = framesThisSecond_;
+    framesThisSecond_ = 0;
+  }
+}
+
+bool Game::ShutDown() {
+  platform::Quit();
+  // The handheld's menu program replaces this process; on a PC there is none to start.
+  return !platform::StartConsoleMenu();
+}
+
+}  // namespace morkvale

@@ -1,0 +1,85 @@
+// The game as main owns it: every part of the dungeon game, started in order, and the frame
+// loop that reads the pads and runs the main menu, or a server turn every 500 ms and the client,
+// then draws the console and shows it.
+#pragma once
+
+#include <cstdint>
+
+#include "morkvale/client.h"
+#include "morkvale/console.h"
+#include "morkvale/data_files.h"
+#include "morkvale/display.h"
+#include "morkvale/mailboxes.h"
+#include "morkvale/main_menu.h"
+#include "morkvale/pad.h"
+#include "morkvale/random_table.h"
+#include "morkvale/server.h"
+#include "morkvale/server_overview.h"
+#include "morkvale/tile_table.h"
+
+namespace morkvale {
+
+constexpr uint32_t kTurnGapMs = 500;  // a turn runs when more than this has passed since the last
+
+class Game {
+ public:
+  Game();
+  // Reads the client configuration, starts the platform (memory timings, SDL, video, pads),
+  // loads font, palette, tiles and strings, shows the empty frame and sets up the world. False,
+  // with a message on stderr naming each file that cannot be read, when something is missing.
+  bool Start();
+  // Runs frames until the menu's exit item or a quit request ends the loop.
+  void Run();
+  // One pass of the loop: Frame, Show, and the frame counted.
+  void RunFrame();
+  // One frame's logic: the pads, then the menu, or a due server turn and the client.
+  void Frame();
+  // Draws the console into the frame buffer and shows it.
+  void Show();
+  // Stops SDL and starts the console's menu program (on the handheld it returns only when that
+  // fails: false). On a PC it returns true.
+  bool ShutDown();
+
+  bool Running() const { return running_; }
+  bool MenuOpen() const { return menuOpen_; }
+  uint32_t FramesDrawn() const { return frames_; }
+  int FramesPerSecond() const { return framesPerSecond_; }
+
+  const Server& GetServer() const { return server_; }
+  const Client& GetClient() const { return client_; }
+  const MainMenu& GetMenu() const { return menu_; }
+  const Console& GetConsole() const { return console_; }
+  const Display& GetDisplay() const { return display_; }
+  const Pads& GetPads() const { return pads_; }
+  const TileTable& Tiles() const { return tiles_; }
+  const StringTable& Strings() const { return strings_; }
+  const Palette& GetPalette() const { return palette_; }
+  const Mailboxes& GetMailboxes() const { return mailboxes_; }
+
+ private:
+  void CountFrame();
+
+  ClientConfig config_;  // read, and not used: the screen is fixed
+  Display display_;
+  Pads pads_;
+  Console console_;
+  Palette palette_;
+  TileTable tiles_;
+  StringTable strings_;
+  RandomTable random_;
+  Mailboxes mailboxes_;
+  Server server_;
+  Client client_;
+  ServerOverview overview_;
+  MainMenu menu_;
+
+  bool running_ = true;
+  bool menuOpen_ = false;  // the game starts in the game view
+  uint32_t now_ = 0;       // clock at the top of the frame; also blinks the cursor
+  uint32_t lastTurn_ = 0;
+  uint32_t frames_ = 0;    // frames drawn; the menu's animations use it
+  int framesPerSecond_ = 0, framesThisSecond_ = 0;
+  uint32_t secondStarted_ = 0;
+};
+
+}  // namespace morkvale

@@ -1,0 +1,44 @@
+// Where a game's files are on a PC: its shipped data and the player's own files.
+//
+// A game run from its build tree (and every game on the handheld) reads and writes in its data
+// directory, the working directory. An installed game reads its data from <prefix>/share/games/<game>
+// and keeps what it writes under $XDG_DATA_HOME/<game> (default ~/.local/share/<game>), because the
+// installed data is read-only and shared by every user.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Places {
+  std::string dataDir;     // the shipped data, made the working directory ("" : left as it was)
+  bool userFiles = false;  // whether written files go to userDir instead of beside the data
+  std::string userDir;     // the player's own files ("" with userFiles: no home to put them in)
+};
+
+// The path to read a game file by: the player's own copy when there is one, else the shipped one.
+std::string ReadPath(const std::string& name);
+// The path to write a game file to. The player's directory is made (mode 0700) where missing; when it
+// cannot be made the path is returned all the same, so that the write fails like any failed save.
+std::string WritePath(const std::string& name);
+
+void SetPlaces(const Places& places);
+const Places& CurrentPlaces();
+
+// ---- finding the places (the start-up uses these) ---------------------------------------------
+// The data directory of an installed program, <prefix>/share/games/<game>, when the executable lies
+// in <prefix>/games or <prefix>/bin; "" otherwise (a build tree).
+std::string InstalledDataDir(const std::string& executable, const std::string& game);
+// $XDG_DATA_HOME/<game>, else <home>/.local/share/<game>; "" without a home directory.
+std::string UserDataDir(const std::string& game);
+// $XDG_CONFIG_HOME/<game>, else <home>/.config/<game>; "" without a home directory.
+std::string UserConfigDir(const std::string& game);
+// The first of `files` (relative to `dir`) that cannot be read there; "" when all can.
+std::string MissingDataFile(const std::string& dir, const std::vector<std::string>& files);
+// Makes `dir` and its missing parents, each new one with mode 0700; false when it cannot.
+bool MakePrivateDirectory(const std::string& dir);
+// The running program's own file ("" when the system does not say).
+std::string ExecutablePath();
+
+}  // namespace platform

@@ -1,0 +1,163 @@
+// A game's start on a PC: help, data directory, the player's files and keys, then Configure.
+#include "platform/program.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/key_file.h"
+#include "platform/paths.h"
+#include "platform/testing.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kKeyFileName = "keys.cfg";
+constexpr const char* kBuildDataDir = "data";  // <build>/<game>/<game> reads <build>/data/<game>
+
+constexpr const char* kDesktopOptions =
+    "  -fullscreen   start in full screen (Alt+Enter switches at any time)\n"
+    "  -scale N      window N times 320 x 240, N from 1 to 8 (default 2)\n"
+    "  -data DIR     read the game's data from DIR\n"
+    "  -h, --help    print this help and leave\n";
+
+bool WantsHelp(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) return true;
+  }
+  return false;
+}
+
+void PrintHelp(const Program& program) {
+  std::printf("usage: %s [options]\n\noptions:\n%s%s\ncontrols:\n%s\n", program.name.c_str(), kDesktopOptions,
+              program.options.c_str(), program.controls.c_str());
+  std::printf("The keys can be changed in $XDG_CONFIG_HOME/%s/%s (default ~/.config/%s/%s),\n"
+              "one \"key = button\" a line; see the manual page.\n",
+              program.name.c_str(), kKeyFileName, program.name.c_str(), kKeyFileName);
+}
+
+std::string CurrentDir() {
+  char buffer[4096];
+  return getcwd(buffer, sizeof buffer) ? buffer : ".";
+}
+
+std::string Absolute(const std::string& path, const std::string& base) {
+  if (path.empty() || path[0] == '/') return path;
+  return base + "/" + path;
+}
+
+std::string ParentOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// Checks a data directory that must be there (given with -data, or the installed one).
+bool Usable(const Program& program, const std::string& dir) {
+  if (access(dir.c_str(), F_OK) != 0) {
+    std::fprintf(stderr, "%s: data directory %s not found\n", program.name.c_str(), dir.c_str());
+    return false;
+  }
+  const std::string missing = MissingDataFile(dir, program.dataFiles);
+  if (missing.empty()) return true;
+  std::fprintf(stderr, "%s: %s is not this game's data directory (no %s)\n", program.name.c_str(), dir.c_str(),
+               missing.c_str());
+  return false;
+}
+
+// The places of this run; false (after its message) when the game cannot go on.
+bool FindPlaces(const Program& program, const std::string& executable, const std::string& given, Places* places) {
+  const std::string installed = InstalledDataDir(executable, program.name);
+  places->userFiles = !installed.empty();
+  if (places->userFiles) places->userDir = UserDataDir(program.name);
+  if (!given.empty() || !installed.empty()) {
+    places->dataDir = given.empty() ? installed : given;
+    return Usable(program, places->dataDir);
+  }
+  // A build tree: the working directory as always, or else the generated data beside the program.
+  const std::string here = CurrentDir();
+  if (MissingDataFile(here, program.dataFiles).empty()) return true;
+  const std::string beside = ParentOf(ParentOf(executable)) + "/" + kBuildDataDir + "/" + program.name;
+  if (!executable.empty() && MissingDataFile(beside, program.dataFiles).empty()) places->dataDir = beside;
+  return true;
+}
+
+// The whole of a file; false (errno says why) when it cannot be read, a directory included.
+bool ReadWholeFile(const std::string& path, std::string* text) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buffer[4096];
+  ssize_t n = 0;
+  while ((n = read(fd, buffer, sizeof buffer)) != 0) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    text->append(buffer, static_cast<size_t>(n));
+  }
+  const int error = errno;
+  close(fd);
+  errno = error;
+  return n == 0;
+}
+
+// Reads the player's keys.cfg into `options`; false (after its message) when it cannot be used.
+bool ReadKeyFile(const Program& program, Options* options) {
+  const std::string dir = UserConfigDir(program.name);
+  if (dir.empty()) return true;
+  const std::string path = dir + "/" + kKeyFileName;
+  if (access(path.c_str(), F_OK) != 0) return true;  // no table: the built-in keys
+  std::string text;
+  if (!ReadWholeFile(path, &text)) {
+    std::fprintf(stderr, "%s: cannot read %s: %s\n", program.name.c_str(), path.c_str(), std::strerror(errno));
+    return false;
+  }
+  std::vector<std::string> errors;
+  if (!ParseKeyFile(text, &options->keyBindings, &errors)) {
+    std::fprintf(stderr, "%s: %s is not a key table (one \"key = button\" a line)\n", program.name.c_str(),
+                 path.c_str());
+    return false;
+  }
+  for (const std::string& error : errors) {
+    std::fprintf(stderr, "%s: %s: %s (line ignored)\n", program.name.c_str(), path.c_str(), error.c_str());
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv, const Program& program) {
+  Options defaults;
+  defaults.keys = program.keys;
+  defaults.title = program.name;
+  Options options = ParseOptions(argc, argv, defaults);
+  if (IsHandheld()) {
+    Configure(options);
+    return std::nullopt;
+  }
+  if (WantsHelp(argc, argv)) {
+    PrintHelp(program);
+    return 0;
+  }
+  // Paths given on the command line mean the directory the player started in.
+  const std::string start = CurrentDir();
+  Places places;
+  if (!FindPlaces(program, executable, Absolute(options.dataDir, start), &places)) return 1;
+  if (!ReadKeyFile(program, &options)) return 1;
+  options.scriptPath = Absolute(options.scriptPath, start);
+  options.captureDir = Absolute(options.captureDir.empty() ? "." : options.captureDir, start);
+  if (!places.dataDir.empty() && chdir(places.dataDir.c_str()) != 0) {
+    std::fprintf(stderr, "%s: cannot enter %s: %s\n", program.name.c_str(), places.dataDir.c_str(),
+                 std::strerror(errno));
+    return 1;
+  }
+  SetPlaces(places);
+  Configure(options);
+  return std::nullopt;
+}
+
+std::optional<int> SetUp(int argc, char** argv, const Program& program) {
+  return SetUpAs(ExecutablePath(), argc, argv, program);
+}
+
+}  // namespace platform

@@ -1,0 +1,193 @@
+// A game's start on a PC: help, finding the data (installed, -data, build tree), where the player's
+// files go, keys.cfg, and the one-line refusals for data or keys that cannot be used.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/paths.h"
+#include "platform/program.h"
+#include "platform/testing.h"
+#include "tests/pc_only.h"
+#include "tests/platform/scratch.h"
+
+namespace {
+
+using platform_test::Scratch;
+
+const platform::Program kGame{"testgame", platform::KeyMode::FullPad, {"media/font.ttf", "lang"},
+                              "  -own        the game's own word\n", "  Z          confirm\n"};
+
+class SetUpTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SKIP_ON_HANDHELD("no desktop start-up");
+    scratch_.Env("HOME", scratch_.Path("home").c_str());
+    scratch_.Env("XDG_DATA_HOME", nullptr);
+    scratch_.Env("XDG_CONFIG_HOME", nullptr);
+    std::filesystem::create_directories(scratch_.Path("start"));
+    std::filesystem::current_path(scratch_.Path("start"));
+  }
+
+  void MakeData(const std::string& dir) {
+    scratch_.Write(dir + "/media/font.ttf", "font");
+    scratch_.Write(dir + "/lang/en.txt", "@lang English");
+  }
+
+  // Runs the start-up as the program at `executable` with the given words, keeping its stderr.
+  std::optional<int> Run(const std::string& executable, std::vector<std::string> words) {
+    std::vector<char*> argv{const_cast<char*>("testgame")};
+    for (auto& w : words) argv.push_back(w.data());
+    testing::internal::CaptureStderr();
+    const auto status = platform::SetUpAs(executable, static_cast<int>(argv.size()), argv.data(), kGame);
+    errors_ = testing::internal::GetCapturedStderr();
+    return status;
+  }
+
+  std::string Installed() const { return scratch_.Path("prefix/games/testgame"); }
+  static std::string Here() { return std::filesystem::current_path().string(); }
+
+  Scratch scratch_;
+  std::string errors_;
+};
+
+TEST_F(SetUpTest, HelpPrintsTheOptionsAndControlsAndEndsWithZero) {
+  for (const char* word : {"-h", "--help"}) {
+    testing::internal::CaptureStdout();
+    const auto status = Run(Installed(), {"-scale", "3", word});
+    const std::string help = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(status, std::optional<int>(0)) << word;
+    for (const char* part : {"usage: testgame", "-fullscreen", "-scale N", "-data DIR", "--help", "Alt+Enter",
+                             "-own", "Z          confirm", "keys.cfg"}) {
+      EXPECT_NE(help.find(part), std::string::npos) << word << " lacks " << part;
+    }
+  }
+}
+
+TEST_F(SetUpTest, AnInstalledGameReadsItsPrefixesDataAndWritesUnderTheHome) {
+  MakeData("prefix/share/games/testgame");
+  ASSERT_EQ(Run(Installed(), {}), std::nullopt) << errors_;
+  EXPECT_EQ(Here(), scratch_.Path("prefix/share/games/testgame"));
+  const platform::Places& places = platform::CurrentPlaces();
+  EXPECT_TRUE(places.userFiles);
+  EXPECT_EQ(places.userDir, scratch_.Path("home/.local/share/testgame"));
+  EXPECT_EQ(platform::WritePath("x.dat"), scratch_.Path("home/.local/share/testgame/x.dat"));
+  EXPECT_EQ(errors_, "");
+}
+
+TEST_F(SetUpTest, DataGivenWithDashDataWinsAndRelativePathsMeanTheStartDirectory) {
+  MakeData("prefix/share/games/testgame");
+  MakeData("start/mine");
+  ASSERT_EQ(Run(Installed(), {"-data", "mine", "-capture-dir", "shots"}), std::nullopt) << errors_;
+  EXPECT_EQ(Here(), scratch_.Path("start/mine"));
+  EXPECT_EQ(platform::CurrentOptions().captureDir, scratch_.Path("start") + "/shots");
+  EXPECT_TRUE(platform::CurrentPlaces().userFiles);  // still an installed program
+}
+
+TEST_F(SetUpTest, DataThatCannotBeUsedIsOneLineNamingThePathAndStatusOne) {
+  MakeData("lacking");
+  std::filesystem::remove_all(scratch_.Path("lacking/lang"));
+  struct Case {
+    std::string executable;
+    std::vector<std::string> words;
+    std::string named;
+  };
+  const Case cases[] = {
+      {Installed(), {}, scratch_.Path("prefix/share/games/testgame")},        // installed without data
+      {Installed(), {"-data", scratch_.Path("nowhere")}, scratch_.Path("nowhere")},
+      {Installed(), {"-data", scratch_.Path("lacking")}, scratch_.Path("lacking")},  // no "lang"
+      {scratch_.Path("build/testgame/testgame"), {"-data", "../lacking"}, "lacking"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.executable, c.words), std::optional<int>(1)) << c.named;
+    EXPECT_NE(errors_.find(c.named), std::string::npos) << errors_;
+    EXPECT_EQ(errors_.find('\n'), errors_.size() - 1) << errors_;
+    EXPECT_EQ(Here(), scratch_.Path("start"));
+  }
+}
+
+TEST_F(SetUpTest, ABuildTreeRunKeepsAWorkingDirectoryWithDataElseFindsTheGeneratedData) {
+  const std::string program = scratch_.Path("build/testgame/testgame");
+  MakeData("start");
+  ASSERT_EQ(Run(program, {}), std::nullopt) << errors_;
+  EXPECT_EQ(Here(), scratch_.Path("start"));
+  EXPECT_FALSE(platform::CurrentPlaces().userFiles);
+  EXPECT_EQ(platform::WritePath("records.dat"), "records.dat");
+
+  std::filesystem::remove_all(scratch_.Path("start/lang"));
+  MakeData("build/data/testgame");
+  ASSERT_EQ(Run(program, {}), std::nullopt) << errors_;
+  EXPECT_EQ(Here(), scratch_.Path("build/data/testgame"));
+  EXPECT_FALSE(platform::CurrentPlaces().userFiles);
+}
+
+TEST_F(SetUpTest, KeysCfgRebindsKeysAndReportsBadLinesByNumber) {
+  MakeData("prefix/share/games/testgame");
+  scratch_.Write("home/.config/testgame/keys.cfg",
+                 "# my keys\n"
+                 "k = A\n"
+                 "space = none\n"
+                 "return = SELECT   # swapped\n"
+                 "jump = B\n"
+                 "x = FIRE\n"
+                 "escape = START\n"
+                 "no equals sign\n");
+  ASSERT_EQ(Run(Installed(), {}), std::nullopt);
+  for (const char* part : {"line 5: unknown key \"jump\"", "line 6: unknown button \"FIRE\"", "line 7: escape", "line 8: expected"}) {
+    EXPECT_NE(errors_.find(part), std::string::npos) << part << " in " << errors_;
+  }
+  EXPECT_NE(errors_.find(scratch_.Path("home/.config/testgame/keys.cfg")), std::string::npos);
+
+  struct Press {
+    SDLKey key;
+    int type;
+    int button;
+  };
+  const Press presses[] = {
+      {SDLK_k, SDL_JOYBUTTONDOWN, platform::kA},
+      {SDLK_RETURN, SDL_JOYBUTTONDOWN, platform::kSelect},
+      {SDLK_SPACE, SDL_KEYDOWN, -1},  // unbound: a key again
+      {SDLK_x, SDL_JOYBUTTONDOWN, platform::kB},  // its bad line left the built-in binding
+      {SDLK_z, SDL_JOYBUTTONDOWN, platform::kA},  // untouched
+  };
+  for (const auto& p : presses) {
+    platform::PushKey(p.key, true);
+    SDL_Event e;
+    ASSERT_TRUE(platform::PollEvent(&e)) << p.key;
+    EXPECT_EQ(e.type, p.type) << p.key;
+    if (p.button >= 0) {
+      EXPECT_EQ(e.jbutton.button, p.button) << p.key;
+    }
+    platform::PushKey(p.key, false);
+    platform::DrainEvents();
+  }
+  platform::PushKey(SDLK_ESCAPE, true);
+  EXPECT_TRUE(platform::QuitRequested());
+}
+
+TEST_F(SetUpTest, AKeysCfgThatCannotBeReadOrIsNoTextEndsWithStatusOne) {
+  MakeData("prefix/share/games/testgame");
+  const std::string path = scratch_.Path("home/.config/testgame/keys.cfg");
+  struct Case {
+    const char* what;
+    std::string bytes;  // empty: keys.cfg is a directory
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a directory", "", "cannot read"},
+      {"binary bytes", std::string("\x7f" "ELF\0\x01\x02z = A\n", 13), "is not a key table"},
+      {"far too long", std::string(100000, 'a'), "is not a key table"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(path);
+    if (c.bytes.empty()) std::filesystem::create_directories(path);
+    else scratch_.Write("home/.config/testgame/keys.cfg", c.bytes);
+    EXPECT_EQ(Run(Installed(), {}), std::optional<int>(1)) << c.what;
+    EXPECT_NE(errors_.find(path), std::string::npos) << c.what << ": " << errors_;
+    EXPECT_NE(errors_.find(c.message), std::string::npos) << c.what << ": " << errors_;
+    EXPECT_EQ(errors_.find('\n'), errors_.size() - 1) << errors_;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Checks of an installed set of games, shared by the install test (a scratch prefix) and the
+# package test (the .deb in /usr). Sourced, not run: defines the functions below.
+GAMES=(quarn brenvik morkvale)
+ICON_SIZES=(32 64)
+HEADLESS_FRAMES=300
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# check_layout PREFIX: programs, data, launchers, icons and manual pages where the README says.
+check_layout() {
+  local prefix=$1 game size
+  for game in "${GAMES[@]}"; do
+    [ -x "$prefix/games/$game" ] || fail "$prefix/games/$game is not installed"
+    [ -d "$prefix/share/games/$game" ] || fail "no data directory $prefix/share/games/$game"
+    local desktop="$prefix/share/applications/$game.desktop"
+    [ -f "$desktop" ] || fail "no $desktop"
+    desktop-file-validate "$desktop" || fail "$desktop does not validate"
+    for size in "${ICON_SIZES[@]}"; do
+      local icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$game.png"
+      [ -f "$icon" ] || fail "no $icon"
+      # PNG signature, then the IHDR width and height as big-endian 32-bit numbers.
+      [ "$(od -An -tx1 -N8 "$icon" | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$icon is not a PNG"
+      [ "$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ')" = " 0 0 0 $size 0 0 0 $size" ] || fail "$icon is not ${size}x${size}"
+    done
+    check_manual "$prefix/share/man/man6/$game.6" "$game"
+  done
+  [ -f "$prefix/share/games/quarn/quarn.cfg" ] || fail "quarn's starting quarn.cfg is not shipped"
+}
+
+# check_manual FILE GAME: the page renders with every section a player looks for.
+check_manual() {
+  local page=$1 game=$2 text section
+  [ -f "$page" ] || fail "no manual page $page"
+  text=$(MANWIDTH=80 man -l "$page" 2>&1) || fail "man -l $page: $text"
+  for section in NAME SYNOPSIS OPTIONS CONTROLS FILES "DIFFERENCES FROM THE HANDHELD" -fullscreen Alt+Enter keys.cfg; do
+    grep -q -- "$section" <<<"$text" || fail "$page lacks $section"
+  done
+  grep -q "^ *$game" <<<"$text" || fail "$page does not name $game"
+}
+
+# run_game PROGRAM HOME [words...]: the installed game from /, headless, with a scratch home.
+run_game() {
+  local program=$1 home=$2
+  shift 2
+  (cd / && env HOME="$home" XDG_DATA_HOME= XDG_CONFIG_HOME= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+     "$program" "$@")
+}
+
+# play_each PREFIX HOME SCRATCH: plays every game for a few hundred frames (brenvik takes a
+# screenshot) and checks that the player's files are in HOME and nowhere else.
+play_each() {
+  local prefix=$1 home=$2 scratch=$3 game
+  local marker="$scratch/before-play"
+  touch "$marker"
+  # brenvik's splash waits for Return; the title menu takes the screenshot key.
+  printf '20f tapkey return\n60f tapkey s\n' > "$scratch/screenshot.script"
+  for game in "${GAMES[@]}"; do
+    run_game "$prefix/games/$game" "$home" -headless -framestep 16 -frames "$HEADLESS_FRAMES" \
+      -script "$scratch/screenshot.script" > "$scratch/$game.out" 2>&1 \
+      || fail "$game ended with status $?: $(cat "$scratch/$game.out")"
+  done
+  local files expected
+  files=$(cd "$home" && find . -type f | sort)
+  expected=$(printf './.local/share/brenvik/screen1.bmp\n./.local/share/quarn/quarn.cfg')
+  [ "$files" = "$expected" ] || fail "the player's files are not as expected: $files"
+  [ "$(stat -c %a "$home/.local/share/quarn")" = 700 ] || fail "the player's directory is not private"
+  [ "$(head -c 5 "$home/.local/share/quarn/quarn.cfg")" = "lang=" ] || fail "quarn.cfg: $(cat "$home/.local/share/quarn/quarn.cfg")"
+  # The player's own quarn.cfg is read before the shipped one: the pack chosen there is kept.
+  printf 'lang=1\r\n' > "$home/.local/share/quarn/quarn.cfg"
+  run_game "$prefix/games/quarn" "$home" -headless -frames 30 > "$scratch/quarn.out" 2>&1 || fail "quarn: $(cat "$scratch/quarn.out")"
+  [ "$(cat "$home/.local/share/quarn/quarn.cfg")" = $'lang=1\r' ] || fail "quarn did not read the player's quarn.cfg first"
+  for game in "${GAMES[@]}"; do
+    local changed
+    changed=$(find "$prefix/games/$game" "$prefix/share/games/$game" -newer "$marker")
+    [ -z "$changed" ] || fail "$game wrote into its installed files: $changed"
+  done
+  local name
+  for name in quarn.cfg records.dat save.dat screen1.bmp; do
+    [ ! -e "/$name" ] || fail "a game wrote /$name"
+  done
+}
+
+# check_refusals PREFIX HOME SCRATCH: help, a missing data directory, keys.cfg lines and garbage.
+check_refusals() {
+  local prefix=$1 home=$2 scratch=$3 out status
+  out=$(run_game "$prefix/games/morkvale" "$home" --help) || fail "--help ended with status $?"
+  grep -q 'usage: morkvale' <<<"$out" || fail "--help printed: $out"
+  grep -q 'Alt+Enter' <<<"$out" || fail "--help does not name Alt+Enter: $out"
+
+  status=0
+  out=$(run_game "$prefix/games/quarn" "$home" -data "$scratch/nowhere" 2>&1) || status=$?
+  [ "$status" = 1 ] || fail "a missing -data directory ended with status $status"
+  [ "$(wc -l <<<"$out")" = 1 ] && grep -q "$scratch/nowhere" <<<"$out" || fail "missing data message: $out"
+
+  mkdir -p "$home/.config/morkvale"
+  printf 'k = START\nbad line\n' > "$home/.config/morkvale/keys.cfg"
+  out=$(run_game "$prefix/games/morkvale" "$home" -headless -frames 5 2>&1) || fail "a bad keys.cfg line stopped the game: $out"
+  grep -q 'keys.cfg: line 2: ' <<<"$out" || fail "the bad keys.cfg line was not reported: $out"
+  printf '\0\1\2garbage' > "$home/.config/morkvale/keys.cfg"
+  status=0
+  out=$(run_game "$prefix/games/morkvale" "$home" -headless -frames 5 2>&1) || status=$?
+  [ "$status" = 1 ] || fail "a garbage keys.cfg ended with status $status: $out"
+  grep -q "$home/.config/morkvale/keys.cfg" <<<"$out" || fail "garbage keys.cfg message: $out"
+  rm -rf "$home/.config"
+}
