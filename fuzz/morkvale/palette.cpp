@@ -1,5 +1,6 @@
-// morkvale's "client/palette.cfg": 16 base colours as BBGGRR words. Promise: all 256 entries
-// follow the layout, level l of colour c being the base colour times (16 - l) / 16.
+// morkvale's "client/palette.cfg": 16 base colours as BBGGRR words. Promise: a file without a
+// colour word is refused and changes nothing; otherwise all 256 entries follow the layout, level
+// l of colour c being the base colour times (16 - l) / 16.
 #include <memory>
 
 #include "fuzz/fuzz_check.h"
@@ -9,7 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzz::ScratchPath("morkvale_palette") + "/client/palette.cfg";
   FUZZ_CHECK(fuzz::WriteFile(path, data, size));
   const auto palette = std::make_unique<morkvale::Palette>();
-  FUZZ_CHECK(morkvale::ReadPalette(path.c_str(), *palette));
+  if (!morkvale::ReadPalette(path.c_str(), *palette)) {
+    // Refused: no colour word in the file. The palette is left as it was.
+    for (uint8_t byte : palette->rgb) FUZZ_CHECK(byte == 0);
+    return 0;
+  }
   const uint8_t* rgb = palette->rgb;
   for (int level = 0; level < morkvale::kPaletteLevels; ++level)
     for (int colour = 0; colour < morkvale::kBaseColours; ++colour)
