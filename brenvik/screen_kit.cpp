@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "brenvik/ccg_game.h"
-#include "brenvik/frame.h"
+#include "brenvik/game.h"
+#include "brenvik/drawing.h"
+#include "brenvik/yes_no.h"
 #include "brenvik/menu_kit.h"
 #include "brenvik/input_events.h"
 #include "platform/paths.h"
@@ -46,24 +47,24 @@ int HighestScreenshotNumber() {
 
 }  // namespace
 
-void CCGGame::DrawText(int x, int y, const char* text) { DrawFontText(screen, font, x, y, text); }
+void BrenvikGame::DrawText(int x, int y, const char* text) { DrawFontText(screen, font, x, y, text); }
 
-void CCGGame::DrawMenuCursor(int x, int y) { DrawCursorHand(screen, cursorImage, x, y); }
+void BrenvikGame::DrawMenuCursor(int x, int y) { DrawCursorHand(screen, cursorImage, x, y); }
 
-bool CCGGame::AskYesNo(const char* question) {
+bool BrenvikGame::AskYesNo(const char* question) {
   return RunYesNo(screen, font, cursorImage, dialogBox, question, [this] { SaveScreenshot(); });
 }
 
-void CCGGame::ShowMessage(const char* text) {
+void BrenvikGame::ShowMessage(const char* text) {
   RunPlainScreen(*this, IsMessageClose, [&] {
     BlitAt(dialogBox, screen, 0, kDialogY);
     DrawText(kDialogTextX, kDialogTextY, text);
   });
 }
 
-void CCGGame::PresentFrame(Uint32 frameStart, Uint32 frameMs) { FlipAndWaitFrame(screen, frameStart, frameMs); }
+void BrenvikGame::PresentFrame(Uint32 frameStart, Uint32 frameMs) { FlipAndWaitFrame(screen, frameStart, frameMs); }
 
-void CCGGame::SaveScreenshot() {
+void BrenvikGame::SaveScreenshot() {
   // Numbers continue after the highest screenshot already there, so no earlier one is replaced.
   const int highest = HighestScreenshotNumber();
   screenshotCounter = (screenshotCounter > highest ? screenshotCounter : highest) + 1;
@@ -77,7 +78,7 @@ void CCGGame::SaveScreenshot() {
   std::fflush(stdout);
 }
 
-void CCGGame::DrawMoneyLine() {
+void BrenvikGame::DrawMoneyLine() {
   char line[64];
   std::snprintf(line, sizeof line, "%0.2f$", save.money);
   DrawText(kMoneyX, kMoneyY, line);

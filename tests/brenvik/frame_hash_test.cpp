@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 #include "brenvik/duel/duel_launcher.h"
 #include "brenvik/duel_entry.h"
 #include "platform/testing.h"
@@ -153,7 +153,7 @@ std::string QuitYes(int frame) {
 }
 
 // With BRENVIK_TRACE set, one line per frame on standard error: where the player is.
-void Trace(const CCGGame& game) {
+void Trace(const BrenvikGame& game) {
   if (std::getenv("BRENVIK_TRACE") == nullptr) return;
   std::fprintf(stderr, "frame %d map %d x %d y %d facing %c\n", platform::FramesShown(), game.currentMap,
                game.save.playerX, game.save.playerY, game.save.facing);
@@ -175,7 +175,7 @@ class BrenvikFrameHashTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    duelEntry = DuelEntry{StartDuel, DeckViewer};  // the real duels and viewer, not recorders
+    game.duelEntry = PlayingDuelEntry();  // the real duels and viewer, not recorders
     std::srand(20061211);
   }
   // Puts the player somewhere on a built-in map.
@@ -279,7 +279,7 @@ TEST_F(BrenvikFrameHashTest, CardShopAndTheInGameMenus) {
   // The viewer's deck finds the card pictures in the data directory: built before leaving it.
   game.save.ownsDeck = 1;
   RunScript(Taps({"Y"}));
-  DeckViewer(&game);
+  game.duelEntry.deckViewer(&game);
   game.save.ownsDeck = 0;
   ScratchDir dir;
   Place(105, 4, 5, 'l');  // before the counter
@@ -341,7 +341,7 @@ TEST_F(BrenvikFrameHashTest, DeckViewerBrowsesTheCards) {
   FrameHashes run;
   RunScript(Taps({"B", "DOWN", "B", "B", "B", "DOWN", "B", "DOWN", "B", "UP", "UP", "B", "UP", "UP", "UP", "B",
                   "DOWN", "DOWN", "B", "UP", "B"}));
-  DeckViewer(&game);
+  game.duelEntry.deckViewer(&game);
   ExpectRecorded("deck_viewer", run);
 }
 
@@ -411,7 +411,7 @@ TEST_F(BrenvikFrameHashTest, TrumpsPlayedToTheEnd) {
   game.save.ownsDeck = 1;
   DuelDriver driver(5, [](SDL_Surface*) { return false; });
   FrameHashes run([&] { driver.Frame(game.screen); });
-  duelEntry.startDuel(&game, kDuelTrumps);
+  game.duelEntry.startDuel(&game, kDuelTrumps);
   EXPECT_GT(run.distinct(), 50u);  // a whole game, not a frame repeated
   ExpectRecorded("trumps", run);
 }
@@ -439,7 +439,7 @@ TEST_F(BrenvikFrameHashTest, TenCardBattleWithItsResultKeys) {
     if (resultFrame == 9) brenvik_test::Press(platform::kRight);
     if (resultFrame == 11) brenvik_test::Press(platform::kB);
   });
-  duelEntry.startDuel(&game, kDuelTenCardBattle);
+  game.duelEntry.startDuel(&game, kDuelTenCardBattle);
   EXPECT_TRUE(driver.finished());
   ExpectRecorded("ten_card_battle", run);
 }

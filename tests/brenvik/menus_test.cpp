@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 #include "tests/brenvik/fixture.h"
 #include "brenvik/save_record.h"
 
@@ -44,7 +44,7 @@ TEST_F(BrenvikGameTest, TitleLoadGameStaysWithoutAFileAndEntersTheWorldWithOne) 
   }
 
   uint8_t bytes[kSaveRecordSize];
-  EncodeSaveRecord(CCGSaveState{2, 3, 106, 'u', 1, 0.1}, bytes);
+  EncodeSaveRecord(SaveState{2, 3, 106, 'u', 1, 0.1}, bytes);
   std::ofstream("save.dat", std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
   platform::Configure(platform::CurrentOptions());
   game.quitRequested = 1;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 #include "tests/brenvik/fixture.h"
 
 namespace {
