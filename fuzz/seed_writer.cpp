@@ -80,10 +80,10 @@ bool WriteSaveSeeds(const fs::path& seeds) {
   const fs::path out = seeds / "brenvik_save_game";
   std::error_code error;
   fs::create_directories(out, error);
-  const CCGSaveState states[] = {{4, 5, 105, 'd', 0, 10.0}, {2, 7, 101, 'l', 1, 10.0 - 9.9}};
+  const SaveState states[] = {{4, 5, 105, 'd', 0, 10.0}, {2, 7, 101, 'l', 1, 10.0 - 9.9}};
   bool ok = true;
   int n = 0;
-  for (const CCGSaveState& state : states) {
+  for (const SaveState& state : states) {
     uint8_t bytes[kSaveRecordSize];
     EncodeSaveRecord(state, bytes);
     ok = WriteBytes(out / ("save" + std::to_string(n++) + ".dat"), bytes, sizeof bytes) && ok;

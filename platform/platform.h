@@ -9,6 +9,7 @@
 
 #include <SDL/SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -102,12 +103,12 @@ int Flip(SDL_Surface* surface);
 bool WritePng(SDL_Surface* surface, const std::string& path);
 
 // ---- pads ------------------------------------------------------------------------------------
-// Pad 0 is the console's own controls: SDL joystick 0 on the handheld; on a PC joystick 0 if
-// present, together with the keyboard and the input script. Pads 1..4 are external pads
+// Pad 0 is the console's own controls, always present: SDL joystick 0 when there is one (on the
+// handheld there always is), together with the input script and, on a PC, the keyboard. Pads 1..4 are external pads
 // (SDL joysticks 1..4, or virtual pads set by tests).
 struct Pad;
-int PadCount();                    // pads present, at least 1 on a PC (the keyboard plays pad 0)
-Pad* OpenPad(int index);           // null when the pad is absent; pad 0 never fails on a PC
+int PadCount();                    // pads present, at least 1 (pad 0)
+Pad* OpenPad(int index);           // null when the pad is absent; pad 0 never fails
 void ClosePad(Pad* pad);
 bool PadOpened(int index);
 const char* PadName(int index);
@@ -125,6 +126,11 @@ void DrainEvents();
 void RequestQuit();
 // Keyboard held state, like SDL_GetKeyState (keys mapped to buttons included).
 Uint8* GetKeyState(int* numkeys);
+
+// ---- the handheld's registers ------------------------------------------------------------------
+// Maps `bytes` of the handheld's physical memory at `address` (through /dev/mem) and keeps them
+// mapped for the run. Null on a PC, and when the device cannot be opened or mapped.
+volatile uint16_t* MapRegisters(uint32_t address, size_t bytes);
 
 // ---- leaving ---------------------------------------------------------------------------------
 // On the handheld: chdir("/usr/gp2x") and execl the console's menu program; returns only when

@@ -28,23 +28,23 @@ constexpr int kIconLeft = 155;
 constexpr int kIconSize = 16;
 constexpr int kIconsPerLine = 10;
 
-void DrawNameEntry() {
+void DrawNameEntry(QuarnGame& game) {
   const ScoreRecord& record = game.currentRecord;
   for (int i = 0; i < kNameLength; ++i) {
     const char letter[2] = {record.name[i], '\0'};
-    DrawShadowedText(letter, kNameX + kNameSpacing * i, kNameY, 255, 255, 255);
+    DrawShadowedText(game, letter, kNameX + kNameSpacing * i, kNameY, 255, 255, 255);
   }
-  DrawShadowedText("_", kNameX + kNameSpacing * game.play.nameCursor, kNameY + 1, 255, 255, 255);
+  DrawShadowedText(game, "_", kNameX + kNameSpacing * game.play.nameCursor, kNameY + 1, 255, 255, 255);
 }
 
 // Returns the y below the icons.
-int DrawTreasureIcons(const ScoreRecord& entry, int y) {
+int DrawTreasureIcons(QuarnGame& game, const ScoreRecord& entry, int y) {
   const int used = UsedTreasures(entry);
   if (used == 0) return y;
   int x = kIconLeft;
   for (int i = 0; i < used; ++i) {
     const int id = entry.treasures[i];
-    if (id >= 1 && id <= kTreasurePieces) DrawPiece(game.pictures.treasureIcons[id - 1], x, y);
+    if (id >= 1 && id <= kTreasurePieces) DrawPiece(game, game.pictures.treasureIcons[id - 1], x, y);
     x += kIconSize;
     if (i + 1 == kIconsPerLine) {
       x = kIconLeft;
@@ -64,8 +64,8 @@ char StepNameCharacter(char c, int step) {
   return static_cast<char>(code);
 }
 
-void NameEntryHandler() {
-  DrawScene();
+void NameEntryHandler(QuarnGame& game) {
+  DrawScene(game);
   ScoreRecord& record = game.currentRecord;
   int& cursor = game.play.nameCursor;
   SDL_Event event;
@@ -86,11 +86,11 @@ void NameEntryHandler() {
       game.idleStamp = platform::Ticks();
     }
   }
-  DrawNameEntry();
+  DrawNameEntry(game);
 }
 
-void DrawRecordsPanel() {
-  DrawFrame(kPanelX, 0, kPanelTilesWide, kPanelTilesHigh);
+void DrawRecordsPanel(QuarnGame& game) {
+  DrawFrame(game, kPanelX, 0, kPanelTilesWide, kPanelTilesHigh);
   int y = 2;
   for (int i = 0; i < static_cast<int>(game.recordsTable.size()); ++i) {
     const ScoreRecord& entry = game.recordsTable[i];
@@ -98,11 +98,11 @@ void DrawRecordsPanel() {
     const Uint8 blue = fresh ? 0 : 255;
     char number[12];
     std::snprintf(number, sizeof number, "%i", i + 1);
-    DrawText(game.screen, number, kRowNumberX, y + 2, 255, 255, blue);
-    const std::string row = FormatText(11, {entry.name, entry.treasureCount, entry.diamonds, entry.levels});
-    DrawText(game.screen, row.c_str(), kRowTextX, y + 2, 255, 255, blue);
+    DrawText(game, number, kRowNumberX, y + 2, 255, 255, blue);
+    const std::string row = FormatText(game.catalog, 11, {entry.name, entry.treasureCount, entry.diamonds, entry.levels});
+    DrawText(game, row.c_str(), kRowTextX, y + 2, 255, 255, blue);
     y += kRowHeight;
-    y = DrawTreasureIcons(entry, y);
+    y = DrawTreasureIcons(game, entry, y);
   }
 }
 

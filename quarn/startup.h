@@ -3,6 +3,8 @@
 
 namespace quarn {
 
+struct QuarnGame;
+
 constexpr const char* kFontFile = "media/pixantiqua.ttf";
 constexpr int kFontPoints = 12;
 constexpr int kAudioRate = 22050;
@@ -14,9 +16,9 @@ constexpr int kAudioChunk = 128;
 int RunQuarn(int argc, char** argv);
 
 // Starts everything up to the first frame; false when SDL, the video mode or the pad fail.
-bool StartUp(int argc, char** argv);
+bool StartUp(QuarnGame& game, int argc, char** argv);
 // Blanks the display, releases everything, writes "quarn.cfg" and hands over to the console's
 // menu program; returns the program's exit status.
-int ShutDown();
+int ShutDown(QuarnGame& game);
 
 }  // namespace quarn

@@ -1,6 +1,6 @@
 // A card picture "gfx/cards/<id>.png", loaded as the deck loads it. Promise: absent, or a
 // picture of a real size in the display's pixel format.
-#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/duel/deck.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

@@ -4,21 +4,21 @@
 #include <cmath>
 #include <cstring>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 #include "brenvik/save_record.h"
 #include "fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::InScratchDir inScratch("brenvik_save_game");
   FUZZ_CHECK(fuzz::WriteFile(kSaveFileName, data, size));
-  CCGGame game;
-  game.save = CCGSaveState{3, 4, 100, 'd', 0, 10.0};
-  const CCGSaveState before = game.save;
+  BrenvikGame game;
+  game.save = SaveState{3, 4, 100, 'd', 0, 10.0};
+  const SaveState before = game.save;
   if (!game.LoadGame()) {
     FUZZ_CHECK(std::memcmp(&game.save, &before, sizeof before) == 0);
     return 0;
   }
-  const CCGSaveState& s = game.save;
+  const SaveState& s = game.save;
   FUZZ_CHECK(s.mapNumber >= 100 && s.mapNumber <= 106);
   FUZZ_CHECK(s.playerX >= 0 && s.playerX <= 9 && s.playerY >= 0 && s.playerY <= 9);
   FUZZ_CHECK(std::strchr("lrud", s.facing) != nullptr && s.facing != '\0');

@@ -11,8 +11,6 @@
 
 namespace quarn {
 
-LanguageCatalog languageCatalog;
-
 namespace {
 
 constexpr char kMarker = '@';
@@ -54,8 +52,6 @@ int TextNumber(const std::string& keyWord) {
   if (negative && value > 0) return -1;
   return static_cast<int>(value);
 }
-
-LanguageCatalog::LanguageCatalog() { ScanPacks(); }
 
 void LanguageCatalog::ScanPacks() {
   DIR* dir = opendir(kPackDir);

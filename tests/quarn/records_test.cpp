@@ -15,7 +15,6 @@
 
 namespace {
 
-using quarn::game;
 using quarn::ScoreRecord;
 using quarn_test::TempDir;
 
@@ -216,7 +215,7 @@ class NameEntryTest : public quarn_test::GameFixture {
 
 TEST_F(NameEntryTest, CursorStaysOnTheThreeCharactersAndConfirmInsertsAndSaves) {
   TempDir dir;
-  quarn_test::OpenMaze(20, 5, 5);
+  quarn_test::OpenMaze(game, 20, 5, 5);
   game.currentRecord = Result("AAA", 1, 0, 0);
   game.screenState = quarn::NameEntry;
   game.play.nameCursor = 0;
@@ -245,7 +244,7 @@ TEST_F(NameEntryTest, CursorStaysOnTheThreeCharactersAndConfirmInsertsAndSaves) 
 
 TEST_F(NameEntryTest, TwoConfirmsInOneFrameEnterTheRecordOnce) {
   TempDir dir;
-  quarn_test::OpenMaze(20, 5, 5);
+  quarn_test::OpenMaze(game, 20, 5, 5);
   game.currentRecord = Result("AAA", 1, 0, 0);
   game.screenState = quarn::NameEntry;
   game.play.nameCursor = 0;
@@ -263,7 +262,7 @@ TEST_F(NameEntryTest, TwoConfirmsInOneFrameEnterTheRecordOnce) {
 
 TEST_F(NameEntryTest, AnUnchangedTableIsStillSaved) {
   TempDir dir;
-  quarn_test::OpenMaze(20, 5, 5);
+  quarn_test::OpenMaze(game, 20, 5, 5);
   game.recordsTable = {Result("AAA", 5, 0, 9), Result("BBB", 3, 4, 6), Result("CCC", 2, 0, 4),
                        Result("DDD", 1, 9, 3), Result("EEE", 1, 2, 2)};
   game.newRecordIndex = 3;
@@ -283,12 +282,12 @@ TEST_F(NameEntryTest, RecordsPanelDrawsOnlyValidIconsWhateverTheFileSaid) {
   damaged.treasureCount = 1000000;  // counts as 20
   for (int i = 0; i < 20; ++i) damaged.treasures[i] = i % 2 == 0 ? i / 2 + 1 : 999;  // every other id invalid
   game.recordsTable[0] = damaged;
-  quarn::DrawRecordsPanel();
+  quarn::DrawRecordsPanel(game);
   // Entry 0: a 15-pixel row, then two lines of ten icon places from (155, 17).
   for (int i = 0; i < 20; ++i) {
     const int x = 155 + 16 * (i % 10) + 8;
     const int y = 17 + 16 * (i / 10) + 8;
-    EXPECT_EQ(quarn_test::PixelAt(x, y) == (quarn_test::Rgb{0, 255, 0}), i % 2 == 0) << i;
+    EXPECT_EQ(quarn_test::PixelAt(game.screen, x, y) == (quarn_test::Rgb{0, 255, 0}), i % 2 == 0) << i;
   }
 }
 
