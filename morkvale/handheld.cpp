@@ -1,10 +1,6 @@
 // What only the handheld has: the memory controller's timing registers.
 #include "morkvale/handheld.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include "platform/platform.h"
 
 namespace morkvale {
@@ -22,17 +18,10 @@ void SetMemoryTimings(volatile uint16_t* registers) {
 }
 
 void TuneMemoryController() {
-  // A PC has no such controller: the branch is left out of its build altogether.
-  if constexpr (platform::IsHandheld()) {
-    const int device = open("/dev/mem", O_RDWR);
-    if (device < 0) return;
-    void* window = mmap(nullptr, kRegisterWindowBytes, PROT_READ | PROT_WRITE, MAP_SHARED, device,
-                        static_cast<off_t>(kMemoryControllerAddress));
-    close(device);  // the mapping outlives the descriptor
-    if (window == MAP_FAILED) return;
-    // Kept mapped for the whole run, as on the handheld: the controller is set once and stays so.
-    SetMemoryTimings(static_cast<volatile uint16_t*>(window));
-  }
+  // A PC has no such controller: the platform maps nothing there. A window that cannot be mapped
+  // leaves the timings as they are; one that can stays mapped for the run, as on the handheld.
+  volatile uint16_t* window = platform::MapRegisters(kMemoryControllerAddress, kRegisterWindowBytes);
+  if (window) SetMemoryTimings(window);
 }
 
 }  // namespace morkvale

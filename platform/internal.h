@@ -52,6 +52,9 @@ struct State {
   bool scriptButton[kButtonCount] = {};   // buttons held by pushed or scripted input
   Uint8 keys[SDLK_LAST] = {};
   ReplaceStep replaceFault = ReplaceStep::None;
+  ConsoleMenu consoleMenu;
+  ExecFunction exec;  // empty: the real execv
+  RegisterMapper registerMapper;  // empty: /dev/mem
 
   Pad pads[kMaxPads];
   int virtualPads = -1;  // -1: real joysticks only

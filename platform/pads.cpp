@@ -11,7 +11,7 @@ int RealJoysticks() { return SDL_WasInit(SDL_INIT_JOYSTICK) ? SDL_NumJoysticks()
 
 bool Present(int index) {
   if (index < 0 || index >= detail::kMaxPads) return false;
-  if (index == 0 && !IsHandheld()) return true;
+  if (index == 0) return true;  // the console's own controls (on a PC: keyboard and scripts)
   if (Virtual() && index > 0) return index <= detail::S().virtualPads;
   return index < RealJoysticks();
 }
@@ -28,7 +28,6 @@ void ClosePads() {
 }  // namespace detail
 
 int PadCount() {
-  if (IsHandheld()) return RealJoysticks();
   int count = 1;
   while (count < detail::kMaxPads && Present(count)) ++count;
   return count;
@@ -40,7 +39,8 @@ Pad* OpenPad(int index) {
   pad.index = index;
   if (!pad.open && !(Virtual() && index > 0) && index < RealJoysticks()) {
     pad.joystick = SDL_JoystickOpen(index);
-    if (!pad.joystick && (IsHandheld() || index > 0)) return nullptr;
+    // Without SDL's joystick 0 (a headless run) the console's controls follow scripted input.
+    if (!pad.joystick && index > 0) return nullptr;
   }
   pad.open = true;
   return &pad;

@@ -9,6 +9,7 @@
 
 #include <SDL/SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,11 +60,13 @@ struct Options {
   int captureEvery = 0;           // also capture every Nth flip when > 0
   int stopAfterFrame = 0;         // end the run after this flip (0: never)
   std::string title;              // window title on a PC (the program's name; a game may set its own)
+  std::string statsPath;          // Quit() writes "frames N" and "virtual_ms M" here (soak runs)
 };
 
 // Reads the desktop options from the command line, leaving argv untouched so that the game can
 // read its own words: "-scale N", "-fullscreen", "-data DIR", "-headless" (virtual clock, scale 1), "-script FILE",
-// "-capture 1,5,30", "-capture-every N", "-capture-dir DIR", "-framestep MS", "-frames N".
+// "-capture 1,5,30", "-capture-every N", "-capture-dir DIR", "-framestep MS", "-frames N",
+// "-stats FILE".
 // Words it does not know are ignored. `defaults` carries the program's key mode.
 Options ParseOptions(int argc, char** argv, Options defaults);
 
@@ -100,12 +103,12 @@ int Flip(SDL_Surface* surface);
 bool WritePng(SDL_Surface* surface, const std::string& path);
 
 // ---- pads ------------------------------------------------------------------------------------
-// Pad 0 is the console's own controls: SDL joystick 0 on the handheld; on a PC joystick 0 if
-// present, together with the keyboard and the input script. Pads 1..4 are external pads
+// Pad 0 is the console's own controls, always present: SDL joystick 0 when there is one (on the
+// handheld there always is), together with the input script and, on a PC, the keyboard. Pads 1..4 are external pads
 // (SDL joysticks 1..4, or virtual pads set by tests).
 struct Pad;
-int PadCount();                    // pads present, at least 1 on a PC (the keyboard plays pad 0)
-Pad* OpenPad(int index);           // null when the pad is absent; pad 0 never fails on a PC
+int PadCount();                    // pads present, at least 1 (pad 0)
+Pad* OpenPad(int index);           // null when the pad is absent; pad 0 never fails
 void ClosePad(Pad* pad);
 bool PadOpened(int index);
 const char* PadName(int index);
@@ -123,6 +126,11 @@ void DrainEvents();
 void RequestQuit();
 // Keyboard held state, like SDL_GetKeyState (keys mapped to buttons included).
 Uint8* GetKeyState(int* numkeys);
+
+// ---- the handheld's registers ------------------------------------------------------------------
+// Maps `bytes` of the handheld's physical memory at `address` (through /dev/mem) and keeps them
+// mapped for the run. Null on a PC, and when the device cannot be opened or mapped.
+volatile uint16_t* MapRegisters(uint32_t address, size_t bytes);
 
 // ---- leaving ---------------------------------------------------------------------------------
 // On the handheld: chdir("/usr/gp2x") and execl the console's menu program; returns only when

@@ -1,5 +1,6 @@
 // What tests, benchmarks and the capture command may steer: the virtual clock, frame hooks,
-// scripted input, virtual pads and faults in file replacement. Games never include this.
+// scripted input, virtual pads, faults in file replacement, the console's menu program and the
+// handheld's registers. Games never include this.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -48,6 +49,29 @@ std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv,
 void SetDesktopSize(int width, int height);
 // Switches between window and full screen, as Alt+Enter does.
 void ToggleFullScreen();
+
+// ---- the console's menu program -------------------------------------------------------------
+// The handheld leaves by changing into the menu's directory and replacing itself with the menu
+// program. Tests point both at places of their own and put a recorder in place of the exec, so
+// that nothing is ever started on the build machine (the test main does so for every test
+// program). Configure leaves these as they are.
+struct ConsoleMenu {
+  std::string directory = "/usr/gp2x";
+  std::string program = "/usr/gp2x/gp2xmenu";
+};
+// Replaces the process with `program`, given its argument list; returns only on failure.
+using ExecFunction = std::function<int(const std::string& program, const std::vector<std::string>& arguments)>;
+void SetConsoleMenu(const ConsoleMenu& menu);
+const ConsoleMenu& CurrentConsoleMenu();
+void SetExec(ExecFunction exec);  // null: the real execv
+// The handheld's way of leaving, in any build (StartConsoleMenu calls it on the handheld only).
+bool LaunchConsoleMenu();
+
+// ---- the handheld's registers ------------------------------------------------------------------
+// What MapRegisters hands out on the handheld in place of /dev/mem: tests give a window of their
+// own, and the test main gives none, so that no test ever opens /dev/mem. Null: /dev/mem.
+using RegisterMapper = std::function<volatile uint16_t*(uint32_t address, size_t bytes)>;
+void SetRegisterMapper(RegisterMapper mapper);
 
 // ---- file replacement faults -----------------------------------------------------------------
 // The step at which ReplaceFile fails from now on (None: no fault). Write stops half-way through.

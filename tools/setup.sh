@@ -1,29 +1,98 @@
 #!/usr/bin/env bash
 # Shared set-up of ./play and ./check: installs the missing Debian packages, configures and builds.
-# Sourced, not run: defines need_packages and build_tree.
+# Sourced, not run: defines need_packages, need_handheld_packages and build_tree.
 
 PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
           libsdl-image1.2-dev libpng-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
           desktop-file-utils man-db valgrind time)
 # What the fuzz targets and the kill test need beyond that (libFuzzer comes with clang).
 FUZZ_PACKAGES=(clang)
+# The handheld build: Debian's armel cross compiler and the user-mode emulator on the build machine...
+HANDHELD_HOST_PACKAGES=(g++-arm-linux-gnueabi qemu-user)
+# ...and the armel builds of the libraries the games and tests link, unpacked into a sysroot of
+# their own (see need_armel_sysroot for why not installed next to the machine's own).
+ARMEL_PACKAGES=(libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev libsdl-image1.2-dev
+                libpng-dev libgtest-dev)
+ARMEL_SYSROOT=${ARMEL_SYSROOT:-/opt/armel-sysroot}
+
+# missing_packages PKG...: prints the packages of the list that are not installed.
+missing_packages() {
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+  done
+}
+
+need_root() {
+  [ "$(id -u)" -eq 0 ] && return 0
+  echo "$1" >&2
+  exit 1
+}
 
 # need_packages [PACKAGE...]: installs those of the packages (default: PACKAGES) that are missing.
 need_packages() {
   local missing=() wanted=("$@")
   [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
-  for p in "${wanted[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
+  mapfile -t missing < <(missing_packages "${wanted[@]}")
   [ ${#missing[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages. Install them with:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
+  need_root "Missing packages. Install them with:
+  sudo apt-get update && sudo apt-get install -y ${missing[*]}"
   echo "Installing ${missing[*]}"
   apt-get update -q >/dev/null
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" >/dev/null
+}
+
+# The emulator comes without its recommended binfmt registration: ARM programs run only where
+# the build asks for qemu-arm, never behind the machine's back.
+need_handheld_packages() {
+  need_packages
+  local missing
+  mapfile -t missing < <(missing_packages "${HANDHELD_HOST_PACKAGES[@]}")
+  if [ ${#missing[@]} -gt 0 ]; then
+    need_root "Missing packages. Install them with:
+  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}"
+    echo "Installing ${missing[*]}"
+    apt-get update -q >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+  need_armel_sysroot
+}
+
+# The armel libraries cannot be installed beside the machine's own with dpkg's multiarch: the
+# shared libraries must then have the same version for both architectures, and the security
+# archive that updates the build machine's (libzstd1, libmount1, libpcre2...) no longer carries
+# armel. So apt resolves and downloads the armel packages in a state directory of its own, as if
+# the machine were armel with nothing installed, and they are unpacked into ARMEL_SYSROOT, which
+# the toolchain file and the emulator use. The machine's packages are never touched.
+need_armel_sysroot() {
+  local want="${ARMEL_PACKAGES[*]}"
+  [ "$(cat "$ARMEL_SYSROOT/.packages" 2>/dev/null)" = "$want" ] && return 0
+  need_root "The armel sysroot $ARMEL_SYSROOT is missing or out of date; run ./check handheld as root
+(or set ARMEL_SYSROOT to a directory you own)."
+  echo "Unpacking the armel libraries into $ARMEL_SYSROOT"
+  local work
+  work=$(mktemp -d)
+  chmod 755 "$work"  # apt downloads as its own user
+  mkdir -p "$work/state/lists/partial" "$work/cache/archives/partial" "$work/root"
+  touch "$work/state/status"
+  local apt=(apt-get -q -o APT::Architecture=armel -o APT::Architectures=armel
+             -o Dir::State="$work/state" -o Dir::State::status="$work/state/status"
+             -o Dir::Cache="$work/cache")
+  "${apt[@]}" update >/dev/null
+  "${apt[@]}" install -y --download-only --no-install-recommends "${ARMEL_PACKAGES[@]}" >/dev/null
+  local deb
+  for deb in "$work"/cache/archives/*.deb; do dpkg-deb -x "$deb" "$work/root"; done
+  rm -rf "$work"/root/usr/share/{doc,man,info,locale}
+  # Links that point at an absolute path (libm.so -> /lib/...) are made to point inside the sysroot.
+  local link target
+  while IFS= read -r link; do
+    target=$(readlink "$link")
+    ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$work/root$target")" "$link"
+  done < <(find "$work/root" -type l -lname '/*')
+  echo "$want" > "$work/root/.packages"
+  rm -rf "$ARMEL_SYSROOT"
+  mkdir -p "$(dirname "$ARMEL_SYSROOT")"
+  mv "$work/root" "$ARMEL_SYSROOT"
+  rm -rf "$work"
 }
 
 # build_tree DIR [cmake options...]: configure (once) and build everything in DIR.

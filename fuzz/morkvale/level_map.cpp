@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzz::ScratchPath("morkvale_level_map") + "/data/maptest.map";
   FUZZ_CHECK(fuzz::WriteFile(path, data, size));
   const auto level = std::make_unique<morkvale::LevelMap>();
-  FUZZ_CHECK(morkvale::ReadLevelMap(path.c_str(), *level));
+  // A map without a row is refused; the level is still the empty one the reader starts from.
+  morkvale::ReadLevelMap(path.c_str(), *level);
   FUZZ_CHECK(level->largestX >= 0 && level->largestX < morkvale::kLevelWidth);
   FUZZ_CHECK(level->largestY >= 0 && level->largestY < morkvale::kLevelHeight);
   for (const auto& column : level->tile)

@@ -9,7 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzz::ScratchPath("morkvale_palette") + "/client/palette.cfg";
   FUZZ_CHECK(fuzz::WriteFile(path, data, size));
   const auto palette = std::make_unique<morkvale::Palette>();
-  FUZZ_CHECK(morkvale::ReadPalette(path.c_str(), *palette));
+  // A palette without a colour word is refused and the value left as it was: all black, which
+  // keeps the layout too.
+  morkvale::ReadPalette(path.c_str(), *palette);
   const uint8_t* rgb = palette->rgb;
   for (int level = 0; level < morkvale::kPaletteLevels; ++level)
     for (int colour = 0; colour < morkvale::kBaseColours; ++colour)

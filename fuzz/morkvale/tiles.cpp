@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzz::ScratchPath("morkvale_tiles") + "/data/tiledata.cfg";
   FUZZ_CHECK(fuzz::WriteFile(path, data, size));
   const auto tiles = std::make_unique<morkvale::TileTable>();
-  FUZZ_CHECK(morkvale::ReadTiles(path.c_str(), *tiles));
+  // A table without a tile is refused, and the value is then not the reader's.
+  if (!morkvale::ReadTiles(path.c_str(), *tiles)) return 0;
   FUZZ_CHECK(tiles->count >= 0 && tiles->count <= morkvale::kTileTypes);
   FUZZ_CHECK(tiles->glyph[0] == ' ');
   for (int t = 0; t < morkvale::kTileTypes; ++t) {

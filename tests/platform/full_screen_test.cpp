@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tests/pc_only.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ Uint32 WindowPixel(int x, int y) {
 
 class FullScreen : public testing::Test {
  protected:
+  void SetUp() override { SKIP_ON_HANDHELD("no window to fill the screen with"); }
   void Open(bool fullscreenOption, Uint32 flags) {
     platform::Options o;
     o.virtualClock = true;

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tests/pc_only.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ struct KeyCase {
 };
 
 TEST(KeyTable, EveryPadKeyArrivesOnlyAsItsButton) {
+  SKIP_ON_HANDHELD("no keyboard");
   const KeyCase cases[] = {
       {SDLK_UP, 0},      {SDLK_LEFT, 2},    {SDLK_DOWN, 4},      {SDLK_RIGHT, 6},   {SDLK_KP8, 0},
       {SDLK_KP4, 2},     {SDLK_KP2, 4},     {SDLK_KP6, 6},       {SDLK_KP7, 1},     {SDLK_KP1, 3},
@@ -64,6 +66,7 @@ TEST(KeyTable, UnmappedKeysStayKeys) {
 }
 
 TEST(KeyTable, ArrowsOnlyModeMapsJustTheArrows) {
+  SKIP_ON_HANDHELD("no keyboard");
   Start(platform::KeyMode::ArrowsOnly);
   const KeyCase arrows[] = {{SDLK_UP, 0}, {SDLK_LEFT, 2}, {SDLK_DOWN, 4}, {SDLK_RIGHT, 6}};
   for (const auto& c : arrows) {
@@ -84,6 +87,7 @@ TEST(KeyTable, ArrowsOnlyModeMapsJustTheArrows) {
 }
 
 TEST(KeyTable, TwoKeysOfOneButtonPressAndReleaseItOnce) {
+  SKIP_ON_HANDHELD("no keyboard");
   Start(platform::KeyMode::FullPad);
   SDL_Init(SDL_INIT_JOYSTICK);
   platform::Pad* pad = platform::OpenPad(0);
@@ -116,6 +120,7 @@ TEST(KeyTable, KeyStateFollowsMappedAndPlainKeys) {
 }
 
 TEST(Quit, EscapeAndCloseAskFullPadProgramsToEnd) {
+  SKIP_ON_HANDHELD("no keyboard and no window to close");
   Start(platform::KeyMode::FullPad);
   platform::PushKey(SDLK_ESCAPE, true);
   EXPECT_TRUE(Drain().events.empty());
@@ -138,7 +143,5 @@ TEST(Quit, ArrowsOnlyProgramsGetTheQuitEventAlone) {
   EXPECT_EQ(seen.events[0].type, SDL_QUIT);
   EXPECT_FALSE(platform::QuitRequested());
 }
-
-TEST(Leaving, APcStartsNoMenuProgram) { EXPECT_FALSE(platform::StartConsoleMenu()); }
 
 }  // namespace

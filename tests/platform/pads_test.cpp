@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tests/pc_only.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ TEST_F(Pads, VirtualExternalPadsHaveAxesAndButtons) {
 }
 
 TEST_F(Pads, UpdatingPadsKeepsKeyboardStateWithoutPolling) {
+  SKIP_ON_HANDHELD("no keyboard");
   platform::Pad* pad = platform::OpenPad(0);
   platform::PushKey(SDLK_x, true);
   platform::UpdatePads();

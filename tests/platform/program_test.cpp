@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/testing.h"
+#include "tests/pc_only.h"
 #include "tests/platform/scratch.h"
 
 namespace {
@@ -21,6 +22,7 @@ const platform::Program kGame{"testgame", platform::KeyMode::FullPad, {"media/fo
 class SetUpTest : public testing::Test {
  protected:
   void SetUp() override {
+    SKIP_ON_HANDHELD("no desktop start-up");
     scratch_.Env("HOME", scratch_.Path("home").c_str());
     scratch_.Env("XDG_DATA_HOME", nullptr);
     scratch_.Env("XDG_CONFIG_HOME", nullptr);

@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tests/pc_only.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ class Video : public testing::Test {
 };
 
 TEST_F(Video, TheGameDrawsAt320x240WhateverTheWindowScale) {
+  SKIP_ON_HANDHELD("no window to scale");
   Open(3, 16);
   EXPECT_EQ(screen_->w, 320);
   EXPECT_EQ(screen_->h, 240);
@@ -61,6 +63,7 @@ TEST_F(Video, TheGameDrawsAt320x240WhateverTheWindowScale) {
 }
 
 TEST_F(Video, AScaledFlipRepeatsEachPixelAsABlock) {
+  SKIP_ON_HANDHELD("no window to scale");
   Open(2, 16);
   SDL_Rect r{10, 20, 1, 1};
   SDL_FillRect(screen_, &r, SDL_MapRGB(screen_->format, 255, 0, 0));
