@@ -1,6 +1,6 @@
 // brenvik's save.dat, loaded through the option menu's LoadGame. Promise: a load either fails
 // and leaves the player record as it was, or gives a record the game can produce (map 100..106,
-// column and row 0..9, a facing letter, a deck flag of 0 or 1, finite money) with that map built.
+// column and row 0..9, a facing letter, a deck flag of 0 or 1, finite money, a cell the player can stand on) with that map built.
 #include <cmath>
 #include <cstring>
 
@@ -24,5 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(std::strchr("lrud", s.facing) != nullptr && s.facing != '\0');
   FUZZ_CHECK(s.ownsDeck <= 1 && std::isfinite(s.money));
   FUZZ_CHECK(game.currentMap == s.mapNumber);
+  FUZZ_CHECK(BrenvikGame::CanStand(s.mapNumber, s.playerX, s.playerY));
   return 0;
 }
