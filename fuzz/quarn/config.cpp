@@ -8,23 +8,26 @@ namespace {
 
 constexpr int kPacks = 3;
 
-// The game's catalogue, scanned again inside the scratch directory with a few packs of its own.
-void ScanScratchPacks() {
+// A catalogue of a few packs of its own, scanned inside the scratch directory.
+quarn::LanguageCatalog ScratchPacks() {
   for (int i = 0; i < kPacks; ++i) {
     const std::string text = "@lang Pack" + std::to_string(i) + "\r\n@1 Text " + std::to_string(i) + "\r\n";
     FUZZ_CHECK(fuzz::WriteFile("lang/pack" + std::to_string(i) + ".txt",
                                reinterpret_cast<const uint8_t*>(text.data()), text.size()));
   }
-  quarn::languageCatalog = quarn::LanguageCatalog();
+  quarn::LanguageCatalog catalog;
+  catalog.ScanPacks();
+  return catalog;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::InScratchDir inScratch("quarn_config");
-  if (quarn::languageCatalog.PackCount() != kPacks) ScanScratchPacks();
+  const quarn::LanguageCatalog catalog = ScratchPacks();
+  FUZZ_CHECK(catalog.PackCount() == kPacks);
   FUZZ_CHECK(fuzz::WriteFile(quarn::kConfigFile, data, size));
-  const int pack = quarn::StartingPack();
+  const int pack = quarn::StartingPack(catalog);
   FUZZ_CHECK(pack >= 0 && pack < kPacks);
   return 0;
 }

@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::InScratchDir inScratch("quarn_language_pack");
   FUZZ_CHECK(fuzz::WriteFile("lang/pack.txt", data, size));
   quarn::LanguageCatalog catalog;
+  catalog.ScanPacks();
   FUZZ_CHECK(catalog.PackCount() == 1);
   catalog.LoadPack(0);
   FUZZ_CHECK(catalog.CurrentPack() == 0);
