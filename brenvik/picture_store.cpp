@@ -2,6 +2,7 @@
 #include "brenvik/picture_store.h"
 
 #include "brenvik/embedded_images.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ struct PictureRow {
   Key key;
   bool displayFormat;  // blitted up to 300 times a frame, so kept in the display's format
 };
+
+// The splash names the buttons of the machine it runs on.
+constexpr const char* kSplashName = platform::IsHandheld() ? "splash_handheld" : "splash";
 
 constexpr PictureRow kRows[] = {
     {Picture::TilesHome,            "tiles_home",            Key::Teal,    true},
@@ -28,7 +32,7 @@ constexpr PictureRow kRows[] = {
     {Picture::ShopTalkBox,          "shop_talk_box",         Key::None,    false},
     {Picture::DialogBox,            "dialog_box",            Key::Teal,    false},
     {Picture::Cursor,               "cursor",                Key::Teal,    false},
-    {Picture::Splash,               "splash",                Key::None,    false},
+    {Picture::Splash,               kSplashName,             Key::None,    false},
     {Picture::WorldMap,             "world_map",             Key::Teal,    false},
     {Picture::NoticeBoard,          "notice_board",          Key::None,    false},
     {Picture::DeckPacks,            "deck",                  Key::Magenta, false},

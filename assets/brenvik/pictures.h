@@ -17,7 +17,7 @@ Image CategoriesBackground();
 Image TalkBox();
 Image ShopTalkOverlay();
 Image ShopTalkBox();
-Image SplashImage();
+Image SplashImage(bool handheld);  // names the handheld's buttons or the PC's keys
 Image WorldMapImage();
 Image NoticeBoardImage();
 Image DeckImage();

@@ -13,6 +13,8 @@ namespace {
 // The player's look, shared by the sprite and the portraits.
 constexpr Rgb kPlayerHair = kBrownDark;
 constexpr Rgb kPlayerShirt = kRed;
+// PortraitImage's face of the woman in green, the person standing behind the shop counter.
+constexpr int kShopkeeperFace = 1;
 
 void MenuLayout(Image& img, Rgb body, Rgb rim) {
   Panel(img, 4, 4, 224, 232, body, rim);
@@ -192,12 +194,8 @@ Image TalkBox() {
 Image ShopTalkOverlay() {
   Image img(320, 50, kTeal);
   Panel(img, 0, 0, 262, 50, kNavyDark, kGold);
-  // The shopkeeper: grey hair, navy apron.
-  Image keeper(55, 50, kInk);
-  keeper.GradientV(1, 1, 53, 48, Rgb{220, 210, 180}, Rgb{176, 168, 144});
-  Portrait(keeper, 1, 4, 53, 46, kGrey, kNavy, false);
-  keeper.Rect(0, 0, 55, 50, kInk);
-  img.Draw(keeper, 265, 0);
+  // The shopkeeper is the woman in green behind the counter, so her face is that person's.
+  img.Draw(PortraitImage().Crop(55 * kShopkeeperFace, 0, 55, 50), 265, 0);
   return img;
 }
 
@@ -208,7 +206,7 @@ Image ShopTalkBox() {
   return img;
 }
 
-Image SplashImage() {
+Image SplashImage(bool handheld) {
   Image img(320, 240);
   img.GradientV(0, 0, 320, 150, Rgb{250, 170, 80}, Rgb{250, 220, 150});
   img.GradientV(0, 150, 320, 90, kSand, kSandDark);
@@ -221,7 +219,8 @@ Image SplashImage() {
   TitleLettering(img, 28);
   CentredText(img, 160, 70, "Rally Trumps", kWhite, 2);
   CardFan(img, 20, 100);
-  CentredText(img, 160, 226, "Press B or Start", kWhite);
+  // Name the keys of the machine it runs on.
+  CentredText(img, 160, 226, handheld ? "Press B or Start" : "Press Space or Return", kWhite);
   return img;
 }
 

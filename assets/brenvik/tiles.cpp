@@ -2,6 +2,7 @@
 // row shared by all sheets (player, people, editor cursor, portal mark).
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "art.h"
 #include "pictures.h"
@@ -90,6 +91,19 @@ void WaterEdge(Image& t, int which) {
   });
 }
 
+// One pixel column of a framed window with a middle bar, set into a wall face whose top edge
+// lies at `faceTop` in this column; columns outside the two panes are left alone.
+void WindowColumn(Image& t, int x, int faceTop) {
+  const bool leftHalf = x < kCx;
+  const int from = leftHalf ? 4 : 18, to = leftHalf ? 13 : 27;
+  if (x < from || x > to) return;
+  const int top = faceTop + 8, bottom = faceTop + 18;
+  for (int y = top; y <= bottom; ++y) {
+    const bool frame = x == from || x == to || y == top || y == bottom || x == (from + to) / 2;
+    t.Set(x, y, frame ? kWhite : Mix(kSky, kWhite, (y % 5 == 0) ? 0.4f : 0.0f));
+  }
+}
+
 // Upright wall along one edge of the floor diamond. Edges: 0 back-left, 1 back-right,
 // 2 front-left, 3 front-right.
 void Wall(Image& t, int edge, int height, Rgb face, Rgb topColour, bool window) {
@@ -104,14 +118,16 @@ void Wall(Image& t, int edge, int height, Rgb face, Rgb topColour, bool window) 
     for (int y = base - height; y <= base; ++y) t.Set(x, y, shade);
     t.Set(x, base - height, topColour);
     t.Set(x, base - height + 1, topColour);
-    if (!window) continue;
-    const int from = leftHalf ? 4 : 18, to = leftHalf ? 13 : 27;
-    if (x >= from && x <= to) {
-      for (int y = base - height + 8; y <= base - height + 18; ++y) {
-        const bool frame = x == from || x == to || y == base - height + 8 || y == base - height + 18 || x == (from + to) / 2;
-        t.Set(x, y, frame ? kWhite : Mix(kSky, kWhite, (y % 5 == 0) ? 0.4f : 0.0f));
-      }
-    }
+    if (window) WindowColumn(t, x, base - height);
+  }
+}
+
+// A wall block filling the cell, a window in each of its two front faces.
+void WindowedBlock(Image& t, int height, Rgb top, Rgb side) {
+  Block(t, 0, 0, height, top, side);
+  for (int x = 0; x < kTileW; ++x) {
+    const float ey = 8.0f * (1.0f - std::fabs(x + 0.5f - kCx) / 16.0f);
+    WindowColumn(t, x, static_cast<int>(std::floor(kCy + ey - 0.01f)) - height);
   }
 }
 
@@ -233,6 +249,29 @@ void Steps(Image& t, Rgb colour, bool upper) {
     const int n = upper ? 4 : 2;
     for (int i = 0; i < n; ++i) Block(p, 0, 0, 4 * (i + 1) + (upper ? 8 : 0), Shade(colour, 1.0f + 0.05f * i), colour);
     ForDiamond(0, upper ? 24 : 8, [&](int x, int y, bool) { if (x % 8 == 0) p.Set(x, y, Shade(colour, 0.7f)); });
+  });
+}
+
+// A flight of steps rising towards the back-left edge of the cell (towards the lower column),
+// each step a box lit like Block; `base` is the height under the lowest step.
+void Staircase(Image& t, Rgb colour, int steps, int rise, int base) {
+  // A point of the cell at (u along the columns, v along the rows, both 0..1) lifted by z.
+  auto at = [](float u, float v, int z) {
+    return std::pair<int, int>{static_cast<int>(std::lround(kCx + (u - v) * 16.0f)),
+                               static_cast<int>(std::lround(kCy - 8 + (u + v) * 8.0f)) - z};
+  };
+  Outlined(t, [&](Image& p) {
+    for (int i = 0; i < steps; ++i) {  // back (highest) first, so nearer steps cover it
+      const float u0 = static_cast<float>(i) / steps, u1 = static_cast<float>(i + 1) / steps;
+      const int h = base + rise * (steps - i);
+      p.FillPolygon({at(u0, 1, 0), at(u1, 1, 0), at(u1, 1, h), at(u0, 1, h)}, Shade(colour, 0.85f));
+      p.FillPolygon({at(u1, 0, 0), at(u1, 1, 0), at(u1, 1, h), at(u1, 0, h)}, Shade(colour, 0.65f));
+      p.FillPolygon({at(u0, 0, h), at(u1, 0, h), at(u1, 1, h), at(u0, 1, h)}, colour);
+      // The worn nosing at the front of each tread.
+      const auto [x0, y0] = at(u1, 0, h);
+      const auto [x1, y1] = at(u1, 1, h);
+      p.Line(x0, y0, x1, y1, Shade(colour, 1.25f));
+    }
   });
 }
 
@@ -415,7 +454,7 @@ void DrawTile(Image& t, Sheet sheet, int n) {
         case 12: Stool(t, kRed); return;
         case 13: Cabinet(t, kBrown, false); return;
         case 14: Crate(t); return;
-        case 20: Block(t, 0, 0, 34, Shade(wallFace, 0.7f), wallFace); return;
+        case 20: WindowedBlock(t, 34, Shade(wallFace, 0.7f), wallFace); return;
         case 23: Plant(t); return;
         case 24: Bed(t); return;
         case 15: Steps(t, kBrownLight, false); return;
@@ -432,8 +471,9 @@ void DrawTile(Image& t, Sheet sheet, int n) {
         case 12: Stool(t, kNavyLight); return;
         case 13: case 24: Cabinet(t, kBrown, true); return;
         case 14: Wall(t, 0, backHeight, wallFace, wallTop, true); return;
-        case 15: Steps(t, kBrownLight, false); return;
-        case 16: Steps(t, kBrownLight, true); return;
+        // The way up: the lower and the upper half of one flight.
+        case 15: Staircase(t, kBrownLight, 4, 4, 0); return;
+        case 16: Staircase(t, kBrownLight, 4, 5, 10); return;
         case 17: NoticeWall(t, wallFace); return;
         case 20: Block(t, 0, 0, 34, Shade(wallFace, 0.7f), wallFace); return;
         case 23: Counter(t); return;

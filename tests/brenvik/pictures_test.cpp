@@ -30,6 +30,7 @@ constexpr PictureSize kSizes[] = {
     {"dialog_box",            320,  50},
     {"cursor",                 32,  32},
     {"splash",                320, 240},
+    {"splash_handheld",       320, 240},
     {"world_map",             320, 240},
     {"notice_board",          320, 240},
     {"deck",                   56,  54},
