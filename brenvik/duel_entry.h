@@ -1,15 +1,16 @@
-// The shell's way into the duels and the deck viewer. Normally StartDuel and DeckViewer; tests
-// put recorders here so that the shell's screens can be checked without playing a duel.
+// The shell's way into the duels and the deck viewer. Normally the launcher and the viewer on the
+// game's deck; tests put recorders here so that the shell's screens can be checked without
+// playing a duel.
 #pragma once
 
-class CCGGame;
+#include "brenvik/duel/duel_launcher.h"
+
+class BrenvikGame;
 
 struct DuelEntry {
-  void (*startDuel)(CCGGame* game, int kind);
-  void (*deckViewer)(CCGGame* game);
+  void (*startDuel)(BrenvikGame* game, int kind);
+  void (*deckViewer)(BrenvikGame* game);
 };
 
-extern DuelEntry duelEntry;
-
-constexpr int kDuelTenCardBattle = 1;
-constexpr int kDuelTrumps = 2;
+// StartDuel and DeckViewer on the game's one deck.
+DuelEntry PlayingDuelEntry();

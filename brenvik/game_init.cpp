@@ -4,13 +4,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "brenvik/ccg_game.h"
-#include "brenvik/embedded_images.h"
+#include "brenvik/duel/deck.h"
+#include "brenvik/game.h"
 #include "platform/platform.h"
-
-int32_t screenshotCounter = 0;
-int32_t worldMapChoice = 1;
-int32_t editorBrush = 0;
 
 namespace {
 
@@ -22,53 +18,55 @@ constexpr int16_t kOriginX = 144;
 constexpr int16_t kOriginY = 38;
 constexpr int16_t kGridSize = 10;
 
-using Key = PictureKey;
-
 struct PictureRow {
-  const char* name;
-  SDL_Surface* CCGGame::*field;
-  Key key;
+  Picture picture;
+  SDL_Surface* BrenvikGame::*field;
 };
 
 // The pictures after the three tile sheets, in the order the object holds them.
 constexpr PictureRow kPictures[] = {
-    {"world_background",      &CCGGame::worldBackground,      Key::None},
-    {"font",                  &CCGGame::font,                 Key::Magenta},
-    {"menu_background",       &CCGGame::menuBackground,       Key::None},
-    {"option_background",     &CCGGame::optionBackground,     Key::None},
-    {"categories_background", &CCGGame::categoriesBackground, Key::None},
-    {"talk_box",              &CCGGame::talkBox,              Key::Teal},
-    {"shop_talk_overlay",     &CCGGame::shopTalkOverlay,      Key::Teal},
-    {"shop_talk_box",         &CCGGame::shopTalkBox,          Key::None},
-    {"dialog_box",            &CCGGame::dialogBox,            Key::Teal},
-    {"cursor",                &CCGGame::cursorImage,          Key::Teal},
-    {"splash",                &CCGGame::splashImage,          Key::None},
-    {"world_map",             &CCGGame::worldMapImage,        Key::Teal},
-    {"notice_board",          &CCGGame::noticeBoardImage,     Key::None},
-    {"deck",                  &CCGGame::deckImage,            Key::Magenta},
-    {"title_background",      &CCGGame::titleBackground,      Key::None},
-    {"portrait",              &CCGGame::portraitImage,        Key::Magenta},
+    {Picture::WorldBackground,      &BrenvikGame::worldBackground},
+    {Picture::Font,                 &BrenvikGame::font},
+    {Picture::MenuBackground,       &BrenvikGame::menuBackground},
+    {Picture::OptionBackground,     &BrenvikGame::optionBackground},
+    {Picture::CategoriesBackground, &BrenvikGame::categoriesBackground},
+    {Picture::TalkBox,              &BrenvikGame::talkBox},
+    {Picture::ShopTalkOverlay,      &BrenvikGame::shopTalkOverlay},
+    {Picture::ShopTalkBox,          &BrenvikGame::shopTalkBox},
+    {Picture::DialogBox,            &BrenvikGame::dialogBox},
+    {Picture::Cursor,               &BrenvikGame::cursorImage},
+    {Picture::Splash,               &BrenvikGame::splashImage},
+    {Picture::WorldMap,             &BrenvikGame::worldMapImage},
+    {Picture::NoticeBoard,          &BrenvikGame::noticeBoardImage},
+    {Picture::DeckPacks,            &BrenvikGame::deckImage},
+    {Picture::TitleBackground,      &BrenvikGame::titleBackground},
+    {Picture::Portrait,             &BrenvikGame::portraitImage},
 };
 
-constexpr const char* kTileSheetNames[3] = {"tiles_home", "tiles_park", "tiles_shop"};
+constexpr Picture kTileSheets[3] = {Picture::TilesHome, Picture::TilesPark, Picture::TilesShop};
 
 }  // namespace
 
-// The pictures live as long as the object; freeing them here keeps leak checkers quiet.
-CCGGame::~CCGGame() {
-  for (SDL_Surface*& sheet : tileSheets) {
-    SDL_FreeSurface(sheet);
-    sheet = nullptr;
-  }
-  for (const PictureRow& row : kPictures) {
-    SDL_FreeSurface(this->*row.field);
-    this->*row.field = nullptr;
-  }
+BrenvikGame::BrenvikGame() : duelEntry(PlayingDuelEntry()) {}
+
+// The deck and the pictures go before SDL stops.
+BrenvikGame::~BrenvikGame() {
+  deck_.reset();
+  for (SDL_Surface*& sheet : tileSheets) sheet = nullptr;
+  for (const PictureRow& row : kPictures) this->*row.field = nullptr;
   tileSet = nullptr;
+  pictures.Free();
   platform::Quit();
 }
 
-bool CCGGame::OpenDisplay() {
+Deck& BrenvikGame::TheDeck() {
+  if (!deck_) deck_ = std::make_unique<Deck>(screen, pictures);
+  return *deck_;
+}
+
+DuelShell BrenvikGame::Shell() { return DuelShell{screen, &pictures, [this] { SaveScreenshot(); }}; }
+
+bool BrenvikGame::OpenDisplay() {
   if (!platform::Start(platform::Sound::Required)) return false;
   screen = platform::SetVideoMode(kScreenW, kScreenH, kScreenBpp, 0);
   SDL_WM_SetCaption(kCaption, kCaption);
@@ -77,27 +75,14 @@ bool CCGGame::OpenDisplay() {
   return screen != nullptr;
 }
 
-bool CCGGame::LoadImages() {
-  for (int i = 0; i < 3; ++i) {
-    SDL_Surface* sheet = DecodeEmbedded(kTileSheetNames[i]);
-    if (sheet == nullptr) return false;
-    // Blitted up to 300 times a frame, so they live in the display's format.
-    SDL_Surface* converted = SDL_ConvertSurface(sheet, screen->format, SDL_HWSURFACE | SDL_DOUBLEBUF);
-    SDL_FreeSurface(sheet);
-    if (converted == nullptr) return false;
-    ApplyKey(converted, Key::Teal);
-    tileSheets[i] = converted;
-  }
-  for (const PictureRow& row : kPictures) {
-    SDL_Surface* surface = DecodeEmbedded(row.name);
-    if (surface == nullptr) return false;
-    ApplyKey(surface, row.key);
-    this->*row.field = surface;
-  }
+bool BrenvikGame::LoadImages() {
+  if (!pictures.Load(screen->format)) return false;
+  for (int i = 0; i < 3; ++i) tileSheets[i] = pictures[kTileSheets[i]];
+  for (const PictureRow& row : kPictures) this->*row.field = pictures[row.picture];
   return true;
 }
 
-InitResult CCGGame::Init() {
+InitResult BrenvikGame::Init() {
   if (!OpenDisplay()) return InitResult::NoDisplay;
   srand(static_cast<unsigned>(time(nullptr)));
   if (!LoadImages()) return InitResult::BadPicture;

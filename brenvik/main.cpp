@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 #include "platform/program.h"
 
 namespace {
@@ -20,7 +20,7 @@ constexpr const char* kControls =
 int main(int argc, char** argv) {
   const platform::Program program{"brenvik", platform::KeyMode::ArrowsOnly, {"gfx/cards/a1.png"}, "", kControls};
   if (const auto status = platform::SetUp(argc, argv, program)) return *status;
-  CCGGame game;
+  BrenvikGame game;
   switch (game.Init()) {
     case InitResult::NoDisplay: return 0;
     case InitResult::BadPicture: return 1;

@@ -3,43 +3,43 @@
 
 namespace {
 
-const CCGPortal kPortals100[] = {
+const Portal kPortals100[] = {
     {9, 5, 102, 0, 5, 'r'},
     {3, 9, 101, 3, 0, 'd'},
 };
 
-const CCGPortal kPortals101[] = {
+const Portal kPortals101[] = {
     {3, 0, 100, 3, 9, 'u'},
     {9, 5, 103, 0, 5, 'r'},
 };
 
-const CCGPortal kPortals102[] = {
+const Portal kPortals102[] = {
     {0, 5, 100, 9, 5, 'l'},
     {7, 9, 103, 7, 0, 'd'},
     {9, 5, 999, 9, 5, 'l'},
 };
 
-const CCGPortal kPortals103[] = {
+const Portal kPortals103[] = {
     {0, 5, 101, 9, 5, 'l'},
     {7, 0, 102, 7, 9, 'u'},
 };
 
-const CCGPortal kPortals104[] = {
+const Portal kPortals104[] = {
     {9, 5, 999, 9, 5, 'l'},
 };
 
-const CCGPortal kPortals105[] = {
+const Portal kPortals105[] = {
     {3, 1, 106, 3, 1, 'r'},
     {9, 5, 999, 9, 5, 'l'},
 };
 
-const CCGPortal kPortals106[] = {
+const Portal kPortals106[] = {
     {3, 1, 105, 3, 1, 'r'},
 };
 
 }  // namespace
 
-const CCGMapData kMaps[kMapCount] = {
+const MapData kMaps[kMapCount] = {
     {
         "maps/map100.txt", 100, "Park", 1, 1, kPortals100, 2,
         {

@@ -3,29 +3,29 @@
 
 #include <cstdint>
 
-struct CCGPortal {
+struct Portal {
   int32_t x, y;       // portal cell (column, row)
   int32_t map;        // 100..106, or 999 for the world map
   int32_t arriveX, arriveY;
   char arriveFacing;
 };
 
-struct CCGObjectPlacement {
+struct ObjectPlacement {
   int32_t x, y, code;
 };
 
-struct CCGMapData {
+struct MapData {
   const char* name;
   int32_t number;
   const char* placeName;
   int32_t groundTile;
   int32_t sheet;  // 0 Home, 1 Park, 2 Card Shop
-  const CCGPortal* portals;
+  const Portal* portals;
   int32_t portalCount;
   int32_t types[10][10];  // [row][column]
-  CCGObjectPlacement objects[8];
+  ObjectPlacement objects[8];
   int32_t objectCount;
 };
 
 constexpr int kMapCount = 7;
-extern const CCGMapData kMaps[kMapCount];
+extern const MapData kMaps[kMapCount];

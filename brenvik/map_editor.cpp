@@ -1,8 +1,8 @@
 // The keyboard map editor: a cursor over the current map that overwrites tile-type codes.
 #include <cstdio>
 
-#include "brenvik/ccg_game.h"
-#include "brenvik/frame.h"
+#include "brenvik/game.h"
+#include "brenvik/drawing.h"
 #include "brenvik/input_events.h"
 #include "platform/platform.h"
 
@@ -13,7 +13,7 @@ constexpr int kBrushX = 5, kBrushY = 30;
 constexpr Uint32 kEditorFrameMs = kTalkFrameMs;
 }  // namespace
 
-void CCGGame::MapEditor() {
+void BrenvikGame::MapEditor() {
   std::printf("e     = Exit Editor\n");
   std::printf("space = draw tile\n");
   std::fflush(stdout);

@@ -1,8 +1,8 @@
 // The right-hand item column of the in-game menu, option menu, card shop and rules screen.
 #include "brenvik/menu_kit.h"
 
-#include "brenvik/ccg_game.h"
-#include "brenvik/frame.h"
+#include "brenvik/game.h"
+#include "brenvik/drawing.h"
 
 namespace {
 constexpr int kItemX = 260, kCursorX = 240;
@@ -15,7 +15,7 @@ int ItemCount(const char* const (&slots)[kColumnSlots]) {
   return count;
 }
 
-void DrawItemColumn(CCGGame& game, const char* const (&slots)[kColumnSlots], int cursor) {
+void DrawItemColumn(BrenvikGame& game, const char* const (&slots)[kColumnSlots], int cursor) {
   int seen = 0;
   for (int slot = 0; slot < kColumnSlots; ++slot) {
     if (slots[slot] == nullptr) continue;
@@ -25,7 +25,7 @@ void DrawItemColumn(CCGGame& game, const char* const (&slots)[kColumnSlots], int
   }
 }
 
-void RunPlainScreen(CCGGame& game, bool (*closes)(const SDL_Event&), const std::function<void()>& draw) {
+void RunPlainScreen(BrenvikGame& game, bool (*closes)(const SDL_Event&), const std::function<void()>& draw) {
   bool leave = false;
   Uint32 last = platform::Ticks();
   while (!leave) {

@@ -9,15 +9,8 @@
 #include "brenvik/input_events.h"
 #include "platform/platform.h"
 
-class CCGGame;
+class BrenvikGame;
 
-inline int CursorUp(int cursor, int count) { return cursor <= 1 ? count : cursor - 1; }
-inline int CursorDown(int cursor, int count) { return cursor >= count ? 1 : cursor + 1; }
-
-inline bool IsMenuUp(const SDL_Event& e) { return IsButtonDown(e, platform::kUp) || IsKeyDown(e, SDLK_UP); }
-inline bool IsMenuDown(const SDL_Event& e) { return IsButtonDown(e, platform::kDown) || IsKeyDown(e, SDLK_DOWN); }
-// B or Space picks the item under the cursor.
-inline bool IsMenuSelect(const SDL_Event& e) { return IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE); }
 // Y, Return or the window's close button leave a menu.
 inline bool IsMenuClose(const SDL_Event& e) {
   return IsButtonDown(e, platform::kY) || IsKeyDown(e, SDLK_RETURN) || e.type == SDL_QUIT;
@@ -36,9 +29,9 @@ inline bool IsMessageClose(const SDL_Event& e) {
 
 // A screen with nothing to choose: `draw` paints each frame until `closes` accepts an input (the
 // frame after it is still drawn); 's' saves a screenshot.
-void RunPlainScreen(CCGGame& game, bool (*closes)(const SDL_Event&), const std::function<void()>& draw);
+void RunPlainScreen(BrenvikGame& game, bool (*closes)(const SDL_Event&), const std::function<void()>& draw);
 // An information screen (credits, notice board).
-inline void RunInfoScreen(CCGGame& game, const std::function<void()>& draw) { RunPlainScreen(game, IsInfoClose, draw); }
+inline void RunInfoScreen(BrenvikGame& game, const std::function<void()>& draw) { RunPlainScreen(game, IsInfoClose, draw); }
 
 // The cursor of a column menu with a status line and a hint line (in-game and option menus):
 // moving it quiets the status and shows the hint of the item now under it.
@@ -48,8 +41,8 @@ struct ColumnCursor {
   int hint;
   // Handles Up and Down; `quiet` is the menu's empty status.
   void Move(const SDL_Event& e, int count, int quiet) {
-    if (!IsMenuUp(e) && !IsMenuDown(e)) return;
-    cursor = IsMenuUp(e) ? CursorUp(cursor, count) : CursorDown(cursor, count);
+    if (!IsUp(e) && !IsDown(e)) return;
+    cursor = IsUp(e) ? CursorUp(cursor, count) : CursorDown(cursor, count);
     status = quiet;
     hint = cursor;
   }
@@ -64,6 +57,6 @@ constexpr int kHintX = 12, kHintY = 220;
 constexpr int kDeckPackW = 28, kDeckPackH = 54;
 
 // Draws the items and the cursor beside the cursor-th non-blank item (cursor counts from 1).
-void DrawItemColumn(CCGGame& game, const char* const (&slots)[kColumnSlots], int cursor);
+void DrawItemColumn(BrenvikGame& game, const char* const (&slots)[kColumnSlots], int cursor);
 // Number of non-blank slots: the cursor's range.
 int ItemCount(const char* const (&slots)[kColumnSlots]);

@@ -1,9 +1,10 @@
 // The title menu, the free-game menu, the credits, the in-game menu and the rules pages.
 #include <cstdio>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 #include "brenvik/duel_entry.h"
-#include "brenvik/frame.h"
+#include "brenvik/drawing.h"
+#include "brenvik/yes_no.h"
 #include "brenvik/menu_kit.h"
 #include "platform/platform.h"
 
@@ -84,7 +85,7 @@ constexpr RulesLine kRulesLines[] = {
 };
 
 // Draws a title-style column of items with the cursor beside the chosen one.
-void DrawTitleItems(CCGGame& game, const char* const* items, int count, int cursor) {
+void DrawTitleItems(BrenvikGame& game, const char* const* items, int count, int cursor) {
   BlitAt(game.titleBackground, game.screen, 0, 0);
   for (int i = 0; i < count; ++i) game.DrawText(kTitleItemX, kTitleFirstY + kTitleItemStep * i, items[i]);
   game.DrawMenuCursor(kTitleCursorX, kTitleFirstY + kTitleItemStep * (cursor - 1) - kCursorAbove);
@@ -92,49 +93,62 @@ void DrawTitleItems(CCGGame& game, const char* const* items, int count, int curs
 
 }  // namespace
 
-bool CCGGame::TitleMenu() {
+bool BrenvikGame::TitleMenu() {
   int cursor = kTitleNew;
   bool start = false;
+  bool loadFailed = false;  // shown as in the option menu until the cursor moves
   Uint32 last = platform::Ticks();
   for (;;) {
     SDL_Event e;
     while (platform::PollEvent(&e)) {
       if (e.type == SDL_QUIT) return false;
-      if (IsMenuUp(e)) cursor = CursorUp(cursor, kTitleCount);
-      if (IsMenuDown(e)) cursor = CursorDown(cursor, kTitleCount);
+      if (IsUp(e) || IsDown(e)) loadFailed = false;
+      if (IsUp(e)) cursor = CursorUp(cursor, kTitleCount);
+      if (IsDown(e)) cursor = CursorDown(cursor, kTitleCount);
       if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
       // Here Return selects too.
-      if (!IsMenuSelect(e) && !IsKeyDown(e, SDLK_RETURN)) continue;
+      if (!IsSelect(e) && !IsKeyDown(e, SDLK_RETURN)) continue;
       switch (cursor) {
         case kTitleNew:
           NewGame();
           start = true;
           break;
         case kTitleFree: FreeGameMenu(); break;
-        case kTitleLoad: start = LoadGame() || start; break;
+        case kTitleLoad:
+          if (LoadGame()) {
+            start = true;
+          } else {
+            loadFailed = true;
+          }
+          break;
         case kTitleCredits: Credits(); break;
         default: return false;
       }
     }
     DrawTitleItems(*this, kTitleItems, kTitleCount, cursor);
+    // On the dialog's panel: the title picture has no quiet place for a status line.
+    if (loadFailed) {
+      BlitAt(dialogBox, screen, 0, kDialogY);
+      DrawText(kDialogTextX, kDialogTextY, "Could not load game.");
+    }
     FlipAndPace(screen, &last, kMenuFrameMs);
     if (start) return true;
   }
 }
 
-void CCGGame::FreeGameMenu() {
+void BrenvikGame::FreeGameMenu() {
   int cursor = kFreeTrumps;
   bool leave = false;
   Uint32 last = platform::Ticks();
   while (!leave) {
     SDL_Event e;
     while (platform::PollEvent(&e)) {
-      if (IsMenuUp(e)) cursor = CursorUp(cursor, kFreeCount);
-      if (IsMenuDown(e)) cursor = CursorDown(cursor, kFreeCount);
+      if (IsUp(e)) cursor = CursorUp(cursor, kFreeCount);
+      if (IsDown(e)) cursor = CursorDown(cursor, kFreeCount);
       // The pad leaves only through Back.
       if (IsKeyDown(e, SDLK_RETURN) || e.type == SDL_QUIT) leave = true;
       if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (!IsMenuSelect(e)) continue;
+      if (!IsSelect(e)) continue;
       if (cursor == kFreeBack) {
         leave = true;
         continue;
@@ -149,14 +163,14 @@ void CCGGame::FreeGameMenu() {
   }
 }
 
-void CCGGame::Credits() {
+void BrenvikGame::Credits() {
   RunInfoScreen(*this, [this] {
     BlitAt(titleBackground, screen, 0, 0);
     for (int i = 0; i < 4; ++i) DrawText(kCreditsX, kTitleFirstY + kTitleItemStep * i, kCreditLines[i]);
   });
 }
 
-void CCGGame::GameMenu() {
+void BrenvikGame::GameMenu() {
   const int count = ItemCount(kGameItems);
   ColumnCursor menu{kGameDeck, kGameQuiet, kGameDeck};
   bool leave = false;
@@ -167,7 +181,7 @@ void CCGGame::GameMenu() {
       menu.Move(e, count, kGameQuiet);
       if (IsMenuClose(e) || IsButtonDown(e, platform::kX)) leave = true;
       if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (!IsMenuSelect(e)) continue;
+      if (!IsSelect(e)) continue;
       bool saved = false;
       switch (menu.cursor) {
         case kGameDeck:
@@ -204,7 +218,7 @@ void CCGGame::GameMenu() {
   DrawWorld();
 }
 
-void CCGGame::RulesScreen() {
+void BrenvikGame::RulesScreen() {
   const int count = ItemCount(kRulesItems);
   int page = 1;
   int cursor = kRulesNext;
@@ -213,11 +227,11 @@ void CCGGame::RulesScreen() {
   while (!leave) {
     SDL_Event e;
     while (platform::PollEvent(&e)) {
-      if (IsMenuUp(e)) cursor = CursorUp(cursor, count);
-      if (IsMenuDown(e)) cursor = CursorDown(cursor, count);
+      if (IsUp(e)) cursor = CursorUp(cursor, count);
+      if (IsDown(e)) cursor = CursorDown(cursor, count);
       if (IsMenuClose(e)) leave = true;
       if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (!IsMenuSelect(e)) continue;
+      if (!IsSelect(e)) continue;
       // Pages stop at both ends rather than wrapping.
       if (cursor == kRulesNext && page < kRulesPages) ++page;
       if (cursor == kRulesPrev && page > 1) --page;

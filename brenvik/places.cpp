@@ -1,8 +1,8 @@
 // Acting on the faced cell: talk boxes, the notice board, the card shop and its keeper, and the
 // people who offer a duel.
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 #include "brenvik/duel_entry.h"
-#include "brenvik/frame.h"
+#include "brenvik/drawing.h"
 #include "brenvik/menu_kit.h"
 #include "platform/platform.h"
 
@@ -54,7 +54,7 @@ constexpr int kShopTalkTextX = 12;
 
 }  // namespace
 
-void CCGGame::Interact() {
+void BrenvikGame::Interact() {
   int x = save.playerX, y = save.playerY;
   switch (save.facing) {
     case 'd': ++y; break;
@@ -85,7 +85,7 @@ void CCGGame::Interact() {
   DrawWorld();
 }
 
-void CCGGame::OfferDuel(const char* noDeck, const char* question, int kind) {
+void BrenvikGame::OfferDuel(const char* noDeck, const char* question, int kind) {
   if (save.ownsDeck == 0) {
     ShowMessage(noDeck);
     return;
@@ -93,7 +93,7 @@ void CCGGame::OfferDuel(const char* noDeck, const char* question, int kind) {
   if (AskYesNo(question)) duelEntry.startDuel(this, kind);
 }
 
-void CCGGame::TalkBox(const char* line1, const char* line2, const char* line3) {
+void BrenvikGame::TalkBox(const char* line1, const char* line2, const char* line3) {
   const char* lines[3] = {line1, line2, line3};
   bool leave = false;
   while (!leave) {
@@ -110,14 +110,14 @@ void CCGGame::TalkBox(const char* line1, const char* line2, const char* line3) {
   }
 }
 
-void CCGGame::NoticeBoard() {
+void BrenvikGame::NoticeBoard() {
   RunInfoScreen(*this, [this] {
     BlitAt(noticeBoardImage, screen, 0, 0);
     for (const BoardLine& line : kBoardLines) DrawText(kBoardTextX, line.y, line.text);
   });
 }
 
-void CCGGame::CardShop() {
+void BrenvikGame::CardShop() {
   int cursor = kShopBuy;
   int status = kShopQuiet;
   bool leave = false;
@@ -125,11 +125,11 @@ void CCGGame::CardShop() {
   while (!leave) {
     SDL_Event e;
     while (platform::PollEvent(&e)) {
-      if (IsMenuUp(e)) cursor = CursorUp(cursor, ItemCount(kShopItems));
-      if (IsMenuDown(e)) cursor = CursorDown(cursor, ItemCount(kShopItems));
+      if (IsUp(e)) cursor = CursorUp(cursor, ItemCount(kShopItems));
+      if (IsDown(e)) cursor = CursorDown(cursor, ItemCount(kShopItems));
       if (IsMenuClose(e)) leave = true;
       if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (!IsMenuSelect(e)) continue;
+      if (!IsSelect(e)) continue;
       if (cursor == kShopBuy) {
         if (save.ownsDeck != 0) {
           status = kShopSoldOut;
@@ -157,7 +157,7 @@ void CCGGame::CardShop() {
   DrawWorld();
 }
 
-void CCGGame::ShopTalk() {
+void BrenvikGame::ShopTalk() {
   const bool owned = save.ownsDeck != 0;
   const char* lines[3] = {owned ? "Go to the park, if you are" : "You should check out the",
                           owned ? "looking for players." : "Rally Deck.", ""};

@@ -1,8 +1,8 @@
 // Saving and loading save.dat, the save question shared by two menus, and the option menu.
 #include <cstdio>
 
-#include "brenvik/ccg_game.h"
-#include "brenvik/frame.h"
+#include "brenvik/game.h"
+#include "brenvik/drawing.h"
 #include "brenvik/menu_kit.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
@@ -30,14 +30,14 @@ constexpr const char* kOptionHints[] = {"Load a game.", "Save your game.", "Quit
 
 }  // namespace
 
-bool CCGGame::SaveGame() {
+bool BrenvikGame::SaveGame() {
   uint8_t bytes[kSaveRecordSize];
   EncodeSaveRecord(save, bytes);
   // Written beside the old save and renamed over it: a full disk or a crash keeps the old one.
   return platform::ReplaceFile(platform::WritePath(kSaveFileName), bytes, sizeof bytes);
 }
 
-bool CCGGame::LoadGame() {
+bool BrenvikGame::LoadGame() {
   std::FILE* file = std::fopen(platform::ReadPath(kSaveFileName).c_str(), "rb");
   if (file == nullptr) return false;
   uint8_t bytes[kSaveRecordSize];
@@ -49,13 +49,13 @@ bool CCGGame::LoadGame() {
   return true;
 }
 
-bool CCGGame::AskAndSave(bool* saved) {
+bool BrenvikGame::AskAndSave(bool* saved) {
   if (!AskYesNo("Do you really want to save?")) return false;
   *saved = SaveGame();
   return true;
 }
 
-void CCGGame::OptionMenu() {
+void BrenvikGame::OptionMenu() {
   const int count = ItemCount(kOptionItems);
   ColumnCursor menu{kOptionLoad, kOptionQuiet, kOptionLoad};
   bool leave = false;
@@ -66,7 +66,7 @@ void CCGGame::OptionMenu() {
       menu.Move(e, count, kOptionQuiet);
       if (IsMenuClose(e)) leave = true;
       if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (!IsMenuSelect(e)) continue;
+      if (!IsSelect(e)) continue;
       bool saved = false;
       switch (menu.cursor) {
         case kOptionLoad:

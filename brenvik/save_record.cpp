@@ -10,13 +10,13 @@ namespace {
 
 // The record's offsets, the same in memory and on disk.
 constexpr size_t kXAt = 0, kYAt = 4, kMapAt = 8, kFacingAt = 12, kDeckAt = 13, kMoneyHighAt = 16, kMoneyLowAt = 20;
-static_assert(offsetof(CCGSaveState, playerX) == kXAt, "save.dat layout");
-static_assert(offsetof(CCGSaveState, playerY) == kYAt, "save.dat layout");
-static_assert(offsetof(CCGSaveState, mapNumber) == kMapAt, "save.dat layout");
-static_assert(offsetof(CCGSaveState, facing) == kFacingAt, "save.dat layout");
-static_assert(offsetof(CCGSaveState, ownsDeck) == kDeckAt, "save.dat layout");
-static_assert(offsetof(CCGSaveState, money) == kMoneyHighAt, "save.dat layout");
-static_assert(sizeof(CCGSaveState) == kSaveRecordSize, "save.dat layout");
+static_assert(offsetof(SaveState, playerX) == kXAt, "save.dat layout");
+static_assert(offsetof(SaveState, playerY) == kYAt, "save.dat layout");
+static_assert(offsetof(SaveState, mapNumber) == kMapAt, "save.dat layout");
+static_assert(offsetof(SaveState, facing) == kFacingAt, "save.dat layout");
+static_assert(offsetof(SaveState, ownsDeck) == kDeckAt, "save.dat layout");
+static_assert(offsetof(SaveState, money) == kMoneyHighAt, "save.dat layout");
+static_assert(sizeof(SaveState) == kSaveRecordSize, "save.dat layout");
 static_assert(sizeof(double) == 8, "money is an IEEE 754 double");
 
 constexpr int32_t kFirstMap = 100, kLastMap = 106;
@@ -26,7 +26,7 @@ bool IsFacing(char c) { return c == 'l' || c == 'r' || c == 'u' || c == 'd'; }
 
 }  // namespace
 
-void EncodeSaveRecord(const CCGSaveState& state, uint8_t (&bytes)[kSaveRecordSize]) {
+void EncodeSaveRecord(const SaveState& state, uint8_t (&bytes)[kSaveRecordSize]) {
   std::memset(bytes, 0, sizeof bytes);
   platform::WriteLe32(bytes + kXAt, static_cast<uint32_t>(state.playerX));
   platform::WriteLe32(bytes + kYAt, static_cast<uint32_t>(state.playerY));
@@ -39,9 +39,9 @@ void EncodeSaveRecord(const CCGSaveState& state, uint8_t (&bytes)[kSaveRecordSiz
   platform::WriteLe32(bytes + kMoneyLowAt, static_cast<uint32_t>(bits));
 }
 
-bool DecodeSaveRecord(const uint8_t* bytes, size_t length, CCGSaveState* state) {
+bool DecodeSaveRecord(const uint8_t* bytes, size_t length, SaveState* state) {
   if (bytes == nullptr || length < kSaveRecordSize) return false;
-  CCGSaveState read{};
+  SaveState read{};
   read.playerX = static_cast<int32_t>(platform::ReadLe32(bytes + kXAt));
   read.playerY = static_cast<int32_t>(platform::ReadLe32(bytes + kYAt));
   read.mapNumber = static_cast<int32_t>(platform::ReadLe32(bytes + kMapAt));

@@ -5,17 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 
 constexpr size_t kSaveRecordSize = 24;
 constexpr const char* kSaveFileName = "save.dat";
 
 // Writes the record; the two padding bytes (14, 15) are written as 0.
-void EncodeSaveRecord(const CCGSaveState& state, uint8_t (&bytes)[kSaveRecordSize]);
+void EncodeSaveRecord(const SaveState& state, uint8_t (&bytes)[kSaveRecordSize]);
 
 // Reads the record from the first 24 of `length` bytes (bytes after them are not looked at, as
 // the game reads save.dat in one 24-byte piece). False, leaving *state untouched, when fewer
 // than 24 bytes are given or a value lies outside what the game can produce: a map other than 100..106, a column or
 // row outside 0..9, a facing other than l, r, u, d, a deck flag other than 0 or 1, or money
 // that is not a finite number.
-bool DecodeSaveRecord(const uint8_t* bytes, size_t length, CCGSaveState* state);
+bool DecodeSaveRecord(const uint8_t* bytes, size_t length, SaveState* state);

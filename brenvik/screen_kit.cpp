@@ -1,9 +1,14 @@
 // The screen kit: bitmap text, the menu cursor, the Yes/No dialog, the message box, frame
 // presentation, screenshots and the money line.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
-#include "brenvik/ccg_game.h"
-#include "brenvik/frame.h"
+#include "brenvik/game.h"
+#include "brenvik/drawing.h"
+#include "brenvik/yes_no.h"
 #include "brenvik/menu_kit.h"
 #include "brenvik/input_events.h"
 #include "platform/paths.h"
@@ -13,29 +18,58 @@ namespace {
 
 constexpr int kMoneyX = 252, kMoneyY = 220;
 
+constexpr const char* kShotPrefix = "screen";
+constexpr const char* kShotSuffix = ".bmp";
+constexpr size_t kMaxShotDigits = 9;  // keeps the number inside an int
+
+// The N of a name "screenN.bmp", or 0 for any other name.
+int ScreenshotNumber(const std::string& name) {
+  const size_t prefix = std::strlen(kShotPrefix), suffix = std::strlen(kShotSuffix);
+  if (name.size() <= prefix + suffix || name.compare(0, prefix, kShotPrefix) != 0) return 0;
+  if (name.compare(name.size() - suffix, suffix, kShotSuffix) != 0) return 0;
+  const std::string digits = name.substr(prefix, name.size() - prefix - suffix);
+  if (digits.size() > kMaxShotDigits || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::atoi(digits.c_str());
+}
+
+// The highest N of the screenN.bmp files where screenshots are written; 0 when there is none.
+int HighestScreenshotNumber() {
+  std::filesystem::path dir = std::filesystem::path(platform::WritePath(kShotPrefix)).parent_path();
+  if (dir.empty()) dir = ".";
+  int highest = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+    const int n = ScreenshotNumber(it->path().filename().string());
+    if (n > highest) highest = n;
+  }
+  return highest;
+}
+
 }  // namespace
 
-void CCGGame::DrawText(int x, int y, const char* text) { DrawFontText(screen, font, x, y, text); }
+void BrenvikGame::DrawText(int x, int y, const char* text) { DrawFontText(screen, font, x, y, text); }
 
-void CCGGame::DrawMenuCursor(int x, int y) { DrawCursorHand(screen, cursorImage, x, y); }
+void BrenvikGame::DrawMenuCursor(int x, int y) { DrawCursorHand(screen, cursorImage, x, y); }
 
-bool CCGGame::AskYesNo(const char* question) {
+bool BrenvikGame::AskYesNo(const char* question) {
   return RunYesNo(screen, font, cursorImage, dialogBox, question, [this] { SaveScreenshot(); });
 }
 
-void CCGGame::ShowMessage(const char* text) {
+void BrenvikGame::ShowMessage(const char* text) {
   RunPlainScreen(*this, IsMessageClose, [&] {
     BlitAt(dialogBox, screen, 0, kDialogY);
     DrawText(kDialogTextX, kDialogTextY, text);
   });
 }
 
-void CCGGame::PresentFrame(Uint32 frameStart, Uint32 frameMs) { FlipAndWaitFrame(screen, frameStart, frameMs); }
+void BrenvikGame::PresentFrame(Uint32 frameStart, Uint32 frameMs) { FlipAndWaitFrame(screen, frameStart, frameMs); }
 
-void CCGGame::SaveScreenshot() {
-  ++screenshotCounter;
+void BrenvikGame::SaveScreenshot() {
+  // Numbers continue after the highest screenshot already there, so no earlier one is replaced.
+  const int highest = HighestScreenshotNumber();
+  screenshotCounter = (screenshotCounter > highest ? screenshotCounter : highest) + 1;
   char name[32];
-  std::snprintf(name, sizeof name, "screen%d.bmp", screenshotCounter);
+  std::snprintf(name, sizeof name, "%s%d%s", kShotPrefix, screenshotCounter, kShotSuffix);
   // The message is printed whether or not the file could be written, as the player expects
   // one line per press.
   SDL_RWops* file = SDL_RWFromFile(platform::WritePath(name).c_str(), "wb");
@@ -44,7 +78,7 @@ void CCGGame::SaveScreenshot() {
   std::fflush(stdout);
 }
 
-void CCGGame::DrawMoneyLine() {
+void BrenvikGame::DrawMoneyLine() {
   char line[64];
   std::snprintf(line, sizeof line, "%0.2f$", save.money);
   DrawText(kMoneyX, kMoneyY, line);

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "brenvik/ccg_game.h"
-#include "brenvik/frame.h"
+#include "brenvik/game.h"
+#include "brenvik/drawing.h"
 #include "brenvik/input_events.h"
 #include "brenvik/map_data.h"
 #include "platform/platform.h"
@@ -92,6 +92,15 @@ void BlitTile(SDL_Surface* sheet, int tile, SDL_Surface* screen, int x, int y) {
   BlitPart(sheet, kTileW * (tile % kTilesPerRow), kTileH * (tile / kTilesPerRow), kTileW, kTileH, screen, x, y);
 }
 
+char FacingLetter(Direction direction) {
+  switch (direction) {
+    case Direction::Left: return 'l';
+    case Direction::Right: return 'r';
+    case Direction::Up: return 'u';
+    default: return 'd';
+  }
+}
+
 int PlayerTile(char facing) {
   switch (facing) {
     case 'r': return kPlayerTiles[0];
@@ -102,10 +111,10 @@ int PlayerTile(char facing) {
 }
 }  // namespace
 
-void CCGGame::ClearPortals() {
+void BrenvikGame::ClearPortals() {
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
-      CCGCell& cell = cells[row][col];
+      Cell& cell = cells[row][col];
       cell.portalMap = 0;
       cell.portalX = 0;
       cell.portalY = 0;
@@ -114,10 +123,10 @@ void CCGGame::ClearPortals() {
   }
 }
 
-void CCGGame::LoadMap(const char* name) {
+void BrenvikGame::LoadMap(const char* name) {
   ClearPortals();
-  const CCGMapData* map = nullptr;
-  for (const CCGMapData& candidate : kMaps) {
+  const MapData* map = nullptr;
+  for (const MapData& candidate : kMaps) {
     if (std::strcmp(candidate.name, name) == 0) {
       map = &candidate;
       break;
@@ -130,8 +139,8 @@ void CCGGame::LoadMap(const char* name) {
   save.mapNumber = map->number;
   tileSet = tileSheets[map->sheet];
   for (int i = 0; i < map->portalCount; ++i) {
-    const CCGPortal& p = map->portals[i];
-    CCGCell& cell = cells[p.y][p.x];
+    const Portal& p = map->portals[i];
+    Cell& cell = cells[p.y][p.x];
     cell.portalMap = p.map;
     cell.portalX = p.arriveX;
     cell.portalY = p.arriveY;
@@ -140,12 +149,12 @@ void CCGGame::LoadMap(const char* name) {
   std::memcpy(tileTypes, map->types, sizeof tileTypes);
   std::memset(objects, 0, sizeof objects);
   for (int i = 0; i < map->objectCount; ++i) {
-    const CCGObjectPlacement& o = map->objects[i];
+    const ObjectPlacement& o = map->objects[i];
     objects[o.y + kObjectBorder][o.x + kObjectBorder] = o.code;
   }
 }
 
-void CCGGame::InstallMap(int32_t mapNumber) {
+void BrenvikGame::InstallMap(int32_t mapNumber) {
   char name[32];
   std::snprintf(name, sizeof name, "maps/map%d.txt", mapNumber);
   ClearPortals();
@@ -153,12 +162,12 @@ void CCGGame::InstallMap(int32_t mapNumber) {
   BuildCells();
 }
 
-void CCGGame::BuildCells() {
+void BrenvikGame::BuildCells() {
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       const TileRule* rule = FindRule(tileTypes[row][col]);
       if (rule == nullptr) continue;  // unknown codes leave the cell as it was
-      CCGCell& cell = cells[row][col];
+      Cell& cell = cells[row][col];
       cell.layerCount = rule->layerCount;
       for (int k = 0; k < rule->layerCount; ++k) cell.layers[k] = rule->layers[k] == kG ? groundTile : rule->layers[k];
       cell.playerLayer = rule->playerLayer;
@@ -167,13 +176,13 @@ void CCGGame::BuildCells() {
   }
 }
 
-void CCGGame::DrawWorld() {
+void BrenvikGame::DrawWorld() {
   BlitAt(worldBackground, screen, 0, 0);
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       const int x = originX + 16 * (col - row);
       const int y = (originY + 16 * (row + col)) / 2;
-      const CCGCell& cell = cells[row][col];
+      const Cell& cell = cells[row][col];
       const int layerCount = cell.layerCount < 0 ? 0 : (cell.layerCount > 10 ? 10 : cell.layerCount);
       for (int k = 0; k < layerCount; ++k) {
         BlitTile(tileSet, cell.layers[k], screen, x, y);
@@ -187,11 +196,10 @@ void CCGGame::DrawWorld() {
   DrawText(kPlaceNameX, kPlaceNameY, placeName);
 }
 
-void CCGGame::MovePlayer(const char* direction) {
-  const bool horizontal = std::strcmp(direction, "left") == 0 || std::strcmp(direction, "right") == 0;
-  const bool vertical = std::strcmp(direction, "up") == 0 || std::strcmp(direction, "down") == 0;
-  if (horizontal || vertical) {
-    const bool backwards = std::strcmp(direction, "left") == 0 || std::strcmp(direction, "up") == 0;
+void BrenvikGame::MovePlayer(Direction direction) {
+  if (direction != Direction::None) {
+    const bool horizontal = direction == Direction::Left || direction == Direction::Right;
+    const bool backwards = direction == Direction::Left || direction == Direction::Up;
     int32_t& coord = horizontal ? save.playerX : save.playerY;
     const int limit = (horizontal ? cols : rows) - 1;
     coord += backwards ? -1 : 1;
@@ -203,10 +211,10 @@ void CCGGame::MovePlayer(const char* direction) {
     const int col = horizontal ? t : save.playerX;
     const bool inside = row >= 0 && row < rows && col >= 0 && col < cols;
     if (inside && cells[row][col].blocked) coord = backwards ? t + 1 : t - 1;
-    save.facing = direction[0] == 'l' ? 'l' : direction[0] == 'r' ? 'r' : direction[0] == 'u' ? 'u' : 'd';
+    save.facing = FacingLetter(direction);
   }
   if (save.playerX < 0 || save.playerX >= cols || save.playerY < 0 || save.playerY >= rows) return;
-  const CCGCell& here = cells[save.playerY][save.playerX];
+  const Cell& here = cells[save.playerY][save.playerX];
   if (here.portalMap <= 0) return;
   save.playerX = here.portalX;
   save.playerY = here.portalY;
@@ -220,7 +228,7 @@ void CCGGame::MovePlayer(const char* direction) {
   InstallMap(currentMap);
 }
 
-void CCGGame::WorldMap() {
+void BrenvikGame::WorldMap() {
   Uint32 last = platform::Ticks();
   bool leave = false;
   for (;;) {
@@ -244,7 +252,7 @@ void CCGGame::WorldMap() {
   }
 }
 
-void CCGGame::PrintPosition() {
+void BrenvikGame::PrintPosition() {
   std::printf("y:%d x:%d\n", save.playerY, save.playerX);
   std::fflush(stdout);
 }

@@ -26,12 +26,15 @@ Client::Client(int slot, const TileTable& tiles, Mailboxes& mailboxes)
     : slot_(slot), tiles_(tiles), mailboxes_(mailboxes) {}
 
 void Client::ReceiveData() {
-  const int32_t received = static_cast<int32_t>(platform::ReadLe32(mailboxes_.toClient[slot_] + kPacketTurn));
-  if (received != lastTurn_) {
+  const uint8_t* box = mailboxes_.toClient[slot_];
+  const int32_t received = static_cast<int32_t>(platform::ReadLe32(box + kPacketTurn));
+  const bool arrived = box[kPacketSent] != 0;
+  if (arrived && (!packetSeen_ || received != lastTurn_)) {
     // A new turn has taken the pending move.
     mailboxes_.toServer[slot_][kMoveSet] = 0;
     mailboxes_.toServer[slot_][kMoveCode] = 0;
   }
+  packetSeen_ = packetSeen_ || arrived;
   turn_ = received;
 }
 

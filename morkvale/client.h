@@ -20,7 +20,8 @@ class Client {
  public:
   Client(int slot, const TileTable& tiles, Mailboxes& mailboxes);
 
-  // The receive step: a new turn in the mailbox drops the pending move.
+  // The receive step: a packet of a turn not seen before means the server has taken the pending
+  // move, so it is dropped (the first packet, of turn 0, counts as new).
   void ReceiveData();
   // One frame: receive, draw the view and status line on a screen of the given pixel size, send
   // the pad's direction, put the cursor on the player.
@@ -42,6 +43,7 @@ class Client {
   int32_t cameraX_ = 0, cameraY_ = 0;
   int32_t playerX_ = 0, playerY_ = 0;
   int32_t turn_ = 0, lastTurn_ = 0;
+  bool packetSeen_ = false;
 };
 
 }  // namespace morkvale

@@ -1,6 +1,7 @@
 // The character console: its planes, the text writer and the rasteriser.
 #include "morkvale/console.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace morkvale {
@@ -36,6 +37,12 @@ Console::Console() : glyph_(kPlaneCells, 0), foreground_(kPlaneCells, 0), backgr
 int Console::Columns(int screenWidth) const { return ShownCells(screenWidth, font_.GlyphWidth()); }
 int Console::Rows(int screenHeight) const { return ShownCells(screenHeight, font_.GlyphHeight()); }
 
+void Console::Clear() {
+  std::fill(glyph_.begin(), glyph_.end(), 0);
+  std::fill(foreground_.begin(), foreground_.end(), 0);
+  std::fill(background_.begin(), background_.end(), 0);
+}
+
 void Console::Write(int column, int row, const char* text, int color) {
   if (row < 0 || row >= kConsoleSize) return;
   for (int x = column; *text != '\0' && x < kConsoleSize; ++x, ++text) {
@@ -47,14 +54,14 @@ void Console::Write(int column, int row, const char* text, int color) {
 
 // Any glyph size, pixel by pixel, clipped to the frame.
 void Console::DrawCellClipped(uint8_t* frame, int width, int height, int x, int y, int cell) const {
-  const int gw = font_.GlyphWidth(), gh = font_.GlyphHeight();
+  const int glyphWidth = font_.GlyphWidth(), glyphHeight = font_.GlyphHeight();
   const uint8_t code = glyph_[cell], fg = foreground_[cell], bg = background_[cell];
-  for (int l = 0; l < gh; ++l) {
-    const int sy = y * gh + l;
+  for (int l = 0; l < glyphHeight; ++l) {
+    const int sy = y * glyphHeight + l;
     if (sy >= height) break;
     uint8_t* row = frame + sy * width;
-    for (int k = 0; k < gw; ++k) {
-      const int sx = x * gw + k;
+    for (int k = 0; k < glyphWidth; ++k) {
+      const int sx = x * glyphWidth + k;
       if (sx >= width) break;
       row[sx] = font_.Pixel(code, k, l) ? fg : bg;
     }
@@ -62,13 +69,13 @@ void Console::DrawCellClipped(uint8_t* frame, int width, int height, int x, int 
 }
 
 void Console::DrawCursor(uint8_t* frame, int width, int height) const {
-  const int gw = font_.GlyphWidth(), gh = font_.GlyphHeight();
+  const int glyphWidth = font_.GlyphWidth(), glyphHeight = font_.GlyphHeight();
   const uint8_t fg = foreground_[Cell(cursorX_, cursorY_)];
-  for (int l = 0; l < gh; ++l) {
-    const int sy = cursorY_ * gh + l;
+  for (int l = 0; l < glyphHeight; ++l) {
+    const int sy = cursorY_ * glyphHeight + l;
     if (sy >= height) break;
-    for (int k = 0; k < gw; ++k) {
-      const int sx = cursorX_ * gw + k;
+    for (int k = 0; k < glyphWidth; ++k) {
+      const int sx = cursorX_ * glyphWidth + k;
       if (sx >= width) break;
       if (font_.Pixel(kCursorGlyph, k, l)) frame[sy * width + sx] = fg;
     }
@@ -77,25 +84,25 @@ void Console::DrawCursor(uint8_t* frame, int width, int height) const {
 
 void Console::Render(uint8_t* frame, int width, int height, uint32_t tick) const {
   if (!font_.Loaded()) return;
-  const int gw = font_.GlyphWidth(), gh = font_.GlyphHeight();
+  const int glyphWidth = font_.GlyphWidth(), glyphHeight = font_.GlyphHeight();
   const int cols = Columns(width), rows = Rows(height);
   const bool fast = font_.HasRowMasks();
   const uint8_t* glyphs = glyph_.data();
   const uint8_t* fgs = foreground_.data();
   const uint8_t* bgs = background_.data();
   for (int y = 0; y < rows; ++y) {
-    const bool rowInside = (y + 1) * gh <= height;
+    const bool rowInside = (y + 1) * glyphHeight <= height;
     for (int x = 0; x < cols; ++x) {
       const int cell = Cell(x, y);
-      const bool inside = rowInside && (x + 1) * gw <= width;
+      const bool inside = rowInside && (x + 1) * glyphWidth <= width;
       if (!fast || !inside) {
         DrawCellClipped(frame, width, height, x, y, cell);
         continue;
       }
-      uint8_t* out = frame + (y * gh) * width + x * Font::kMaskWidth;
+      uint8_t* out = frame + (y * glyphHeight) * width + x * Font::kMaskWidth;
       const uint64_t* masks = font_.RowMasks(glyphs[cell]);
-      if (gh == 8) DrawCellFast<8>(out, width, gh, masks, fgs[cell], bgs[cell]);
-      else DrawCellFast<0>(out, width, gh, masks, fgs[cell], bgs[cell]);
+      if (glyphHeight == 8) DrawCellFast<8>(out, width, glyphHeight, masks, fgs[cell], bgs[cell]);
+      else DrawCellFast<0>(out, width, glyphHeight, masks, fgs[cell], bgs[cell]);
     }
   }
   if (tick & kCursorBlinkBit) DrawCursor(frame, width, height);

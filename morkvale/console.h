@@ -35,6 +35,8 @@ class Console {
     foreground_[cell] = fg;
     background_[cell] = bg;
   }
+  // Every cell back to character 0 on colour 0.
+  void Clear();
   // Writes text into row `row` from `column` on in foreground `color` (backgrounds stay); what
   // falls outside the planes is left out.
   void Write(int column, int row, const char* text, int color);

@@ -88,19 +88,24 @@ bool ReadPalette(const char* path, Palette& palette) {
   OpenFile f(path, "r");
   if (!f.get()) return false;
   char word[kWordBuffer];
+  Palette read = palette;
+  int words = 0;
   for (int i = 0; i < kBaseColours; ++i) {
     if (ReadWord(f.get(), word, sizeof word) < 0) break;  // missing colours stay as they were
+    ++words;
     int digits[6] = {0, 0, 0, 0, 0, 0};
     for (int d = 0; d < 6 && word[d] != '\0'; ++d) digits[d] = HexDigit(word[d]);
-    palette.rgb[3 * i] = static_cast<uint8_t>(digits[4] * 16 + digits[5]);      // red
-    palette.rgb[3 * i + 1] = static_cast<uint8_t>(digits[2] * 16 + digits[3]);  // green
-    palette.rgb[3 * i + 2] = static_cast<uint8_t>(digits[0] * 16 + digits[1]);  // blue
+    read.rgb[3 * i] = static_cast<uint8_t>(digits[4] * 16 + digits[5]);      // red
+    read.rgb[3 * i + 1] = static_cast<uint8_t>(digits[2] * 16 + digits[3]);  // green
+    read.rgb[3 * i + 2] = static_cast<uint8_t>(digits[0] * 16 + digits[1]);  // blue
   }
   for (int level = 1; level < kPaletteLevels; ++level)
     for (int c = 0; c < kBaseColours; ++c)
       for (int k = 0; k < 3; ++k)
-        palette.rgb[3 * (level * kBaseColours + c) + k] =
-            static_cast<uint8_t>(palette.rgb[3 * c + k] * (kPaletteLevels - level) / kPaletteLevels);
+        read.rgb[3 * (level * kBaseColours + c) + k] =
+            static_cast<uint8_t>(read.rgb[3 * c + k] * (kPaletteLevels - level) / kPaletteLevels);
+  if (words == 0) return false;
+  palette = read;
   return true;
 }
 
@@ -128,21 +133,23 @@ bool ReadStrings(const char* path, StringTable& strings) {
 bool ReadTiles(const char* path, TileTable& tiles) {
   OpenFile f(path, "r");
   if (!f.get()) return false;
-  tiles = TileTable{};
+  TileTable read;
   char word[kWordBuffer];
   for (int i = 0; i < kHeaderWords; ++i) ReadWord(f.get(), word, sizeof word);
   while (ReadWord(f.get(), word, sizeof word) >= 0) {
-    if (tiles.count >= kTileTypes) continue;  // tiles beyond the table are skipped
-    const int t = tiles.count;
+    if (read.count >= kTileTypes) continue;  // tiles beyond the table are skipped
+    const int t = read.count;
     // Code word: character, colour digit, blocking digit; missing or invalid digits read as 0.
-    tiles.glyph[t] = static_cast<uint8_t>(word[0]);
-    tiles.color[t] = word[1] != '\0' ? static_cast<uint8_t>(HexDigit(word[1])) : 0;
+    read.glyph[t] = static_cast<uint8_t>(word[0]);
+    read.color[t] = word[1] != '\0' ? static_cast<uint8_t>(HexDigit(word[1])) : 0;
     const char block = word[1] != '\0' ? word[2] : '\0';
-    tiles.blocking[t] = (block >= '0' && block <= '9') ? static_cast<uint8_t>(block - '0') : 0;
-    ReadWord(f.get(), tiles.name[t], kTileNameSize);  // longer names are cut to 31 characters
-    ++tiles.count;
+    read.blocking[t] = (block >= '0' && block <= '9') ? static_cast<uint8_t>(block - '0') : 0;
+    ReadWord(f.get(), read.name[t], kTileNameSize);  // longer names are cut to 31 characters
+    ++read.count;
   }
-  tiles.glyph[0] = ' ';
+  if (read.count == 0) return false;
+  read.glyph[0] = ' ';
+  tiles = read;
   return true;
 }
 
@@ -164,10 +171,14 @@ bool ReadLevelMap(const char* path, LevelMap& level) {
     if (digits > 0) lastDigits = digits;
     ++rows;
   }
+  if (lastDigits == 0) {
+    level = LevelMap{};  // no row of tiles: nothing to play on
+    return false;
+  }
   // A last row without digits does not shrink the level to nothing: the width comes from the
   // last row that has digits.
-  level.largestX = lastDigits > 0 ? lastDigits - 1 : 0;
-  level.largestY = rows > 0 ? rows - 1 : 0;
+  level.largestX = lastDigits - 1;
+  level.largestY = rows - 1;
   return true;
 }
 

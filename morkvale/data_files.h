@@ -50,7 +50,10 @@ long ReadWord(std::FILE* file, char* buffer, std::size_t size);
 // Value of an upper-case hex digit; anything else reads as 0.
 int HexDigit(char c);
 
-// Each reader returns false when its file cannot be opened (the value is then left as it was).
+// Each reader returns false when its file cannot be opened, and the palette, tile and map readers
+// also when the file holds nothing of what they read (no colour word, no tile, no row of tiles):
+// the game would otherwise play on with a black screen, an invisible dungeon or an empty level.
+// The value is then left as it was, but for the map reader, which always starts from an empty level.
 // Three numbers "%d %d %d"; reading stops at the first word that is not a number.
 bool ReadClientConfig(const char* path, ClientConfig& config);
 // Sixteen base colours as blue-green-red hex words, and their fifteen darker levels.

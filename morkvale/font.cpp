@@ -6,15 +6,44 @@
 
 #include <cstring>
 
+#include "platform/byte_order.h"
+
 namespace morkvale {
 
 namespace {
 constexpr int kGlyphCount = kGlyphsPerSide * kGlyphsPerSide;
 
-bool Fits(int width, int height) {
-  return width >= kGlyphsPerSide && height >= kGlyphsPerSide &&
-         static_cast<long>(width) * height <= kFontBytes;
+bool Fits(long width, long height) {
+  return width >= kGlyphsPerSide && height >= kGlyphsPerSide && width * height <= kFontBytes;
 }
+
+// BMP headers: the file header, then the picture's own header, whose first field is its size.
+constexpr int kFileHeaderSize = 14;
+constexpr int kCoreHeaderSize = 12;  // the oldest form: 16-bit width and height
+constexpr int kHeadersRead = kFileHeaderSize + 16;
+
+// Whether the picture's headers describe an 8-bit picture that fits the font, read before the
+// picture is decoded: a header claiming a huge picture would have the decoder ask for that much.
+bool HeaderFits(SDL_RWops* file) {
+  uint8_t header[kHeadersRead];
+  if (SDL_RWread(file, header, 1, kHeadersRead) != kHeadersRead) return false;
+  if (SDL_RWseek(file, 0, RW_SEEK_SET) != 0) return false;
+  if (header[0] != 'B' || header[1] != 'M') return false;
+  const uint8_t* info = header + kFileHeaderSize;
+  long width, height, bits;
+  if (platform::ReadLe32(info) == kCoreHeaderSize) {
+    width = platform::ReadLe16(info + 4);
+    height = platform::ReadLe16(info + 6);
+    bits = platform::ReadLe16(info + 10);
+  } else {
+    width = static_cast<int32_t>(platform::ReadLe32(info + 4));
+    height = static_cast<int32_t>(platform::ReadLe32(info + 8));
+    bits = platform::ReadLe16(info + 14);
+  }
+  if (height < 0) height = -height;  // a picture stored top row first
+  return bits == 8 && Fits(width, height);
+}
+
 }  // namespace
 
 Font::Font() : pixels_(kFontBytes, 0), masks_(kGlyphCount * kMaxMaskRows, 0) {}
@@ -22,6 +51,10 @@ Font::Font() : pixels_(kFontBytes, 0), masks_(kGlyphCount * kMaxMaskRows, 0) {}
 bool Font::Load(const char* path) {
   SDL_RWops* file = SDL_RWFromFile(path, "rb");
   if (!file) return false;
+  if (!HeaderFits(file)) {
+    SDL_RWclose(file);
+    return false;
+  }
   SDL_Surface* picture = SDL_LoadBMP_RW(file, 1);
   if (!picture) return false;
   const int w = picture->w, h = picture->h;

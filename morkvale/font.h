@@ -15,8 +15,9 @@ constexpr int kCursorGlyph = 95;
 class Font {
  public:
   Font();
-  // Loads the picture. False (and the font left as it was) when it is missing, not 8 bits per
-  // pixel, larger than kFontBytes pixels or smaller than 16 x 16 pixels.
+  // Loads the picture. False (and the font left as it was) when it is missing, not a BMP, not 8
+  // bits per pixel, larger than kFontBytes pixels or smaller than 16 x 16 pixels; the headers
+  // are checked before the picture is decoded.
   bool Load(const char* path = kFontFile);
   // Takes a picture of width x height pixels given as 0 (background) or 1 (glyph) bytes; the
   // same limits as Load.

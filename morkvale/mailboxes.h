@@ -32,6 +32,8 @@ constexpr int kLargestPacket = kPacketCells + kCellRecordSize * kMostCellsInSigh
 constexpr int kLevelLargestX = kPacketCopied;
 constexpr int kLevelLargestY = kPacketCopied + 2;
 constexpr int kLevelFieldSize = 2;
+// 1 once the server has mailed a packet: the client tells a packet of turn 0 from an empty box.
+constexpr int kPacketSent = kLevelLargestY + kLevelFieldSize;
 
 // The move message.
 constexpr int kMoveSet = 0;   // 1 when the client has set a move (the server does not read it)
@@ -42,7 +44,7 @@ static_assert(kPacketSight == kPacketTurn + kPacketTurnSize && kPacketZ + 1 == k
               "the header is eight bytes, one per field after the turn");
 static_assert(kLargestPacket == 328, "a full sight shape fills 328 bytes");
 static_assert(kLargestPacket <= kPacketCopied, "the whole packet reaches the client");
-static_assert(kLevelLargestY + kLevelFieldSize <= kServerMailboxSize, "the level's size fits beside it");
+static_assert(kPacketSent < kServerMailboxSize, "the level's size and the sent mark fit beside it");
 static_assert(kLevelFieldSize == sizeof(uint16_t), "level sizes are 16-bit fields");
 static_assert(kMoveCode < kClientMailboxSize, "the move fits the client's mailbox");
 

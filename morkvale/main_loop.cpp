@@ -37,7 +37,7 @@ bool Game::Start() {
   if (paletteRead) display_.SetPalette(palette_);
   require(paletteRead, kPaletteFile);
   require(ReadTiles(kTilesFile, tiles_), kTilesFile);
-  ReadStrings(kStringsFile, strings_);  // without it the menu shows the program's own item texts
+  if (!ReadStrings(kStringsFile, strings_)) UseBuiltInMenuTexts();
   display_.Show();
   LevelMap level;
   const bool mapRead = ReadLevelMap(kMapFile, level);
@@ -47,10 +47,29 @@ bool Game::Start() {
   return ok;
 }
 
+// Without a string table the menu shows the program's own item texts.
+void Game::UseBuiltInMenuTexts() {
+  for (int k = 0; k < kMenuItems; ++k)
+    std::snprintf(strings_.text[k], sizeof strings_.text[k], "%s", kBuiltInMenuItems[k]);
+}
+
 void Game::Run() {
   if (!running_) return;
-  do RunFrame();
-  while (running_);
+  do {
+    const uint32_t started = platform::Ticks();
+    RunFrame();
+    Pace(started);
+  } while (running_);
+}
+
+// On a PC one frame per 16 ms, the handheld's rhythm, through the platform's wait: without it a
+// PC draws thousands of frames a second, takes a whole core and strobes the menu's animation.
+// The handheld's own build runs unpaced, as it always has.
+void Game::Pace(uint32_t started) {
+  if constexpr (!platform::IsHandheld()) {
+    const uint32_t spent = platform::Ticks() - started;
+    if (running_ && spent < kFrameMs) platform::Delay(kFrameMs - spent);
+  }
 }
 
 void Game::RunFrame() {
@@ -68,12 +87,19 @@ void Game::Frame() {
   if (platform::QuitRequested()) running_ = false;
   if (pad.button[kSlotStart]) menuOpen_ = true;
   if (menuOpen_) {
+    menuShown_ = true;
     const MainMenu::Outcome outcome =
         menu_.Frame(console_, console_.Columns(kScreenWidth), console_.Rows(kScreenHeight), pad, random_,
                     frames_, platform::Ticks());
     if (outcome == MainMenu::Outcome::Play) menuOpen_ = false;
     if (outcome == MainMenu::Outcome::Exit) running_ = false;
     return;
+  }
+  if (menuShown_) {
+    // What the menu drew goes, so that no bar of it stays where the view draws nothing (beside
+    // and below a map smaller than the screen).
+    console_.Clear();
+    menuShown_ = false;
   }
   if (now_ - lastTurn_ > kTurnGapMs) {
     lastTurn_ = now_;

@@ -20,6 +20,7 @@
 namespace morkvale {
 
 constexpr uint32_t kTurnGapMs = 500;  // a turn runs when more than this has passed since the last
+constexpr uint32_t kFrameMs = 16;     // a PC shows one frame per this many milliseconds
 
 class Game {
  public:
@@ -50,7 +51,6 @@ class Game {
   const MainMenu& GetMenu() const { return menu_; }
   const Console& GetConsole() const { return console_; }
   const Display& GetDisplay() const { return display_; }
-  const Pads& GetPads() const { return pads_; }
   const TileTable& Tiles() const { return tiles_; }
   const StringTable& Strings() const { return strings_; }
   const Palette& GetPalette() const { return palette_; }
@@ -58,6 +58,8 @@ class Game {
 
  private:
   void CountFrame();
+  void Pace(uint32_t started);
+  void UseBuiltInMenuTexts();
 
   ClientConfig config_;  // read, and not used: the screen is fixed
   Display display_;
@@ -75,6 +77,7 @@ class Game {
 
   bool running_ = true;
   bool menuOpen_ = false;  // the game starts in the game view
+  bool menuShown_ = false; // the menu drew the last frame
   uint32_t now_ = 0;       // clock at the top of the frame; also blinks the cursor
   uint32_t lastTurn_ = 0;
   uint32_t frames_ = 0;    // frames drawn; the menu's animations use it

@@ -43,10 +43,7 @@ void DrawTitle(Console& console, uint32_t frameCount) {
 
 MainMenu::MainMenu(const StringTable& strings) : strings_(strings) {}
 
-// The item's text from the string table, or the program's own when the table has none.
-const char* MainMenu::ItemText(int item) const {
-  return strings_.text[item][0] != '\0' ? strings_.text[item] : kBuiltInMenuItems[item];
-}
+const char* MainMenu::ItemText(int item) const { return strings_.text[item]; }
 
 void MainMenu::DrawBackground(Console& console, int cols, int rows, RandomTable& random,
                               uint32_t frameCount) const {

@@ -15,7 +15,7 @@ constexpr int kMenuItems = 5;
 constexpr int kMenuFadeMs = 1000;
 constexpr const char kMenuTitle[] = "MORKVALE ONLINE (alpha)";
 constexpr const char kMenuAuthor[] = "a dungeon by the morkvale team";
-// The program's own item texts, for a missing string table.
+// The program's own item texts, used only when the string table's file is missing.
 inline constexpr const char* kBuiltInMenuItems[kMenuItems] = {
     " SINGLEPLAYER      ",
     " MULTIPLAYER GAME  ",
@@ -28,7 +28,7 @@ class MainMenu {
  public:
   enum class Outcome { Stay, Play, Exit };
 
-  // The texts of items 0..4 come from the string table.
+  // The texts of items 0..4 come from the string table, as it gives them.
   explicit MainMenu(const StringTable& strings);
   // One menu frame: draws the page into the console (shown cols x rows cells), takes the pad's
   // input or counts the fade down, and says what the fade's end asks for.

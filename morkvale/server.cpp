@@ -109,6 +109,7 @@ void Server::ServeLocalClients() {
     if (c < 0 || c >= kCharacters) continue;
     BuildSightPacket(c);
     std::memcpy(mailboxes_.toClient[i], packet_, kPacketCopied);
+    mailboxes_.toClient[i][kPacketSent] = 1;
     SendLevel(i, world_->characters[c].z);
     std::memcpy(input_, mailboxes_.toServer[i], kClientMailboxSize);
     TakeInput(c);

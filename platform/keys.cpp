@@ -23,6 +23,7 @@ constexpr KeyButton kFullPad[] = {
     {SDLK_z, kA},             {SDLK_SPACE, kA},          {SDLK_x, kB},             {SDLK_c, kX},
     {SDLK_v, kY},
     {SDLK_PLUS, kVolUp},      {SDLK_KP_PLUS, kVolUp},    {SDLK_MINUS, kVolDown},   {SDLK_KP_MINUS, kVolDown},
+    {SDLK_EQUALS, kVolUp},    // "+" is Shift and "=" on a US keyboard
 };
 
 constexpr KeyButton kArrowsOnly[] = {

@@ -69,6 +69,8 @@ Options ParseOptions(int argc, char** argv, Options o) {
       o.captureFrames = ReadIntList(next), ++i;
     } else if (std::strcmp(word, "-capture-every") == 0 && ReadInt(next, 1, 1 << 30, &v)) {
       o.captureEvery = v, ++i;
+    } else if (std::strcmp(word, "-stats") == 0) {
+      o.statsPath = next, ++i;
     } else if (std::strcmp(word, "-capture-dir") == 0) {
       o.captureDir = next, ++i;
     } else if (std::strcmp(word, "-framestep") == 0 && ReadInt(next, 0, 1000, &v)) {

@@ -60,11 +60,13 @@ struct Options {
   int captureEvery = 0;           // also capture every Nth flip when > 0
   int stopAfterFrame = 0;         // end the run after this flip (0: never)
   std::string title;              // window title on a PC (the program's name; a game may set its own)
+  std::string statsPath;          // Quit() writes "frames N" and "virtual_ms M" here (soak runs)
 };
 
 // Reads the desktop options from the command line, leaving argv untouched so that the game can
 // read its own words: "-scale N", "-fullscreen", "-data DIR", "-headless" (virtual clock, scale 1), "-script FILE",
-// "-capture 1,5,30", "-capture-every N", "-capture-dir DIR", "-framestep MS", "-frames N".
+// "-capture 1,5,30", "-capture-every N", "-capture-dir DIR", "-framestep MS", "-frames N",
+// "-stats FILE".
 // Words it does not know are ignored. `defaults` carries the program's key mode.
 Options ParseOptions(int argc, char** argv, Options defaults);
 

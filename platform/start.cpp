@@ -1,4 +1,6 @@
 // Starting and stopping SDL for the games.
+#include <cstdio>
+
 #include "platform/internal.h"
 
 namespace platform {
@@ -6,6 +8,16 @@ namespace platform {
 namespace {
 constexpr Uint32 kWithSound = SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
 constexpr Uint32 kWithoutSound = SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
+
+// How long the run was, for soak runs that count frames and virtual time over many runs.
+void WriteStats(const detail::State& s) {
+  if (s.options.statsPath.empty()) return;
+  std::FILE* file = std::fopen(s.options.statsPath.c_str(), "w");
+  if (file == nullptr) return;
+  std::fprintf(file, "frames %d\nvirtual_ms %u\n", s.frames, static_cast<unsigned>(s.virtualNow));
+  std::fclose(file);
+}
+
 }  // namespace
 
 bool Start(Sound sound) {
@@ -15,6 +27,7 @@ bool Start(Sound sound) {
 }
 
 void Quit() {
+  WriteStats(detail::S());
   detail::CloseDisplay();
   detail::ClosePads();
   SDL_Quit();

@@ -32,17 +32,17 @@ int ConfiguredPack(std::FILE* file, int packCount) {
   return chosen;
 }
 
-int StartingPack() {
+int StartingPack(const LanguageCatalog& catalog) {
   std::FILE* file = std::fopen(platform::ReadPath(kConfigFile).c_str(), "r");
   if (!file) return 0;
-  const int pack = ConfiguredPack(file, languageCatalog.PackCount());
+  const int pack = ConfiguredPack(file, catalog.PackCount());
   std::fclose(file);
   return pack >= 0 ? pack : 0;
 }
 
-bool WriteConfig() {
+bool WriteConfig(const LanguageCatalog& catalog) {
   char line[32];
-  const int length = std::snprintf(line, sizeof line, "lang=%i\r\n", languageCatalog.CurrentPack());
+  const int length = std::snprintf(line, sizeof line, "lang=%i\r\n", catalog.CurrentPack());
   return platform::ReplaceFile(platform::WritePath(kConfigFile), line, static_cast<size_t>(length));
 }
 

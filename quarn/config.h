@@ -5,6 +5,8 @@
 
 namespace quarn {
 
+class LanguageCatalog;
+
 constexpr const char* kConfigFile = "quarn.cfg";
 
 // The pack number of the last "lang=" line that names one of `packCount` packs, or -1 when no
@@ -12,9 +14,9 @@ constexpr const char* kConfigFile = "quarn.cfg";
 int ConfiguredPack(std::FILE* file, int packCount);
 
 // The pack to start with: the one "quarn.cfg" names, else 0 (also without the file).
-int StartingPack();
+int StartingPack(const LanguageCatalog& catalog);
 // Writes "lang=<current pack>\r\n" in place of the old file; false (the old file kept whole) when
 // it cannot be written. The game goes on either way.
-bool WriteConfig();
+bool WriteConfig(const LanguageCatalog& catalog);
 
 }  // namespace quarn

@@ -5,22 +5,31 @@
 
 namespace quarn {
 
+struct QuarnGame;
+
 constexpr int kFrameTile = 16;  // side of a DrawFrame tile
 
-// Renders `text` with the game's font and blits it at (x, y); nothing for a null text or font.
-void DrawText(SDL_Surface* surface, const char* text, int x, int y, Uint8 r, Uint8 g, Uint8 b);
+// Renders `text` with the game's font and blits it to the display at (x, y); nothing for a null
+// text or font.
+void DrawText(QuarnGame& game, const char* text, int x, int y, Uint8 r, Uint8 g, Uint8 b);
 // The usual way of drawing a text: black one pixel right of and below (x, y), then in colour.
-void DrawShadowedText(const char* text, int x, int y, Uint8 r, Uint8 g, Uint8 b);
+void DrawShadowedText(QuarnGame& game, const char* text, int x, int y, Uint8 r, Uint8 g, Uint8 b);
+
+// For texts over the game's picture: a dark one-pixel outline all round, then the text in colour,
+// so that it reads on every wall set and over the logo.
+void DrawOutlinedText(QuarnGame& game, const char* text, int x, int y, Uint8 r, Uint8 g, Uint8 b);
+// The width in pixels of `text` in the game's font (0 without a font).
+int TextWidth(QuarnGame& game, const char* text);
 
 // Writes one pixel in the surface's format (1 to 4 bytes per pixel); points outside are skipped.
 // The caller locks the surface where that is needed.
 void PutPixel(SDL_Surface* surface, int x, int y, Uint8 r, Uint8 g, Uint8 b);
 
 // Blits a whole piece to the display with its top left at (x, y); a null piece draws nothing.
-void DrawPiece(SDL_Surface* piece, int x, int y);
+void DrawPiece(QuarnGame& game, SDL_Surface* piece, int x, int y);
 
 // A box of frame tiles at (x, y), `width` x `height` tiles: corners 0 2 6 8, edges 1 3 5 7,
 // middle 4.
-void DrawFrame(int x, int y, int width, int height);
+void DrawFrame(QuarnGame& game, int x, int y, int width, int height);
 
 }  // namespace quarn

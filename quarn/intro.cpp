@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "quarn/blink.h"
 #include "quarn/draw_kit.h"
 #include "quarn/lang/language_catalog.h"
 #include "quarn/particles.h"
@@ -50,9 +51,6 @@ constexpr int kStageLanes = 13;
 constexpr int kFleeDistance = 2;
 constexpr int kWalkerTop = 87;
 
-constexpr int kBlinkShown = 39;
-constexpr int kBlinkCycle = 80;
-
 bool OffStage(int cx, int cy) { return cx < -kStageCells || cx > kStageCells || cy < -kStageCells || cy > kStageCells; }
 
 void Restart(Walker& w) {
@@ -78,7 +76,7 @@ void Restart(Walker& w) {
   }
 }
 
-void MoveWalkers() {
+void MoveWalkers(QuarnGame& game) {
   Walker& p = game.player;
   Walker& m = game.minotaur;
   StepWalker(p);
@@ -93,19 +91,19 @@ void MoveWalkers() {
   AdvanceWalkFrame(m);
 }
 
-void DrawStageWalker(SDL_Surface* const* pictures, const Walker& w) {
-  DrawPiece(WalkerPicture(pictures, w), w.x - w.y + kScreenWidth / 2, w.x / 2 + w.y / 2 + kWalkerTop);
+void DrawStageWalker(QuarnGame& game, SDL_Surface* const* pictures, const Walker& w) {
+  DrawPiece(game, WalkerPicture(pictures, w), w.x - w.y + kScreenWidth / 2, w.x / 2 + w.y / 2 + kWalkerTop);
 }
 
-void DrawWalkersAndSteps() {
+void DrawWalkersAndSteps(QuarnGame& game) {
   const Walker& p = game.player;
   const Walker& m = game.minotaur;
   if (p.x + p.y < m.x + m.y) {
-    DrawStageWalker(game.pictures.player, p);
-    DrawStageWalker(game.pictures.minotaur, m);
+    DrawStageWalker(game, game.pictures.player, p);
+    DrawStageWalker(game, game.pictures.minotaur, m);
   } else {
-    DrawStageWalker(game.pictures.minotaur, m);
-    DrawStageWalker(game.pictures.player, p);
+    DrawStageWalker(game, game.pictures.minotaur, m);
+    DrawStageWalker(game, game.pictures.player, p);
   }
   if (p.frame == kFirstStepSoundFrame) PlaySound(kPlayerStepChannel, game.sounds.tic);
   if (p.frame == kSecondStepSoundFrame) PlaySound(kPlayerStepChannel, game.sounds.tac);
@@ -113,11 +111,11 @@ void DrawWalkersAndSteps() {
   if (m.frame == kSecondStepSoundFrame) PlaySound(kMinotaurStepChannel, game.sounds.zac);
 }
 
-void DrawBlock(int row, int column) {
-  DrawPiece(game.pictures.logoBlock, kBlockLeft + kBlockSpacing * column, kBlockTop + kBlockSpacing * row);
+void DrawBlock(QuarnGame& game, int row, int column) {
+  DrawPiece(game, game.pictures.logoBlock, kBlockLeft + kBlockSpacing * column, kBlockTop + kBlockSpacing * row);
 }
 
-void FadeIn() {
+void FadeIn(QuarnGame& game) {
   IntroState& intro = game.intro;
   Pictures& p = game.pictures;
   for (SDL_Surface* logo : {p.logoBlock, p.silverLogo}) {
@@ -129,12 +127,12 @@ void FadeIn() {
     intro.growthStamp = platform::Ticks();
     intro.phase = 1;
   }
-  DrawPiece(p.logoBlock, kSeedX, kSeedY);
-  DrawPiece(p.silverLogo, kNameLogoX, kNameLogoY);
+  DrawPiece(game, p.logoBlock, kSeedX, kSeedY);
+  DrawPiece(game, p.silverLogo, kNameLogoX, kNameLogoY);
 }
 
 // Grows one block next to the grown ones, or ends the growth.
-void GrowOneBlock() {
+void GrowOneBlock(QuarnGame& game) {
   IntroState& intro = game.intro;
   struct Cell {
     int i, j;
@@ -163,89 +161,88 @@ void GrowOneBlock() {
   intro.growth[chosen.i][chosen.j] = kGrown;
 }
 
-void Grow() {
+void Grow(QuarnGame& game) {
   IntroState& intro = game.intro;
   if ((platform::Ticks() - intro.growthStamp) / 10 > kGrowthTicks) {
     PlaySound(kEventChannel, game.sounds.tic);
     intro.growthStamp = platform::Ticks();
-    GrowOneBlock();
+    GrowOneBlock(game);
   }
   for (int i = 0; i < kLogoRows; ++i) {
     for (int j = 0; j < kLogoColumns; ++j) {
-      if (intro.growth[i][j] > 1) DrawBlock(i, j);
+      if (intro.growth[i][j] > 1) DrawBlock(game, i, j);
     }
   }
-  DrawPiece(game.pictures.silverLogo, kNameLogoX, kNameLogoY);
+  DrawPiece(game, game.pictures.silverLogo, kNameLogoX, kNameLogoY);
 }
 
-void Show() {
+void Show(QuarnGame& game) {
   IntroState& intro = game.intro;
   for (int i = 0; i < kLogoRows; ++i) {
     for (int j = 0; j < kLogoColumns; ++j) {
-      if (kLogoShape[i][j] == 1) DrawBlock(i, j);
+      if (kLogoShape[i][j] == 1) DrawBlock(game, i, j);
     }
   }
-  DrawPiece(game.pictures.logoBlock, kSeedX, kSeedY);
+  DrawPiece(game, game.pictures.logoBlock, kSeedX, kSeedY);
   const Uint32 seconds = (platform::Ticks() - intro.textStamp) / 1000;
   if (seconds <= 2) {
     if (intro.nameAlpha > 0) {
       intro.nameAlpha = std::max(intro.nameAlpha - kNameFadeStep, 0);
       if (game.pictures.silverLogo) SDL_SetAlpha(game.pictures.silverLogo, SDL_SRCALPHA, static_cast<Uint8>(intro.nameAlpha));
-      DrawPiece(game.pictures.silverLogo, kNameLogoX, kNameLogoY);
+      DrawPiece(game, game.pictures.silverLogo, kNameLogoX, kNameLogoY);
     }
     return;
   }
   if (seconds <= 5) {
-    DrawShadowedText(languageCatalog.Text(10), 110, 112, 255, 0, 0);
+    DrawOutlinedText(game, game.catalog.Text(10), 110, 112, 255, 0, 0);
     return;
   }
   if (seconds <= 8) {
-    DrawShadowedText(languageCatalog.Text(21), 110, 105, 255, 192, 0);
-    DrawShadowedText(languageCatalog.Text(22), 130, 120, 255, 192, 0);
+    DrawOutlinedText(game, game.catalog.Text(21), 110, 105, 255, 192, 0);
+    DrawOutlinedText(game, game.catalog.Text(22), 130, 120, 255, 192, 0);
     return;
   }
-  const int packs = languageCatalog.PackCount();
+  const int packs = game.catalog.PackCount();
   const Uint32 creditsEnd = 3u * static_cast<Uint32>(packs) + 9u;
   if (packs >= 3 && seconds < creditsEnd) {
     const int k = static_cast<int>((seconds - 9) / 3);
-    DrawShadowedText(languageCatalog.PackName(k), 110, 105, 255, 192, 0);
-    DrawShadowedText(languageCatalog.PackAuthor(k), 130, 120, 192, 192, 0);
+    DrawOutlinedText(game, game.catalog.PackName(k), 110, 105, 255, 192, 0);
+    DrawOutlinedText(game, game.catalog.PackAuthor(k), 130, 120, 192, 192, 0);
     return;
   }
   intro.textStamp = platform::Ticks();
 }
 
-void DrawPressLine() {
-  int& blink = game.intro.blink;
-  blink += 1;
-  const char* line = languageCatalog.Text(9);
-  if (blink > kBlinkShown) {
-    DrawText(game.screen, line, 120, 220, 192, 192, 192);
+void DrawPressLine(QuarnGame& game) {
+  const char* line = game.catalog.Text(9);
+  if (!AdvanceBlink(game.intro.blink)) {
+    DrawOutlinedText(game, line, 120, 220, 192, 192, 192);
   } else {
-    DrawText(game.screen, line, 121, 221, 192, 192, 192);
-    DrawText(game.screen, line, 120, 220, 128, 0, 0);
+    DrawOutlinedText(game, line, 121, 221, 192, 192, 192);
+    DrawText(game, line, 120, 220, 128, 0, 0);
   }
-  if (blink > kBlinkCycle) blink = 0;
+}
+
+void BackToFadeIn(IntroState& intro) {
+  intro.phase = 0;
+  intro.fadeAlpha = 0;
+  intro.nameAlpha = 255;
 }
 
 }  // namespace
 
-void StartIntro() {
+void StartIntro(QuarnGame& game) {
   IntroState& intro = game.intro;
   for (int i = 0; i < kLogoRows; ++i) {
     for (int j = 0; j < kLogoColumns; ++j) intro.growth[i][j] = kLogoShape[i][j];
   }
   intro.growth[kSeedRow][kSeedColumn] = kSeed;
-  intro.phase = 0;
-  intro.fadeAlpha = 0;
-  intro.nameAlpha = 255;
+  BackToFadeIn(intro);
 }
 
-void ResetIntro() {
+void ResetIntro(QuarnGame& game) {
   IntroState& intro = game.intro;
-  intro.phase = 0;
-  intro.fadeAlpha = 0;
-  intro.nameAlpha = 255;
+  BackToFadeIn(intro);
   for (SDL_Surface* logo : {game.pictures.logoBlock, game.pictures.silverLogo}) {
     if (logo) SDL_SetAlpha(logo, 0, 255);
   }
@@ -257,7 +254,7 @@ void ResetIntro() {
   Mix_Volume(-1, game.volume);
 }
 
-void IntroHandler() {
+void IntroHandler(QuarnGame& game) {
   SDL_Event event;
   while (platform::PollEvent(&event)) {
     if (event.type == SDL_JOYBUTTONDOWN && IsFaceButton(event.jbutton.button)) {
@@ -265,17 +262,17 @@ void IntroHandler() {
       game.idleStamp = platform::Ticks();
     }
   }
-  MoveWalkers();
+  MoveWalkers(game);
   SDL_FillRect(game.screen, nullptr, SDL_MapRGB(game.screen->format, 255, 255, 255));
-  if (game.intro.phase == 2) DrawWalkersAndSteps();
+  if (game.intro.phase == 2) DrawWalkersAndSteps(game);
   switch (game.intro.phase) {
-    case 0: FadeIn(); break;
-    case 1: Grow(); break;
-    case 2: Show(); break;
+    case 0: FadeIn(game); break;
+    case 1: Grow(game); break;
+    case 2: Show(game); break;
     default: break;
   }
-  FallingParticles();
-  DrawPressLine();
+  FallingParticles(game);
+  DrawPressLine(game);
 }
 
 }  // namespace quarn

@@ -4,9 +4,11 @@
 
 namespace quarn {
 
+struct QuarnGame;
+
 // The intro as at start-up: the logo's growth copy set from its shape, phase 0.
-void StartIntro();
+void StartIntro(QuarnGame& game);
 // Back to phase 0 with the grown blocks undone; restores every channel's volume.
-void ResetIntro();
+void ResetIntro(QuarnGame& game);
 
 }  // namespace quarn

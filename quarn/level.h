@@ -35,6 +35,18 @@ struct TrailMarks {
   int32_t mark[kGridSide][kGridSide];
 };
 
+// Walls and the closed exit door block walkers and count as wall for the wall pictures.
+inline bool IsWallLike(CellCode code) { return code == CellCode::Wall || code == CellCode::ExitDoor; }
+
+constexpr int kOffMazePixels = -100;  // where taken keys and the bonus level's Minotaur are put
+
+// The larger of the two axis distances.
+inline int Chebyshev(int ax, int ay, int bx, int by) {
+  const int dx = ax > bx ? ax - bx : bx - ax;
+  const int dy = ay > by ? ay - by : by - ay;
+  return dx > dy ? dx : dy;
+}
+
 struct DrawObject {
   int32_t x = 0;        // world pixels of the cell's corner
   int32_t y = 0;

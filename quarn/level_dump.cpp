@@ -11,7 +11,7 @@ namespace quarn {
 
 namespace {
 
-int PlacedTreasure() {
+int PlacedTreasure(QuarnGame& game) {
   if (game.level.treasureState != 0) return 0;
   for (const DrawObject& o : game.drawList) {
     if (o.type == static_cast<int32_t>(CellCode::Treasure)) return o.variant + 1;
@@ -21,14 +21,14 @@ int PlacedTreasure() {
 
 }  // namespace
 
-void DumpLevel(std::FILE* out) {
+void DumpLevel(QuarnGame& game, std::FILE* out) {
   const LevelState& level = game.level;
   const int n = level.mazeSize;
   std::fprintf(out, "level %d cycle %d size %d wallset %d chase %d particles %d\n", level.levelsPlayed,
                level.levelInCycle, n, game.wallSetNumber, static_cast<int>(level.chaseMode), level.particlesOn);
   std::fprintf(out, "entrance %d %d exit %d %d minotaur %d %d treasure %d\n", level.entranceX, level.entranceY,
                level.exitX, level.exitY, game.minotaur.x / kCellPixels, game.minotaur.y / kCellPixels,
-               PlacedTreasure());
+               PlacedTreasure(game));
   char row[kGridSide + 2];
   for (int y = 0; y < n; ++y) {
     for (int x = 0; x < n; ++x) row[x] = static_cast<char>('0' + static_cast<int>(game.maze.cell[x][y]));
@@ -38,20 +38,19 @@ void DumpLevel(std::FILE* out) {
   }
 }
 
-void RunLevelDump(int levels, unsigned seed, std::FILE* out) {
+void RunLevelDump(QuarnGame& game, int levels, unsigned seed, std::FILE* out) {
   game.wallSetCount = CountWallSets();
   std::srand(seed);
-  // What the menu's start item does.
-  game.level.levelsPlayed = 0;
-  game.level.levelInCycle = 0;
-  game.level.sizeSpread = 1;
-  ResetRecord(game.currentRecord);
   for (int i = 0; i < levels; ++i) {
-    StartNextLevel();
-    DumpLevel(out);
+    if (i == 0) {
+      StartNewGame(game);
+    } else {
+      StartNextLevel(game);
+    }
+    DumpLevel(game, out);
   }
-  FreeSounds();
-  FreeGraphics();
+  FreeSounds(game);
+  FreeGraphics(game);
 }
 
 }  // namespace quarn

@@ -5,11 +5,13 @@
 
 namespace quarn {
 
+struct QuarnGame;
+
 // Prints the current level: two summary lines, then its cells row by row.
-void DumpLevel(std::FILE* out);
+void DumpLevel(QuarnGame& game, std::FILE* out);
 
 // Seeds rand() with `seed`, starts a new game as the menu does and prints each of `levels`
 // levels started one after the other. Uses the wall sets of the working directory.
-void RunLevelDump(int levels, unsigned seed, std::FILE* out);
+void RunLevelDump(QuarnGame& game, int levels, unsigned seed, std::FILE* out);
 
 }  // namespace quarn

@@ -40,28 +40,28 @@ int CountWallSets() {
   return count;
 }
 
-void LoadWallSet() {
+void LoadWallSet(QuarnGame& game) {
   for (SDL_Surface*& piece : game.walls.piece) FreePicture(piece);
   if (game.wallSetCount <= 0) {
     game.wallSetNumber = 0;  // no set to choose from: no rand() % 0
     return;
   }
-  UseWallSet(std::rand() % game.wallSetCount + 1);
+  UseWallSet(game, std::rand() % game.wallSetCount + 1);
 }
 
-void UseWallSet(int number) {
+void UseWallSet(QuarnGame& game, int number) {
   for (SDL_Surface*& piece : game.walls.piece) FreePicture(piece);
   game.wallSetNumber = number;
   SDL_Surface* sheet = LoadSheet(WallSetFile(number).c_str());
   if (!sheet) return;
   for (int i = 0; i < kWallPieces; ++i) {
     const int height = i == kFloorPiece ? kFloorPieceHeight : kWallPieceHeight;
-    game.walls.piece[i] = CutPiece(sheet, kWallPieceWidth * i, 0, kWallPieceWidth, height, kMagentaKey);
+    game.walls.piece[i] = CutPiece(game, sheet, kWallPieceWidth * i, 0, kWallPieceWidth, height, kMagentaKey);
   }
   SDL_FreeSurface(sheet);
 }
 
-void LoadStepSounds() {
+void LoadStepSounds(QuarnGame& game) {
   Sounds& s = game.sounds;
   for (Mix_Chunk** chunk : {&s.tic, &s.tac, &s.zic, &s.zac}) FreeSound(*chunk);
   const int set = game.wallSetNumber;
@@ -71,14 +71,25 @@ void LoadStepSounds() {
   s.zac = LoadSound(StepSoundFile("zac", set).c_str());
 }
 
-void StartNextLevel() {
+void StartNewGame(QuarnGame& game) {
+  // The last game's treasure announcement ends with it.
+  game.level.announcedTreasure = 0;
+  game.render.announceY = kScreenHeight;
+  game.level.levelsPlayed = 0;
+  game.level.levelInCycle = 0;
+  game.level.sizeSpread = 1;
+  ResetRecord(game.currentRecord);
+  StartNextLevel(game);
+}
+
+void StartNextLevel(QuarnGame& game) {
   LevelState& level = game.level;
   level.levelsPlayed += 1;
   level.levelInCycle += 1;
   if (level.levelInCycle > kBonusLevel) level.levelInCycle = 1;
-  LoadWallSet();
-  LoadStepSounds();
-  GenerateLevel();
+  LoadWallSet(game);
+  LoadStepSounds(game);
+  GenerateLevel(game);
 }
 
 }  // namespace quarn

@@ -1,6 +1,5 @@
 // quarn, the maze game: the desktop start (options, data, the player's files), then the game itself.
 #include "platform/program.h"
-#include "quarn/lang/language_catalog.h"
 #include "quarn/startup.h"
 
 namespace {
@@ -15,7 +14,7 @@ constexpr const char* kControls =
     "  Backspace                leave a paused game (SELECT)\n"
     "  Z, Space, X, C           confirm\n"
     "  V                        confirm; the minimap while held, once the map is carried\n"
-    "  + and -                  sound volume\n"
+    "  + or =, and -            sound volume (keypad + and - too)\n"
     "  Escape                   leave\n";
 
 }  // namespace
@@ -24,7 +23,5 @@ int main(int argc, char** argv) {
   const platform::Program program{
       "quarn", platform::KeyMode::FullPad, {"lang", "media/pixantiqua.ttf", "media/wall_1.bmp"}, kOwnOptions, kControls};
   if (const auto status = platform::SetUp(argc, argv, program)) return *status;
-  // The catalogue looked for its packs before the data directory was entered: look again there.
-  quarn::languageCatalog = quarn::LanguageCatalog();
   return quarn::RunQuarn(argc, argv);
 }

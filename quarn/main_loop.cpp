@@ -17,11 +17,11 @@ Uint32 FrameDelay(Uint32 frameStart, Uint32 now) {
   return 0;
 }
 
-void RunMainLoop() {
+void RunMainLoop(QuarnGame& game) {
   Uint32 frameStart = platform::Ticks();
   while (game.exitRequested == 0 && !platform::QuitRequested()) {
     SDL_FillRect(game.screen, nullptr, 0);
-    if (ScreenHandler handler = HandlerFor(game.screenState)) handler();
+    if (ScreenHandler handler = HandlerFor(game.screenState)) handler(game);
     const Uint32 delay = FrameDelay(frameStart, platform::Ticks());
     if (delay > 0) platform::Delay(delay);
     frameStart = platform::Ticks();

@@ -5,6 +5,8 @@
 
 namespace quarn {
 
+struct QuarnGame;
+
 constexpr int kFramePeriodMs = 16;
 constexpr Uint32 kLongestWaitMs = 99;
 
@@ -13,6 +15,6 @@ constexpr Uint32 kLongestWaitMs = 99;
 Uint32 FrameDelay(Uint32 frameStart, Uint32 now);
 
 // Runs frames until the exit item is chosen or the desktop asks to quit.
-void RunMainLoop();
+void RunMainLoop(QuarnGame& game);
 
 }  // namespace quarn

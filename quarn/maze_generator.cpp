@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "quarn/quarn_game.h"
+#include "quarn/scene.h"
 
 namespace quarn {
 
@@ -17,20 +18,15 @@ namespace {
 constexpr int kTreasureChancePercent = 29;  // rand() % 100 <= 29: 30 %
 constexpr int kParticleChancePercent = 4;   // rand() % 100 <= 4: 5 %
 constexpr int kMinotaurMinDistance = 5;     // cells from the entrance, on both axes
-constexpr int kOffMaze = -100;              // pixels: the Minotaur's place on the bonus level
 
-int32_t& N() { return game.level.mazeSize; }
-
-CellCode& Cell(int x, int y) { return game.maze.cell[x][y]; }
+CellCode& Cell(QuarnGame& game, int x, int y) { return game.maze.cell[x][y]; }
 
 // Cells outside the grid are not walls; only code 1 counts.
-bool IsWall(int x, int y) {
+bool IsWall(QuarnGame& game, int x, int y) {
   if (static_cast<unsigned>(x) >= static_cast<unsigned>(kGridSide)) return false;
   if (static_cast<unsigned>(y) >= static_cast<unsigned>(kGridSide)) return false;
   return game.maze.cell[x][y] == CellCode::Wall;
 }
-
-bool IsWallLike(CellCode code) { return code == CellCode::Wall || code == CellCode::ExitDoor; }
 
 int Random(int n) { return std::rand() % n; }
 
@@ -66,30 +62,30 @@ struct GrowTable {
 };
 constexpr GrowTable kGrowTable;
 
-int BlockCodeFromGrid(int x, int y) {
+int BlockCodeFromGrid(QuarnGame& game, int x, int y) {
   int code = 0;
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
-      if (IsWall(x + dx, y + dy)) code |= Bit(dx, dy);
+      if (IsWall(game, x + dx, y + dy)) code |= Bit(dx, dy);
     }
   }
   return code;
 }
 
-// While a level grows, every cell's block code is kept up to date as walls appear, so the rule
-// costs one table lookup instead of nine grid reads (indexes are shifted by one: -1 is valid).
-uint16_t blockCode[kGridSide + 2][kGridSide + 2];
+// While a level grows, every cell's block code (game.blockCodes) is kept up to date as walls
+// appear, so the rule costs one table lookup instead of nine grid reads (indexes are shifted by
+// one: -1 is valid).
 
 // Column by column: small clears stay cheap where one large clear would not.
-void ClearBlockCodes() {
-  for (auto& column : blockCode) std::memset(column, 0, sizeof column);
+void ClearBlockCodes(QuarnGame& game) {
+  for (auto& column : game.blockCodes.code) std::memset(column, 0, sizeof column);
 }
 
 // Every cell of the 3 x 3 block around (x, y) sees (x, y) from its own side.
-void SetBlockBits(int x, int y) {
-  uint16_t* const plusX = blockCode[x];       // the column left of (x, y): it sees it at dx = +1
-  uint16_t* const same = blockCode[x + 1];
-  uint16_t* const minusX = blockCode[x + 2];
+void SetBlockBits(QuarnGame& game, int x, int y) {
+  uint16_t* const plusX = game.blockCodes.code[x];       // the column left of (x, y): it sees it at dx = +1
+  uint16_t* const same = game.blockCodes.code[x + 1];
+  uint16_t* const minusX = game.blockCodes.code[x + 2];
   plusX[y] |= Bit(1, 1);
   plusX[y + 1] |= Bit(1, 0);
   plusX[y + 2] |= Bit(1, -1);
@@ -101,40 +97,46 @@ void SetBlockBits(int x, int y) {
   minusX[y + 2] |= Bit(-1, -1);
 }
 
-void ClearBlockBits(int x, int y) {
+void ClearBlockBits(QuarnGame& game, int x, int y) {
   for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) blockCode[x - dx + 1][y - dy + 1] &= ~Bit(dx, dy);
+    for (int dy = -1; dy <= 1; ++dy) game.blockCodes.code[x - dx + 1][y - dy + 1] &= ~Bit(dx, dy);
   }
 }
 
-bool Grows(int x, int y) { return kGrowTable.grows[blockCode[x + 1][y + 1]]; }
+bool Grows(QuarnGame& game, int x, int y) { return kGrowTable.grows[game.blockCodes.code[x + 1][y + 1]]; }
 
-void MakeWall(int x, int y) {
+void MakeWall(QuarnGame& game, int x, int y) {
   game.maze.cell[x][y] = CellCode::Wall;
-  SetBlockBits(x, y);
+  SetBlockBits(game, x, y);
 }
 
 // GrowWall with the rule taken from the block codes (fast) or from the grid itself.
 template <bool kFromCodes>
-void GrowWallWith(int x, int y, int hint) {
-  MakeWall(x, y);
+void GrowWallWith(QuarnGame& game, int x, int y, int hint) {
+  MakeWall(game, x, y);
   game.frontier.RemoveFirst(x, y, hint);
   const int n = game.level.mazeSize;
   const int nx[4] = {x - 1, x + 1, x, x};
   const int ny[4] = {y, y, y - 1, y + 1};
   for (int i = 0; i < 4; ++i) {
     if (nx[i] < 0 || ny[i] < 0 || nx[i] >= n || ny[i] >= n) continue;
-    const bool grows = kFromCodes ? Grows(nx[i], ny[i]) : CanGrowWall(nx[i], ny[i]);
+    const bool grows = kFromCodes ? Grows(game, nx[i], ny[i]) : CanGrowWall(game, nx[i], ny[i]);
     if (grows) game.frontier.Append(nx[i], ny[i]);
   }
 }
 
+// A random cell off the border: x drawn first, then y.
+void RandomInnerCell(const QuarnGame& game, int& x, int& y) {
+  const int n = game.level.mazeSize;
+  x = Random(n - 2) + 1;
+  y = Random(n - 2) + 1;
+}
+
 // A random cell off the border; repeated until it is open.
-void RandomOpenCell(int& x, int& y) {
+void RandomOpenCell(QuarnGame& game, int& x, int& y) {
   do {
-    x = Random(N() - 2) + 1;
-    y = Random(N() - 2) + 1;
-  } while (Cell(x, y) != CellCode::Open);
+    RandomInnerCell(game, x, y);
+  } while (Cell(game, x, y) != CellCode::Open);
 }
 
 int Pixels(int cell) { return cell * kCellPixels; }
@@ -150,17 +152,16 @@ DrawObject ObjectAt(int x, int y, CellCode type, int variant) {
 }
 
 // Puts an item on a random open cell and in the draw list; returns its cell.
-void PlaceItem(CellCode type, int variant, int& x, int& y) {
-  RandomOpenCell(x, y);
-  Cell(x, y) = type;
-  InsertDrawObject(ObjectAt(x, y, type, variant));
+void PlaceItem(QuarnGame& game, CellCode type, int variant, int& x, int& y) {
+  RandomOpenCell(game, x, y);
+  Cell(game, x, y) = type;
+  InsertDrawObject(game, ObjectAt(x, y, type, variant));
 }
 
 // A border cell: a random place on one of the four sides.
-void DrawBorderCell(int& x, int& y) {
-  const int n = N();
-  x = Random(n - 2) + 1;
-  y = Random(n - 2) + 1;
+void DrawBorderCell(QuarnGame& game, int& x, int& y) {
+  const int n = game.level.mazeSize;
+  RandomInnerCell(game, x, y);
   if (Random(10) > 4) {
     x = Random(10) > 4 ? 0 : n - 1;
   } else {
@@ -172,15 +173,13 @@ bool Neighbours(int ax, int ay, int bx, int by) {
   return (ax == bx && std::abs(ay - by) <= 1) || (ay == by && std::abs(ax - bx) == 1);
 }
 
-int Chebyshev(int ax, int ay, int bx, int by) { return std::max(std::abs(ax - bx), std::abs(ay - by)); }
-
-void OpenCell(int x, int y) {
-  Cell(x, y) = CellCode::Open;
-  ClearBlockBits(x, y);
+void OpenCell(QuarnGame& game, int x, int y) {
+  Cell(game, x, y) = CellCode::Open;
+  ClearBlockBits(game, x, y);
   game.frontier.RemoveFirst(x, y);
 }
 
-void ResetLevelVariables() {
+void ResetLevelVariables(QuarnGame& game) {
   LevelState& level = game.level;
   level.keyState = level.IsBonusLevel() ? -1 : 0;
   level.mapCarried = 0;
@@ -190,7 +189,7 @@ void ResetLevelVariables() {
   level.doorFade = -1;
 }
 
-void ChooseMazeSize() {
+void ChooseMazeSize(QuarnGame& game) {
   LevelState& level = game.level;
   level.mazeSize = Random(level.sizeSpread) + kMinMazeSize;
   if (game.forcedMazeSize > 0) level.mazeSize = std::clamp(game.forcedMazeSize, kMinMazeSize, kGridSide - 1);
@@ -199,36 +198,33 @@ void ChooseMazeSize() {
 }
 
 // Pictures may have been faded by the door or the catch.
-void ResetFadesAndWalkers() {
+void ResetFadesAndWalkers(QuarnGame& game) {
   game.level.minimapShown = 0;
   game.level.caughtFade = 255;
   if (SDL_Surface* door = game.walls.piece[kExitDoorPiece]) SDL_SetAlpha(door, 0, 255);
-  const int picture = game.player.direction * 5 + static_cast<int>(game.player.frame);
-  if (picture >= 0 && picture < kWalkerPieces && game.pictures.player[picture]) {
-    SDL_SetAlpha(game.pictures.player[picture], 0, 255);
-  }
+  if (SDL_Surface* picture = WalkerPicture(game.pictures.player, game.player)) SDL_SetAlpha(picture, 0, 255);
   for (Walker* w : {&game.player, &game.minotaur}) {
     w->moving = 0;
     w->frame = 0.0f;
   }
 }
 
-void BuildBorder() {
-  const int n = N();
+void BuildBorder(QuarnGame& game) {
+  const int n = game.level.mazeSize;
   for (int i = 0; i < n; ++i) {
-    MakeWall(i, 0);
-    MakeWall(i, n - 1);
-    MakeWall(0, i);
-    MakeWall(n - 1, i);
+    MakeWall(game, i, 0);
+    MakeWall(game, i, n - 1);
+    MakeWall(game, 0, i);
+    MakeWall(game, n - 1, i);
   }
 }
 
-void PlaceEntranceAndExit() {
+void PlaceEntranceAndExit(QuarnGame& game) {
   LevelState& level = game.level;
-  const int n = N();
+  const int n = game.level.mazeSize;
   int ex, ey, xx, xy;
-  DrawBorderCell(ex, ey);
-  DrawBorderCell(xx, xy);
+  DrawBorderCell(game, ex, ey);
+  DrawBorderCell(game, xx, xy);
   if (Neighbours(ex, ey, xx, xy)) {
     if (ex == 0) {
       xx = n - 1;
@@ -244,17 +240,17 @@ void PlaceEntranceAndExit() {
   level.entranceY = ey;
   level.exitX = xx;
   level.exitY = xy;
-  OpenCell(ex, ey);
+  OpenCell(game, ex, ey);
   if (!level.IsBonusLevel()) {
-    OpenCell(xx, xy);
-    Cell(xx, xy) = CellCode::ExitDoor;
+    OpenCell(game, xx, xy);
+    Cell(game, xx, xy) = CellCode::ExitDoor;
   }
 }
 
 // Seeds on the ring just inside the border, away from its corners and from both doors.
-void SeedBorderWalls() {
+void SeedBorderWalls(QuarnGame& game) {
   const LevelState& level = game.level;
-  const int n = N();
+  const int n = game.level.mazeSize;
   for (int i = 0; i < n - 2; ++i) {
     int a, b;
     if (std::rand() % 2 == 1) {
@@ -264,32 +260,32 @@ void SeedBorderWalls() {
       a = Random(n - 4) + 2;
       b = Random(2) * (n - 3) + 1;
     }
-    if (Grows(a, b) && Chebyshev(a, b, level.entranceX, level.entranceY) > 1 &&
+    if (Grows(game, a, b) && Chebyshev(a, b, level.entranceX, level.entranceY) > 1 &&
         Chebyshev(a, b, level.exitX, level.exitY) > 1) {
-      GrowWallWith<true>(a, b, -1);
+      GrowWallWith<true>(game, a, b, -1);
     }
   }
 }
 
 // Free-standing seeds; the passages around them form loops.
-void SeedIslandWalls() {
-  const int n = N();
+void SeedIslandWalls(QuarnGame& game) {
+  const int n = game.level.mazeSize;
   for (int i = 0; i < n / 30 + 1; ++i) {
     const int a = Random(n - 6) + 3;
     const int b = Random(n - 6) + 3;
     bool clear = true;
     for (int x = a - 1; x <= a + 1; ++x) {
       for (int y = b - 1; y <= b + 1; ++y) {
-        if (Cell(x, y) != CellCode::Open) clear = false;
+        if (Cell(game, x, y) != CellCode::Open) clear = false;
       }
     }
-    if (clear) GrowWallWith<true>(a, b, -1);
+    if (clear) GrowWallWith<true>(game, a, b, -1);
   }
 }
 
-void PlacePlayerOnEntrance() {
+void PlacePlayerOnEntrance(QuarnGame& game) {
   const LevelState& level = game.level;
-  const int n = N();
+  const int n = game.level.mazeSize;
   Walker& p = game.player;
   p.x = Pixels(level.entranceX);
   p.y = Pixels(level.entranceY);
@@ -304,13 +300,13 @@ void PlacePlayerOnEntrance() {
   }
 }
 
-void GrowMaze() {
+void GrowMaze(QuarnGame& game) {
   Frontier& frontier = game.frontier;
   while (!frontier.Empty()) {
     const int i = Random(frontier.Size());
     const Frontier::Cell c = frontier.At(i);
-    if (Grows(c.x, c.y)) {
-      GrowWallWith<true>(c.x, c.y, i);
+    if (Grows(game, c.x, c.y)) {
+      GrowWallWith<true>(game, c.x, c.y, i);
     } else {
       frontier.RemoveFirst(c.x, c.y, i);
     }
@@ -318,46 +314,46 @@ void GrowMaze() {
 }
 
 // WallMask from the block codes, once the exit door has its bit too (it is wall-like here).
-int WallMaskFromCodes(int x, int y) {
-  const int code = blockCode[x + 1][y + 1];
+int WallMaskFromCodes(QuarnGame& game, int x, int y) {
+  const int code = game.blockCodes.code[x + 1][y + 1];
   return ((code & Bit(-1, 0)) ? 8 : 0) + ((code & Bit(1, 0)) ? 2 : 0) + ((code & Bit(0, -1)) ? 1 : 0) +
          ((code & Bit(0, 1)) ? 4 : 0);
 }
 
 // Walls and the door as if inserted row by row, cell by cell: that is sorted by depth (the
 // diagonal x + y) and, within a diagonal, by row, so the list is built diagonal by diagonal.
-void RebuildDrawList() {
+void RebuildDrawList(QuarnGame& game) {
   const LevelState& level = game.level;
   const int n = level.mazeSize;
-  if (!level.IsBonusLevel()) SetBlockBits(level.exitX, level.exitY);  // growth is over
+  if (!level.IsBonusLevel()) SetBlockBits(game, level.exitX, level.exitY);  // growth is over
   DrawList& list = game.drawList;
   list.clear();
   for (int d = 0; d <= 2 * (n - 1); ++d) {
     for (int y = std::max(0, d - (n - 1)); y <= std::min(d, n - 1); ++y) {
       const int x = d - y;
-      const CellCode code = Cell(x, y);
+      const CellCode code = Cell(game, x, y);
       if (code == CellCode::Open) continue;
-      const int variant = code == CellCode::Wall ? WallMaskFromCodes(x, y) : 0;
+      const int variant = code == CellCode::Wall ? WallMaskFromCodes(game, x, y) : 0;
       list.push_back(ObjectAt(x, y, code, variant));
     }
   }
 }
 
-void PlaceItems() {
+void PlaceItems(QuarnGame& game) {
   LevelState& level = game.level;
   int x, y;
   if (!level.IsBonusLevel()) {
-    PlaceItem(CellCode::Key, 0, x, y);
+    PlaceItem(game, CellCode::Key, 0, x, y);
     level.keyX = Pixels(x);
     level.keyY = Pixels(y);
   }
-  PlaceItem(CellCode::Map, 0, x, y);
+  PlaceItem(game, CellCode::Map, 0, x, y);
   level.mapX = Pixels(x);
   level.mapY = Pixels(y);
   if (Random(100) <= kTreasureChancePercent) {
     const int t = PickUnownedTreasure(game.currentRecord);
     if (t > 0) {
-      PlaceItem(CellCode::Treasure, t - 1, x, y);
+      PlaceItem(game, CellCode::Treasure, t - 1, x, y);
       level.treasureX = Pixels(x);
       level.treasureY = Pixels(y);
       level.treasureState = 0;
@@ -365,48 +361,47 @@ void PlaceItems() {
   }
   if (level.IsBonusLevel()) {
     for (int k = 0; k < kSmallDiamonds; ++k) {
-      PlaceItem(CellCode::Diamond, 0, x, y);
+      PlaceItem(game, CellCode::Diamond, 0, x, y);
       level.diamondX[k] = Pixels(x);
       level.diamondY[k] = Pixels(y);
     }
   }
 }
 
-void PlaceMinotaur() {
+void PlaceMinotaur(QuarnGame& game) {
   const LevelState& level = game.level;
   Walker& m = game.minotaur;
   if (level.IsBonusLevel()) {
-    m.x = kOffMaze;
-    m.y = kOffMaze;
+    m.x = kOffMazePixels;
+    m.y = kOffMazePixels;
     return;
   }
   int x, y;
   do {
-    x = Random(N() - 2) + 1;
-    y = Random(N() - 2) + 1;
+    RandomInnerCell(game, x, y);
   } while (!(std::abs(x - level.entranceX) > kMinotaurMinDistance &&
-             std::abs(y - level.entranceY) > kMinotaurMinDistance && Cell(x, y) == CellCode::Open));
+             std::abs(y - level.entranceY) > kMinotaurMinDistance && Cell(game, x, y) == CellCode::Open));
   m.x = Pixels(x);
   m.y = Pixels(y);
 }
 
 }  // namespace
 
-bool CanGrowWall(int x, int y) { return kGrowTable.grows[BlockCodeFromGrid(x, y)]; }
+bool CanGrowWall(QuarnGame& game, int x, int y) { return kGrowTable.grows[BlockCodeFromGrid(game, x, y)]; }
 
-void GrowWall(int x, int y) { GrowWallWith<false>(x, y, -1); }
+void GrowWall(QuarnGame& game, int x, int y) { GrowWallWith<false>(game, x, y, -1); }
 
-int WallMask(int x, int y) {
-  const int n = N();
+int WallMask(QuarnGame& game, int x, int y) {
+  const int n = game.level.mazeSize;
   int mask = 0;
-  if (x > 0 && IsWallLike(Cell(x - 1, y))) mask += 8;
-  if (x < n - 1 && IsWallLike(Cell(x + 1, y))) mask += 2;
-  if (y > 0 && IsWallLike(Cell(x, y - 1))) mask += 1;
-  if (y < n - 1 && IsWallLike(Cell(x, y + 1))) mask += 4;
+  if (x > 0 && IsWallLike(Cell(game, x - 1, y))) mask += 8;
+  if (x < n - 1 && IsWallLike(Cell(game, x + 1, y))) mask += 2;
+  if (y > 0 && IsWallLike(Cell(game, x, y - 1))) mask += 1;
+  if (y < n - 1 && IsWallLike(Cell(game, x, y + 1))) mask += 4;
   return mask;
 }
 
-void InsertDrawObject(const DrawObject& object) {
+void InsertDrawObject(QuarnGame& game, const DrawObject& object) {
   DrawList& list = game.drawList;
   const auto before = std::upper_bound(list.begin(), list.end(), object.depth,
                                        [](int32_t depth, const DrawObject& o) { return depth < o.depth; });
@@ -427,45 +422,45 @@ int PickUnownedTreasure(const ScoreRecord& record) {
   return unowned[Random(count)];
 }
 
-void GenerateLevel() {
+void GenerateLevel(QuarnGame& game) {
   for (int x = 0; x < kGridSide; ++x) {
     std::memset(game.maze.cell[x], 0, sizeof game.maze.cell[x]);
     std::memset(game.trail.mark[x], 0, sizeof game.trail.mark[x]);
   }
   game.frontier.Clear();
-  ClearBlockCodes();
+  ClearBlockCodes(game);
 
-  ResetLevelVariables();
-  ChooseMazeSize();
-  ResetFadesAndWalkers();
+  ResetLevelVariables(game);
+  ChooseMazeSize(game);
+  ResetFadesAndWalkers(game);
   game.level.chaseMode = static_cast<ChaseMode>(Random(2));
-  BuildBorder();
-  PlaceEntranceAndExit();
-  SeedBorderWalls();
-  SeedIslandWalls();
-  PlacePlayerOnEntrance();
-  GrowMaze();
-  RebuildDrawList();
-  PlaceItems();
-  PlaceMinotaur();
-  BuildMinimap();
+  BuildBorder(game);
+  PlaceEntranceAndExit(game);
+  SeedBorderWalls(game);
+  SeedIslandWalls(game);
+  PlacePlayerOnEntrance(game);
+  GrowMaze(game);
+  RebuildDrawList(game);
+  PlaceItems(game);
+  PlaceMinotaur(game);
+  BuildMinimap(game);
   if (game.level.IsBonusLevel()) {
     game.bonusStartStamp = platform::Ticks();
     game.bonusCurrentStamp = game.bonusStartStamp;
   }
 }
 
-void PlaceBigDiamond() {
+void PlaceBigDiamond(QuarnGame& game) {
   int x, y;
-  PlaceItem(CellCode::BigDiamond, 0, x, y);
+  PlaceItem(game, CellCode::BigDiamond, 0, x, y);
   game.level.diamondX[kSmallDiamonds] = Pixels(x);
   game.level.diamondY[kSmallDiamonds] = Pixels(y);
 }
 
-void BuildMinimap() {
+void BuildMinimap(QuarnGame& game) {
   SDL_Surface*& minimap = game.pictures.minimap;
   if (minimap) SDL_FreeSurface(minimap);
-  const int n = N();
+  const int n = game.level.mazeSize;
   minimap = SDL_CreateRGBSurface(SDL_SRCCOLORKEY, 2 * n, 2 * n, kScreenBpp, 0, 0, 0, 0);
   if (!minimap) return;
   if (SDL_LockSurface(minimap) != 0) return;
@@ -476,7 +471,7 @@ void BuildMinimap() {
     Uint16* row0 = reinterpret_cast<Uint16*>(pixels + (2 * y) * minimap->pitch);
     Uint16* row1 = reinterpret_cast<Uint16*>(pixels + (2 * y + 1) * minimap->pitch);
     for (int x = 0; x < n; ++x) {
-      if (Cell(x, y) != CellCode::Wall) continue;
+      if (Cell(game, x, y) != CellCode::Wall) continue;
       row0[2 * x] = row0[2 * x + 1] = white;
       row1[2 * x] = row1[2 * x + 1] = white;
     }

@@ -6,21 +6,23 @@
 
 namespace quarn {
 
+struct QuarnGame;
+
 // Whether the open cell (x, y) may become a wall touching exactly one wall and no other.
-bool CanGrowWall(int x, int y);
+bool CanGrowWall(QuarnGame& game, int x, int y);
 // Makes (x, y) a wall, drops it from the frontier and queues its neighbours that may grow.
-void GrowWall(int x, int y);
+void GrowWall(QuarnGame& game, int x, int y);
 // Which neighbours of a wall are wall-like: 8 -x, 2 +x, 1 -y, 4 +y.
-int WallMask(int x, int y);
+int WallMask(QuarnGame& game, int x, int y);
 // Inserts after every entry of the same or a smaller depth.
-void InsertDrawObject(const DrawObject& object);
+void InsertDrawObject(QuarnGame& game, const DrawObject& object);
 // A random treasure id (1..20) that the record does not hold yet, 0 when it holds them all.
 int PickUnownedTreasure(const ScoreRecord& record);
 // Grows a new maze for the current levelInCycle and places everything on it.
-void GenerateLevel();
+void GenerateLevel(QuarnGame& game);
 // Brings out the bonus level's big diamond on a random open cell (diamond slot 5).
-void PlaceBigDiamond();
+void PlaceBigDiamond(QuarnGame& game);
 // Rebuilds the 2N x 2N minimap picture from the grid.
-void BuildMinimap();
+void BuildMinimap(QuarnGame& game);
 
 }  // namespace quarn

@@ -1,6 +1,7 @@
 // The main menu with the records panel, and the credits page.
 #include "quarn/menu.h"
 
+#include "quarn/blink.h"
 #include "quarn/draw_kit.h"
 #include "quarn/intro.h"
 #include "quarn/lang/language_catalog.h"
@@ -21,27 +22,26 @@ constexpr int kItemY[kMenuItems] = {180, 195, 210, 225};
 constexpr int kCreditsX = 150;
 constexpr int kCreditsFirstText = 51;
 constexpr int kCreditsLines = 5;
-constexpr int kBlinkShown = 39;
-constexpr int kBlinkCycle = 80;
 
-void PreviousPack() {
-  int n = languageCatalog.CurrentPack() - 1;
-  if (n < 0) n = languageCatalog.PackCount() - 1;
-  languageCatalog.LoadPack(n);
+void PreviousPack(QuarnGame& game) {
+  int n = game.catalog.CurrentPack() - 1;
+  if (n < 0) n = game.catalog.PackCount() - 1;
+  game.catalog.LoadPack(n);
 }
 
-void NextPack() {
-  const int n = languageCatalog.CurrentPack() + 1;
-  languageCatalog.LoadPack(n < languageCatalog.PackCount() ? n : 0);
+void NextPack(QuarnGame& game) {
+  const int n = game.catalog.CurrentPack() + 1;
+  game.catalog.LoadPack(n < game.catalog.PackCount() ? n : 0);
 }
 
-void Confirm(int item) {
+void Confirm(QuarnGame& game, int item) {
   switch (item) {
     case StartItem:
-      StartNewGame();
+      StartNewGame(game);
+      game.screenState = Play;
       break;
     case LanguageItem:
-      NextPack();
+      NextPack(game);
       break;
     case CreditsItem:
       game.screenState = Credits;
@@ -54,35 +54,26 @@ void Confirm(int item) {
   }
 }
 
-const char* ItemText(int item) {
+const char* ItemText(QuarnGame& game, int item) {
   constexpr int kItemTexts[kMenuItems] = {12, 15, 56, 13};
-  return languageCatalog.Text(kItemTexts[item]);
+  return game.catalog.Text(kItemTexts[item]);
 }
 
 // White items, then the chosen one again in red, one pixel up and left, over its white shadow.
-void DrawItems() {
-  const char* packName = languageCatalog.PackName(languageCatalog.CurrentPack());
-  for (int item = 0; item < kMenuItems; ++item) DrawText(game.screen, ItemText(item), kItemX, kItemY[item], 255, 255, 255);
-  DrawText(game.screen, packName, kPackNameX, kItemY[LanguageItem], 255, 255, 255);
-  const int chosen = game.intro.menuCursor;
+void DrawItems(QuarnGame& game) {
+  const char* packName = game.catalog.PackName(game.catalog.CurrentPack());
+  for (int item = 0; item < kMenuItems; ++item) DrawText(game, ItemText(game, item), kItemX, kItemY[item], 255, 255, 255);
+  DrawText(game, packName, kPackNameX, kItemY[LanguageItem], 255, 255, 255);
+  const int chosen = game.menu.cursor;
   if (chosen < 0 || chosen >= kMenuItems) return;
-  DrawText(game.screen, ItemText(chosen), kItemX - 1, kItemY[chosen] - 1, 255, 0, 0);
-  if (chosen == LanguageItem) DrawText(game.screen, packName, kPackNameX - 1, kItemY[chosen] - 1, 255, 0, 0);
+  DrawText(game, ItemText(game, chosen), kItemX - 1, kItemY[chosen] - 1, 255, 0, 0);
+  if (chosen == LanguageItem) DrawText(game, packName, kPackNameX - 1, kItemY[chosen] - 1, 255, 0, 0);
 }
 
 }  // namespace
 
-void StartNewGame() {
-  game.level.levelsPlayed = 0;
-  game.level.levelInCycle = 0;
-  game.level.sizeSpread = 1;
-  ResetRecord(game.currentRecord);
-  StartNextLevel();
-  game.screenState = Play;
-}
-
-void MenuHandler() {
-  int& cursor = game.intro.menuCursor;
+void MenuHandler(QuarnGame& game) {
+  int& cursor = game.menu.cursor;
   SDL_Event event;
   while (platform::PollEvent(&event)) {
     if (event.type != SDL_JOYBUTTONDOWN) continue;
@@ -90,20 +81,20 @@ void MenuHandler() {
     const int button = event.jbutton.button;
     if (button == platform::kUp) cursor = cursor - 1 < 0 ? kMenuItems - 1 : cursor - 1;
     if (button == platform::kDown) cursor = cursor + 1 >= kMenuItems ? 0 : cursor + 1;
-    if (button == platform::kLeft && cursor == LanguageItem) PreviousPack();
-    if (button == platform::kRight && cursor == LanguageItem) NextPack();
-    if (IsFaceButton(button)) Confirm(cursor);
+    if (button == platform::kLeft && cursor == LanguageItem) PreviousPack(game);
+    if (button == platform::kRight && cursor == LanguageItem) NextPack(game);
+    if (IsFaceButton(button)) Confirm(game, cursor);
   }
-  DrawPiece(game.pictures.menuBack, 0, 0);
-  DrawRecordsPanel();
-  DrawItems();
+  DrawPiece(game, game.pictures.menuBack, 0, 0);
+  DrawRecordsPanel(game);
+  DrawItems(game);
   if (platform::Ticks() - game.idleStamp > kMenuIdleMs) {
     game.screenState = Intro;
-    ResetIntro();
+    ResetIntro(game);
   }
 }
 
-void CreditsHandler() {
+void CreditsHandler(QuarnGame& game) {
   SDL_Event event;
   while (platform::PollEvent(&event)) {
     if (event.type == SDL_JOYBUTTONDOWN && IsFaceButton(event.jbutton.button)) {
@@ -111,15 +102,12 @@ void CreditsHandler() {
       game.idleStamp = platform::Ticks();
     }
   }
-  DrawPiece(game.pictures.menuBack, 0, 0);
+  DrawPiece(game, game.pictures.menuBack, 0, 0);
   for (int i = 0; i < kCreditsLines; ++i) {
-    DrawText(game.screen, languageCatalog.Text(kCreditsFirstText + i), kCreditsX, 20 + 20 * i, 255, 255, 255);
+    DrawText(game, game.catalog.Text(kCreditsFirstText + i), kCreditsX, 20 + 20 * i, 255, 255, 255);
   }
-  DrawText(game.screen, kPublisherAddress, kCreditsX, 180, 0, 255, 255);
-  int& blink = game.intro.creditsBlink;
-  blink += 1;
-  if (blink <= kBlinkShown) DrawShadowedText(languageCatalog.Text(14), 80, 220, 255, 255, 0);
-  if (blink > kBlinkCycle) blink = 0;
+  DrawText(game, kPublisherAddress, kCreditsX, 180, 0, 255, 255);
+  if (AdvanceBlink(game.menu.creditsBlink)) DrawOutlinedText(game, game.catalog.Text(14), 80, 220, 255, 255, 0);
 }
 
 }  // namespace quarn

@@ -5,13 +5,12 @@
 
 namespace quarn {
 
+struct QuarnGame;
+
 constexpr Uint32 kMenuIdleMs = 19999;  // longer than this without a press: back to the intro
 constexpr int kMenuItems = 4;
 
 // The web address shown on the credits page.
 constexpr const char* kPublisherAddress = "quarn.example.org";
-
-// A new game from level 1.
-void StartNewGame();
 
 }  // namespace quarn

@@ -16,12 +16,9 @@ constexpr int kShuffleSwaps = 8;
 constexpr int kDeadEndWalls = 3;
 constexpr int kDeadEndWeight = 5;
 
-bool IsWallLike(int x, int y) {
-  const CellCode code = game.maze.cell[x][y];
-  return code == CellCode::Wall || code == CellCode::ExitDoor;
-}
+bool WallLikeAt(const QuarnGame& game, int x, int y) { return IsWallLike(game.maze.cell[x][y]); }
 
-bool Inside(int x, int y) {
+bool Inside(QuarnGame& game, int x, int y) {
   const int n = game.level.mazeSize;
   return x >= 0 && y >= 0 && x < n && y < n;
 }
@@ -30,14 +27,14 @@ int CellOf(int pixels) { return pixels / kCellPixels; }
 
 }  // namespace
 
-bool IsPassable(int x, int y) { return Inside(x, y) && !IsWallLike(x, y); }
+bool IsPassable(QuarnGame& game, int x, int y) { return Inside(game, x, y) && !WallLikeAt(game, x, y); }
 
 void NeighbourCell(int x, int y, Direction direction, int* nx, int* ny) {
   *nx = x + (direction == PlusX ? 1 : direction == MinusX ? -1 : 0);
   *ny = y + (direction == PlusY ? 1 : direction == MinusY ? -1 : 0);
 }
 
-Direction ChooseWanderDirection() {
+Direction ChooseWanderDirection(QuarnGame& game) {
   const Walker& m = game.minotaur;
   const int cx = CellOf(m.x);
   const int cy = CellOf(m.y);
@@ -52,28 +49,28 @@ Direction ChooseWanderDirection() {
   for (const int c : candidate) {
     int nx, ny;
     NeighbourCell(cx, cy, static_cast<Direction>(c), &nx, &ny);
-    if (IsPassable(nx, ny)) return static_cast<Direction>(c);
+    if (IsPassable(game, nx, ny)) return static_cast<Direction>(c);
   }
   return m.direction;
 }
 
-int TrailWeight(int x, int y) {
-  if (!Inside(x, y)) return 1;
+int TrailWeight(QuarnGame& game, int x, int y) {
+  if (!Inside(game, x, y)) return 1;
   int walls = 0;
   const int neighbours[kDirections][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
   for (const auto& n : neighbours) {
-    if (Inside(n[0], n[1]) && IsWallLike(n[0], n[1])) ++walls;
+    if (Inside(game, n[0], n[1]) && WallLikeAt(game, n[0], n[1])) ++walls;
   }
   return 1 + (walls >= kDeadEndWalls ? kDeadEndWeight : 0);
 }
 
-Direction ChooseTrailDirection() {
+Direction ChooseTrailDirection(QuarnGame& game) {
   const int cx = CellOf(game.minotaur.x);
   const int cy = CellOf(game.minotaur.y);
-  if (Inside(cx, cy)) game.trail.mark[cx][cy] += TrailWeight(cx, cy);
+  if (Inside(game, cx, cy)) game.trail.mark[cx][cy] += TrailWeight(game, cx, cy);
   int best = -1;
   Direction result = PlusY;
-  if (IsPassable(cx - 1, cy)) {
+  if (IsPassable(game, cx - 1, cy)) {
     best = game.trail.mark[cx - 1][cy];
     result = MinusX;
   }
@@ -82,7 +79,7 @@ Direction ChooseTrailDirection() {
   for (const Direction d : later) {
     int nx, ny;
     NeighbourCell(cx, cy, d, &nx, &ny);
-    if (!IsPassable(nx, ny)) continue;
+    if (!IsPassable(game, nx, ny)) continue;
     const int mark = game.trail.mark[nx][ny];
     if (best < 0 || best > mark || std::rand() % 10 > 8) {
       best = mark;

@@ -6,18 +6,20 @@
 
 namespace quarn {
 
+struct QuarnGame;
+
 // Whether a walker may enter the cell (x, y): inside the maze and neither wall nor closed door.
-bool IsPassable(int x, int y);
+bool IsPassable(QuarnGame& game, int x, int y);
 // The cell next to (x, y) in a direction.
 void NeighbourCell(int x, int y, Direction direction, int* nx, int* ny);
 
 // Random turns at every cell, back only from a dead end. A cell without a way out (which no
 // generated maze has) keeps the current direction.
-Direction ChooseWanderDirection();
+Direction ChooseWanderDirection(QuarnGame& game);
 // 1 outside the grid; 1 inside, or 6 for a dead end (three or more wall-like neighbours).
-int TrailWeight(int x, int y);
+int TrailWeight(QuarnGame& game, int x, int y);
 // Marks the Minotaur's cell and picks the neighbour with the fewest marks (a later one that is
 // not lower still wins one time in ten).
-Direction ChooseTrailDirection();
+Direction ChooseTrailDirection(QuarnGame& game);
 
 }  // namespace quarn

@@ -22,7 +22,7 @@ double SpawnX() { return std::rand() % kSpawnSpan + kSpawnLeft; }
 
 }  // namespace
 
-void FallingParticles() {
+void FallingParticles(QuarnGame& game) {
   std::vector<Particle>& particles = game.render.particles;
   // Kept on purpose: these rand() calls are part of the game's one random sequence.
   if (particles.size() < kMaxParticles && std::rand() % 10 > 8) {

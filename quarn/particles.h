@@ -3,9 +3,11 @@
 
 namespace quarn {
 
+struct QuarnGame;
+
 constexpr int kMaxParticles = 100;
 
 // Adds a particle now and then (until there are 100), moves them all and draws them.
-void FallingParticles();
+void FallingParticles(QuarnGame& game);
 
 }  // namespace quarn

@@ -69,17 +69,17 @@ constexpr SoundRow kSounds[] = {
     {"media/gong.wav",      &Sounds::gong},
 };
 
-void LoadSheetRow(const SheetRow& row) {
+void LoadSheetRow(QuarnGame& game, const SheetRow& row) {
   SDL_Surface* sheet = LoadSheet(row.file);
   if (row.single) {
     // Kept on purpose: a one-piece sheet that is missing still gets its (black) piece.
     FreePicture(game.pictures.*row.single);
-    game.pictures.*row.single = CutPiece(sheet, 0, 0, row.width, row.height, row.key);
+    game.pictures.*row.single = CutPiece(game, sheet, 0, 0, row.width, row.height, row.key);
   } else if (sheet) {
     SDL_Surface** pieces = row.pieces(game.pictures);
     for (int k = 0; k < row.count; ++k) {
       FreePicture(pieces[k]);
-      pieces[k] = CutPiece(sheet, row.width * (k % row.perRow), row.height * (k / row.perRow), row.width,
+      pieces[k] = CutPiece(game, sheet, row.width * (k % row.perRow), row.height * (k / row.perRow), row.width,
                            row.height, row.key);
     }
   }
@@ -88,7 +88,7 @@ void LoadSheetRow(const SheetRow& row) {
 
 }  // namespace
 
-SDL_Surface* CutPiece(SDL_Surface* sheet, int x, int y, int width, int height, KeyColour key) {
+SDL_Surface* CutPiece(QuarnGame& game, SDL_Surface* sheet, int x, int y, int width, int height, KeyColour key) {
   SDL_Surface* piece = SDL_CreateRGBSurface(SDL_SRCCOLORKEY, width, height, kScreenBpp, 0, 0, 0, 0);
   if (!piece) return nullptr;
   if (sheet) {
@@ -123,18 +123,18 @@ void FreeSound(Mix_Chunk*& sound) {
   sound = nullptr;
 }
 
-void LoadGraphics() {
-  for (const SheetRow& row : kSheets) LoadSheetRow(row);
+void LoadGraphics(QuarnGame& game) {
+  for (const SheetRow& row : kSheets) LoadSheetRow(game, row);
 }
 
-void LoadSounds() {
+void LoadSounds(QuarnGame& game) {
   for (const SoundRow& row : kSounds) {
     FreeSound(game.sounds.*row.chunk);
     game.sounds.*row.chunk = LoadSound(row.file);
   }
 }
 
-void FreeGraphics() {
+void FreeGraphics(QuarnGame& game) {
   Pictures& p = game.pictures;
   for (SDL_Surface*& piece : game.walls.piece) FreePicture(piece);
   for (SDL_Surface** single : {&p.logoBlock, &p.silverLogo, &p.menuBack, &p.status, &p.minimap}) FreePicture(*single);
@@ -145,7 +145,7 @@ void FreeGraphics() {
   }
 }
 
-void FreeSounds() {
+void FreeSounds(QuarnGame& game) {
   for (const SoundRow& row : kSounds) FreeSound(game.sounds.*row.chunk);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "quarn/blink.h"
 #include "quarn/draw_kit.h"
 #include "quarn/lang/language_catalog.h"
 #include "quarn/level_setup.h"
@@ -33,28 +34,18 @@ constexpr unsigned kLongestHeartbeatMs = 3000;
 constexpr int kDoorFadeStep = 20;
 constexpr int kBigDiamondSlot = 5;
 constexpr int kBigDiamondBonus = 4;   // the big one counts 1 + 4
-constexpr int kOffMaze = -100;
 constexpr int kCaughtFadeStep = 2;
-constexpr int kBlinkShown = 39;
-constexpr int kBlinkCycle = 80;
 
-bool Held(int button) { return platform::PadButton(game.joystick, button); }
-
-bool AnyFaceButtonHeld() {
-  for (int b = platform::kA; b <= platform::kY; ++b) {
-    if (Held(b)) return true;
-  }
-  return false;
-}
+bool Held(QuarnGame& game, int button) { return platform::PadButton(game.joystick, button); }
 
 bool OnCell(const Walker& w) { return w.x % kCellPixels == 0 && w.y % kCellPixels == 0; }
 
-bool Near(int x, int y) {
+bool Near(QuarnGame& game, int x, int y) {
   return std::abs(game.player.x - x) <= kNearPixels && std::abs(game.player.y - y) <= kNearPixels;
 }
 
 // Removes the first object of a type from the draw list; returns whether there was one.
-bool RemoveFirstObject(CellCode type, DrawObject* removed = nullptr) {
+bool RemoveFirstObject(QuarnGame& game, CellCode type, DrawObject* removed = nullptr) {
   DrawList& list = game.drawList;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->type != static_cast<int32_t>(type)) continue;
@@ -74,13 +65,13 @@ void WalkAndSound(Walker& w, int channel, Mix_Chunk* first, Mix_Chunk* second) {
 }
 
 // Whether the player may start a step in a direction from his cell.
-bool CanWalk(Direction d) {
+bool CanWalk(QuarnGame& game, Direction d) {
   int nx, ny;
   NeighbourCell(game.player.x / kCellPixels, game.player.y / kCellPixels, d, &nx, &ny);
-  return IsPassable(nx, ny);
+  return IsPassable(game, nx, ny);
 }
 
-void DecidePlayer() {
+void DecidePlayer(QuarnGame& game) {
   Walker& p = game.player;
   if (!OnCell(p)) return;
   p.moving = 0;
@@ -96,7 +87,7 @@ void DecidePlayer() {
       {platform::kDown,  platform::kDownLeft,  PlusY},
   };
   for (const Choice& c : kChoices) {
-    if ((Held(c.button1) || Held(c.button2)) && CanWalk(c.direction)) {
+    if ((Held(game, c.button1) || Held(game, c.button2)) && CanWalk(game, c.direction)) {
       p.moving = 1;
       p.direction = c.direction;
     }
@@ -104,25 +95,25 @@ void DecidePlayer() {
   if (!p.moving) p.frame = 0.0f;
 }
 
-void DecideMinotaur() {
+void DecideMinotaur(QuarnGame& game) {
   Walker& m = game.minotaur;
   if (!OnCell(m)) return;
-  m.direction = game.level.chaseMode == Trail ? ChooseTrailDirection() : ChooseWanderDirection();
+  m.direction = game.level.chaseMode == Trail ? ChooseTrailDirection(game) : ChooseWanderDirection(game);
   int nx, ny;
   NeighbourCell(m.x / kCellPixels, m.y / kCellPixels, m.direction, &nx, &ny);
   // A walled-in cell (never generated) keeps the Minotaur standing instead of walking into stone.
-  m.moving = IsPassable(nx, ny) ? 1 : 0;
+  m.moving = IsPassable(game, nx, ny) ? 1 : 0;
 }
 
-void MoveMinotaur() {
+void MoveMinotaur(QuarnGame& game) {
   Walker& m = game.minotaur;
   if (!m.moving) return;
   WalkAndSound(m, kMinotaurStepChannel, game.sounds.zic, game.sounds.zac);
-  const int d = std::max(std::abs(game.player.x - m.x), std::abs(game.player.y - m.y));
+  const int d = Chebyshev(game.player.x, game.player.y, m.x, m.y);
   Mix_Volume(kMinotaurStepChannel, MinotaurStepVolume(game.volume, d));
 }
 
-void CheckCatch() {
+void CheckCatch(QuarnGame& game) {
   if (std::abs(game.minotaur.x - game.player.x) >= kNearPixels) return;
   if (std::abs(game.minotaur.y - game.player.y) >= kNearPixels) return;
   game.level.minimapShown = 0;
@@ -131,12 +122,12 @@ void CheckCatch() {
 }
 
 // Returns true when the level ended (the big diamond was taken).
-bool CollectDiamonds() {
+bool CollectDiamonds(QuarnGame& game) {
   LevelState& level = game.level;
   for (int i = 0; i < kDiamondSlots; ++i) {
     const int x = level.diamondX[i];
     const int y = level.diamondY[i];
-    if (x <= 0 || !Near(x, y)) continue;
+    if (x <= 0 || !Near(game, x, y)) continue;
     DrawList& list = game.drawList;
     auto it = std::find_if(list.begin(), list.end(), [x, y](const DrawObject& o) {
       return (o.type == static_cast<int32_t>(CellCode::Diamond) || o.type == static_cast<int32_t>(CellCode::BigDiamond)) &&
@@ -147,13 +138,13 @@ bool CollectDiamonds() {
     level.diamondsTaken += 1;
     list.erase(it);
     if (level.diamondsTaken == kSmallDiamonds) {
-      PlaceBigDiamond();
+      PlaceBigDiamond(game);
     } else if (level.diamondsTaken > kSmallDiamonds) {
       PlaySound(kHeartChannel, game.sounds.diamondBig);
       PlaySound(kEventChannel, game.sounds.exit);
       game.currentRecord.diamonds += kBigDiamondBonus;
       game.currentRecord.levels += 1;
-      StartNextLevel();
+      StartNextLevel(game);
       return true;  // the big diamond was the last slot; the new level has none
     } else {
       PlaySound(kEventChannel, game.sounds.diamondLittle);
@@ -162,12 +153,12 @@ bool CollectDiamonds() {
   return false;
 }
 
-void CollectTreasure() {
+void CollectTreasure(QuarnGame& game) {
   LevelState& level = game.level;
-  if (level.treasureState != 0 || !Near(level.treasureX, level.treasureY)) return;
+  if (level.treasureState != 0 || !Near(game, level.treasureX, level.treasureY)) return;
   level.treasureState = 1;
   DrawObject treasure;
-  if (RemoveFirstObject(CellCode::Treasure, &treasure)) {
+  if (RemoveFirstObject(game, CellCode::Treasure, &treasure)) {
     level.announcedTreasure = treasure.variant + 1;
     level.announcementTime = platform::Ticks();
     AddTreasure(game.currentRecord, level.announcedTreasure);
@@ -175,16 +166,16 @@ void CollectTreasure() {
   PlaySound(kEventChannel, game.sounds.money);
 }
 
-void CollectMap() {
+void CollectMap(QuarnGame& game) {
   LevelState& level = game.level;
-  if (level.mapCarried || !Near(level.mapX, level.mapY)) return;
+  if (level.mapCarried || !Near(game, level.mapX, level.mapY)) return;
   level.mapCarried = 1;
   game.maze.cell[level.mapX / kCellPixels][level.mapY / kCellPixels] = CellCode::Open;
-  RemoveFirstObject(CellCode::Map);
+  RemoveFirstObject(game, CellCode::Map);
   PlaySound(kEventChannel, game.sounds.paper);
 }
 
-void HeartbeatAndKey() {
+void HeartbeatAndKey(QuarnGame& game) {
   LevelState& level = game.level;
   if (level.keyState != 0) return;
   const double dx = game.player.x - level.keyX;
@@ -195,16 +186,16 @@ void HeartbeatAndKey() {
     PlaySound(kHeartChannel, game.sounds.heart);
     level.heartPhase = 0.0f;
   }
-  if (!Near(level.keyX, level.keyY)) return;
+  if (!Near(game, level.keyX, level.keyY)) return;
   level.keyState = 1;
   game.maze.cell[level.keyX / kCellPixels][level.keyY / kCellPixels] = CellCode::Open;
-  level.keyX = kOffMaze;
-  level.keyY = kOffMaze;
-  RemoveFirstObject(CellCode::Key);
+  level.keyX = kOffMazePixels;
+  level.keyY = kOffMazePixels;
+  RemoveFirstObject(game, CellCode::Key);
   PlaySound(kEventChannel, game.sounds.key);
 }
 
-void OpenDoor() {
+void OpenDoor(QuarnGame& game) {
   LevelState& level = game.level;
   if (level.keyState == 1 && std::abs(game.player.x - kCellPixels * level.exitX) <= kCellPixels &&
       std::abs(game.player.y - kCellPixels * level.exitY) <= kCellPixels) {
@@ -217,18 +208,18 @@ void OpenDoor() {
   if (level.doorFade >= 0) return;
   level.doorFade = -1;
   game.maze.cell[level.exitX][level.exitY] = CellCode::Open;
-  RemoveFirstObject(CellCode::ExitDoor);
+  RemoveFirstObject(game, CellCode::ExitDoor);
 }
 
-void TakeExit() {
+void TakeExit(QuarnGame& game) {
   const LevelState& level = game.level;
   if (game.player.x != kCellPixels * level.exitX || game.player.y != kCellPixels * level.exitY) return;
   if (SDL_Surface* door = game.walls.piece[kExitDoorPiece]) SDL_SetAlpha(door, 0, 255);
   game.currentRecord.levels += 1;
-  StartNextLevel();
+  StartNextLevel(game);
 }
 
-void RunBonusClock() {
+void RunBonusClock(QuarnGame& game) {
   LevelState& level = game.level;
   if (!level.IsBonusLevel()) return;
   game.bonusCurrentStamp = platform::Ticks();
@@ -236,15 +227,15 @@ void RunBonusClock() {
   if (level.bonusRemaining >= 1) return;
   game.currentRecord.levels += 1;
   PlaySound(kEventChannel, game.sounds.exit);
-  StartNextLevel();
+  StartNextLevel(game);
 }
 
-void ChangeVolume() {
-  if (Held(platform::kVolUp) && game.volume <= kMostVolumeUp) {
+void ChangeVolume(QuarnGame& game) {
+  if (Held(game, platform::kVolUp) && game.volume <= kMostVolumeUp) {
     game.volume += kVolumeStep;
     Mix_Volume(-1, game.volume);
   }
-  if (Held(platform::kVolDown) && game.volume > kLeastVolumeDown) {
+  if (Held(game, platform::kVolDown) && game.volume > kLeastVolumeDown) {
     game.volume -= kVolumeStep;
     Mix_Volume(-1, game.volume);
   }
@@ -261,63 +252,63 @@ unsigned HeartbeatInterval(double distance) {
   return std::min(interval, kLongestHeartbeatMs);
 }
 
-void PlayHandler() {
-  DrainEvents();
+void PlayHandler(QuarnGame& game) {
+  platform::DrainEvents();
   LevelState& level = game.level;
   int& latch = game.play.playStartLatch;
-  if (!Held(platform::kStart)) latch = 1;
-  if (Held(platform::kStart) && latch) {
+  if (!Held(game, platform::kStart)) latch = 1;
+  if (Held(game, platform::kStart) && latch) {
     game.bonusElapsedAtPause = game.bonusCurrentStamp - game.bonusStartStamp;
     game.screenState = Pause;
     latch = 0;
-    DrawScene();
+    DrawScene(game);
     return;
   }
-  ChangeVolume();
-  level.minimapShown = Held(kMinimapButton) && level.mapCarried ? 1 : 0;
-  DecidePlayer();
-  DecideMinotaur();
+  ChangeVolume(game);
+  level.minimapShown = Held(game, kMinimapButton) && level.mapCarried ? 1 : 0;
+  DecidePlayer(game);
+  DecideMinotaur(game);
   if (game.player.moving) WalkAndSound(game.player, kPlayerStepChannel, game.sounds.tic, game.sounds.tac);
-  MoveMinotaur();
-  CheckCatch();
-  if (level.IsBonusLevel()) CollectDiamonds();
-  CollectTreasure();
-  CollectMap();
+  MoveMinotaur(game);
+  CheckCatch(game);
+  if (level.IsBonusLevel()) CollectDiamonds(game);
+  CollectTreasure(game);
+  CollectMap(game);
   if (level.heartPhase < kHeartFull) level.heartPhase += kHeartStep;
-  HeartbeatAndKey();
-  OpenDoor();
-  TakeExit();
-  RunBonusClock();
+  HeartbeatAndKey(game);
+  OpenDoor(game);
+  TakeExit(game);
+  RunBonusClock(game);
   level.bobPhase += kBobStep;
   if (level.bobPhase > kBobEnd) level.bobPhase = 0.0f;
-  DrawScene();
+  DrawScene(game);
 }
 
-void PauseHandler() {
-  DrainEvents();
+void PauseHandler(QuarnGame& game) {
+  platform::DrainEvents();
   int& latch = game.play.pauseStartLatch;
-  if (!Held(platform::kStart)) latch = 1;
-  if (Held(platform::kSelect)) {
+  if (!Held(game, platform::kStart)) latch = 1;
+  if (Held(game, platform::kSelect)) {
     game.screenState = Menu;
     game.idleStamp = platform::Ticks();
     latch = 0;
   }
-  if (Held(platform::kStart) && latch) {
+  if (Held(game, platform::kStart) && latch) {
     game.bonusCurrentStamp = platform::Ticks();
     game.bonusStartStamp = game.bonusCurrentStamp - game.bonusElapsedAtPause;
     game.screenState = Play;
     latch = 0;
   }
-  DrawPausePanel();
+  DrawPausePanel(game);
 }
 
-void DrawPausePanel() {
-  DrawScene();
-  DrawFrame(56, 19, 13, 12);
+void DrawPausePanel(QuarnGame& game) {
+  DrawScene(game);
+  DrawFrame(game, 56, 19, 13, 12);
   const ScoreRecord& record = game.currentRecord;
-  DrawText(game.screen, FormatText(5, {record.levels}).c_str(), 61, 23, 255, 255, 255);
-  DrawText(game.screen, FormatText(18, {record.diamonds}).c_str(), 160, 23, 255, 255, 255);
-  DrawText(game.screen, FormatText(4, {record.treasureCount}).c_str(), 61, 37, 255, 255, 255);
+  DrawText(game, FormatText(game.catalog, 5, {record.levels}).c_str(), 61, 23, 255, 255, 255);
+  DrawText(game, FormatText(game.catalog, 18, {record.diamonds}).c_str(), 160, 23, 255, 255, 255);
+  DrawText(game, FormatText(game.catalog, 4, {record.treasureCount}).c_str(), 61, 37, 255, 255, 255);
   constexpr int kTreasureLeft = 80;
   constexpr int kTreasureRight = 239;
   constexpr int kTreasureStep = 32;
@@ -325,30 +316,32 @@ void DrawPausePanel() {
   int y = 50;
   for (const int32_t id : record.treasures) {
     if (id < 1 || id > kTreasurePieces) continue;
-    DrawPiece(game.pictures.treasures[id - 1], x, y);
+    DrawPiece(game, game.pictures.treasures[id - 1], x, y);
     x += kTreasureStep;
     if (x > kTreasureRight) {
       x = kTreasureLeft;
       y += kTreasureStep;
     }
   }
-  DrawShadowedText(languageCatalog.Text(6), 135, 4, 255, 0, 0);
-  DrawShadowedText(languageCatalog.Text(7), 80, 180, 255, 50, 50);
-  DrawShadowedText(languageCatalog.Text(8), 80, 193, 255, 50, 50);
+  DrawOutlinedText(game, game.catalog.Text(6), 135, 4, 255, 0, 0);
+  DrawShadowedText(game, game.catalog.Text(7), 80, 180, 255, 50, 50);
+  DrawShadowedText(game, game.catalog.Text(8), 80, 193, 255, 50, 50);
 }
 
-void CaughtHandler() {
-  DrainEvents();
+void CaughtHandler(QuarnGame& game) {
+  // Only a press made on this screen leaves it: a button held from play (the minimap's) does not.
+  bool pressed = false;
+  SDL_Event event;
+  while (platform::PollEvent(&event)) {
+    if (event.type == SDL_JOYBUTTONDOWN && IsFaceButton(event.jbutton.button)) pressed = true;
+  }
   LevelState& level = game.level;
   SDL_Surface* picture = WalkerPicture(game.pictures.player, game.player);
   if (picture) SDL_SetAlpha(picture, SDL_SRCALPHA, static_cast<Uint8>(level.caughtFade));
-  DrawScene();
+  DrawScene(game);
   level.caughtFade = std::max(level.caughtFade - kCaughtFadeStep, 0);
-  int& blink = game.play.caughtBlink;
-  blink += 1;
-  if (blink <= kBlinkShown) DrawShadowedText(languageCatalog.Text(14), 80, 110, 255, 255, 0);
-  if (blink > kBlinkCycle) blink = 0;
-  if (!AnyFaceButtonHeld()) return;
+  if (AdvanceBlink(game.play.caughtBlink)) DrawOutlinedText(game, game.catalog.Text(14), 80, 110, 255, 255, 0);
+  if (!pressed) return;
   if (picture) SDL_SetAlpha(picture, 0, 255);
   if (QualifiesForTable(game.recordsTable, game.currentRecord)) {
     game.play.nameCursor = 0;

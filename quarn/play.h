@@ -3,12 +3,14 @@
 
 namespace quarn {
 
+struct QuarnGame;
+
 constexpr int kNearPixels = 14;      // a thing is taken within this distance on both axes
 constexpr int kVolumeStep = 5;
 constexpr int kMinimapButton = 15;
 
 // The pause screen's picture: the frozen scene, the result so far and its treasures.
-void DrawPausePanel();
+void DrawPausePanel(QuarnGame& game);
 
 // The volume of the Minotaur's steps for a Chebyshev distance in pixels.
 int MinotaurStepVolume(int volume, int distance);

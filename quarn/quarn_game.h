@@ -1,4 +1,7 @@
-// The program's one global state: display, pad, font, screen state, level, walkers, records, assets.
+// The game's whole state, owned by the program's start-up and passed by reference to every screen,
+// the generator, the renderer and the records: display, pad, font, texts, level, walkers, assets.
+// Nothing else in the quarn library is writable and program-wide: `objdump -t -C` of the library
+// shows no data object in .bss, .data, .data.rel or .data.rel.local (no survivors).
 #pragma once
 
 #include <SDL/SDL.h>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "quarn/frontier.h"
+#include "quarn/lang/language_catalog.h"
 #include "quarn/level.h"
 #include "quarn/score_record.h"
 #include "platform/platform.h"
@@ -110,7 +114,7 @@ struct PlayState {
 constexpr int kLogoRows = 7;
 constexpr int kLogoColumns = 9;
 
-// Intro, menu and credits variables.
+// The intro's variables.
 struct IntroState {
   int32_t phase = 0;  // 0 fade-in, 1 growth, 2 show
   int32_t fadeAlpha = 0;
@@ -119,8 +123,17 @@ struct IntroState {
   Uint32 textStamp = 0;
   int32_t blink = 0;
   int32_t growth[kLogoRows][kLogoColumns] = {};  // the logo's shape with its seed (StartIntro)
-  int32_t menuCursor = 0;
+};
+
+// The menu's and the credits page's variables.
+struct MenuState {
+  int32_t cursor = 0;
   int32_t creditsBlink = 0;
+};
+
+// The generator's running 3 x 3 wall codes, one per cell, while a level grows (see maze_generator.cpp).
+struct BlockCodes {
+  uint16_t code[kGridSide + 2][kGridSide + 2] = {};
 };
 
 struct QuarnGame {
@@ -132,6 +145,7 @@ struct QuarnGame {
   Uint32 videoFlags = 0;
   int32_t volume = kStartVolume;
   Uint32 idleStamp = 0;
+  LanguageCatalog catalog;
 
   ScoreRecord currentRecord = ResetRecordValue();
   std::vector<ScoreRecord> recordsTable;
@@ -141,6 +155,7 @@ struct QuarnGame {
   MazeGrid maze = {};
   TrailMarks trail = {};
   Frontier frontier;
+  BlockCodes blockCodes;
   DrawList drawList;
   Walker player;
   Walker minotaur;
@@ -158,11 +173,10 @@ struct QuarnGame {
   RenderState render;
   PlayState play;
   IntroState intro;
+  MenuState menu;
 
   // Benchmarks only: when above 0 it replaces N right after N's own rand() call.
   int32_t forcedMazeSize = 0;
 };
-
-extern QuarnGame game;
 
 }  // namespace quarn

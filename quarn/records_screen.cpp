@@ -17,6 +17,8 @@ namespace {
 constexpr int kNameX = 145;
 constexpr int kNameY = 115;
 constexpr int kNameSpacing = 10;
+constexpr int kNamePromptText = 57;
+constexpr int kPromptY = 92;
 
 constexpr int kPanelX = 144;
 constexpr int kPanelTilesWide = 11;
@@ -24,27 +26,30 @@ constexpr int kPanelTilesHigh = 15;
 constexpr int kRowNumberX = 150;
 constexpr int kRowTextX = 160;
 constexpr int kRowHeight = 15;
-constexpr int kIconLeft = 155;
+constexpr int kIconLeft = 152;  // ten icons centred between the frame's lines
 constexpr int kIconSize = 16;
 constexpr int kIconsPerLine = 10;
 
-void DrawNameEntry() {
+void DrawNameEntry(QuarnGame& game) {
   const ScoreRecord& record = game.currentRecord;
   for (int i = 0; i < kNameLength; ++i) {
     const char letter[2] = {record.name[i], '\0'};
-    DrawShadowedText(letter, kNameX + kNameSpacing * i, kNameY, 255, 255, 255);
+    DrawOutlinedText(game, letter, kNameX + kNameSpacing * i, kNameY, 255, 255, 255);
   }
-  DrawShadowedText("_", kNameX + kNameSpacing * game.play.nameCursor, kNameY + 1, 255, 255, 255);
+  DrawOutlinedText(game, "_", kNameX + kNameSpacing * game.play.nameCursor, kNameY + 1, 255, 255, 255);
+  // The prompt, in the packs that have it.
+  const char* prompt = game.catalog.Text(kNamePromptText);
+  if (prompt[0] != '\0') DrawOutlinedText(game, prompt, kScreenWidth / 2 - TextWidth(game, prompt) / 2, kPromptY, 255, 255, 255);
 }
 
 // Returns the y below the icons.
-int DrawTreasureIcons(const ScoreRecord& entry, int y) {
+int DrawTreasureIcons(QuarnGame& game, const ScoreRecord& entry, int y) {
   const int used = UsedTreasures(entry);
   if (used == 0) return y;
   int x = kIconLeft;
   for (int i = 0; i < used; ++i) {
     const int id = entry.treasures[i];
-    if (id >= 1 && id <= kTreasurePieces) DrawPiece(game.pictures.treasureIcons[id - 1], x, y);
+    if (id >= 1 && id <= kTreasurePieces) DrawPiece(game, game.pictures.treasureIcons[id - 1], x, y);
     x += kIconSize;
     if (i + 1 == kIconsPerLine) {
       x = kIconLeft;
@@ -64,8 +69,8 @@ char StepNameCharacter(char c, int step) {
   return static_cast<char>(code);
 }
 
-void NameEntryHandler() {
-  DrawScene();
+void NameEntryHandler(QuarnGame& game) {
+  DrawScene(game);
   ScoreRecord& record = game.currentRecord;
   int& cursor = game.play.nameCursor;
   SDL_Event event;
@@ -86,11 +91,11 @@ void NameEntryHandler() {
       game.idleStamp = platform::Ticks();
     }
   }
-  DrawNameEntry();
+  DrawNameEntry(game);
 }
 
-void DrawRecordsPanel() {
-  DrawFrame(kPanelX, 0, kPanelTilesWide, kPanelTilesHigh);
+void DrawRecordsPanel(QuarnGame& game) {
+  DrawFrame(game, kPanelX, 0, kPanelTilesWide, kPanelTilesHigh);
   int y = 2;
   for (int i = 0; i < static_cast<int>(game.recordsTable.size()); ++i) {
     const ScoreRecord& entry = game.recordsTable[i];
@@ -98,11 +103,11 @@ void DrawRecordsPanel() {
     const Uint8 blue = fresh ? 0 : 255;
     char number[12];
     std::snprintf(number, sizeof number, "%i", i + 1);
-    DrawText(game.screen, number, kRowNumberX, y + 2, 255, 255, blue);
-    const std::string row = FormatText(11, {entry.name, entry.treasureCount, entry.diamonds, entry.levels});
-    DrawText(game.screen, row.c_str(), kRowTextX, y + 2, 255, 255, blue);
+    DrawText(game, number, kRowNumberX, y + 2, 255, 255, blue);
+    const std::string row = FormatText(game.catalog, 11, {entry.name, entry.treasureCount, entry.diamonds, entry.levels});
+    DrawText(game, row.c_str(), kRowTextX, y + 2, 255, 255, blue);
     y += kRowHeight;
-    y = DrawTreasureIcons(entry, y);
+    y = DrawTreasureIcons(game, entry, y);
   }
 }
 

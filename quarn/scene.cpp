@@ -44,38 +44,34 @@ constexpr int kKeyIconX = 256;
 constexpr int kMapIconX = 276;
 constexpr int kTreasureIconX = 296;
 
-int N() { return game.level.mazeSize; }
-
-bool OnBonusLevel() { return game.level.IsBonusLevel(); }
-
 struct DrawnWalkers {
   bool player = false;
   bool minotaur = false;
 };
 
-void DrawPlayer(DrawnWalkers& drawn) {
-  DrawPiece(WalkerPicture(game.pictures.player, game.player), kPlayerScreenX, kPlayerScreenY);
+void DrawPlayer(QuarnGame& game, DrawnWalkers& drawn) {
+  DrawPiece(game, WalkerPicture(game.pictures.player, game.player), kPlayerScreenX, kPlayerScreenY);
   drawn.player = true;
 }
 
 // On the bonus level the Minotaur is parked off the maze: it only counts as drawn.
-void DrawMinotaur(DrawnWalkers& drawn) {
+void DrawMinotaur(QuarnGame& game, DrawnWalkers& drawn) {
   drawn.minotaur = true;
-  if (OnBonusLevel()) return;
-  const Anchor a = Project(game.minotaur.x, game.minotaur.y);
-  DrawPiece(WalkerPicture(game.pictures.minotaur, game.minotaur), a.x, a.y - kWalkerLift);
+  if (game.level.IsBonusLevel()) return;
+  const Anchor a = Project(game, game.minotaur.x, game.minotaur.y);
+  DrawPiece(game, WalkerPicture(game.pictures.minotaur, game.minotaur), a.x, a.y - kWalkerLift);
 }
 
-void DrawFloor() {
+void DrawFloor(QuarnGame& game) {
   SDL_Surface* floor = game.walls.piece[kFloorPiece];
   const int cx = game.player.x / kCellPixels;
   const int cy = game.player.y / kCellPixels;
-  const int yEnd = std::min(cy + kFloorRowsAfter, N());
-  const int xEnd = std::min(cx + kFloorColumns, N());
+  const int yEnd = std::min(cy + kFloorRowsAfter, game.level.mazeSize);
+  const int xEnd = std::min(cx + kFloorColumns, game.level.mazeSize);
   for (int y = std::max(cy - kFloorRowsBefore, 0); y < yEnd; ++y) {
     for (int x = std::max(cx - kFloorColumns, 0); x < xEnd; ++x) {
-      const Anchor a = Project(kCellPixels * x, kCellPixels * y);
-      if (IsVisible(a) && game.maze.cell[x][y] != CellCode::Wall) DrawPiece(floor, a.x, a.y);
+      const Anchor a = Project(game, kCellPixels * x, kCellPixels * y);
+      if (IsVisible(a) && game.maze.cell[x][y] != CellCode::Wall) DrawPiece(game, floor, a.x, a.y);
     }
   }
 }
@@ -90,17 +86,17 @@ int ItemPiece(CellCode type) {
   }
 }
 
-void DrawObjectPicture(const DrawObject& o, Anchor a) {
+void DrawObjectPicture(QuarnGame& game, const DrawObject& o, Anchor a) {
   Pictures& p = game.pictures;
   const int bob = kBobTable[std::clamp(static_cast<int>(game.level.bobPhase), 0, kBobSteps - 1)];
   switch (static_cast<CellCode>(o.type)) {
     case CellCode::Wall:
-      if (o.variant >= 0 && o.variant < kExitDoorPiece) DrawPiece(game.walls.piece[o.variant], a.x, a.y - kWalkerLift);
+      if (o.variant >= 0 && o.variant < kExitDoorPiece) DrawPiece(game, game.walls.piece[o.variant], a.x, a.y - kWalkerLift);
       break;
     case CellCode::Treasure: {
-      if (o.variant >= 0 && o.variant < kTreasurePieces) DrawPiece(p.treasures[o.variant], a.x, a.y - kTreasureLift);
+      if (o.variant >= 0 && o.variant < kTreasurePieces) DrawPiece(game, p.treasures[o.variant], a.x, a.y - kTreasureLift);
       float& glow = game.render.glowPhase;
-      DrawPiece(p.glow[std::clamp(static_cast<int>(glow), 0, kGlowPieces - 1)], a.x, a.y - kWalkerLift);
+      DrawPiece(game, p.glow[std::clamp(static_cast<int>(glow), 0, kGlowPieces - 1)], a.x, a.y - kWalkerLift);
       glow = static_cast<float>(glow + kGlowStep);
       if (glow >= kGlowEnd) glow = 0.0f;
       break;
@@ -108,14 +104,14 @@ void DrawObjectPicture(const DrawObject& o, Anchor a) {
     case CellCode::ExitDoor: {
       SDL_Surface* door = game.walls.piece[kExitDoorPiece];
       if (door && game.level.doorFade >= 0) SDL_SetAlpha(door, SDL_SRCALPHA, static_cast<Uint8>(game.level.doorFade));
-      DrawPiece(door, a.x, a.y - kWalkerLift);
+      DrawPiece(game, door, a.x, a.y - kWalkerLift);
       break;
     }
     case CellCode::Key:
     case CellCode::Map:
     case CellCode::Diamond:
     case CellCode::BigDiamond:
-      DrawPiece(p.objects[ItemPiece(static_cast<CellCode>(o.type))], a.x, a.y - kItemLift - bob);
+      DrawPiece(game, p.objects[ItemPiece(static_cast<CellCode>(o.type))], a.x, a.y - kItemLift - bob);
       break;
     default:
       break;
@@ -123,34 +119,34 @@ void DrawObjectPicture(const DrawObject& o, Anchor a) {
 }
 
 // The draw list in depth order, each walker slipped in before the first thing that stands deeper.
-void DrawObjectsAndWalkers() {
+void DrawObjectsAndWalkers(QuarnGame& game) {
   const int playerDepth = game.player.x + game.player.y;
   const int minotaurDepth = game.minotaur.x + game.minotaur.y;
   DrawnWalkers drawn;
   for (const DrawObject& o : game.drawList) {
-    const Anchor a = Project(o.x, o.y);
+    const Anchor a = Project(game, o.x, o.y);
     if (!IsVisible(a)) continue;
     if (!drawn.player && playerDepth < o.depth) {
-      if (!drawn.minotaur && minotaurDepth < playerDepth) DrawMinotaur(drawn);
-      DrawPlayer(drawn);
+      if (!drawn.minotaur && minotaurDepth < playerDepth) DrawMinotaur(game, drawn);
+      DrawPlayer(game, drawn);
     }
     if (!drawn.minotaur && minotaurDepth < o.depth) {
-      if (!drawn.player && playerDepth < minotaurDepth) DrawPlayer(drawn);
-      DrawMinotaur(drawn);
+      if (!drawn.player && playerDepth < minotaurDepth) DrawPlayer(game, drawn);
+      DrawMinotaur(game, drawn);
     }
-    DrawObjectPicture(o, a);
+    DrawObjectPicture(game, o, a);
   }
-  if (!drawn.player) DrawPlayer(drawn);
-  if (!drawn.minotaur) DrawMinotaur(drawn);
+  if (!drawn.player) DrawPlayer(game, drawn);
+  if (!drawn.minotaur) DrawMinotaur(game, drawn);
 }
 
-void DrawAnnouncement() {
+void DrawAnnouncement(QuarnGame& game) {
   LevelState& level = game.level;
   if (level.announcedTreasure < 1) return;
   int& ay = game.render.announceY;
-  const std::string line = std::string(languageCatalog.Text(kTreasureNameBase)) + " " +
-                           languageCatalog.Text(kTreasureNameBase + level.announcedTreasure);
-  DrawShadowedText(line.c_str(), kAnnounceX, ay, 255, 255, 0);
+  const std::string line = std::string(game.catalog.Text(kTreasureNameBase)) + " " +
+                           game.catalog.Text(kTreasureNameBase + level.announcedTreasure);
+  DrawOutlinedText(game, line.c_str(), kAnnounceX, ay, 255, 255, 0);
   const Uint32 t = platform::Ticks() - level.announcementTime;
   if (t < kAnnounceRiseMs) {
     if (ay > kAnnounceTop) ay -= 2;
@@ -160,24 +156,24 @@ void DrawAnnouncement() {
   if (t > kAnnounceEndMs) level.announcedTreasure = 0;
 }
 
-void DrawStatusBar() {
+void DrawStatusBar(QuarnGame& game) {
   const LevelState& level = game.level;
   Pictures& p = game.pictures;
-  DrawPiece(p.status, 0, kStatusY);
-  DrawText(game.screen, FormatText(2, {level.levelsPlayed}).c_str(), 8, kStatusTextY, 255, 255, 255);
-  if (OnBonusLevel()) {
-    DrawText(game.screen, FormatText(19, {level.diamondsTaken, kSmallDiamonds}).c_str(), 75, kStatusTextY, 255, 255, 255);
-    DrawText(game.screen, FormatText(17, {level.bonusRemaining}).c_str(), 148, kStatusTextY, 255, 255, 255);
+  DrawPiece(game, p.status, 0, kStatusY);
+  DrawText(game, FormatText(game.catalog, 2, {level.levelsPlayed}).c_str(), 8, kStatusTextY, 255, 255, 255);
+  if (game.level.IsBonusLevel()) {
+    DrawText(game, FormatText(game.catalog, 19, {level.diamondsTaken, kSmallDiamonds}).c_str(), 75, kStatusTextY, 255, 255, 255);
+    DrawText(game, FormatText(game.catalog, 17, {level.bonusRemaining}).c_str(), 148, kStatusTextY, 255, 255, 255);
   }
-  DrawPiece(p.heart[std::clamp(static_cast<int>(level.heartPhase), 0, kHeartPieces - 1)], kHeartX, kIconY);
-  if (level.keyState == 1) DrawPiece(p.icons[1], kKeyIconX, kIconY);
-  if (level.keyState == 0) DrawPiece(p.icons[0], kKeyIconX, kIconY);
-  DrawPiece(p.icons[level.mapCarried ? 3 : 2], kMapIconX, kIconY);
-  if (level.treasureState == 0) DrawPiece(p.icons[4], kTreasureIconX, kIconY);
-  if (level.treasureState == 1) DrawPiece(p.icons[5], kTreasureIconX, kIconY);
+  DrawPiece(game, p.heart[std::clamp(static_cast<int>(level.heartPhase), 0, kHeartPieces - 1)], kHeartX, kIconY);
+  if (level.keyState == 1) DrawPiece(game, p.icons[1], kKeyIconX, kIconY);
+  if (level.keyState == 0) DrawPiece(game, p.icons[0], kKeyIconX, kIconY);
+  DrawPiece(game, p.icons[level.mapCarried ? 3 : 2], kMapIconX, kIconY);
+  if (level.treasureState == 0) DrawPiece(game, p.icons[4], kTreasureIconX, kIconY);
+  if (level.treasureState == 1) DrawPiece(game, p.icons[5], kTreasureIconX, kIconY);
 }
 
-void PutBlock(int x, int y, Uint8 r, Uint8 g, Uint8 b) {
+void PutBlock(QuarnGame& game, int x, int y, Uint8 r, Uint8 g, Uint8 b) {
   for (int dy = 0; dy < 2; ++dy) {
     for (int dx = 0; dx < 2; ++dx) PutPixel(game.screen, x + dx, y + dy, r, g, b);
   }
@@ -185,7 +181,7 @@ void PutBlock(int x, int y, Uint8 r, Uint8 g, Uint8 b) {
 
 }  // namespace
 
-Anchor Project(int worldX, int worldY) {
+Anchor Project(QuarnGame& game, int worldX, int worldY) {
   const Walker& p = game.player;
   return {(worldX - worldY) - (p.x - p.y) + kCentreX, worldX / 2 + worldY / 2 - p.x / 2 - p.y / 2 + kCentreY};
 }
@@ -198,24 +194,24 @@ SDL_Surface* WalkerPicture(SDL_Surface* const* pictures, const Walker& walker) {
   return pictures[index];
 }
 
-void DrawScene() {
-  DrawFloor();
-  DrawObjectsAndWalkers();
-  DrawAnnouncement();
-  if (game.level.particlesOn) FallingParticles();
-  DrawStatusBar();
-  if (game.level.minimapShown) DrawMinimap();
+void DrawScene(QuarnGame& game) {
+  DrawFloor(game);
+  DrawObjectsAndWalkers(game);
+  DrawAnnouncement(game);
+  if (game.level.particlesOn) FallingParticles(game);
+  DrawStatusBar(game);
+  if (game.level.minimapShown) DrawMinimap(game);
 }
 
-void DrawMinimap() {
-  const int n = N();
+void DrawMinimap(QuarnGame& game) {
+  const int n = game.level.mazeSize;
   const int left = kCentreX - n;
   const int top = kCentreY - n;
-  DrawPiece(game.pictures.minimap, left, top);
+  DrawPiece(game, game.pictures.minimap, left, top);
   if (SDL_LockSurface(game.screen) != 0) return;
-  PutBlock(left + 2 * (game.player.x / kCellPixels), top + 2 * (game.player.y / kCellPixels), 0, 255, 0);
-  if (!OnBonusLevel()) {
-    PutBlock(left + 2 * (game.minotaur.x / kCellPixels), top + 2 * (game.minotaur.y / kCellPixels), 255, 0, 0);
+  PutBlock(game, left + 2 * (game.player.x / kCellPixels), top + 2 * (game.player.y / kCellPixels), 0, 255, 0);
+  if (!game.level.IsBonusLevel()) {
+    PutBlock(game, left + 2 * (game.minotaur.x / kCellPixels), top + 2 * (game.minotaur.y / kCellPixels), 255, 0, 0);
   }
   SDL_UnlockSurface(game.screen);
 }

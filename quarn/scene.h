@@ -8,12 +8,14 @@
 
 namespace quarn {
 
+struct QuarnGame;
+
 // Where a world point lands on the screen with the player's cell anchored at (160, 120).
 struct Anchor {
   int x;
   int y;
 };
-Anchor Project(int worldX, int worldY);
+Anchor Project(QuarnGame& game, int worldX, int worldY);
 bool IsVisible(Anchor anchor);
 
 constexpr int kWalkerLift = 33;  // walkers, walls and the door stand this far above their anchor
@@ -24,9 +26,9 @@ constexpr int kPlayerScreenY = 120 - kWalkerLift;
 SDL_Surface* WalkerPicture(SDL_Surface* const* pictures, const Walker& walker);
 
 // The whole game view of the play, pause, caught and name-entry screens.
-void DrawScene();
+void DrawScene(QuarnGame& game);
 // The minimap centred on the screen, the player in green and (not on the bonus level) the
 // Minotaur in red.
-void DrawMinimap();
+void DrawMinimap(QuarnGame& game);
 
 }  // namespace quarn

@@ -17,12 +17,6 @@ constexpr ScreenHandler kHandlers[kScreenStateCount] = {
 
 }  // namespace
 
-void DrainEvents() {
-  SDL_Event event;
-  while (platform::PollEvent(&event)) {
-  }
-}
-
 ScreenHandler HandlerFor(int32_t state) {
   if (state < 0 || state >= kScreenStateCount) return nullptr;
   return kHandlers[state];

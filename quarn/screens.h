@@ -5,21 +5,18 @@
 
 namespace quarn {
 
-using ScreenHandler = void (*)();
+using ScreenHandler = void (*)(QuarnGame& game);
 
-void IntroHandler();
-void MenuHandler();
-void PauseHandler();
-void PlayHandler();
-void CaughtHandler();
-void NameEntryHandler();
-void CreditsHandler();
+void IntroHandler(QuarnGame& game);
+void MenuHandler(QuarnGame& game);
+void PauseHandler(QuarnGame& game);
+void PlayHandler(QuarnGame& game);
+void CaughtHandler(QuarnGame& game);
+void NameEntryHandler(QuarnGame& game);
+void CreditsHandler(QuarnGame& game);
 
 // The handler of a screen state, or null for a value outside the seven.
 ScreenHandler HandlerFor(int32_t state);
-
-// Empties the event queue; every handler does this each frame.
-void DrainEvents();
 
 // The four face buttons (12 to 15) confirm or leave on every screen.
 inline bool IsFaceButton(int button) { return button >= platform::kA && button <= platform::kY; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include "quarn/command_line.h"
 #include "quarn/config.h"
@@ -17,11 +18,12 @@
 
 namespace quarn {
 
-bool StartUp(int argc, char** argv) {
+bool StartUp(QuarnGame& game, int argc, char** argv) {
   game.videoFlags = WantsFullscreen(argc, argv) ? SDL_FULLSCREEN : 0;
 
+  game.catalog.ScanPacks();
   // One load of one pack, however many "lang=" lines the file has.
-  languageCatalog.LoadPack(StartingPack());
+  game.catalog.LoadPack(StartingPack(game.catalog));
   game.wallSetCount = CountWallSets();
   if (game.wallSetCount == 0) {
     // Desktop convenience: say why the maze will have no walls to see.
@@ -51,31 +53,31 @@ bool StartUp(int argc, char** argv) {
   TTF_Init();
   game.font = TTF_OpenFont(kFontFile, kFontPoints);
 
-  LoadGraphics();
-  LoadSounds();
+  LoadGraphics(game);
+  LoadSounds(game);
 
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   game.screenState = Intro;
-  StartIntro();
+  StartIntro(game);
   return true;
 }
 
-int ShutDown() {
+int ShutDown(QuarnGame& game) {
   SDL_FillRect(game.screen, nullptr, 0);
   platform::Flip(game.screen);
   if (platform::PadOpened(0)) platform::ClosePad(game.joystick);
   game.joystick = nullptr;
 
-  FreeSounds();
+  FreeSounds(game);
   Mix_CloseAudio();
-  FreeGraphics();
+  FreeGraphics(game);
   if (game.font) TTF_CloseFont(game.font);
   game.font = nullptr;
   TTF_Quit();
   platform::Quit();
   game.screen = nullptr;
 
-  WriteConfig();
+  WriteConfig(game.catalog);
   if (platform::StartConsoleMenu()) return 1;  // the console's menu program could not start
   return 0;
 }
@@ -87,12 +89,19 @@ int RunQuarn(int argc, char** argv) {
       std::fprintf(stderr, "usage: quarn -dumplevels K [-seed S]\n");
       return 2;
     }
-    RunLevelDump(dump.levels, dump.seed, stdout);
+    // The game is large (grids of 100 x 100 cells): it lives on the heap, owned here.
+    auto game = std::make_unique<QuarnGame>();
+    RunLevelDump(*game, dump.levels, dump.seed, stdout);
     return 0;
   }
-  if (!StartUp(argc, argv)) return 0;
-  RunMainLoop();
-  return ShutDown();
+  auto game = std::make_unique<QuarnGame>();
+  if (!StartUp(*game, argc, argv)) {
+    if (platform::IsHandheld()) return 0;  // the console's own way: nothing shown
+    std::fprintf(stderr, "quarn: cannot start: %s\n", SDL_GetError());
+    return 1;
+  }
+  RunMainLoop(*game);
+  return ShutDown(*game);
 }
 
 }  // namespace quarn

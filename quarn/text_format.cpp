@@ -134,8 +134,8 @@ std::string FormatChecked(const std::string& text, const char* expected, std::in
   return out;
 }
 
-std::string FormatText(int number, std::initializer_list<TextArg> args) {
-  return FormatChecked(languageCatalog.Text(number), ExpectedConversions(number), args);
+std::string FormatText(const LanguageCatalog& catalog, int number, std::initializer_list<TextArg> args) {
+  return FormatChecked(catalog.Text(number), ExpectedConversions(number), args);
 }
 
 }  // namespace quarn

@@ -7,6 +7,8 @@
 
 namespace quarn {
 
+class LanguageCatalog;
+
 // One value passed to a text: an int (conversion letter 'i') or a string ('s').
 struct TextArg {
   TextArg(int value) : kind('i'), number(value) {}          // NOLINT: implicit on purpose
@@ -29,7 +31,7 @@ bool ConversionKinds(const std::string& text, std::string* kinds);
 // otherwise `text` unchanged (it never reaches printf then).
 std::string FormatChecked(const std::string& text, const char* expected, std::initializer_list<TextArg> args);
 
-// Text `number` of the current language pack, filled with `args`.
-std::string FormatText(int number, std::initializer_list<TextArg> args);
+// Text `number` of the catalogue's current pack, filled with `args`.
+std::string FormatText(const LanguageCatalog& catalog, int number, std::initializer_list<TextArg> args);
 
 }  // namespace quarn

@@ -5,6 +5,8 @@
 PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
           libsdl-image1.2-dev libpng-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
           desktop-file-utils man-db valgrind time)
+# What the fuzz targets and the kill test need beyond that (libFuzzer comes with clang).
+FUZZ_PACKAGES=(clang)
 # The handheld build: Debian's armel cross compiler and the user-mode emulator on the build machine...
 HANDHELD_HOST_PACKAGES=(g++-arm-linux-gnueabi qemu-user)
 # ...and the armel builds of the libraries the games and tests link, unpacked into a sysroot of
@@ -26,9 +28,11 @@ need_root() {
   exit 1
 }
 
+# need_packages [PACKAGE...]: installs those of the packages (default: PACKAGES) that are missing.
 need_packages() {
-  local missing
-  mapfile -t missing < <(missing_packages "${PACKAGES[@]}")
+  local missing=() wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
+  mapfile -t missing < <(missing_packages "${wanted[@]}")
   [ ${#missing[@]} -eq 0 ] && return 0
   need_root "Missing packages. Install them with:
   sudo apt-get update && sudo apt-get install -y ${missing[*]}"

@@ -73,6 +73,7 @@ const Pack kPacks[] = {
          {54, "the quarn team"},
          {55, "Thank you for playing!"},
          {56, "Credits"},
+         {57, "Enter your name"},
      }},
     {"deutsch.txt", "Deutsch", "das quarn-Team",
      {
@@ -84,7 +85,7 @@ const Pack kPacks[] = {
          {8, "SELECT: Spiel verlassen"},
          {9, "Drücke eine Taste"},
          {10, "Entkomme dem Labyrinth!"},
-         {11, "%s  %i Sch  %i Dia  %i Lv"},
+         {11, "%s %i Sch %i Di %i Lv"},
          {12, "Neues Spiel"},
          {13, "Beenden"},
          {14, "Weiter mit einer Taste"},
@@ -121,6 +122,7 @@ const Pack kPacks[] = {
          {54, "das quarn-Team"},
          {55, "Danke fürs Spielen!"},
          {56, "Mitwirkende"},
+         {57, "Gib deinen Namen ein"},
      }},
     {"italiano.txt", "Italiano", "il team di quarn",
      {
@@ -132,7 +134,7 @@ const Pack kPacks[] = {
          {8, "SELECT: esci dalla partita"},
          {9, "Premi un tasto"},
          {10, "Fuggi dal labirinto!"},
-         {11, "%s  %i tes  %i dia  %i liv"},
+         {11, "%s %i tes %i dia %i liv"},
          {12, "Nuova partita"},
          {13, "Esci"},
          {14, "Premi un tasto per continuare"},
@@ -169,6 +171,7 @@ const Pack kPacks[] = {
          {54, "il team di quarn"},
          {55, "Grazie per aver giocato!"},
          {56, "Crediti"},
+         {57, "Scrivi il tuo nome"},
      }},
 };
 

@@ -1,7 +1,10 @@
 // quarn's data tree: language packs, pictures, sounds, the font and the starting configuration.
 #include <dirent.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "../generators.h"
 #include "common/image.h"
@@ -14,20 +17,21 @@ namespace {
 constexpr const char* kFontSource = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
 constexpr const char* kFirstLanguage = "english.txt";
 
-// The game numbers its packs in the order the directory lists them, which depends on the file
-// system; a first start should still speak English. So the configuration file it reads at start
-// names the English pack by its number in the directory as it now stands.
+// The game numbers its packs in file-name order; a first start should speak English, so the
+// configuration file it reads at start names the English pack by its number in that order.
 bool WriteStartingConfig(const std::string& dir) {
   DIR* lang = opendir((dir + "/lang").c_str());
   if (!lang) return false;
-  int number = 0, english = -1;
+  std::vector<std::string> names;
   while (const dirent* entry = readdir(lang)) {
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-    if (std::strcmp(entry->d_name, kFirstLanguage) == 0) english = number;
-    ++number;
+    names.push_back(entry->d_name);
   }
   closedir(lang);
-  return english >= 0 && WriteText(dir + "/quarn.cfg", "lang=" + std::to_string(english) + "\r\n");
+  std::sort(names.begin(), names.end());
+  const auto english = std::find(names.begin(), names.end(), kFirstLanguage);
+  if (english == names.end()) return false;
+  return WriteText(dir + "/quarn.cfg", "lang=" + std::to_string(english - names.begin()) + "\r\n");
 }
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "brenvik/frame.h"
+#include "brenvik/drawing.h"
 #include "platform/platform.h"
 
 namespace brenvik_bench {
@@ -21,14 +21,14 @@ Scene::Scene() {
   platform::Configure(o);
   if (game.Init() != InitResult::Ok) return;
   game.NewGame();
-  deck = new CCGTrumps(game.screen);
+  deck = new Deck(game.screen, game.pictures);
   ok = true;
 }
 
 Scene::~Scene() { delete deck; }
 
 void DrawDuelFrame(Scene& scene) {
-  CCGTrumps& deck = *scene.deck;
+  Deck& deck = *scene.deck;
   BlitAt(deck.tableBackground, scene.game.screen, 0, 0);
   BlitPart(deck.stackStrip, 0, 0, 44, 30, scene.game.screen, 28, 12);
   BlitPart(deck.stackStrip, 0, 0, 44, 30, scene.game.screen, 270, 12);

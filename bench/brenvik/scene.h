@@ -2,16 +2,16 @@
 // the home map, with the launcher's deck built.
 #pragma once
 
-#include "brenvik/ccg_game.h"
-#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/game.h"
+#include "brenvik/duel/deck.h"
 
 namespace brenvik_bench {
 
 struct Scene {
   Scene();
   ~Scene();
-  CCGGame game;
-  CCGTrumps* deck = nullptr;
+  BrenvikGame game;
+  Deck* deck = nullptr;
   bool ok = false;
 };
 

@@ -3,6 +3,7 @@
 // counts RunMainLoop and takes away platform::Flip, the PC window's scaling).
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "bench/quarn/scene_setup.h"
@@ -34,19 +35,21 @@ std::vector<platform::ScriptStep> WalkingRound(int frames) {
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 200;
-  if (frames <= 0 || !quarn_bench::OpenLargestLevel()) {
+  auto owned = std::make_unique<quarn::QuarnGame>();
+  quarn::QuarnGame& game = *owned;
+  if (frames <= 0 || !quarn_bench::OpenLargestLevel(game)) {
     std::fprintf(stderr, "usage: quarn_frame_count FRAMES (needs the game's data directory)\n");
     return 1;
   }
-  quarn_bench::StandNearMiddle();
-  quarn::game.screenState = quarn::Play;
+  quarn_bench::StandNearMiddle(game);
+  game.screenState = quarn::Play;
   platform::AddScript(WalkingRound(frames));
   platform::SetFrameHook([frames](SDL_Surface*, int frame) {
     if (frame >= frames) platform::RequestQuit();
   });
-  quarn::RunMainLoop();
-  const bool playing = quarn::game.screenState == quarn::Play;
+  quarn::RunMainLoop(game);
+  const bool playing = game.screenState == quarn::Play;
   std::printf("%d play frames, still playing: %s\n", platform::FramesShown(), playing ? "yes" : "no");
-  quarn_bench::CloseLevel();
+  quarn_bench::CloseLevel(game);
   return playing ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "quarn/maze_generator.h"
 #include "quarn/pictures.h"
@@ -10,16 +11,18 @@
 namespace {
 
 void BM_GenerateLevelN99(benchmark::State& state) {
-  quarn::game.forcedMazeSize = 99;
+  auto owned = std::make_unique<quarn::QuarnGame>();
+  quarn::QuarnGame& game = *owned;
+  game.forcedMazeSize = 99;
   std::srand(1);
   int level = 0;
   for (auto _ : state) {
-    quarn::game.level.levelInCycle = level % quarn::kBonusLevel + 1;
-    quarn::GenerateLevel();
-    benchmark::DoNotOptimize(quarn::game.drawList.data());
+    game.level.levelInCycle = level % quarn::kBonusLevel + 1;
+    quarn::GenerateLevel(game);
+    benchmark::DoNotOptimize(game.drawList.data());
     ++level;
   }
-  quarn::FreeGraphics();
+  quarn::FreeGraphics(game);
 }
 BENCHMARK(BM_GenerateLevelN99)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 // the instructions of GenerateLevel (see callgrind.sh).
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "quarn/maze_generator.h"
 #include "quarn/pictures.h"
@@ -9,15 +10,17 @@
 
 int main(int argc, char** argv) {
   const int levels = argc > 1 ? std::atoi(argv[1]) : 20;
-  quarn::game.forcedMazeSize = 99;
+  auto owned = std::make_unique<quarn::QuarnGame>();
+  quarn::QuarnGame& game = *owned;
+  game.forcedMazeSize = 99;
   std::srand(argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1u);
   long walls = 0;
   for (int i = 0; i < levels; ++i) {
-    quarn::game.level.levelInCycle = i % quarn::kBonusLevel + 1;
-    quarn::GenerateLevel();
-    walls += static_cast<long>(quarn::game.drawList.size());
+    game.level.levelInCycle = i % quarn::kBonusLevel + 1;
+    quarn::GenerateLevel(game);
+    walls += static_cast<long>(game.drawList.size());
   }
-  quarn::FreeGraphics();
+  quarn::FreeGraphics(game);
   std::printf("%d levels of N = 99, %ld draw objects in all\n", levels, walls);
   return 0;
 }

@@ -4,20 +4,24 @@
 #include "quarn/scene.h"
 #include "bench/quarn/scene_setup.h"
 
+#include <memory>
+
 namespace {
 
 void BM_DrawSceneN99(benchmark::State& state) {
-  if (!quarn_bench::OpenLargestLevel()) {
+  auto owned = std::make_unique<quarn::QuarnGame>();
+  quarn::QuarnGame& game = *owned;
+  if (!quarn_bench::OpenLargestLevel(game)) {
     state.SkipWithError("no display");
     return;
   }
   for (auto _ : state) {
-    SDL_FillRect(quarn::game.screen, nullptr, 0);
-    quarn::DrawScene();
+    SDL_FillRect(game.screen, nullptr, 0);
+    quarn::DrawScene(game);
     benchmark::ClobberMemory();
   }
-  state.counters["drawList"] = static_cast<double>(quarn::game.drawList.size());
-  quarn_bench::CloseLevel();
+  state.counters["drawList"] = static_cast<double>(game.drawList.size());
+  quarn_bench::CloseLevel(game);
 }
 BENCHMARK(BM_DrawSceneN99)->Unit(benchmark::kMicrosecond);
 

@@ -5,16 +5,20 @@
 #include "quarn/scene.h"
 #include "bench/quarn/scene_setup.h"
 
+#include <memory>
+
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 20;
-  if (frames <= 0 || !quarn_bench::OpenLargestLevel()) {
+  auto owned = std::make_unique<quarn::QuarnGame>();
+  quarn::QuarnGame& game = *owned;
+  if (frames <= 0 || !quarn_bench::OpenLargestLevel(game)) {
     std::fprintf(stderr, "usage: quarn_scene_count FRAMES (needs the game's data directory)\n");
     return 1;
   }
   for (int i = 0; i < frames; ++i) {
-    SDL_FillRect(quarn::game.screen, nullptr, 0);
-    quarn::DrawScene();
+    SDL_FillRect(game.screen, nullptr, 0);
+    quarn::DrawScene(game);
   }
-  quarn_bench::CloseLevel();
+  quarn_bench::CloseLevel(game);
   return 0;
 }

@@ -19,7 +19,7 @@
 namespace quarn_bench {
 
 // Opens everything in the game's data directory; false when the display cannot be opened.
-inline bool OpenLargestLevel() {
+inline bool OpenLargestLevel(quarn::QuarnGame& g) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (chdir(QUARN_DATA_DIR) != 0) return false;
@@ -28,20 +28,20 @@ inline bool OpenLargestLevel() {
   o.scale = 1;
   platform::Configure(o);
   if (!platform::Start(platform::Sound::Optional)) return false;
-  quarn::QuarnGame& g = quarn::game;
   g.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
   if (!g.screen) return false;
   g.joystick = platform::OpenPad(0);
   TTF_Init();
   g.font = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
-  quarn::languageCatalog.LoadPack(0);
-  quarn::LoadGraphics();
+  g.catalog.ScanPacks();
+  g.catalog.LoadPack(0);
+  quarn::LoadGraphics(g);
   g.wallSetCount = quarn::CountWallSets();
   g.recordsTable = quarn::DefaultRecordsTable();
   std::srand(1);
   g.forcedMazeSize = 99;
   g.level.levelInCycle = 0;
-  quarn::StartNextLevel();
+  quarn::StartNextLevel(g);
   // In the middle of the maze, where the view is fullest.
   g.player.x = 48 * quarn::kCellPixels;
   g.player.y = 48 * quarn::kCellPixels;
@@ -49,8 +49,7 @@ inline bool OpenLargestLevel() {
 }
 
 // Puts the player on the open cell nearest the middle of the maze (a walk can start from there).
-inline void StandNearMiddle() {
-  quarn::QuarnGame& g = quarn::game;
+inline void StandNearMiddle(quarn::QuarnGame& g) {
   const int middle = g.level.mazeSize / 2;
   for (int radius = 0; radius < middle; ++radius) {
     for (int x = middle - radius; x <= middle + radius; ++x) {
@@ -64,10 +63,10 @@ inline void StandNearMiddle() {
   }
 }
 
-inline void CloseLevel() {
-  quarn::FreeGraphics();
-  if (quarn::game.font) TTF_CloseFont(quarn::game.font);
-  quarn::game.font = nullptr;
+inline void CloseLevel(quarn::QuarnGame& g) {
+  quarn::FreeGraphics(g);
+  if (g.font) TTF_CloseFont(g.font);
+  g.font = nullptr;
   TTF_Quit();
   platform::Quit();
 }

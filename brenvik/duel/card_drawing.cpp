@@ -3,9 +3,10 @@
 #include <cctype>
 #include <cstdio>
 
-#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/duel/deck.h"
 #include "brenvik/duel/duel_input.h"
-#include "brenvik/frame.h"
+#include "brenvik/drawing.h"
+#include "brenvik/yes_no.h"
 #include "platform/platform.h"
 
 namespace {
@@ -21,9 +22,9 @@ constexpr int kFlipFrames = 5;
 constexpr Uint32 kFlipFrameMs = 50;
 }  // namespace
 
-void CCGTrumps::Text(int x, int y, const char* text) { DrawFontText(screen, font, x, y, text); }
+void Deck::Text(int x, int y, const char* text) { DrawFontText(screen, font, x, y, text); }
 
-void CCGTrumps::DrawCard(int x, int y, int card, int shown) {
+void Deck::DrawCard(int x, int y, int card, int shown) {
   if (card == -1) {
     BlitAt(cardBack, screen, x + kCardOffset, y + kCardOffset);
     return;
@@ -31,7 +32,7 @@ void CCGTrumps::DrawCard(int x, int y, int card, int shown) {
   if (card < 0 || card >= kCardCount) return;
   BlitAt(cardFront, screen, x + kCardOffset, y + kCardOffset);
   BlitPart(pictures[card], 0, 0, kPictureW, kPictureH, screen, x + kPictureX, y + kPictureY);
-  CCGCard c = cards[card];
+  Card c = cards[card];
   c.id[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(c.id[0])));
   Text(x + kIdX, y + kTitleY, c.id);
   Text(x + kNameX, y + kTitleY, c.shortName);
@@ -51,19 +52,19 @@ void CCGTrumps::DrawCard(int x, int y, int card, int shown) {
   }
 }
 
-void CCGTrumps::DrawHighlight(int x, int y, int category) {
+void Deck::DrawHighlight(int x, int y, int category) {
   if (category < 1 || category > 6) return;
   const int column = category <= 3 ? kLeftBoxX : kRightBoxX;
   BlitAt(highlightFrame, screen, x + column, y + kBoxY + kValueStep * ((category - 1) % 3));
 }
 
-void CCGTrumps::PaceFrame(Uint32 frameStart, Uint32 frameMs) { FlipAndWaitFrame(screen, frameStart, frameMs); }
+void Deck::PaceFrame(Uint32 frameStart, Uint32 frameMs) { FlipAndWaitFrame(screen, frameStart, frameMs); }
 
-void CCGTrumps::ShuffleAnimation(int x, int y, int cycles, Uint8 r, Uint8 g, Uint8 b) {
+void Deck::ShuffleAnimation(int x, int y, int cycles, Uint8 r, Uint8 g, Uint8 b) {
   int k = 0;
   for (int frame = 0; frame < cycles * kStackFrames; ++frame) {
     const Uint32 frameStart = platform::Ticks();
-    duel::DropPendingEvents();
+    platform::DrainEvents();
     k = k % kStackFrames + 1;
     SDL_Rect area{static_cast<Sint16>(x), static_cast<Sint16>(y), kStackW, kStackH};
     SDL_FillRect(screen, &area, SDL_MapRGB(screen->format, r, g, b));
@@ -72,19 +73,19 @@ void CCGTrumps::ShuffleAnimation(int x, int y, int cycles, Uint8 r, Uint8 g, Uin
   }
 }
 
-void CCGTrumps::FlipMiniCard(int x, int y, int direction, Uint8 r, Uint8 g, Uint8 b) {
+void Deck::FlipMiniCard(int x, int y, int direction, Uint8 r, Uint8 g, Uint8 b) {
   const int row = direction == 2 ? kMiniH : 0;
   for (int k = 1; k <= kFlipFrames; ++k) {
     const Uint32 frameStart = platform::Ticks();
-    duel::DropPendingEvents();
+    platform::DrainEvents();
     SDL_Rect area{static_cast<Sint16>(x), static_cast<Sint16>(y), kMiniW, kMiniH};
     SDL_FillRect(screen, &area, SDL_MapRGB(screen->format, r, g, b));
     BlitPart(flipStrip, kMiniW * (k - 1), row, kMiniW, kMiniH, screen, x, y);
     PaceFrame(frameStart, kFlipFrameMs);
   }
-  duel::DropPendingEvents();
+  platform::DrainEvents();
 }
 
-bool CCGTrumps::AskYesNo(const char* question) {
+bool Deck::AskYesNo(const char* question) {
   return RunYesNo(screen, font, cursorImage, dialogBox, question, nullptr);
 }

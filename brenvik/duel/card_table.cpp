@@ -1,5 +1,5 @@
 // The 32 cards of the rally deck, in deck order.
-#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/duel/deck.h"
 
 #include <cstring>
 
@@ -17,7 +17,7 @@ struct CardRow {
 
 // id, short name, long name, top speed, acceleration, power, cubic capacity, cylinders, rpm,
 // tie-break, CPU choices
-constexpr CardRow kCardRows[CCGTrumps::kCardCount] = {
+constexpr CardRow kCardRows[Deck::kCardCount] = {
     {"a1", "Y-raid PMW",  "Y-raid PMW X5 Rallye Raid",  195, 4.8, 271, 2926, 6, 4000, 32, {2, 5, 4, 6, 3, 1}},
     {"a2", "Schl. Vord",  "Schl. Vord Buggy Raid X202", 180, 5.0, 260, 3000, 6, 6500, 31, {2, 6, 5, 4, 3, 1}},
     {"a3", "Missan T1",   "Missan T1",                  190, 6.5, 185, 2199, 6, 5900, 30, {6, 5, 1, 2, 4, 3}},
@@ -54,11 +54,11 @@ constexpr CardRow kCardRows[CCGTrumps::kCardCount] = {
 
 }  // namespace
 
-void CCGTrumps::FillCardTable() {
+void Deck::FillCardTable() {
   for (int i = 0; i < kCardCount; ++i) {
     const CardRow& row = kCardRows[i];
-    CCGCard& card = cards[i];
-    card = CCGCard{};
+    Card& card = cards[i];
+    card = Card{};
     std::strncpy(card.id, row.id, sizeof card.id - 1);
     std::strncpy(card.shortName, row.shortName, sizeof card.shortName - 1);
     std::strncpy(card.longName, row.longName, sizeof card.longName - 1);

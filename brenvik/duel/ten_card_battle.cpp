@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/duel/deck.h"
 #include "brenvik/duel/duel_input.h"
-#include "brenvik/frame.h"
+#include "brenvik/drawing.h"
 #include "platform/platform.h"
 
 namespace {
@@ -30,7 +30,7 @@ constexpr Uint32 kBeforeStackMoveMs = 500, kAfterStackMoveMs = 1000;
 
 class TenCardBattle {
  public:
-  explicit TenCardBattle(CCGTrumps& deck) : deck_(deck) {}
+  explicit TenCardBattle(Deck& deck) : deck_(deck) {}
   void Run();
 
  private:
@@ -38,10 +38,10 @@ class TenCardBattle {
   void TurnPlayerCards();
   void DrawTable() {
     BlitAt(deck_.tableBackground, deck_.screen, 0, 0);
-    BlitPart(deck_.stackStrip, 0, 0, CCGTrumps::kStackW, CCGTrumps::kStackH, deck_.screen, kStackX, stackY_);
+    BlitPart(deck_.stackStrip, 0, 0, Deck::kStackW, Deck::kStackH, deck_.screen, kStackX, stackY_);
   }
   void DrawSlot(int k, int x, int y) {
-    constexpr int w = CCGTrumps::kMiniW, h = CCGTrumps::kMiniH;
+    constexpr int w = Deck::kMiniW, h = Deck::kMiniH;
     BlitPart(deck_.miniCards, w * (slots_[k].face - 1), 0, w, h, deck_.screen, x, y);
   }
   void DrawSlotsAtTargets(int first, int end) {
@@ -67,7 +67,7 @@ class TenCardBattle {
     deck_.ShuffleAnimation(kStackX, y, kShuffleCycles, duel::kTableRed, duel::kTableGreen, duel::kTableBlue);
   }
 
-  CCGTrumps& deck_;
+  Deck& deck_;
   TenCardEntry entries_[kTenCardEntries];
   TenCardSlot slots_[kTenCardEntries] = {};
   int16_t playerPoints_ = 0, otherPoints_ = 0;
@@ -129,7 +129,7 @@ void TenCardBattle::Deal(int first, int end) {
     TenCardSlot& slot = slots_[k];
     for (;;) {
       const Uint32 frameStart = platform::Ticks();
-      duel::DropPendingEvents();
+      platform::DrainEvents();
       ShowTable(k);
       slot.movingX += speed;
       if (slot.movingX >= slot.targetX) {
@@ -162,11 +162,11 @@ void TenCardBattle::ChooseCategory(int k) {
     SDL_Event e;
     while (platform::PollEvent(&e)) {
       if (chosen) continue;
-      if (duel::IsUp(e)) {
+      if (IsUp(e)) {
         category = duel::PreviousCategory(category);
-      } else if (duel::IsDown(e)) {
+      } else if (IsDown(e)) {
         category = duel::NextCategory(category);
-      } else if (duel::IsSelect(e)) {
+      } else if (IsSelect(e)) {
         entries_[k].category = category;
         chosen = true;
       }
@@ -188,7 +188,7 @@ void TenCardBattle::ComparePairing(int k) {
   for (;;) {
     SDL_Event e;
     while (platform::PollEvent(&e)) {
-      if (duel::IsSelect(e)) next = true;
+      if (IsSelect(e)) next = true;
     }
     deck_.DrawCard(kPlayerCardX, kBigCardY, mine.card, kAllValues);
     deck_.DrawCard(kOtherCardX, kBigCardY, other.card, kAllValues);
@@ -219,7 +219,7 @@ void TenCardBattle::PlayOtherCards() {
   platform::Delay(kBeforeStackMoveMs);
   while (stackY_ < kStackBottomY) {
     const Uint32 frameStart = platform::Ticks();
-    duel::DropPendingEvents();
+    platform::DrainEvents();
     stackY_ += kStackStepY;
     ShowTable(kTenCardHand);
     deck_.PaceFrame(frameStart, frameMs_);
@@ -273,7 +273,7 @@ void DrawTenCards(TenCardEntry (&entries)[kTenCardEntries]) {
   for (TenCardEntry& entry : entries) entry = TenCardEntry{};
   for (TenCardEntry& entry : entries) {
     for (;;) {
-      const int32_t r = std::rand() % CCGTrumps::kCardCount;
+      const int32_t r = std::rand() % Deck::kCardCount;
       bool clash = false;
       for (const TenCardEntry& other : entries) clash = clash || other.card == r;
       if (clash) continue;
@@ -293,7 +293,7 @@ void FormatTenCardResult(char* out, size_t size, int16_t playerPoints, int16_t o
   }
 }
 
-void CCGTrumps::ScoreBattle(int category, int playerCard, int otherCard, int16_t& playerPoints,
+void Deck::ScoreBattle(int category, int playerCard, int otherCard, int16_t& playerPoints,
                             int16_t& otherPoints) const {
   if (CompareCards(category, playerCard, otherCard)) {
     ++playerPoints;
@@ -302,7 +302,7 @@ void CCGTrumps::ScoreBattle(int category, int playerCard, int otherCard, int16_t
   }
 }
 
-void CCGTrumps::PlayTenCardBattle() {
+void Deck::PlayTenCardBattle() {
   TenCardBattle game(*this);
   game.Run();
 }

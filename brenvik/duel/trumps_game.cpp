@@ -4,15 +4,15 @@
 #include <cstdlib>
 #include <utility>
 
-#include "brenvik/duel/ccg_hand.h"
-#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/duel/hand.h"
+#include "brenvik/duel/deck.h"
 #include "brenvik/duel/duel_input.h"
-#include "brenvik/frame.h"
+#include "brenvik/drawing.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr int kHandSize = CCGTrumps::kCardCount / 2;
+constexpr int kHandSize = Deck::kCardCount / 2;
 constexpr int kShuffleSwaps = 500;
 constexpr int kShuffleCycles = 4;
 constexpr Uint32 kAfterShuffleMs = 250;
@@ -33,7 +33,7 @@ enum Turn { kPlayerTurn = 0, kCpuTurn = 1 };
 // One game's state; the hands free their cards when it ends, however it ends.
 class TrumpsGame {
  public:
-  explicit TrumpsGame(CCGTrumps& deck) : deck_(deck) {}
+  explicit TrumpsGame(Deck& deck) : deck_(deck) {}
   void Run();
 
  private:
@@ -48,8 +48,8 @@ class TrumpsGame {
   void PlayCpuTurn();
   void EndScreen();
 
-  CCGTrumps& deck_;
-  CCGHand player_, cpu_;
+  Deck& deck_;
+  Hand player_, cpu_;
   int turn_ = kPlayerTurn;
   int selected_ = 1;
   bool selectRequest_ = false;
@@ -61,11 +61,11 @@ class TrumpsGame {
 void TrumpsGame::HandleEvents() {
   SDL_Event e;
   while (platform::PollEvent(&e)) {
-    if (duel::IsUp(e)) {
+    if (IsUp(e)) {
       selected_ = duel::PreviousCategory(selected_);
-    } else if (duel::IsDown(e)) {
+    } else if (IsDown(e)) {
       selected_ = duel::NextCategory(selected_);
-    } else if (duel::IsSelect(e)) {
+    } else if (IsSelect(e)) {
       selectRequest_ = true;
     } else if (IsButtonDown(e, platform::kStart) || IsKeyDown(e, SDLK_RETURN)) {
       if (deck_.AskYesNo("Do you want to leave the game?")) leave_ = true;
@@ -77,8 +77,8 @@ void TrumpsGame::HandleEvents() {
 
 void TrumpsGame::DrawTable() {
   BlitAt(deck_.tableBackground, deck_.screen, 0, 0);
-  BlitPart(deck_.stackStrip, 0, 0, CCGTrumps::kStackW, CCGTrumps::kStackH, deck_.screen, kCpuStackX, kStackY);
-  BlitPart(deck_.stackStrip, 0, 0, CCGTrumps::kStackW, CCGTrumps::kStackH, deck_.screen, kPlayerStackX, kStackY);
+  BlitPart(deck_.stackStrip, 0, 0, Deck::kStackW, Deck::kStackH, deck_.screen, kCpuStackX, kStackY);
+  BlitPart(deck_.stackStrip, 0, 0, Deck::kStackW, Deck::kStackH, deck_.screen, kPlayerStackX, kStackY);
 }
 
 void TrumpsGame::DrawCounts() {
@@ -99,8 +99,8 @@ void TrumpsGame::DrawShowdown(int category) {
 void TrumpsGame::ResolveBattle(int category) {
   const bool playerWins = deck_.CompareCards(category, player_.Current(), cpu_.Current());
   Status(playerWins ? "You won" : "Cpu won");
-  CCGHand& winner = playerWins ? player_ : cpu_;
-  CCGHand& loser = playerWins ? cpu_ : player_;
+  Hand& winner = playerWins ? player_ : cpu_;
+  Hand& loser = playerWins ? cpu_ : player_;
   winner.InsertBeforeCursor(loser.Current());
   loser.EraseCursor();
   if (loser.Count() <= deck_.minCards) gameOver_ = true;
@@ -136,7 +136,7 @@ void TrumpsGame::Run() {
   last_ = platform::Ticks();
   turn_ = deck_.ShuffleDeal();
   for (int i = 0; i < kHandSize; ++i) player_.PushBack(deck_.dealOrder[i]);
-  for (int i = kHandSize; i < CCGTrumps::kCardCount; ++i) cpu_.PushBack(deck_.dealOrder[i]);
+  for (int i = kHandSize; i < Deck::kCardCount; ++i) cpu_.PushBack(deck_.dealOrder[i]);
 
   DrawTable();
   deck_.ShuffleAnimation(kCpuStackX, kStackY, kShuffleCycles, duel::kTableRed, duel::kTableGreen, duel::kTableBlue);
@@ -180,7 +180,7 @@ void TrumpsGame::Run() {
 
 }  // namespace
 
-int CCGTrumps::ShuffleDeal() {
+int Deck::ShuffleDeal() {
   const int turn = std::rand() & 1;
   for (int i = 0; i < kCardCount; ++i) dealOrder[i] = i;
   for (int n = 0; n < kShuffleSwaps; ++n) {
@@ -191,7 +191,7 @@ int CCGTrumps::ShuffleDeal() {
   return turn;
 }
 
-void CCGTrumps::PlayTrumps() {
+void Deck::PlayTrumps() {
   TrumpsGame game(*this);
   game.Run();
 }

@@ -11,8 +11,6 @@
 
 namespace quarn {
 
-LanguageCatalog languageCatalog;
-
 namespace {
 
 constexpr char kMarker = '@';
@@ -55,8 +53,6 @@ int TextNumber(const std::string& keyWord) {
   return static_cast<int>(value);
 }
 
-LanguageCatalog::LanguageCatalog() { ScanPacks(); }
-
 void LanguageCatalog::ScanPacks() {
   DIR* dir = opendir(kPackDir);
   if (!dir) return;
@@ -69,6 +65,10 @@ void LanguageCatalog::ScanPacks() {
     packs_.push_back(pack);
   }
   closedir(dir);
+  // Numbered in file-name order, not the directory's: a new pack never renumbers the others in a
+  // way that depends on the file system, and "quarn.cfg" keeps naming the same pack.
+  std::sort(packs_.begin(), packs_.end(),
+            [](const LanguagePack& a, const LanguagePack& b) { return a.fileName < b.fileName; });
 }
 
 // A pack without the wanted header line gets an empty string.

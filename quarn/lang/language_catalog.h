@@ -30,9 +30,9 @@ int TextNumber(const std::string& keyWord);
 
 class LanguageCatalog {
  public:
-  // Scans "./lang" (the pack list never changes afterwards); no pack is loaded yet.
-  LanguageCatalog();
-
+  // Lists the packs of "./lang", numbered in file-name order; called once, at start-up. No pack
+  // is loaded yet.
+  void ScanPacks();
   // Loads the texts of pack `index`; an index out of range or a pack that cannot be opened
   // changes nothing. When the texts in force then hold no text at all, those of the first pack
   // that has some are used instead (the current pack stays).
@@ -45,7 +45,6 @@ class LanguageCatalog {
   const char* PackAuthor(int index) const;
 
  private:
-  void ScanPacks();
   static std::string ReadPackHeader(const std::string& fileName, const std::string& keyWord);
   // The texts of pack `index`; false when its file cannot be opened.
   bool ReadTexts(int index, std::vector<std::string>& texts) const;
@@ -56,7 +55,5 @@ class LanguageCatalog {
   std::vector<LanguagePack> packs_;
   std::vector<std::string> texts_;
 };
-
-extern LanguageCatalog languageCatalog;
 
 }  // namespace quarn

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/duel/deck.h"
 #include "tests/brenvik/fixture.h"
 
 namespace {
@@ -27,12 +27,13 @@ class BrenvikCardDrawingTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    deck = new CCGTrumps(game.screen);
+    deck = new Deck(game.screen, game.pictures);
     ClearScreen(game.screen, 0, 0, 0);
   }
   void TearDown() override {
     platform::SetFrameHook(nullptr);
     delete deck;
+    BrenvikGameTest::TearDown();
   }
   bool Shown(const std::string& text, int x, int y) { return TextShown(game.screen, deck->font, text, x, y); }
   // Whether the screen region shows the source region pixel for pixel (at display precision);
@@ -48,7 +49,7 @@ class BrenvikCardDrawingTest : public BrenvikGameTest {
     }
     return true;
   }
-  CCGTrumps* deck = nullptr;
+  Deck* deck = nullptr;
 };
 
 struct ValueText {

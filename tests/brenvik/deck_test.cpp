@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/duel/deck.h"
 #include "tests/brenvik/fixture.h"
 
 namespace {
@@ -60,8 +60,8 @@ const ExpectedCard kExpected[32] = {
     {31, "h4", "OSPI",        "OSPI",                       220, 5.2, 330, 2198, 4, 6300,  1, {6, 3, 2, 5, 1, 3}},
 };
 
-int IndexOf(const CCGTrumps& deck, const char* id) {
-  for (int i = 0; i < CCGTrumps::kCardCount; ++i) {
+int IndexOf(const Deck& deck, const char* id) {
+  for (int i = 0; i < Deck::kCardCount; ++i) {
     if (std::strcmp(deck.cards[i].id, id) == 0) return i;
   }
   return -1;
@@ -71,16 +71,19 @@ class BrenvikDeckTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    deck = new CCGTrumps(game.screen);
+    deck = new Deck(game.screen, game.pictures);
   }
-  void TearDown() override { delete deck; }
-  CCGTrumps* deck = nullptr;
+  void TearDown() override {
+    delete deck;
+    BrenvikGameTest::TearDown();
+  }
+  Deck* deck = nullptr;
 };
 
 TEST_F(BrenvikDeckTest, CardTableHoldsTheThirtyTwoCardsInOrder) {
   for (const ExpectedCard& e : kExpected) {
     SCOPED_TRACE(e.id);
-    const CCGCard& c = deck->cards[e.index];
+    const Card& c = deck->cards[e.index];
     EXPECT_STREQ(c.id, e.id);
     EXPECT_STREQ(c.shortName, e.shortName);
     EXPECT_STREQ(c.longName, e.longName);
@@ -125,7 +128,7 @@ TEST_F(BrenvikDeckTest, EmbeddedPicturesCarryTheirColourKeys) {
 }
 
 TEST_F(BrenvikDeckTest, EveryCardPictureIsLoadedInTheDisplayFormat) {
-  for (int i = 0; i < CCGTrumps::kCardCount; ++i) {
+  for (int i = 0; i < Deck::kCardCount; ++i) {
     SCOPED_TRACE(deck->cards[i].id);
     ASSERT_NE(deck->pictures[i], nullptr);
     EXPECT_GE(deck->pictures[i]->w, 117);
@@ -173,8 +176,8 @@ TEST_F(BrenvikDeckTest, IdenticalPairsAreSeparatedOnlyByTieBreak) {
 
 TEST_F(BrenvikDeckTest, ExactlyOneCardWinsEveryComparison) {
   for (int category = 0; category <= 7; ++category) {
-    for (int a = 0; a < CCGTrumps::kCardCount; ++a) {
-      for (int b = 0; b < CCGTrumps::kCardCount; ++b) {
+    for (int a = 0; a < Deck::kCardCount; ++a) {
+      for (int b = 0; b < Deck::kCardCount; ++b) {
         if (a == b) continue;
         ASSERT_NE(deck->CompareCards(category, a, b), deck->CompareCards(category, b, a))
             << a << " " << b << " " << category;
@@ -184,21 +187,21 @@ TEST_F(BrenvikDeckTest, ExactlyOneCardWinsEveryComparison) {
 }
 
 TEST(BrenvikDeck, ValuesAreComparedAsSixteenBitNumbers) {
-  CCGCard big{}, small{};
+  Card big{}, small{};
   big.tieBreak = 1;
   small.tieBreak = 2;
   big.topSpeed = 40000;  // -25536 as a 16-bit number
   small.topSpeed = 1000;
-  EXPECT_TRUE(CCGTrumps::CompareCards(1, small, big));
+  EXPECT_TRUE(Deck::CompareCards(1, small, big));
   big.rpm = 65536 + 7000;  // 7000 once cut to 16 bits
   small.rpm = 6000;
-  EXPECT_TRUE(CCGTrumps::CompareCards(6, big, small));
+  EXPECT_TRUE(Deck::CompareCards(6, big, small));
 }
 
 TEST_F(BrenvikGameTest, MissingCardPicturesAreNamedAndLeaveAnEmptyWindow) {
   brenvik_test::ScratchDir dir;  // no gfx/cards here
   testing::internal::CaptureStderr();
-  CCGTrumps deck(game.screen);
+  Deck deck(game.screen, game.pictures);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("gfx/cards/a1.png"), std::string::npos) << err;
   EXPECT_NE(err.find("gfx/cards/e1.png"), std::string::npos) << err;

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "brenvik/duel/ccg_hand.h"
+#include "brenvik/duel/hand.h"
 
 namespace {
 
-std::vector<int32_t> CardsOf(const CCGHand& hand) {
+std::vector<int32_t> CardsOf(const Hand& hand) {
   std::vector<int32_t> cards(static_cast<size_t>(hand.Count()));
   const int n = hand.Cards(cards.data(), hand.Count());
   EXPECT_EQ(n, hand.Count());
@@ -20,14 +20,14 @@ std::vector<int32_t> Range(int32_t first, int32_t end) {
   return cards;
 }
 
-void Fill(CCGHand& hand, int32_t first, int32_t end) {
+void Fill(Hand& hand, int32_t first, int32_t end) {
   for (int32_t c = first; c < end; ++c) hand.PushBack(c);
 }
 
 // Player p0..p15 (cards 0..15) beats CPU c0..c15 (cards 16..31): the taken card goes in just
 // before the player's card, and play goes on two cards further down each hand.
 TEST(BrenvikDuelHandTest, AWonBattleMovesTheCardAndBothHandsStepBack) {
-  CCGHand player, cpu;
+  Hand player, cpu;
   Fill(player, 0, 16);
   Fill(cpu, 16, 32);
   ASSERT_EQ(player.Current(), 15);  // play starts at the tail
@@ -52,7 +52,7 @@ TEST(BrenvikDuelHandTest, AWonBattleMovesTheCardAndBothHandsStepBack) {
 }
 
 TEST(BrenvikDuelHandTest, TheHeadWrapsRoundToTheTail) {
-  CCGHand hand;
+  Hand hand;
   Fill(hand, 0, 3);
   for (int32_t expected : {1, 0, 2, 1}) {
     hand.StepBack();
@@ -66,7 +66,7 @@ TEST(BrenvikDuelHandTest, TheHeadWrapsRoundToTheTail) {
 }
 
 TEST(BrenvikDuelHandTest, LosingACardInTheMiddleOrAtTheHeadMovesToTheNextCard) {
-  CCGHand hand;
+  Hand hand;
   Fill(hand, 0, 4);
   hand.StepBack();
   hand.StepBack();  // card 1

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/duel/deck.h"
 #include "brenvik/duel/duel_launcher.h"
+#include "brenvik/duel_entry.h"
 #include "tests/brenvik/fixture.h"
 
 namespace {
@@ -27,7 +28,10 @@ using brenvik_test::PressKey;
 
 class BrenvikDuelLauncherTest : public BrenvikGameTest {
  protected:
-  void TearDown() override { platform::SetFrameHook(nullptr); }
+  void TearDown() override {
+    platform::SetFrameHook(nullptr);
+    BrenvikGameTest::TearDown();
+  }
   bool Shown(const std::string& text, int x, int y) { return TextShown(game.screen, game.font, text, x, y); }
 };
 
@@ -39,8 +43,8 @@ TEST_F(BrenvikDuelLauncherTest, OnlyKindsOneAndTwoWithTheDeckPlay) {
   const Case cases[] = {{1, 0}, {2, 0}, {0, 1}, {3, 1}, {-1, 1}};
   for (const Case& c : cases) {
     game.save.ownsDeck = c.ownsDeck;
-    const CCGSaveState before = game.save;
-    StartDuel(&game, c.kind);
+    const SaveState before = game.save;
+    PlayingDuelEntry().startDuel(&game, c.kind);
     EXPECT_EQ(platform::FramesShown(), 0) << "kind " << c.kind << " deck " << int(c.ownsDeck);
     EXPECT_EQ(std::memcmp(&before, &game.save, sizeof before), 0);
   }
@@ -50,7 +54,7 @@ TEST_F(BrenvikDuelLauncherTest, OnlyKindsOneAndTwoWithTheDeckPlay) {
 TEST_F(BrenvikDuelLauncherTest, EachKindPlaysItsGameOnceAndReturns) {
   game.save.ownsDeck = 1;
   game.save.money = 12.5;
-  const CCGSaveState before = game.save;
+  const SaveState before = game.save;
   for (int kind : {2, 1}) {
     platform::Configure(platform::CurrentOptions());
     bool trumpsStatus = false, tenCardResult = false;
@@ -64,7 +68,7 @@ TEST_F(BrenvikDuelLauncherTest, EachKindPlaysItsGameOnceAndReturns) {
       if (kind == 2) platform::PushQuit();
       if (kind == 1) Press(platform::kB);
     });
-    StartDuel(&game, kind);
+    PlayingDuelEntry().startDuel(&game, kind);
     EXPECT_GT(platform::FramesShown(), 0) << kind;
     EXPECT_EQ(trumpsStatus, kind == 2);
     EXPECT_EQ(tenCardResult, kind == 1);
@@ -76,7 +80,7 @@ TEST_F(BrenvikDuelLauncherTest, EachKindPlaysItsGameOnceAndReturns) {
 // later duel started elsewhere still shows them.
 TEST_F(BrenvikDuelLauncherTest, TheFirstCallBuildsTheDeckEvenWithoutPlaying) {
   game.save.ownsDeck = 0;
-  StartDuel(&game, 2);
+  PlayingDuelEntry().startDuel(&game, 2);
   ScratchDir elsewhere;  // no gfx/cards here
   game.save.ownsDeck = 1;
   std::set<Uint32> colours;
@@ -91,7 +95,7 @@ TEST_F(BrenvikDuelLauncherTest, TheFirstCallBuildsTheDeckEvenWithoutPlaying) {
     }
     platform::PushQuit();
   });
-  StartDuel(&game, 2);
+  PlayingDuelEntry().startDuel(&game, 2);
   EXPECT_GT(colours.size(), 4u) << "the picture window shows a picture";
 }
 
@@ -141,7 +145,7 @@ TEST_F(BrenvikDuelLauncherTest, TheViewerBrowsesTheDeckAndStopsAtBothEnds) {
       Press(platform::kY);
     }
   });
-  DeckViewer(&game);
+  PlayingDuelEntry().deckViewer(&game);
   EXPECT_EQ(step, steps.size());
   EXPECT_EQ(platform::FramesShown(), static_cast<int>(steps.size()) + 1);
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
@@ -165,7 +169,7 @@ TEST_F(BrenvikDuelLauncherTest, YReturnQuitOrBackCloseTheViewerAfterOneMoreFrame
       if (frame == 1) c.press();
       if (frame == 10) Press(platform::kY);  // a viewer left open fails below
     });
-    DeckViewer(&game);
+    PlayingDuelEntry().deckViewer(&game);
     EXPECT_EQ(platform::FramesShown(), 2) << c.name;
   }
   // Every visit starts afresh on the first card.
@@ -175,13 +179,13 @@ TEST_F(BrenvikDuelLauncherTest, YReturnQuitOrBackCloseTheViewerAfterOneMoreFrame
     firstCard = Shown("01 of 32", 245, 220);
     Press(platform::kY);
   });
-  DeckViewer(&game);
+  PlayingDuelEntry().deckViewer(&game);
   EXPECT_TRUE(firstCard);
 }
 
 TEST_F(BrenvikDuelLauncherTest, KeySInTheViewerWritesTheNextScreenshot) {
   platform::PushButton(platform::kY, true);
-  DeckViewer(&game);  // builds the viewer's deck where the card pictures are
+  PlayingDuelEntry().deckViewer(&game);  // builds the viewer's deck where the card pictures are
   ScratchDir scratch;
   platform::Configure(platform::CurrentOptions());
   platform::SetFrameHook([&](SDL_Surface*, int frame) {
@@ -190,7 +194,7 @@ TEST_F(BrenvikDuelLauncherTest, KeySInTheViewerWritesTheNextScreenshot) {
     if (frame == 3) Press(platform::kY);
   });
   testing::internal::CaptureStdout();
-  DeckViewer(&game);
+  PlayingDuelEntry().deckViewer(&game);
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out, "screen1.bmp saved!\nscreen2.bmp saved!\n");
   EXPECT_TRUE(std::filesystem::exists("screen1.bmp"));

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/duel/deck.h"
 #include "tests/brenvik/fixture.h"
 #include "brenvik/duel/ten_card_battle.h"
 
@@ -78,11 +78,12 @@ class BrenvikDuelTenCardTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    deck = new CCGTrumps(game.screen);
+    deck = new Deck(game.screen, game.pictures);
   }
   void TearDown() override {
     platform::SetFrameHook(nullptr);
     delete deck;
+    BrenvikGameTest::TearDown();
   }
 
   bool Shown(const std::string& text, int x, int y) { return TextShown(game.screen, deck->font, text, x, y); }
@@ -137,7 +138,7 @@ class BrenvikDuelTenCardTest : public BrenvikGameTest {
     return 1;
   }
 
-  CCGTrumps* deck = nullptr;
+  Deck* deck = nullptr;
 };
 
 TEST_F(BrenvikDuelTenCardTest, ScoreBattleGivesThePointToTheWinningCard) {
@@ -156,7 +157,7 @@ TEST_F(BrenvikDuelTenCardTest, ScoreBattleGivesThePointToTheWinningCard) {
       {3, "h2", "e1", false},
   };
   auto index = [&](const char* id) {
-    for (int i = 0; i < CCGTrumps::kCardCount; ++i) {
+    for (int i = 0; i < Deck::kCardCount; ++i) {
       if (std::string(deck->cards[i].id) == id) return i;
     }
     ADD_FAILURE() << id;

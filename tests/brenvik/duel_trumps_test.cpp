@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "brenvik/duel/ccg_trumps.h"
+#include "brenvik/duel/deck.h"
 #include "tests/brenvik/fixture.h"
 
 namespace {
@@ -54,12 +54,13 @@ class BrenvikDuelTrumpsTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    deck = new CCGTrumps(game.screen);
+    deck = new Deck(game.screen, game.pictures);
     red = PixelAt(deck->highlightFrame, 0, 0);
   }
   void TearDown() override {
     platform::SetFrameHook(nullptr);
     delete deck;
+    BrenvikGameTest::TearDown();
   }
 
   bool Shown(const std::string& text, int x, int y) { return TextShown(game.screen, deck->font, text, x, y); }
@@ -90,7 +91,7 @@ class BrenvikDuelTrumpsTest : public BrenvikGameTest {
 
   int CardAt(int x) {
     std::vector<std::string> ids;
-    for (const CCGCard& card : deck->cards) {
+    for (const Card& card : deck->cards) {
       std::string id = card.id;
       id[0] = static_cast<char>(id[0] - 'a' + 'A');
       ids.push_back(id);
@@ -100,7 +101,7 @@ class BrenvikDuelTrumpsTest : public BrenvikGameTest {
 
   int CountAt(int x) {
     std::vector<std::string> numbers;
-    for (int n = 0; n <= CCGTrumps::kCardCount; ++n) numbers.push_back(std::to_string(n));
+    for (int n = 0; n <= Deck::kCardCount; ++n) numbers.push_back(std::to_string(n));
     return Best(numbers, x, kTopY);
   }
 
@@ -170,7 +171,7 @@ class BrenvikDuelTrumpsTest : public BrenvikGameTest {
     return {1, 1};
   }
 
-  CCGTrumps* deck = nullptr;
+  Deck* deck = nullptr;
   SDL_Color red{};
 };
 

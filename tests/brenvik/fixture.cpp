@@ -17,8 +17,11 @@ int BrenvikGameTest::viewerVisits = 0;
 void BrenvikGameTest::SetUp() {
   duels.clear();
   viewerVisits = 0;
-  duelEntry.startDuel = [](CCGGame* g, int kind) { duels.push_back({kind, g->save.ownsDeck}); };
-  duelEntry.deckViewer = [](CCGGame*) { ++viewerVisits; };
+  game.duelEntry.startDuel = [](BrenvikGame* g, int kind) { duels.push_back({kind, g->save.ownsDeck}); };
+  game.duelEntry.deckViewer = [](BrenvikGame*) { ++viewerVisits; };
+  // The game reads its card pictures from its data directory, wherever the test was started.
+  previousDir_ = std::filesystem::current_path().string();
+  std::filesystem::current_path(BRENVIK_DATA_DIR);
   platform::Options o;
   o.virtualClock = true;
   o.scale = 1;
@@ -29,7 +32,7 @@ void BrenvikGameTest::SetUp() {
 
 void BrenvikGameTest::TearDown() {
   platform::SetFrameHook(nullptr);
-  duelEntry = DuelEntry{StartDuel, DeckViewer};
+  std::filesystem::current_path(previousDir_);
 }
 
 platform::ScriptStep ButtonAt(Uint32 frame, int button, bool down) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 #include "brenvik/duel_entry.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -27,9 +27,12 @@ class BrenvikGameTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  CCGGame game;
+  BrenvikGame game;
   static std::vector<DuelCall> duels;
   static int viewerVisits;
+
+ private:
+  std::string previousDir_;
 };
 
 // A press and release of a pad button, delivered after the given flip.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 #include "tests/brenvik/fixture.h"
 
 namespace {
@@ -28,7 +28,7 @@ class BrenvikMapEditorTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    editorBrush = 0;
+    game.editorBrush = 0;
     game.NewGame();
     game.InstallMap(100);
   }
@@ -47,10 +47,10 @@ TEST_F(BrenvikMapEditorTest, BrushStopsAtZeroButNotAbove) {
     steps.insert(steps.end(), tap.begin(), tap.end());
   }
   Script({steps, TapKey(3, SDLK_SPACE), TapKey(4, SDLK_e)});
-  const CCGCell before = game.cells[0][0];
+  const Cell before = game.cells[0][0];
   const std::string printed = RunEditor();
   EXPECT_EQ(printed, "e     = Exit Editor\nspace = draw tile\n");
-  EXPECT_EQ(editorBrush, 100);
+  EXPECT_EQ(game.editorBrush, 100);
   // 100 is no tile type: the code is stored, the cell keeps its stack.
   EXPECT_EQ(game.tileTypes[0][0], 100);
   EXPECT_EQ(game.cells[0][0].layerCount, before.layerCount);
@@ -64,7 +64,7 @@ TEST_F(BrenvikMapEditorTest, PickingATreeAndPlantingItElsewhere) {
   Script({TapKey(1, SDLK_s), {KeyAt(2, SDLK_DOWN, true), KeyAt(6, SDLK_DOWN, false)},
           {KeyAt(7, SDLK_RIGHT, true), KeyAt(8, SDLK_RIGHT, false)}, TapKey(9, SDLK_SPACE), TapKey(10, SDLK_e)});
   RunEditor();
-  EXPECT_EQ(editorBrush, 10);
+  EXPECT_EQ(game.editorBrush, 10);
   EXPECT_EQ(game.editorY, 4);
   EXPECT_EQ(game.editorX, 1);
   EXPECT_EQ(game.tileTypes[4][1], 10);
@@ -94,7 +94,7 @@ TEST_F(BrenvikMapEditorTest, TKeyDropsThePortalsUntilTheMapIsReloaded) {
   EXPECT_EQ(game.cells[5][9].portalMap, 0);
   game.save.playerX = 8;
   game.save.playerY = 5;
-  game.MovePlayer("right");
+  game.MovePlayer(Direction::Right);
   EXPECT_EQ(game.currentMap, 100);  // no way out
   game.InstallMap(game.currentMap);
   EXPECT_EQ(game.cells[5][9].portalMap, 102);

@@ -2,9 +2,10 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 #include "tests/brenvik/fixture.h"
 #include "brenvik/save_record.h"
 
@@ -20,13 +21,30 @@ using brenvik_test::TextWatch;
 
 TEST_F(BrenvikGameTest, TitleLoadGameStaysWithoutAFileAndEntersTheWorldWithOne) {
   ScratchDir dir;
-  // Down twice to Load Game; B finds no save.dat and the menu stays; Return closes nothing.
-  Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), {QuitAt(6)}});
-  EXPECT_FALSE(game.TitleMenu());
-  EXPECT_EQ(platform::FramesShown(), 6);
+  {
+    // Down twice to Load Game; B finds no save.dat: the menu stays and says so until the cursor
+    // moves. A damaged file says the same.
+    TextWatch watch(game.font, {{"Could not load game.", 12, 200}});
+    Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(6, platform::kUp),
+            {QuitAt(8)}});
+    EXPECT_FALSE(game.TitleMenu());
+    EXPECT_EQ(platform::FramesShown(), 8);
+    EXPECT_EQ(watch.Frames("Could not load game."), 3);  // frames 4, 5 and 6
+    EXPECT_FALSE(watch.OnLastFrame("Could not load game."));
+
+  }
+  {
+    std::ofstream("save.dat", std::ios::binary) << "short";
+    platform::Configure(platform::CurrentOptions());
+    TextWatch watch(game.font, {{"Could not load game.", 12, 200}});
+    Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), {QuitAt(5)}});
+    EXPECT_FALSE(game.TitleMenu());
+    EXPECT_TRUE(watch.OnLastFrame("Could not load game."));
+    std::filesystem::remove("save.dat");
+  }
 
   uint8_t bytes[kSaveRecordSize];
-  EncodeSaveRecord(CCGSaveState{2, 3, 106, 'u', 1, 0.1}, bytes);
+  EncodeSaveRecord(SaveState{2, 3, 106, 'u', 1, 0.1}, bytes);
   std::ofstream("save.dat", std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
   platform::Configure(platform::CurrentOptions());
   game.quitRequested = 1;

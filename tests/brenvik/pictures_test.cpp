@@ -2,7 +2,7 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 #include "brenvik/embedded_images.h"
 #include "tests/brenvik/fixture.h"
 

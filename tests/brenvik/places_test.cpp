@@ -3,7 +3,7 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 #include "tests/brenvik/fixture.h"
 
 namespace {

@@ -9,9 +9,11 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <string>
 #include <vector>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
+#include "platform/testing.h"
 #include "tests/brenvik/fixture.h"
 #include "brenvik/save_record.h"
 
@@ -35,7 +37,7 @@ void WriteFile(const char* name, const Bytes& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-Bytes Encode(const CCGSaveState& s) {
+Bytes Encode(const SaveState& s) {
   uint8_t bytes[kSaveRecordSize];
   EncodeSaveRecord(s, bytes);
   return Bytes(bytes, bytes + kSaveRecordSize);
@@ -50,10 +52,10 @@ TEST_F(BrenvikGameTest, SavingANewGameWritesTheDocumentedBytes) {
 }
 
 TEST(BrenvikSaveRecord, MoneyIsTwoLittleEndianWordsHighWordFirst) {
-  const CCGSaveState afterPurchase{9, 5, 105, 'l', 1, 10.0 - 9.9};
+  const SaveState afterPurchase{9, 5, 105, 'l', 1, 10.0 - 9.9};
   const Bytes bytes = Encode(afterPurchase);
   EXPECT_EQ(Bytes(bytes.begin() + 16, bytes.end()), (Bytes{0x99, 0x99, 0xB9, 0x3F, 0x80, 0x99, 0x99, 0x99}));
-  CCGSaveState read{};
+  SaveState read{};
   ASSERT_TRUE(DecodeSaveRecord(bytes.data(), bytes.size(), &read));
   EXPECT_EQ(read.playerX, 9);
   EXPECT_EQ(read.playerY, 5);
@@ -83,7 +85,7 @@ const DamagedCase kDamaged[] = {
 
 TEST_F(BrenvikGameTest, ShortOrDamagedSaveFilesAreRefusedAndChangeNothing) {
   ScratchDir dir;
-  const Bytes good = Encode(CCGSaveState{3, 4, 101, 'd', 1, 0.5});
+  const Bytes good = Encode(SaveState{3, 4, 101, 'd', 1, 0.5});
   for (const DamagedCase& c : kDamaged) {
     SCOPED_TRACE(c.name);
     Bytes bytes = good;
@@ -110,7 +112,7 @@ TEST_F(BrenvikGameTest, ShortOrDamagedSaveFilesAreRefusedAndChangeNothing) {
 TEST_F(BrenvikGameTest, LoadingRestoresThePlayerAndTheBuiltInMap) {
   ScratchDir dir;
   // The game reads the record in one 24-byte piece: anything after it is never looked at.
-  Bytes bytes = Encode(CCGSaveState{3, 4, 101, 'd', 1, 0.5});
+  Bytes bytes = Encode(SaveState{3, 4, 101, 'd', 1, 0.5});
   bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF});
   WriteFile("save.dat", bytes);
   game.NewGame();
@@ -136,6 +138,40 @@ TEST_F(BrenvikGameTest, ASaveThatCannotBeWrittenReportsFailure) {
   EXPECT_FALSE(game.SaveGame());
 }
 
+// Every step of the replacement that can fail: the old save stays byte for byte, no temporary
+// file is left beside it, and both menus say "Could not save game.".
+TEST_F(BrenvikGameTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
+  ScratchDir dir;
+  const Bytes old = Encode(SaveState{3, 4, 101, 'd', 1, 0.5});
+  const platform::ReplaceStep steps[] = {platform::ReplaceStep::Write, platform::ReplaceStep::Sync,
+                                         platform::ReplaceStep::Close, platform::ReplaceStep::Rename};
+  game.NewGame();
+  for (platform::ReplaceStep step : steps) {
+    SCOPED_TRACE(static_cast<int>(step));
+    WriteFile("save.dat", old);
+    platform::Configure(platform::CurrentOptions());
+    platform::SetReplaceFault(step);
+    TextWatch watch(game.font, {{"Could not save game.", 12, 208}});
+    // In-game menu: Down twice to Save, B, Yes; then Option, Save, Yes; Y and Y close both.
+    Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(4, platform::kB),
+            Tap(6, platform::kDown), Tap(7, platform::kB), Tap(8, platform::kDown), Tap(9, platform::kB),
+            Tap(10, platform::kB)});
+    int shown = 0;
+    platform::SetFrameHook([&](SDL_Surface* screen, int frame) {
+      shown += brenvik_test::TextShown(screen, game.font, "Could not save game.", 12, 208) ? 1 : 0;
+      if (frame == 12) brenvik_test::Press(platform::kY);
+      if (frame == 13) brenvik_test::Press(platform::kY);
+    });
+    game.GameMenu();
+    platform::SetReplaceFault(platform::ReplaceStep::None);
+    EXPECT_GE(shown, 4);  // after the in-game menu's save and after the option menu's
+    EXPECT_EQ(ReadFile("save.dat"), old);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"save.dat"});
+  }
+}
+
 class BrenvikOptionMenuTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
@@ -156,7 +192,7 @@ TEST_F(BrenvikOptionMenuTest, SaveThenLoadReportsOnTheStatusLineAndMovingClearsI
   game.save.playerX = 7;
   game.OptionMenu();
   const Bytes saved = ReadFile("save.dat");
-  CCGSaveState read{};
+  SaveState read{};
   ASSERT_TRUE(DecodeSaveRecord(saved.data(), saved.size(), &read));
   EXPECT_EQ(read.playerX, 7);
   EXPECT_EQ(watch.Frames("Game saved."), 2);      // frames 4 and 5

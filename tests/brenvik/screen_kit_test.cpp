@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <string>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 #include "tests/brenvik/fixture.h"
 
 namespace {
@@ -138,6 +140,27 @@ TEST_F(BrenvikGameTest, TwoScreenshotsWriteNumberedFilesAndLines) {
     SDL_FreeSurface(shot);
   }
   EXPECT_FALSE(std::filesystem::exists("screen3.bmp"));
+}
+
+TEST_F(BrenvikGameTest, ScreenshotsNeverReplaceOnesAlreadyThere) {
+  brenvik_test::ScratchDir dir;
+  // Files of other names (or numbers too long to be ours) do not count.
+  for (const char* name : {"screen2.bmp", "screen7.bmp", "screen.bmp", "screenx.bmp", "screen3.png",
+                           "screen99999999999.bmp"}) {
+    std::ofstream(name) << "kept";
+  }
+  testing::internal::CaptureStdout();
+  game.SaveScreenshot();
+  game.SaveScreenshot();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "screen8.bmp saved!\nscreen9.bmp saved!\n");
+  for (const char* name : {"screen2.bmp", "screen7.bmp"}) {
+    std::ifstream in(name);
+    std::string content;
+    in >> content;
+    EXPECT_EQ(content, "kept") << name;
+  }
+  EXPECT_TRUE(std::filesystem::exists("screen9.bmp"));
+  EXPECT_FALSE(std::filesystem::exists("screen1.bmp"));
 }
 
 TEST_F(BrenvikGameTest, ScreenshotKeyInsideTheDialog) {

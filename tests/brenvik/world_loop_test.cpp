@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 #include "tests/brenvik/fixture.h"
 
 namespace {
@@ -148,19 +148,19 @@ TEST_F(BrenvikWorldLoopTest, KeyDPrintsThePositionAndKeyRReloadsTheMap) {
 struct StepCase {
   const char* name;
   int map, x, y;
-  const char* direction;
+  Direction direction;
   int expectedMap, expectedX, expectedY;
   char expectedFacing;
 };
 
 const StepCase kSteps[] = {
-    {"into the portal at the park's edge",    100, 8,  5, "right", 102, 0,  5, 'r'},
-    {"against the edge on a portal",          102, 0,  5, "left",  100, 9,  5, 'l'},
-    {"into a tree: refused, but turned",      100, 5,  6, "down",  100, 5,  6, 'd'},
-    {"from the stairs into a wall",           106, 3,  1, "left",  105, 3,  1, 'r'},
-    {"no direction still checks the portal",  100, 9,  5, "jump",  102, 0,  5, 'r'},
-    {"a row outside the grid from save.dat",  104, 5, 40, "left",  104, 4, 40, 'l'},
-    {"a column outside the grid",             104, -7, 5, "up",    104, -7, 4, 'u'},
+    {"into the portal at the park's edge",    100, 8,  5, Direction::Right, 102, 0,  5, 'r'},
+    {"against the edge on a portal",          102, 0,  5, Direction::Left,  100, 9,  5, 'l'},
+    {"into a tree: refused, but turned",      100, 5,  6, Direction::Down,  100, 5,  6, 'd'},
+    {"from the stairs into a wall",           106, 3,  1, Direction::Left,  105, 3,  1, 'r'},
+    {"no direction still checks the portal",  100, 9,  5, Direction::None,  102, 0,  5, 'r'},
+    {"a row outside the grid from save.dat",  104, 5, 40, Direction::Left,  104, 4, 40, 'l'},
+    {"a column outside the grid",             104, -7, 5, Direction::Up,    104, -7, 4, 'u'},
 };
 
 TEST_F(BrenvikGameTest, MovePlayerStepsTurnsAndTakesPortals) {
@@ -182,7 +182,7 @@ TEST_F(BrenvikGameTest, MovePlayerStepsTurnsAndTakesPortals) {
 
 TEST_F(BrenvikGameTest, NewGameFromTheTitleMenuResetsThePlayer) {
   game.NewGame();
-  game.save = CCGSaveState{2, 7, 102, 'u', 1, 0.1};
+  game.save = SaveState{2, 7, 102, 'u', 1, 0.1};
   game.currentMap = 102;
   game.quitRequested = 1;
   Script({Tap(2, platform::kB)});

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "brenvik/ccg_game.h"
+#include "brenvik/game.h"
 #include "tests/brenvik/fixture.h"
 #include "brenvik/map_data.h"
 
@@ -51,7 +51,7 @@ TEST_F(BrenvikGameTest, TileTypeRuleSetsLayersPlayerLayerAndBlocking) {
     SCOPED_TRACE(c.code);
     game.tileTypes[4][4] = c.code;
     game.BuildCells();
-    const CCGCell& cell = game.cells[4][4];
+    const Cell& cell = game.cells[4][4];
     ASSERT_EQ(cell.layerCount, static_cast<int>(c.layers.size()));
     for (size_t k = 0; k < c.layers.size(); ++k) EXPECT_EQ(cell.layers[k], c.layers[k] < 0 ? 2 : c.layers[k]);
     EXPECT_EQ(cell.playerLayer, c.playerLayer);
@@ -74,9 +74,9 @@ TEST_F(BrenvikGameTest, CodesOutsideTheRuleLeaveTheCellAsItWas) {
 }
 
 TEST(BrenvikMapData, EveryPortalArrivesOnTheMatchingPortalBack) {
-  for (const CCGMapData& map : kMaps) {
+  for (const MapData& map : kMaps) {
     for (int i = 0; i < map.portalCount; ++i) {
-      const CCGPortal& p = map.portals[i];
+      const Portal& p = map.portals[i];
       SCOPED_TRACE(testing::Message() << map.name << " portal at " << p.x << "," << p.y);
       // A portal is marked on the grid, or is the shop's staircase (16 up, 18 down).
       const int code = map.types[p.y][p.x];
@@ -86,14 +86,14 @@ TEST(BrenvikMapData, EveryPortalArrivesOnTheMatchingPortalBack) {
         EXPECT_EQ(p.arriveY, 5);
         continue;
       }
-      const CCGMapData* target = nullptr;
-      for (const CCGMapData& candidate : kMaps) {
+      const MapData* target = nullptr;
+      for (const MapData& candidate : kMaps) {
         if (candidate.number == p.map) target = &candidate;
       }
       ASSERT_NE(target, nullptr);
       bool back = false;
       for (int j = 0; j < target->portalCount; ++j) {
-        const CCGPortal& q = target->portals[j];
+        const Portal& q = target->portals[j];
         back = back || (q.x == p.arriveX && q.y == p.arriveY && q.map == map.number);
       }
       EXPECT_TRUE(back);
@@ -152,11 +152,11 @@ TEST_F(BrenvikGameTest, WorldMapChoicesWrapAndTravel) {
   game.save.playerX = 9;
   game.save.playerY = 5;
   game.save.facing = 'l';
-  worldMapChoice = 1;
+  game.worldMapChoice = 1;
   // Left from Home wraps to Park; Right from Park wraps to Home, Right again: Card Shop.
   Script({Tap(1, platform::kLeft), Tap(4, platform::kRight), Tap(7, platform::kRight), TapKey(10, SDLK_SPACE)});
   game.WorldMap();
-  EXPECT_EQ(worldMapChoice, 2);
+  EXPECT_EQ(game.worldMapChoice, 2);
   EXPECT_EQ(game.currentMap, 105);
   EXPECT_EQ(game.save.playerX, 9);
   EXPECT_EQ(game.save.playerY, 5);
@@ -168,7 +168,7 @@ TEST_F(BrenvikGameTest, WorldMapChoicesWrapAndTravel) {
   platform::Configure(platform::CurrentOptions());
   Script({Tap(1, platform::kLeft), {QuitAt(2)}});
   game.WorldMap();
-  EXPECT_EQ(worldMapChoice, 1);
+  EXPECT_EQ(game.worldMapChoice, 1);
   EXPECT_EQ(game.currentMap, 105);
 }
 

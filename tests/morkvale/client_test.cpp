@@ -52,6 +52,7 @@ struct ClientWorld : ServerWorld {
     box[mv::kPacketY] = static_cast<uint8_t>(y);
     platform::WriteLe16(box + mv::kLevelLargestX, static_cast<uint16_t>(largestX));
     platform::WriteLe16(box + mv::kLevelLargestY, static_cast<uint16_t>(largestY));
+    box[mv::kPacketSent] = 1;
   }
 };
 

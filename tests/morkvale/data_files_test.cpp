@@ -4,6 +4,7 @@
 
 #include <SDL/SDL.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -173,10 +174,34 @@ TEST(MorkvaleDataFiles, TileTableBounds) {
   EXPECT_EQ(tiles.glyph[255], '.');
   EXPECT_EQ(tiles.blocking[255], 1);
 
-  ASSERT_TRUE(mv::ReadTiles(dir.Write("header.cfg", "only three words").c_str(), tiles));
-  EXPECT_EQ(tiles.count, 0);
-  EXPECT_EQ(tiles.glyph[0], ' ');
   EXPECT_FALSE(mv::ReadTiles(dir.Path("missing.cfg").c_str(), tiles));
+  EXPECT_EQ(tiles.count, 256) << "a table that cannot be read leaves the tiles as they were";
+}
+
+TEST(MorkvaleDataFiles, FilesHoldingNothingToReadAreRefused) {
+  TempDir dir;
+  mv::Palette palette;
+  palette.rgb[3] = 9;
+  mv::TileTable tiles;
+  tiles.count = 3;
+  mv::LevelMap level;
+  for (const char* text : {"", " \n\t\n"}) {
+    EXPECT_FALSE(mv::ReadPalette(dir.Write("p.cfg", text).c_str(), palette)) << "no colour word";
+    EXPECT_EQ(palette.rgb[3], 9);
+  }
+  for (const char* text : {"", "only three words", "code name and three more\n"}) {
+    EXPECT_FALSE(mv::ReadTiles(dir.Write("t.cfg", text).c_str(), tiles)) << "no tile: " << text;
+    EXPECT_EQ(tiles.count, 3);
+  }
+  for (const char* text : {"", "\n\n", "no digits here", "x1 y2"}) {
+    EXPECT_FALSE(mv::ReadLevelMap(dir.Write("m.map", text).c_str(), level)) << "no row: " << text;
+    EXPECT_EQ(level.largestX, 0);
+    EXPECT_EQ(level.largestY, 0);
+  }
+  // One colour, one tile, one cell are enough.
+  EXPECT_TRUE(mv::ReadPalette(dir.Write("p.cfg", "FFFFFF").c_str(), palette));
+  EXPECT_TRUE(mv::ReadTiles(dir.Write("t.cfg", "a b c d e .70").c_str(), tiles));
+  EXPECT_TRUE(mv::ReadLevelMap(dir.Write("m.map", "1").c_str(), level));
 }
 
 TEST(MorkvaleDataFiles, MapRowsOfDigits) {
@@ -206,8 +231,6 @@ TEST(MorkvaleDataFiles, MapBoundsOfTheLevel) {
   EXPECT_EQ(level.largestY, 2);
   EXPECT_EQ(level.tile[3][1], 0) << "a new read starts from tile 0";
 
-  ASSERT_TRUE(mv::ReadLevelMap(dir.Write("empty.map", "no digits here").c_str(), level));
-  EXPECT_EQ(level.largestX, 0);
   EXPECT_FALSE(mv::ReadLevelMap(dir.Path("missing.map").c_str(), level));
   EXPECT_EQ(level.largestX, 0);
   EXPECT_EQ(level.largestY, 0);
@@ -257,4 +280,44 @@ TEST(MorkvaleDataFiles, FontPictureOfEightBits) {
   EXPECT_EQ(font.GlyphWidth(), 8);
   EXPECT_EQ(font.Pixel(65, 1, 2), 1);
   SDL_Quit();
+}
+
+namespace {
+
+// A BMP whose headers claim width x height at `bits` bits per pixel, with no picture after them.
+std::string BmpHeaders(int32_t width, int32_t height, int bits) {
+  std::string bytes(54, '\0');
+  auto put32 = [&bytes](int at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put32(2, 54);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(width));
+  put32(22, static_cast<uint32_t>(height));
+  bytes[26] = 1;
+  bytes[28] = static_cast<char>(bits);
+  return bytes;
+}
+
+}  // namespace
+
+TEST(MorkvaleDataFiles, FontHeadersClaimingAHugePictureAreRefusedBeforeDecoding) {
+  TempDir dir;
+  mv::Font font;
+  struct Case { int32_t width, height; int bits; const char* why; };
+  const Case cases[] = {
+      {0x7FFFFFFF, 0x7FFFFFFF, 8, "the largest picture there is"},
+      {-0x7FFFFFFF, -0x7FFFFFFF, 8, "negative sizes"},
+      {65536, 65536, 8, "2^32 pixels"},
+      {257, 256, 8, "one column more than the font holds"},
+      {128, 128, 32, "not 8 bits"},
+  };
+  for (const Case& c : cases)
+    EXPECT_FALSE(font.Load(dir.Write("huge.bmp", BmpHeaders(c.width, c.height, c.bits)).c_str())) << c.why;
+  EXPECT_FALSE(font.Load(dir.Write("short.bmp", "BM12").c_str())) << "headers cut short";
+  EXPECT_FALSE(font.Load(dir.Write("text.bmp", std::string(64, 'x')).c_str())) << "not a BMP";
+  EXPECT_FALSE(font.Loaded());
 }

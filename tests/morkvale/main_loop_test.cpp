@@ -101,3 +101,39 @@ TEST_F(MorkvaleLoop, FrameBufferAndPaletteReachTheDisplay) {
   }
   EXPECT_EQ(palette.rgb[3 * 130 + 2], palette.rgb[3 * 2 + 2] * 8 / 16) << "remembered cells: colour 2 at level 8";
 }
+
+TEST_F(MorkvaleLoop, APcShowsOneFramePerSixteenMilliseconds) {
+  StartGame();  // shown frames move the clock only through the loop's own wait
+  const Uint32 start = platform::Ticks();
+  platform::AddScript({platform::ScriptStep{platform::ScriptStep::When::Frame, 60,
+                                            platform::ScriptStep::Kind::Quit, 0, true}});
+  game.Run();
+  ASSERT_GT(game.FramesDrawn(), 50u);
+  // Every frame but the last (the loop ends without waiting) is followed by the wait.
+  const Uint32 waited = platform::Ticks() - start;
+  EXPECT_EQ(waited, platform::IsHandheld() ? 0u : 16u * (game.FramesDrawn() - 1));
+  EXPECT_GE(game.GetServer().Turn(), 1u) << "turns still come every 500 ms";
+}
+
+TEST_F(MorkvaleLoop, OneTapOneStep) {
+  StartGame(16);
+  auto tap = [this](int button) {
+    platform::PushButton(button, true);
+    game.RunFrame();
+    game.RunFrame();
+    platform::PushButton(button, false);
+  };
+  auto runTurns = [this](uint32_t turns) {
+    const uint32_t until = game.GetServer().Turn() + turns;
+    while (game.GetServer().Turn() < until) game.RunFrame();
+  };
+  ASSERT_EQ(game.GetServer().CharacterAt(0).x, 2);
+  tap(platform::kRight);  // before the first turn
+  ASSERT_EQ(game.GetServer().Turn(), 0u);
+  runTurns(3);
+  EXPECT_EQ(game.GetServer().CharacterAt(0).x, 3) << "a tap before the first turn";
+  tap(platform::kDown);  // between turns
+  runTurns(3);
+  EXPECT_EQ(game.GetServer().CharacterAt(0).x, 3);
+  EXPECT_EQ(game.GetServer().CharacterAt(0).y, 5) << "a tap between turns";
+}

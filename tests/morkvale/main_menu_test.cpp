@@ -2,6 +2,7 @@
 // after a choice and what each item does at its end.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "morkvale/main_loop.h"
@@ -149,4 +150,46 @@ TEST_F(MorkvaleMenu, ExitItemEndsTheLoop) {
   game.Run();  // runs the rest of the fade, then ends
   EXPECT_FALSE(game.Running());
   EXPECT_LE(Menu().FadeLeft(), 0);
+}
+
+TEST_F(MorkvaleMenu, ItemTextsAsTheStringTableGivesThem) {
+  data.Dir().Write("data/str.dat", "0 'First' 1 '' 2 'Third'\n");
+  OpenMenu();
+  Frame();
+  EXPECT_STREQ(Menu().ItemText(0), "First");
+  EXPECT_EQ(Row(21, 35, 5), "First");
+  for (int k = 1; k < 5; ++k) {
+    if (k == 2) continue;
+    EXPECT_STREQ(Menu().ItemText(k), "") << "an empty or missing text is an empty item: " << k;
+    const int glyph = Console().Glyph(39, 21 + k);
+    EXPECT_TRUE(glyph == 176 || glyph == 177) << "nothing over the background: " << k;
+  }
+  EXPECT_EQ(Row(23, 35, 5), "Third");
+}
+
+TEST_F(MorkvaleMenu, BuiltInTextsOnlyWithoutTheFile) {
+  std::remove(data.Dir().Path("data/str.dat").c_str());
+  OpenMenu();
+  Frame();
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(Row(21 + k, 21, 19), mv::kBuiltInMenuItems[k]) << k;
+}
+
+TEST_F(MorkvaleMenu, LeavingTheMenuOnASmallMapLeavesNothingOfIt) {
+  std::string map;
+  for (int row = 0; row < 12; ++row) map += "11111111111111111111\n";  // 20 x 12 cells of floor
+  data.Dir().Write("data/maptest.map", map);
+  OpenMenu();
+  Frame(platform::kA);  // back to the game after the fade
+  for (int i = 0; i < 70 && game.MenuOpen(); ++i) Frame();
+  ASSERT_FALSE(game.MenuOpen());
+  Frame();
+  const uint8_t* frame = game.GetDisplay().Frame();
+  int lit = 0, litInside = 0;
+  for (int y = 0; y < 29 * 8; ++y)
+    for (int x = 0; x < 320; ++x) {
+      const bool outside = x >= 20 * 8 || y >= 12 * 8;
+      (outside ? lit : litInside) += frame[y * 320 + x] != 0;
+    }
+  EXPECT_EQ(lit, 0) << "beside and below the map the screen is black (the menu's bar on row 21 is gone)";
+  EXPECT_GT(litInside, 0);
 }

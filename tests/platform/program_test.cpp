@@ -30,6 +30,9 @@ class SetUpTest : public testing::Test {
     std::filesystem::current_path(scratch_.Path("start"));
   }
 
+  // The options SetUp installed (keys.cfg's table among them) do not outlive the test.
+  void TearDown() override { platform::Configure(platform::Options()); }
+
   void MakeData(const std::string& dir) {
     scratch_.Write(dir + "/media/font.ttf", "font");
     scratch_.Write(dir + "/lang/en.txt", "@lang English");

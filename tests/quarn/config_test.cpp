@@ -13,8 +13,6 @@
 
 namespace {
 
-using quarn::languageCatalog;
-using quarn_test::TempDir;
 
 constexpr int kPacks = 3;
 
@@ -66,43 +64,43 @@ TEST(ConfigTest, ManyLinesNameOnePack) {
   EXPECT_EQ(PackNamedBy(text), 1);
 }
 
-// The game's catalogue scanned the data directory's packs; a scratch directory links to them so
-// that the configuration file can be written there.
+// A catalogue of the game's packs, in a scratch directory where the configuration file is written.
 class ConfigFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directory_symlink(dir_.previous() / "lang", dir_.path() / "lang");
-    ASSERT_GE(languageCatalog.PackCount(), kPacks) << "the data directory holds the game's packs";
+    catalog_.ScanPacks();
+    ASSERT_GE(catalog_.PackCount(), kPacks) << "the data directory holds the game's packs";
   }
-  TempDir dir_;
+  quarn_test::DataDir dir_;
+  quarn::LanguageCatalog catalog_;
 };
 
 TEST_F(ConfigFileTest, StartingPackIsTheNamedOneElseTheFirst) {
-  EXPECT_EQ(quarn::StartingPack(), 0) << "no file";
+  EXPECT_EQ(quarn::StartingPack(catalog_), 0) << "no file";
   dir_.Write(quarn::kConfigFile, "lang=2\r\n");
-  EXPECT_EQ(quarn::StartingPack(), 2);
+  EXPECT_EQ(quarn::StartingPack(catalog_), 2);
   dir_.Write(quarn::kConfigFile, "lang=9\r\n");
-  EXPECT_EQ(quarn::StartingPack(), 0);
+  EXPECT_EQ(quarn::StartingPack(catalog_), 0);
 }
 
 TEST_F(ConfigFileTest, WriteConfigWritesTheCurrentPack) {
-  languageCatalog.LoadPack(2);
-  EXPECT_TRUE(quarn::WriteConfig());
+  catalog_.LoadPack(2);
+  EXPECT_TRUE(quarn::WriteConfig(catalog_));
   EXPECT_EQ(dir_.Read(quarn::kConfigFile), "lang=2\r\n");
-  EXPECT_EQ(quarn::StartingPack(), 2);
+  EXPECT_EQ(quarn::StartingPack(catalog_), 2);
 }
 
 // Every step of the replacement failing: the old file stays byte for byte and nothing else is left.
 TEST_F(ConfigFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   using Step = platform::ReplaceStep;
-  languageCatalog.LoadPack(2);
+  catalog_.LoadPack(2);
   for (Step step : {Step::Write, Step::Sync, Step::Close, Step::Rename}) {
     dir_.Write(quarn::kConfigFile, "lang=1\r\n");
     platform::SetReplaceFault(step);
-    EXPECT_FALSE(quarn::WriteConfig()) << static_cast<int>(step);
+    EXPECT_FALSE(quarn::WriteConfig(catalog_)) << static_cast<int>(step);
     platform::SetReplaceFault(Step::None);
     EXPECT_EQ(dir_.Read(quarn::kConfigFile), "lang=1\r\n") << static_cast<int>(step);
-    EXPECT_EQ(quarn_test::FilesIn(dir_.path()), (std::vector<std::string>{"lang", quarn::kConfigFile}))
+    EXPECT_EQ(quarn_test::FilesIn(dir_.path()), (std::vector<std::string>{"lang", "media", quarn::kConfigFile}))
         << static_cast<int>(step);
   }
 }

@@ -20,13 +20,9 @@
 #include "quarn/level_setup.h"
 #include "quarn/menu.h"
 #include "tests/quarn/game_fixture.h"
-#include "tests/quarn/temp_dir.h"
 
 namespace {
 
-using quarn::game;
-using quarn::languageCatalog;
-using quarn_test::TempDir;
 
 constexpr int kCheckpointEvery = 10;  // frames between recorded single-frame hashes
 constexpr int kWallSets = 8;
@@ -82,13 +78,6 @@ std::string Hex(uint64_t value) {
 
 class FrameHashTest : public quarn_test::GameFixture {
  protected:
-  // The data directory's packs and pictures, seen from a scratch directory that takes the run's
-  // own writes ("records.dat").
-  FrameHashTest() {
-    std::filesystem::create_directory_symlink(std::filesystem::path(QUARN_DATA_DIR) / "lang", scratch_.path() / "lang");
-    std::filesystem::create_directory_symlink(std::filesystem::path(QUARN_DATA_DIR) / "media", scratch_.path() / "media");
-  }
-
   void SetUp() override {
     GameFixture::SetUp();
     UsePack("English");
@@ -115,11 +104,11 @@ class FrameHashTest : public quarn_test::GameFixture {
     GameFixture::TearDown();
   }
 
-  static void UsePack(const std::string& name) {
-    for (int i = 0; i < languageCatalog.PackCount(); ++i) {
-      if (name == languageCatalog.PackName(i)) languageCatalog.LoadPack(i);
+  void UsePack(const std::string& name) {
+    for (int i = 0; i < game.catalog.PackCount(); ++i) {
+      if (name == game.catalog.PackName(i)) game.catalog.LoadPack(i);
     }
-    ASSERT_EQ(name, languageCatalog.PackName(languageCatalog.CurrentPack()));
+    ASSERT_EQ(name, game.catalog.PackName(game.catalog.CurrentPack()));
   }
 
   // Starts a scenario: its own frame count, its own chain of every frame's hash, a fixed seed.
@@ -199,7 +188,6 @@ class FrameHashTest : public quarn_test::GameFixture {
     Run(4);
   }
 
-  TempDir scratch_;
   std::string scenario_;
   int frame_ = 0;
   uint64_t chain_ = kFnvOffset;
@@ -209,7 +197,7 @@ class FrameHashTest : public quarn_test::GameFixture {
 
 TEST_F(FrameHashTest, IntroFromFadeToPackCredits) {
   Begin("intro", 1);
-  quarn::StartIntro();
+  quarn::StartIntro(game);
   game.screenState = quarn::Intro;
   Run(1500);
   Tap(platform::kA, 4);
@@ -244,14 +232,18 @@ TEST_F(FrameHashTest, MenuItemsPacksCreditsAndIdleReturn) {
   Run(20);
 }
 
-TEST_F(FrameHashTest, PlayOnEveryWallSetWithMinimapPauseAndDoorFade) {
+TEST_F(FrameHashTest, PlayOnEveryWallSetWithTextsMinimapPauseDoorFadeAndCatch) {
   for (int set = 1; set <= kWallSets; ++set) {
     SCOPED_TRACE(set);
     Begin("wallset" + std::to_string(set), 100 + set);
-    quarn::StartNewGame();
-    quarn::UseWallSet(set);
-    quarn::LoadStepSounds();
+    quarn::StartNewGame(game);
+    game.screenState = quarn::Play;
+    quarn::UseWallSet(game, set);
+    quarn::LoadStepSounds(game);
     if (set == 3) game.level.particlesOn = 1;
+    // The texts over the picture (announcement, pause title, catch line) on every set.
+    game.level.announcedTreasure = set + 2;
+    game.level.announcementTime = platform::Ticks();
     Walk();
     game.level.mapCarried = 1;
     HoldFor(platform::kY, 6);
@@ -260,12 +252,18 @@ TEST_F(FrameHashTest, PlayOnEveryWallSetWithMinimapPauseAndDoorFade) {
     const int levelBefore = game.level.levelsPlayed;
     OpenTheDoorAndLeave();
     EXPECT_EQ(game.level.levelsPlayed, levelBefore + 1) << "the exit was taken";
+    quarn::UseWallSet(game, set);
+    game.minotaur.x = game.player.x;
+    game.minotaur.y = game.player.y;
+    Run(30);
+    EXPECT_EQ(game.screenState, quarn::Caught);
   }
 }
 
 TEST_F(FrameHashTest, CaughtFadeNameEntryAndTheNewRecord) {
   Begin("caught", 200);
-  quarn::StartNewGame();
+  quarn::StartNewGame(game);
+  game.screenState = quarn::Play;
   game.currentRecord.levels = 2;
   quarn::AddTreasure(game.currentRecord, 5);
   quarn::AddTreasure(game.currentRecord, 9);
@@ -289,9 +287,10 @@ TEST_F(FrameHashTest, CaughtFadeNameEntryAndTheNewRecord) {
 
 TEST_F(FrameHashTest, BonusLevelWithAnnouncementParticlesAndPause) {
   Begin("bonus", 300);
-  quarn::StartNewGame();
+  quarn::StartNewGame(game);
+  game.screenState = quarn::Play;
   game.level.levelInCycle = 4;
-  quarn::StartNextLevel();
+  quarn::StartNextLevel(game);
   ASSERT_TRUE(game.level.IsBonusLevel());
   game.level.particlesOn = 1;
   for (int id : {3, 17, 8, 1, 20, 11}) quarn::AddTreasure(game.currentRecord, id);

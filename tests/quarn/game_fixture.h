@@ -6,6 +6,7 @@
 #include <SDL/SDL_mixer.h>
 #include <SDL/SDL_ttf.h>
 
+#include <memory>
 #include <ostream>
 
 #include "quarn/pictures.h"
@@ -15,62 +16,63 @@
 #include "quarn/level_setup.h"
 #include "quarn/screens.h"
 #include "quarn/startup.h"
+#include "tests/quarn/temp_dir.h"
 
 namespace quarn_test {
 
+// A game of its own in a scratch directory that sees the game's data, on the virtual clock.
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    quarn::game.~QuarnGame();
-    new (&quarn::game) quarn::QuarnGame();
     platform::Options o;
     o.virtualClock = true;
     o.scale = 1;
     platform::Configure(o);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_AUDIO), 0);
-    quarn::game.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
-    ASSERT_NE(quarn::game.screen, nullptr);
-    quarn::game.joystick = platform::OpenPad(0);
-    ASSERT_NE(quarn::game.joystick, nullptr);
+    game.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
+    ASSERT_NE(game.screen, nullptr);
+    game.joystick = platform::OpenPad(0);
+    ASSERT_NE(game.joystick, nullptr);
     Mix_OpenAudio(quarn::kAudioRate, AUDIO_S16LSB, quarn::kAudioChannels, quarn::kAudioChunk);
     TTF_Init();
-    quarn::game.font = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
-    quarn::LoadGraphics();
-    quarn::LoadSounds();
-    quarn::game.wallSetCount = quarn::CountWallSets();
-    quarn::game.recordsTable = quarn::DefaultRecordsTable();
+    game.font = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
+    game.catalog.ScanPacks();
+    quarn::LoadGraphics(game);
+    quarn::LoadSounds(game);
+    game.wallSetCount = quarn::CountWallSets();
+    game.recordsTable = quarn::DefaultRecordsTable();
   }
 
   void TearDown() override {
-    quarn::FreeSounds();
+    quarn::FreeSounds(game);
     Mix_CloseAudio();
-    quarn::FreeGraphics();
-    if (quarn::game.font) TTF_CloseFont(quarn::game.font);
-    quarn::game.font = nullptr;
+    quarn::FreeGraphics(game);
+    if (game.font) TTF_CloseFont(game.font);
+    game.font = nullptr;
     TTF_Quit();
     platform::SetFrameHook(nullptr);
     platform::Quit();
-    quarn::game.screen = nullptr;
-    quarn::game.joystick = nullptr;
+    game.screen = nullptr;
+    game.joystick = nullptr;
   }
 
   // Holds or releases a pad button; the handlers see it when they drain the queue.
   static void Hold(int button, bool down) { platform::PushButton(button, down); }
 
   // Runs one frame of the current screen as the main loop does: cleared display, handler, 16 ms.
-  static void Frame() {
-    SDL_FillRect(quarn::game.screen, nullptr, 0);
-    if (quarn::ScreenHandler handler = quarn::HandlerFor(quarn::game.screenState)) handler();
+  void Frame() {
+    SDL_FillRect(game.screen, nullptr, 0);
+    if (quarn::ScreenHandler handler = quarn::HandlerFor(game.screenState)) handler(game);
     platform::AdvanceClock(16);
   }
-  static void Frames(int n) {
+  void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
+
+  DataDir data_;  // entered before the game loads anything
+  std::unique_ptr<quarn::QuarnGame> owned_ = std::make_unique<quarn::QuarnGame>();
+  quarn::QuarnGame& game = *owned_;
 };
-
-}  // namespace quarn_test
-
-namespace quarn_test {
 
 // A solid 16-bit piece of one colour, as the game's own pieces are made.
 inline SDL_Surface* SolidPiece(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
@@ -91,8 +93,7 @@ struct Rgb {
   bool operator!=(const Rgb& o) const { return !(*this == o); }
 };
 
-inline Rgb PixelAt(int x, int y) {
-  SDL_Surface* s = quarn::game.screen;
+inline Rgb PixelAt(SDL_Surface* s, int x, int y) {
   SDL_LockSurface(s);
   const Uint16 v = static_cast<const Uint16*>(s->pixels)[y * s->pitch / 2 + x];
   SDL_UnlockSurface(s);
@@ -106,8 +107,7 @@ inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
 }
 
 // An open N x N maze with a wall border and nothing in the draw list; the player at a cell.
-inline void OpenMaze(int n, int playerCellX, int playerCellY) {
-  quarn::QuarnGame& g = quarn::game;
+inline void OpenMaze(quarn::QuarnGame& g, int n, int playerCellX, int playerCellY) {
   g.level.mazeSize = n;
   for (auto& column : g.maze.cell) {
     for (auto& cell : column) cell = quarn::CellCode::Open;

@@ -11,20 +11,18 @@
 
 namespace {
 
-using quarn::game;
-using quarn::languageCatalog;
 
 class IntroMenuTest : public quarn_test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
     game.wallSetCount = quarn::CountWallSets();
-    languageCatalog.LoadPack(0);
-    quarn::StartIntro();
+    game.catalog.LoadPack(0);
+    quarn::StartIntro(game);
     game.screenState = quarn::Intro;
   }
 
-  static void Tap(int button) {
+  void Tap(int button) {
     Hold(button, true);
     Hold(button, false);
     Frame();
@@ -84,7 +82,7 @@ TEST_F(IntroMenuTest, LogoGrowsFromTheSeedOneBlockAtATimeThenShows) {
   EXPECT_EQ(grown, joined);
   EXPECT_EQ(frames, 6 * (joined + 1)) << "a block every 96 ms (six frames), and one more to find none";
 
-  quarn::ResetIntro();
+  quarn::ResetIntro(game);
   EXPECT_EQ(game.intro.phase, 0);
   EXPECT_EQ(game.intro.growth[3][2], 5);
   for (auto& row : game.intro.growth) {
@@ -111,11 +109,11 @@ TEST_F(IntroMenuTest, TheseusFleesInTheMinotaursDirectionWhenItComesClose) {
 
 TEST_F(IntroMenuTest, MenuCursorWrapsAndTheItemsDoWhatTheySay) {
   game.screenState = quarn::Menu;
-  game.intro.menuCursor = 0;
+  game.menu.cursor = 0;
   Tap(platform::kUp);
-  EXPECT_EQ(game.intro.menuCursor, 3);
+  EXPECT_EQ(game.menu.cursor, 3);
   Tap(platform::kDown);
-  EXPECT_EQ(game.intro.menuCursor, 0);
+  EXPECT_EQ(game.menu.cursor, 0);
   Tap(platform::kDown);
   Tap(platform::kDown);
   Tap(platform::kX);
@@ -129,7 +127,7 @@ TEST_F(IntroMenuTest, MenuCursorWrapsAndTheItemsDoWhatTheySay) {
   EXPECT_EQ(game.exitRequested, 1);
   game.exitRequested = 0;
 
-  game.intro.menuCursor = 0;
+  game.menu.cursor = 0;
   game.currentRecord.levels = 9;
   game.level.levelsPlayed = 7;
   Tap(platform::kA);
@@ -141,20 +139,20 @@ TEST_F(IntroMenuTest, MenuCursorWrapsAndTheItemsDoWhatTheySay) {
 }
 
 TEST_F(IntroMenuTest, LeftAndRightOnTheLanguageItemStepThroughThePacks) {
-  const int packs = languageCatalog.PackCount();
+  const int packs = game.catalog.PackCount();
   ASSERT_GE(packs, 2);
   game.screenState = quarn::Menu;
-  game.intro.menuCursor = 0;
+  game.menu.cursor = 0;
   Tap(platform::kRight);
-  EXPECT_EQ(languageCatalog.CurrentPack(), 0) << "only on the language item";
-  game.intro.menuCursor = 1;
+  EXPECT_EQ(game.catalog.CurrentPack(), 0) << "only on the language item";
+  game.menu.cursor = 1;
   Tap(platform::kLeft);
-  EXPECT_EQ(languageCatalog.CurrentPack(), packs - 1);
+  EXPECT_EQ(game.catalog.CurrentPack(), packs - 1);
   Tap(platform::kRight);
-  EXPECT_EQ(languageCatalog.CurrentPack(), 0);
+  EXPECT_EQ(game.catalog.CurrentPack(), 0);
   Tap(platform::kB);
-  EXPECT_EQ(languageCatalog.CurrentPack(), 1 % packs) << "confirming steps forward";
-  languageCatalog.LoadPack(0);
+  EXPECT_EQ(game.catalog.CurrentPack(), 1 % packs) << "confirming steps forward";
+  game.catalog.LoadPack(0);
 }
 
 TEST_F(IntroMenuTest, TwentySecondsWithoutAPressReturnToTheIntroInPhaseZero) {

@@ -1,8 +1,7 @@
 // The language-pack catalogue on small packs written by the tests.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -16,17 +15,11 @@ namespace {
 using quarn::LanguageCatalog;
 using quarn_test::TempDir;
 
-// Pack numbers follow the directory's own order, so tests look packs up by file name.
+// Packs are numbered in file-name order.
 int PackNumber(const std::string& fileName) {
-  DIR* dir = opendir("lang");
-  int number = -1, index = 0;
-  while (const dirent* e = readdir(dir)) {
-    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-    if (fileName == e->d_name) number = index;
-    ++index;
-  }
-  closedir(dir);
-  return number;
+  const std::vector<std::string> names = quarn_test::FilesIn("lang");
+  const auto found = std::find(names.begin(), names.end(), fileName);
+  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
 
 TEST(LanguageCatalogTest, CrLfLinesKeepTheirTextAndLfLinesLoseTheLastCharacter) {
@@ -34,6 +27,7 @@ TEST(LanguageCatalogTest, CrLfLinesKeepTheirTextAndLfLinesLoseTheLastCharacter) 
   dir.Write("lang/crlf", "@lang English\r\n@author Ada\r\n@7 two words\r\n");
   dir.Write("lang/lf", "@lang English\n@author Ada\n@7 two words\n");
   LanguageCatalog catalog;
+  catalog.ScanPacks();
   ASSERT_EQ(catalog.PackCount(), 2);
   const int crlf = PackNumber("crlf"), lf = PackNumber("lf");
   EXPECT_STREQ(catalog.PackName(crlf), "English");
@@ -63,6 +57,7 @@ TEST(LanguageCatalogTest, GapsDuplicatesCommentsAndBadNumbers) {
             "@lang Q\r\n"
             "@8\r\n");
   LanguageCatalog catalog;
+  catalog.ScanPacks();
   EXPECT_STREQ(catalog.PackName(0), "P") << "the first header line names the pack";
   catalog.LoadPack(0);
   EXPECT_STREQ(catalog.Text(1), "one again");
@@ -88,6 +83,7 @@ TEST(LanguageCatalogTest, OneLinePacks) {
     TempDir dir;
     dir.Write("lang/p", c.file);
     LanguageCatalog catalog;
+    catalog.ScanPacks();
     catalog.LoadPack(0);
     EXPECT_STREQ(catalog.Text(c.number), c.text) << c.what;
   }
@@ -99,6 +95,7 @@ TEST(LanguageCatalogTest, ALineOf1024CharactersEndsTheReading) {
   const std::string tooLong = "@3 " + std::string(1024 - 4, 'b') + "\r";
   dir.Write("lang/p", "@lang P\r\n@1 before\r\n" + fits + "\n" + tooLong + "\n@4 after\r\n");
   LanguageCatalog catalog;
+  catalog.ScanPacks();
   catalog.LoadPack(0);
   EXPECT_STREQ(catalog.Text(1), "before");
   EXPECT_EQ(std::strlen(catalog.Text(2)), 1023u - 4u);
@@ -114,6 +111,7 @@ TEST(LanguageCatalogTest, ANewPackReplacesTheWholeTextTable) {
   dir.Write("lang/sixty", sixty);
   dir.Write("lang/fifty", fifty);
   LanguageCatalog catalog;
+  catalog.ScanPacks();
   catalog.LoadPack(PackNumber("sixty"));
   EXPECT_STREQ(catalog.Text(55), "s55");
   catalog.LoadPack(PackNumber("fifty"));
@@ -126,6 +124,7 @@ TEST(LanguageCatalogTest, OutOfRangeLookupsGiveEmptyStringsAndLoadsChangeNothing
   dir.Write("lang/a", "@lang A\r\n@author X\r\n@1 first\r\n");
   dir.Write("lang/b", "@lang B\r\n@author Y\r\n@1 second\r\n");
   LanguageCatalog catalog;
+  catalog.ScanPacks();
   EXPECT_STREQ(catalog.Text(1), "") << "nothing is loaded before the first LoadPack";
   const int a = PackNumber("a");
   catalog.LoadPack(a);
@@ -151,6 +150,7 @@ TEST(LanguageCatalogTest, PacksWithoutHeadersOrUnreadableOnesStayListed) {
   dir.Write("lang/bare", "@1 no headers\r\n");
   std::filesystem::create_directories("lang/subdir");
   LanguageCatalog catalog;
+  catalog.ScanPacks();
   ASSERT_EQ(catalog.PackCount(), 2);
   EXPECT_STREQ(catalog.PackName(PackNumber("bare")), "");
   EXPECT_STREQ(catalog.PackAuthor(PackNumber("bare")), "");
@@ -165,6 +165,7 @@ TEST(LanguageCatalogTest, APackWithoutTextsTakesTheTextsOfTheFirstPackThatHasSom
   dir.Write("lang/other", "@lang Other\r\n@author Z\r\n@1 other one\r\n");
   std::filesystem::create_directories("lang/folder");  // opens, but yields nothing
   LanguageCatalog catalog;
+  catalog.ScanPacks();
   ASSERT_EQ(catalog.PackCount(), 4);
   const int full = PackNumber("full"), other = PackNumber("other");
   const char* first = full < other ? "full one" : "other one";
@@ -178,9 +179,26 @@ TEST(LanguageCatalogTest, APackWithoutTextsTakesTheTextsOfTheFirstPackThatHasSom
   EXPECT_STREQ(catalog.Text(1), "other one") << "a pack with texts uses its own";
 }
 
+// Packs are numbered in file-name order, whatever order the directory lists them in: adding a
+// pack never changes which pack an existing number names because of the file system.
+TEST(LanguageCatalogTest, PacksAreNumberedInFileNameOrder) {
+  TempDir dir;
+  for (const char* name : {"mid", "zed", "alpha", "Beta"}) {
+    dir.Write(std::string("lang/") + name, std::string("@lang ") + name + "\r\n@1 text\r\n");
+  }
+  LanguageCatalog catalog;
+  catalog.ScanPacks();
+  ASSERT_EQ(catalog.PackCount(), 4);
+  EXPECT_STREQ(catalog.PackName(0), "Beta");
+  EXPECT_STREQ(catalog.PackName(1), "alpha");
+  EXPECT_STREQ(catalog.PackName(2), "mid");
+  EXPECT_STREQ(catalog.PackName(3), "zed");
+}
+
 TEST(LanguageCatalogTest, NoLangDirectoryMeansNoPacks) {
   TempDir dir;
   LanguageCatalog catalog;
+  catalog.ScanPacks();
   EXPECT_EQ(catalog.PackCount(), 0);
   catalog.LoadPack(0);
   EXPECT_EQ(catalog.CurrentPack(), 0);

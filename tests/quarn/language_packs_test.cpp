@@ -9,10 +9,10 @@
 #include "quarn/lang/language_catalog.h"
 #include "quarn/startup.h"
 #include "quarn/text_format.h"
+#include "tests/quarn/temp_dir.h"
 
 namespace {
 
-using quarn::languageCatalog;
 
 struct Place {
   int number;
@@ -29,7 +29,7 @@ const Place kPlaces[] = {
     {8, 178},
     {9, 195},   // intro, blinking bottom line at x 120
     {10, 205},  // intro
-    {11, 158},  // records row at x 160
+    {11, 155},  // records row at x 160, inside the frame's right line at x 316
     {12, 138},  // menu items, left part of the menu screen (144 pixels)
     {13, 138},
     {14, 235},  // caught screen and credits, at x 80
@@ -45,23 +45,25 @@ const Place kPlaces[] = {
     {54, 165},
     {55, 165},
     {56, 138},
+    {57, 300},  // name entry prompt, centred
 };
 constexpr int kTreasureRoom = 295;  // announcement at x 20: text 23, a blank, the treasure's name
 constexpr int kPackNameRoom = 62;   // menu, after the language label
 constexpr int kAuthorRoom = 185;    // intro, pack credits at x 130
 
 // The widest values the game passes.
-std::string Filled(int number) {
+std::string Filled(const quarn::LanguageCatalog& catalog, int number) {
   const std::string kinds = quarn::ExpectedConversions(number);
-  if (kinds == "siii") return quarn::FormatText(number, {"MMM", 20, 99, 99});
-  if (kinds == "ii") return quarn::FormatText(number, {5, 5});
-  if (kinds == "i") return quarn::FormatText(number, {999});
-  return languageCatalog.Text(number);
+  if (kinds == "siii") return quarn::FormatText(catalog, number, {"WWW", 20, 999, 999});
+  if (kinds == "ii") return quarn::FormatText(catalog, number, {5, 5});
+  if (kinds == "i") return quarn::FormatText(catalog, number, {999});
+  return catalog.Text(number);
 }
 
 class LanguagePacksTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    catalog_.ScanPacks();
     ASSERT_EQ(TTF_Init(), 0);
     font_ = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
     ASSERT_NE(font_, nullptr) << "the game's font is in its data directory";
@@ -75,43 +77,45 @@ class LanguagePacksTest : public ::testing::Test {
     TTF_SizeText(font_, text.c_str(), &w, &h);
     return w;
   }
+  quarn_test::DataDir data_;
+  quarn::LanguageCatalog catalog_;
   TTF_Font* font_ = nullptr;
 };
 
 TEST_F(LanguagePacksTest, EveryPackHoldsEveryTextWithTheRightConversions) {
-  ASSERT_GE(languageCatalog.PackCount(), 3);
-  for (int pack = 0; pack < languageCatalog.PackCount(); ++pack) {
-    languageCatalog.LoadPack(pack);
-    ASSERT_EQ(languageCatalog.CurrentPack(), pack);
-    const std::string name = languageCatalog.PackName(pack);
+  ASSERT_GE(catalog_.PackCount(), 3);
+  for (int pack = 0; pack < catalog_.PackCount(); ++pack) {
+    catalog_.LoadPack(pack);
+    ASSERT_EQ(catalog_.CurrentPack(), pack);
+    const std::string name = catalog_.PackName(pack);
     EXPECT_FALSE(name.empty());
-    EXPECT_FALSE(std::string(languageCatalog.PackAuthor(pack)).empty()) << name;
+    EXPECT_FALSE(std::string(catalog_.PackAuthor(pack)).empty()) << name;
     for (const Place& p : kPlaces) {
-      const std::string text = languageCatalog.Text(p.number);
+      const std::string text = catalog_.Text(p.number);
       EXPECT_FALSE(text.empty()) << name << " text " << p.number;
       std::string kinds;
       EXPECT_TRUE(quarn::ConversionKinds(text, &kinds)) << name << " text " << p.number;
       EXPECT_EQ(kinds, quarn::ExpectedConversions(p.number)) << name << " text " << p.number;
     }
-    for (int t = 23; t <= 43; ++t) EXPECT_FALSE(std::string(languageCatalog.Text(t)).empty()) << name << " " << t;
+    for (int t = 23; t <= 43; ++t) EXPECT_FALSE(std::string(catalog_.Text(t)).empty()) << name << " " << t;
   }
 }
 
 TEST_F(LanguagePacksTest, EveryTextFitsWhereItIsDrawn) {
   ASSERT_GT(Width("Level 999"), 40) << "the font measures text";
-  for (int pack = 0; pack < languageCatalog.PackCount(); ++pack) {
-    languageCatalog.LoadPack(pack);
-    const std::string name = languageCatalog.PackName(pack);
+  for (int pack = 0; pack < catalog_.PackCount(); ++pack) {
+    catalog_.LoadPack(pack);
+    const std::string name = catalog_.PackName(pack);
     for (const Place& p : kPlaces) {
-      const std::string shown = Filled(p.number);
+      const std::string shown = Filled(catalog_, p.number);
       EXPECT_LE(Width(shown), p.room) << name << " text " << p.number << ": \"" << shown << "\"";
     }
     for (int id = 1; id <= 20; ++id) {
-      const std::string line = std::string(languageCatalog.Text(23)) + " " + languageCatalog.Text(23 + id);
+      const std::string line = std::string(catalog_.Text(23)) + " " + catalog_.Text(23 + id);
       EXPECT_LE(Width(line), kTreasureRoom) << name << ": \"" << line << "\"";
     }
     EXPECT_LE(Width(name), kPackNameRoom) << name;
-    EXPECT_LE(Width(languageCatalog.PackAuthor(pack)), kAuthorRoom) << name;
+    EXPECT_LE(Width(catalog_.PackAuthor(pack)), kAuthorRoom) << name;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,15 +19,17 @@
 
 namespace {
 
-using quarn::game;
 using quarn_test::TempDir;
 
 class LevelSetupTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    quarn::FreeGraphics();
-    quarn::FreeSounds();
+    quarn::FreeGraphics(game);
+    quarn::FreeSounds(game);
   }
+  quarn_test::DataDir data_;
+  std::unique_ptr<quarn::QuarnGame> owned_ = std::make_unique<quarn::QuarnGame>();
+  quarn::QuarnGame& game = *owned_;
 };
 
 TEST_F(LevelSetupTest, CountWallSetsStopsAtTheFirstGap) {
@@ -48,7 +51,7 @@ TEST_F(LevelSetupTest, TheGamesWallSetsCutIntoEighteenPieces) {
   ASSERT_GE(game.wallSetCount, 8) << "the data directory holds at least eight wall sets";
   std::srand(1);
   for (int i = 0; i < 20; ++i) {
-    quarn::LoadWallSet();
+    quarn::LoadWallSet(game);
     ASSERT_GE(game.wallSetNumber, 1);
     ASSERT_LE(game.wallSetNumber, game.wallSetCount);
     for (int p = 0; p < quarn::kWallPieces; ++p) {
@@ -66,13 +69,13 @@ TEST_F(LevelSetupTest, NoWallSetOrABrokenOneLeavesNoPicturesAndNoDivisionByZero)
   game.wallSetCount = quarn::CountWallSets();
   ASSERT_EQ(game.wallSetCount, 0);
   std::srand(5);
-  quarn::LoadWallSet();
+  quarn::LoadWallSet(game);
   EXPECT_EQ(game.wallSetNumber, 0);
   for (SDL_Surface* piece : game.walls.piece) EXPECT_EQ(piece, nullptr);
   std::srand(5);
   const int unused = std::rand();
   std::srand(5);
-  quarn::LoadWallSet();
+  quarn::LoadWallSet(game);
   EXPECT_EQ(std::rand(), unused) << "no set to choose from: rand() is not called";
 
   // A set that does not load after the old pieces were freed: no freed piece stays reachable.
@@ -80,10 +83,10 @@ TEST_F(LevelSetupTest, NoWallSetOrABrokenOneLeavesNoPicturesAndNoDivisionByZero)
   std::filesystem::create_directories("media");
   std::filesystem::copy_file("good.bmp", quarn::WallSetFile(1));
   game.wallSetCount = 1;
-  quarn::LoadWallSet();
+  quarn::LoadWallSet(game);
   ASSERT_NE(game.walls.piece[0], nullptr);
   dir.Write(quarn::WallSetFile(1), "BM broken");
-  quarn::LoadWallSet();
+  quarn::LoadWallSet(game);
   EXPECT_EQ(game.wallSetNumber, 1);
   for (SDL_Surface* piece : game.walls.piece) EXPECT_EQ(piece, nullptr);
 }
@@ -96,16 +99,29 @@ TEST_F(LevelSetupTest, StartNextLevelRunsTheCycleOfFiveLevels) {
   game.level.sizeSpread = 1;
   const int cycle[] = {1, 2, 3, 4, 5, 1, 2};
   for (int i = 0; i < 7; ++i) {
-    quarn::StartNextLevel();
+    quarn::StartNextLevel(game);
     EXPECT_EQ(game.level.levelsPlayed, i + 1);
     EXPECT_EQ(game.level.levelInCycle, cycle[i]);
     EXPECT_NE(game.walls.piece[quarn::kFloorPiece], nullptr);
   }
 }
 
+// What a run of "quarn -dumplevels" prints, from a game of its own.
+TEST_F(LevelSetupTest, ANewGameStartsWithoutTheLastGamesTreasureAnnouncement) {
+  game.wallSetCount = quarn::CountWallSets();
+  game.level.announcedTreasure = 9;
+  game.level.announcementTime = 5;
+  game.render.announceY = 210;
+  quarn::StartNewGame(game);
+  EXPECT_EQ(game.level.announcedTreasure, 0);
+  EXPECT_EQ(game.render.announceY, 240) << "the next announcement rises from the bottom again";
+  EXPECT_EQ(game.level.levelsPlayed, 1);
+}
+
 std::string Dump(int levels, unsigned seed) {
   std::FILE* file = std::tmpfile();
-  quarn::RunLevelDump(levels, seed, file);
+  auto game = std::make_unique<quarn::QuarnGame>();
+  quarn::RunLevelDump(*game, levels, seed, file);
   std::rewind(file);
   std::string text;
   char buffer[4096];

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,18 +17,16 @@
 namespace {
 
 using quarn::CellCode;
-using quarn::game;
 
 class MazeGeneratorTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    quarn::FreeGraphics();
-    game.forcedMazeSize = 0;
-  }
+  void TearDown() override { quarn::FreeGraphics(game); }
+  std::unique_ptr<quarn::QuarnGame> owned_ = std::make_unique<quarn::QuarnGame>();
+  quarn::QuarnGame& game = *owned_;
 };
 
 // Generates with the game's generator, after the oracle has run from the same seed.
-void ExpectSameAsLiteral(unsigned seed, int levelInCycle, int sizeSpread, const quarn::ScoreRecord& record,
+void ExpectSameAsLiteral(quarn::QuarnGame& game, unsigned seed, int levelInCycle, int sizeSpread, const quarn::ScoreRecord& record,
                          int forcedSize) {
   SCOPED_TRACE("seed " + std::to_string(seed) + " cycle " + std::to_string(levelInCycle) + " spread " +
                std::to_string(sizeSpread) + " forced " + std::to_string(forcedSize));
@@ -40,7 +39,7 @@ void ExpectSameAsLiteral(unsigned seed, int levelInCycle, int sizeSpread, const 
   game.level.sizeSpread = sizeSpread;
   game.currentRecord = record;
   game.forcedMazeSize = forcedSize;
-  quarn::GenerateLevel();
+  quarn::GenerateLevel(game);
   EXPECT_EQ(std::rand(), expectedNextRand) << "rand() was called a different number of times";
 
   const quarn::LevelState& l = game.level;
@@ -99,14 +98,14 @@ TEST_F(MazeGeneratorTest, MatchesTheLiteralRecipeOverManySeeds) {
   for (unsigned seed = 1; seed <= 60; ++seed) {
     const int cycle = static_cast<int>(seed % 5) + 1;
     const int spread = 1 + static_cast<int>((seed * 7) % 80);
-    ExpectSameAsLiteral(seed, cycle, spread, seed % 2 ? someTreasures : quarn::ResetRecordValue(), 0);
+    ExpectSameAsLiteral(game, seed, cycle, spread, seed % 2 ? someTreasures : quarn::ResetRecordValue(), 0);
     if (HasFatalFailure()) return;
   }
 }
 
 TEST_F(MazeGeneratorTest, MatchesTheLiteralRecipeAtTheLargestSize) {
   for (unsigned seed = 100; seed < 115; ++seed) {
-    ExpectSameAsLiteral(seed, static_cast<int>(seed % 5) + 1, 80, quarn::ResetRecordValue(), 99);
+    ExpectSameAsLiteral(game, seed, static_cast<int>(seed % 5) + 1, 80, quarn::ResetRecordValue(), 99);
     if (HasFatalFailure()) return;
   }
 }
@@ -118,7 +117,7 @@ struct LevelSummary {
   std::vector<int> cells;
 };
 
-std::vector<LevelSummary> PlayLevels(unsigned seed, int count) {
+std::vector<LevelSummary> PlayLevels(quarn::QuarnGame& game, unsigned seed, int count) {
   std::srand(seed);
   game.level.levelsPlayed = 0;
   game.level.levelInCycle = 0;
@@ -127,7 +126,7 @@ std::vector<LevelSummary> PlayLevels(unsigned seed, int count) {
   std::vector<LevelSummary> levels;
   for (int i = 0; i < count; ++i) {
     game.level.levelInCycle = game.level.levelInCycle % quarn::kBonusLevel + 1;
-    quarn::GenerateLevel();
+    quarn::GenerateLevel(game);
     const quarn::LevelState& l = game.level;
     LevelSummary s{l.mazeSize, l.levelInCycle, l.entranceX, l.entranceY, l.exitX, l.exitY, {}};
     for (int x = 0; x < l.mazeSize; ++x) {
@@ -147,7 +146,7 @@ TEST_F(MazeGeneratorTest, LevelInvariantsHoldOverManySeeds) {
     quarn::ResetRecord(game.currentRecord);
     for (int level = 1; level <= 30; ++level) {
       game.level.levelInCycle = game.level.levelInCycle % quarn::kBonusLevel + 1;
-      quarn::GenerateLevel();
+      quarn::GenerateLevel(game);
       const quarn::LevelState& l = game.level;
       const int n = l.mazeSize;
       // Sizes: 20 at the first level, 20..23 at the second, never above 99.
@@ -205,9 +204,9 @@ TEST_F(MazeGeneratorTest, LevelInvariantsHoldOverManySeeds) {
 }
 
 TEST_F(MazeGeneratorTest, SameSeedGivesTheSameLevels) {
-  const std::vector<LevelSummary> first = PlayLevels(4242, 12);
-  const std::vector<LevelSummary> second = PlayLevels(4242, 12);
-  const std::vector<LevelSummary> other = PlayLevels(4243, 12);
+  const std::vector<LevelSummary> first = PlayLevels(game, 4242, 12);
+  const std::vector<LevelSummary> second = PlayLevels(game, 4242, 12);
+  const std::vector<LevelSummary> other = PlayLevels(game, 4243, 12);
   ASSERT_EQ(first.size(), second.size());
   bool differs = false;
   for (size_t i = 0; i < first.size(); ++i) {
@@ -219,7 +218,7 @@ TEST_F(MazeGeneratorTest, SameSeedGivesTheSameLevels) {
 }
 
 // A grid drawn as text: '#' wall, 'D' exit door, '.' open; row y is line y.
-void SetGrid(int n, const std::vector<std::string>& rows) {
+void SetGrid(quarn::QuarnGame& game, int n, const std::vector<std::string>& rows) {
   std::memset(&game.maze, 0, sizeof game.maze);
   game.level.mazeSize = n;
   for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
@@ -251,8 +250,8 @@ TEST_F(MazeGeneratorTest, CanGrowWallTable) {
       {"outside the grid counts as open", {"#....", ".....", "....."}, 0, 1, true},
   };
   for (const Case& c : cases) {
-    SetGrid(10, c.rows);
-    EXPECT_EQ(quarn::CanGrowWall(c.x, c.y), c.grows) << c.what;
+    SetGrid(game, 10, c.rows);
+    EXPECT_EQ(quarn::CanGrowWall(game, c.x, c.y), c.grows) << c.what;
   }
 }
 
@@ -274,16 +273,16 @@ TEST_F(MazeGeneratorTest, WallMaskTable) {
       {{"###", "...", "..."}, 2, 0, 8},
   };
   for (const Case& c : cases) {
-    SetGrid(3, c.rows);
-    EXPECT_EQ(quarn::WallMask(c.x, c.y), c.mask) << c.rows[0] << "/" << c.rows[1] << "/" << c.rows[2];
+    SetGrid(game, 3, c.rows);
+    EXPECT_EQ(quarn::WallMask(game, c.x, c.y), c.mask) << c.rows[0] << "/" << c.rows[1] << "/" << c.rows[2];
   }
 }
 
 TEST_F(MazeGeneratorTest, GrowWallQueuesOnlyNeighboursThatMayGrowInsideTheMaze) {
-  SetGrid(6, {"######", "#....#", "#....#", "#....#", "#....#", "######"});
+  SetGrid(game, 6, {"######", "#....#", "#....#", "#....#", "#....#", "######"});
   game.frontier.Clear();
   game.frontier.Append(2, 1);
-  quarn::GrowWall(2, 1);  // touches the top border
+  quarn::GrowWall(game, 2, 1);  // touches the top border
   EXPECT_EQ(game.maze.cell[2][1], CellCode::Wall);
   // (1,1) and (3,1) have two wall neighbours now; (2,0) is the border; (2,2) may grow.
   ASSERT_EQ(game.frontier.Size(), 1);
@@ -321,7 +320,7 @@ TEST_F(MazeGeneratorTest, PickUnownedTreasure) {
 TEST_F(MazeGeneratorTest, InsertDrawObjectKeepsInsertionOrderAmongEqualDepths) {
   game.drawList.clear();
   const int depths[] = {32, 16, 32, 48, 16, 32};
-  for (int i = 0; i < 6; ++i) quarn::InsertDrawObject(quarn::DrawObject{0, depths[i], depths[i], 1, i});
+  for (int i = 0; i < 6; ++i) quarn::InsertDrawObject(game, quarn::DrawObject{0, depths[i], depths[i], 1, i});
   std::vector<int> order;
   for (const quarn::DrawObject& o : game.drawList) order.push_back(o.variant);
   EXPECT_EQ(order, (std::vector<int>{1, 4, 0, 2, 5, 3}));
@@ -362,7 +361,7 @@ TEST_F(MazeGeneratorTest, MinimapShowsWallsAsWhiteTwoByTwoBlocks) {
   std::srand(3);
   game.level.levelInCycle = 1;
   game.level.sizeSpread = 1;
-  quarn::GenerateLevel();
+  quarn::GenerateLevel(game);
   SDL_Surface* minimap = game.pictures.minimap;
   ASSERT_NE(minimap, nullptr);
   const int n = game.level.mazeSize;

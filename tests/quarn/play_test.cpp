@@ -14,7 +14,6 @@
 namespace {
 
 using quarn::CellCode;
-using quarn::game;
 using quarn_test::OpenMaze;
 
 constexpr int kCell = quarn::kCellPixels;
@@ -23,31 +22,31 @@ class PlayTest : public quarn_test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    OpenMaze(20, 5, 5);
+    OpenMaze(game, 20, 5, 5);
     game.screenState = quarn::Play;
   }
 
-  static void ReleaseAll() {
+  void ReleaseAll() {
     for (int b = 0; b < platform::kButtonCount; ++b) {
       if (platform::PadButton(game.joystick, b)) Hold(b, false);
     }
   }
 
-  static void Tap(int button) {
+  void Tap(int button) {
     Hold(button, true);
     Frame();
     Hold(button, false);
     Frame();
   }
 
-  static void AddObject(int cellX, int cellY, CellCode type) {
+  void AddObject(int cellX, int cellY, CellCode type) {
     game.maze.cell[cellX][cellY] = type;
     quarn::DrawObject o;
     o.x = cellX * kCell;
     o.y = cellY * kCell;
     o.depth = o.x + o.y;
     o.type = static_cast<int32_t>(type);
-    quarn::InsertDrawObject(o);
+    quarn::InsertDrawObject(game, o);
   }
 
   // The number of rand() calls `run` makes.
@@ -83,7 +82,7 @@ TEST_F(PlayTest, HeldButtonsChooseTheWayLaterTestsWinningWhenOpen) {
       {{kRight}, {{6, 5}}, 0, quarn::MinusY},
   };
   for (const Case& c : cases) {
-    OpenMaze(20, 5, 5);
+    OpenMaze(game, 20, 5, 5);
     game.player.direction = quarn::MinusY;
     game.player.frame = 3.0f;
     for (auto [x, y] : c.walls) game.maze.cell[x][y] = CellCode::Wall;
@@ -96,7 +95,7 @@ TEST_F(PlayTest, HeldButtonsChooseTheWayLaterTestsWinningWhenOpen) {
       EXPECT_EQ(game.player.frame, 0.0f) << "a standing player shows frame 0";
     }
   }
-  OpenMaze(20, 5, 5);
+  OpenMaze(game, 20, 5, 5);
   game.maze.cell[6][5] = CellCode::ExitDoor;
   Hold(kRight, true);
   Frame();
@@ -188,7 +187,7 @@ TEST_F(PlayTest, BonusClockGivesThirtySecondsAtSizeTwentyAndStopsWhilePaused) {
   game.level.levelInCycle = 4;
   game.level.levelsPlayed = 4;
   game.level.sizeSpread = 1;
-  quarn::StartNextLevel();
+  quarn::StartNextLevel(game);
   ASSERT_TRUE(game.level.IsBonusLevel());
   ASSERT_EQ(game.level.mazeSize, 20);
   EXPECT_EQ(game.level.bonusTimeLimit, 30);
@@ -217,7 +216,7 @@ TEST_F(PlayTest, TreasureAndPaperMapAreTakenWithinFourteenPixels) {
   };
   const Case cases[] = {{-14, 0, true}, {14, -14, true}, {-15, 0, false}, {0, 15, false}, {-16, 0, false}};
   for (const Case& c : cases) {
-    OpenMaze(20, 5, 5);
+    OpenMaze(game, 20, 5, 5);
     game.currentRecord = quarn::ResetRecordValue();
     AddObject(7, 5, CellCode::Treasure);
     game.drawList.back().variant = 11;
@@ -263,14 +262,14 @@ TEST_F(PlayTest, PausePanelLaysOutTheValidTreasuresInRowsOfFive) {
   game.currentRecord = quarn::ResetRecordValue();
   for (int t = 20; t >= 1; --t) quarn::AddTreasure(game.currentRecord, t);
   game.currentRecord.treasures[3] = 0;  // a slot without a valid id takes no place
-  quarn::DrawPausePanel();
+  quarn::DrawPausePanel(game);
   // Slots in order, skipping the fourth: 20 19 18 16 15 / 14 13 ... ; 19 pictures in four rows.
   std::vector<int> shown;
   for (int t = 20; t >= 1; --t) {
     if (t != 17) shown.push_back(t);
   }
-  auto treasureAt = [](int x, int y) {  // the id whose picture covers (x, y), or 0
-    const quarn_test::Rgb c = quarn_test::PixelAt(x, y);  // 16 bits: green reads back within 4
+  auto treasureAt = [this](int x, int y) {  // the id whose picture covers (x, y), or 0
+    const quarn_test::Rgb c = quarn_test::PixelAt(game.screen, x, y);  // 16 bits: green reads back within 4
     const int id = (c.g + 6) / 12;
     return c.r == 0 && c.b == 0 && std::abs(c.g - 12 * id) <= 4 ? id : 0;
   };
@@ -295,7 +294,7 @@ TEST_F(PlayTest, SelectOnThePauseAbandonsTheGameWithoutNameEntry) {
 
 TEST_F(PlayTest, TheCatchLeadsToNameEntryOnlyForAResultThatQualifies) {
   for (const int levels : {0, 3}) {
-    OpenMaze(20, 5, 5);
+    OpenMaze(game, 20, 5, 5);
     game.screenState = quarn::Play;
     game.currentRecord = quarn::ResetRecordValue();
     game.currentRecord.levels = levels;
@@ -320,13 +319,13 @@ TEST_F(PlayTest, TheCatchLeadsToNameEntryOnlyForAResultThatQualifies) {
 }
 
 TEST_F(PlayTest, CaughtLineBlinksThirtyNineFramesInEightyOne) {
-  quarn::languageCatalog.LoadPack(0);
-  ASSERT_NE(quarn::languageCatalog.Text(14)[0], '\0');
+  game.catalog.LoadPack(0);
+  ASSERT_NE(game.catalog.Text(14)[0], '\0');
   game.screenState = quarn::Caught;
-  auto yellowShown = [] {  // left of the player's picture, where only the line can be yellow
+  auto yellowShown = [this] {  // left of the player's picture, where only the line can be yellow
     for (int y = 110; y < 127; ++y) {
       for (int x = 80; x < 155; ++x) {
-        const quarn_test::Rgb c = quarn_test::PixelAt(x, y);
+        const quarn_test::Rgb c = quarn_test::PixelAt(game.screen, x, y);
         if (c.r > 200 && c.g > 200 && c.b < 60) return true;
       }
     }
@@ -352,6 +351,54 @@ TEST_F(PlayTest, VolumeButtonsStayBetweenFiveAndOneHundredFifteen) {
   Hold(platform::kVolUp, true);
   Frames(40);
   EXPECT_EQ(game.volume, 115);
+}
+
+// On a US keyboard "+" is Shift and "=": "=" with or without Shift and keypad "+" raise the
+// volume, "-" and keypad "-" lower it.
+TEST_F(PlayTest, VolumeKeysOnEveryLayout) {
+  struct Case {
+    std::vector<SDLKey> keys;  // pressed in this order and held for one frame
+    int change;
+  };
+  const Case cases[] = {
+      {{SDLK_EQUALS}, +5},
+      {{SDLK_LSHIFT, SDLK_EQUALS}, +5},
+      {{SDLK_PLUS}, +5},
+      {{SDLK_KP_PLUS}, +5},
+      {{SDLK_MINUS}, -5},
+      {{SDLK_KP_MINUS}, -5},
+  };
+  for (const Case& c : cases) {
+    game.volume = 60;
+    for (SDLKey key : c.keys) platform::PushKey(key, true);
+    Frame();
+    for (SDLKey key : c.keys) platform::PushKey(key, false);
+    Frame();
+    EXPECT_EQ(game.volume, 60 + c.change) << c.keys.back();
+  }
+}
+
+// Holding the minimap's button (a face button) through the catch no longer skips the caught
+// screen: only a press made after the catch leaves it.
+TEST_F(PlayTest, TheCaughtScreenLeavesOnlyOnAPressAfterTheCatch) {
+  game.level.mapCarried = 1;
+  game.currentRecord.levels = 1;
+  Hold(platform::kY, true);
+  Frame();
+  ASSERT_EQ(game.level.minimapShown, 1);
+  game.minotaur.x = game.player.x;
+  game.minotaur.y = game.player.y;
+  Frame();
+  ASSERT_EQ(game.screenState, quarn::Caught);
+  Frames(100);
+  EXPECT_EQ(game.screenState, quarn::Caught) << "the held button does not leave";
+  Hold(platform::kY, false);
+  Frame();
+  EXPECT_EQ(game.screenState, quarn::Caught) << "nor does its release";
+  Hold(platform::kY, true);
+  Frame();
+  Hold(platform::kY, false);
+  EXPECT_EQ(game.screenState, quarn::NameEntry) << "a new press leaves";
 }
 
 TEST_F(PlayTest, MinotaurStepsGrowLouderWithNearness) {
@@ -403,8 +450,8 @@ TEST_F(PlayTest, WanderTurnsAtRandomAndGoesBackOnlyFromADeadEnd) {
   bool seen[4] = {};
   for (unsigned seed = 1; seed <= 60; ++seed) {
     std::srand(seed);
-    seen[quarn::ChooseWanderDirection()] = true;
-    EXPECT_EQ(RandCalls(seed, [] { quarn::ChooseWanderDirection(); }), 16) << "eight swaps of two draws";
+    seen[quarn::ChooseWanderDirection(game)] = true;
+    EXPECT_EQ(RandCalls(seed, [this] { quarn::ChooseWanderDirection(game); }), 16) << "eight swaps of two draws";
   }
   EXPECT_TRUE(seen[quarn::MinusX]);
   EXPECT_TRUE(seen[quarn::PlusX]);
@@ -412,7 +459,7 @@ TEST_F(PlayTest, WanderTurnsAtRandomAndGoesBackOnlyFromADeadEnd) {
   EXPECT_FALSE(seen[quarn::MinusY]) << "never into the wall";
 
   game.maze.cell[4][5] = game.maze.cell[6][5] = CellCode::Wall;  // now a dead end
-  EXPECT_EQ(quarn::ChooseWanderDirection(), quarn::PlusY);
+  EXPECT_EQ(quarn::ChooseWanderDirection(game), quarn::PlusY);
 }
 
 TEST_F(PlayTest, TrailWeightsAndTheLeastTroddenWay) {
@@ -422,10 +469,10 @@ TEST_F(PlayTest, TrailWeightsAndTheLeastTroddenWay) {
   // A cross at (5, 5), and a dead end at (5, 4).
   game.maze.cell[5][5] = game.maze.cell[4][5] = game.maze.cell[6][5] = CellCode::Open;
   game.maze.cell[5][4] = game.maze.cell[5][6] = CellCode::Open;
-  EXPECT_EQ(quarn::TrailWeight(5, 5), 1);
-  EXPECT_EQ(quarn::TrailWeight(5, 4), 6);
-  EXPECT_EQ(quarn::TrailWeight(-1, 3), 1);
-  EXPECT_EQ(quarn::TrailWeight(0, 0), 1) << "a corner has only two neighbours inside";
+  EXPECT_EQ(quarn::TrailWeight(game, 5, 5), 1);
+  EXPECT_EQ(quarn::TrailWeight(game, 5, 4), 6);
+  EXPECT_EQ(quarn::TrailWeight(game, -1, 3), 1);
+  EXPECT_EQ(quarn::TrailWeight(game, 0, 0), 1) << "a corner has only two neighbours inside";
 
   game.minotaur.x = 5 * kCell;
   game.minotaur.y = 5 * kCell;
@@ -438,16 +485,16 @@ TEST_F(PlayTest, TrailWeightsAndTheLeastTroddenWay) {
   int wins = 0;
   for (unsigned seed = 1; seed <= 200; ++seed) {
     std::srand(seed);
-    const quarn::Direction d = quarn::ChooseTrailDirection();
+    const quarn::Direction d = quarn::ChooseTrailDirection(game);
     EXPECT_TRUE(d == quarn::MinusY || d == quarn::PlusY);
     wins += d == quarn::PlusY;
     mark[5][5] = 0;
-    EXPECT_EQ(RandCalls(seed, [] { quarn::ChooseTrailDirection(); }), 1);
+    EXPECT_EQ(RandCalls(seed, [this] { quarn::ChooseTrailDirection(game); }), 1);
     mark[5][5] = 0;
   }
   EXPECT_GT(wins, 5);
   EXPECT_LT(wins, 45);
-  quarn::ChooseTrailDirection();
+  quarn::ChooseTrailDirection(game);
   EXPECT_EQ(mark[5][5], 1) << "the Minotaur marks its own cell";
 }
 

@@ -10,12 +10,12 @@
 #include "platform/testing.h"
 #include "tests/quarn/game_fixture.h"
 #include "quarn/records_screen.h"
+#include "quarn/scene.h"
 #include "quarn/score_record.h"
 #include "tests/quarn/temp_dir.h"
 
 namespace {
 
-using quarn::game;
 using quarn::ScoreRecord;
 using quarn_test::TempDir;
 
@@ -216,7 +216,7 @@ class NameEntryTest : public quarn_test::GameFixture {
 
 TEST_F(NameEntryTest, CursorStaysOnTheThreeCharactersAndConfirmInsertsAndSaves) {
   TempDir dir;
-  quarn_test::OpenMaze(20, 5, 5);
+  quarn_test::OpenMaze(game, 20, 5, 5);
   game.currentRecord = Result("AAA", 1, 0, 0);
   game.screenState = quarn::NameEntry;
   game.play.nameCursor = 0;
@@ -245,7 +245,7 @@ TEST_F(NameEntryTest, CursorStaysOnTheThreeCharactersAndConfirmInsertsAndSaves) 
 
 TEST_F(NameEntryTest, TwoConfirmsInOneFrameEnterTheRecordOnce) {
   TempDir dir;
-  quarn_test::OpenMaze(20, 5, 5);
+  quarn_test::OpenMaze(game, 20, 5, 5);
   game.currentRecord = Result("AAA", 1, 0, 0);
   game.screenState = quarn::NameEntry;
   game.play.nameCursor = 0;
@@ -263,7 +263,7 @@ TEST_F(NameEntryTest, TwoConfirmsInOneFrameEnterTheRecordOnce) {
 
 TEST_F(NameEntryTest, AnUnchangedTableIsStillSaved) {
   TempDir dir;
-  quarn_test::OpenMaze(20, 5, 5);
+  quarn_test::OpenMaze(game, 20, 5, 5);
   game.recordsTable = {Result("AAA", 5, 0, 9), Result("BBB", 3, 4, 6), Result("CCC", 2, 0, 4),
                        Result("DDD", 1, 9, 3), Result("EEE", 1, 2, 2)};
   game.newRecordIndex = 3;
@@ -283,13 +283,68 @@ TEST_F(NameEntryTest, RecordsPanelDrawsOnlyValidIconsWhateverTheFileSaid) {
   damaged.treasureCount = 1000000;  // counts as 20
   for (int i = 0; i < 20; ++i) damaged.treasures[i] = i % 2 == 0 ? i / 2 + 1 : 999;  // every other id invalid
   game.recordsTable[0] = damaged;
-  quarn::DrawRecordsPanel();
-  // Entry 0: a 15-pixel row, then two lines of ten icon places from (155, 17).
+  quarn::DrawRecordsPanel(game);
+  // Entry 0: a 15-pixel row, then two lines of ten icon places from (152, 17).
   for (int i = 0; i < 20; ++i) {
-    const int x = 155 + 16 * (i % 10) + 8;
+    const int x = 152 + 16 * (i % 10) + 8;
     const int y = 17 + 16 * (i / 10) + 8;
-    EXPECT_EQ(quarn_test::PixelAt(x, y) == (quarn_test::Rgb{0, 255, 0}), i % 2 == 0) << i;
+    EXPECT_EQ(quarn_test::PixelAt(game.screen, x, y) == (quarn_test::Rgb{0, 255, 0}), i % 2 == 0) << i;
   }
+}
+
+// The tenth icon of a line and the widest row stay inside the frame's lines (x 148 to 315).
+TEST_F(NameEntryTest, RecordsPanelKeepsTheTenthIconAndTheLongestRowInsideItsFrame) {
+  for (int i = 0; i < quarn::kTreasurePieces; ++i) {
+    quarn_test::Replace(game.pictures.treasureIcons[i], quarn_test::SolidPiece(16, 16, 0, 255, 0));
+  }
+  game.recordsTable[0] = Result("WWW", 20, 999, 999);
+  for (int pack = 0; pack < game.catalog.PackCount(); ++pack) {
+    game.catalog.LoadPack(pack);
+    SCOPED_TRACE(game.catalog.PackName(pack));
+    SDL_FillRect(game.screen, nullptr, 0);
+    quarn::DrawRecordsPanel(game);
+    // The frame's right line is light; nothing of the row or the icons may cover it or lie beyond.
+    const quarn_test::Rgb line = quarn_test::PixelAt(game.screen, 317, 100);
+    for (int y = 16; y < 64; ++y) {  // below the corner tile
+      EXPECT_EQ(quarn_test::PixelAt(game.screen, 317, y), line) << y;
+      EXPECT_EQ(quarn_test::PixelAt(game.screen, 319, y), quarn_test::PixelAt(game.screen, 319, 100)) << y;
+    }
+    EXPECT_EQ(quarn_test::PixelAt(game.screen, 152 + 16 * 9 + 15, 17 + 8), (quarn_test::Rgb{0, 255, 0})) << "the tenth icon";
+    EXPECT_NE(quarn_test::PixelAt(game.screen, 152 + 16 * 10, 17 + 8), (quarn_test::Rgb{0, 255, 0})) << "no eleventh place";
+  }
+}
+
+// The prompt is drawn above the letters when the pack has text 57, and nothing is drawn there
+// when it has not.
+TEST_F(NameEntryTest, PromptShowsOnlyWhenThePackHasIt) {
+  quarn_test::OpenMaze(game, 20, 5, 5);
+  game.screenState = quarn::NameEntry;
+  auto band = [this] {
+    std::vector<uint32_t> pixels;
+    for (int y = 86; y < 110; ++y) {
+      for (int x = 40; x < 280; ++x) {
+        const quarn_test::Rgb c = quarn_test::PixelAt(game.screen, x, y);
+        pixels.push_back(c.r << 16 | c.g << 8 | c.b);
+      }
+    }
+    return pixels;
+  };
+  SDL_FillRect(game.screen, nullptr, 0);
+  quarn::DrawScene(game);
+  const std::vector<uint32_t> sceneOnly = band();
+  for (int pack = 0; pack < game.catalog.PackCount(); ++pack) {
+    game.catalog.LoadPack(pack);
+    ASSERT_NE(game.catalog.Text(57)[0], '\0') << "every pack of the game has the prompt";
+    Frame();
+    EXPECT_NE(band(), sceneOnly) << game.catalog.PackName(pack);
+  }
+  TempDir dir;
+  dir.Write("lang/old", "@lang Old\r\n@author A\r\n@12 Start\r\n");
+  game.catalog = quarn::LanguageCatalog();
+  game.catalog.ScanPacks();
+  game.catalog.LoadPack(0);
+  Frame();
+  EXPECT_EQ(band(), sceneOnly) << "a pack without text 57 shows no prompt";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The isometric view, its depth order, the status bar, the minimap, text and the drawing helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-using quarn::game;
 using quarn_test::OpenMaze;
 using quarn_test::PixelAt;
 using quarn_test::Replace;
@@ -37,8 +37,46 @@ class RenderTest : public quarn_test::GameFixture {
   }
 };
 
+// On a light picture (the ice and marble wall sets, the intro's white) a text over the picture
+// gets a dark edge all round and keeps its colour.
+TEST_F(RenderTest, OutlinedTextHasADarkEdgeAllRoundAndKeepsItsColour) {
+  // The text's inked pixels: yellow, as far as 16 bits and the font's smoothing keep it.
+  auto Yellow = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b < 60; };
+  auto count = [this, Yellow](bool dark) {
+    int n = 0;
+    for (int y = 90; y < 125; ++y) {
+      for (int x = 90; x < 200; ++x) {
+        const Rgb c = PixelAt(game.screen, x, y);
+        n += dark ? (c.r < 64 && c.g < 64 && c.b < 64) : Yellow(c);
+      }
+    }
+    return n;
+  };
+  SDL_FillRect(game.screen, nullptr, SDL_MapRGB(game.screen->format, 255, 255, 255));
+  quarn::DrawText(game, "Ice", 100, 100, 255, 255, 0);
+  EXPECT_EQ(count(true), 0) << "a plain text has no dark edge";
+  SDL_FillRect(game.screen, nullptr, SDL_MapRGB(game.screen->format, 255, 255, 255));
+  quarn::DrawOutlinedText(game, "Ice", 100, 100, 255, 255, 0);
+  EXPECT_GT(count(true), 40);
+  EXPECT_GT(count(false), 10) << "the text keeps its colour";
+  // Dark on every side of the text's inked pixels: left, right, above, below.
+  int left = 999, right = -1, top = 999, bottom = -1;
+  for (int y = 90; y < 125; ++y) {
+    for (int x = 90; x < 200; ++x) {
+      if (!Yellow(PixelAt(game.screen, x, y))) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  ASSERT_LT(left, right);
+  auto darkish = [this](int x, int y) { const Rgb c = PixelAt(game.screen, x, y); return c.r + c.g + c.b < 400; };
+  bool leftEdge = false, rightEdge = false, topEdge = false, bottomEdge = false;
+  for (int y = top; y <= bottom; ++y) leftEdge = leftEdge || darkish(left - 1, y), rightEdge = rightEdge || darkish(right + 1, y);
+  for (int x = left; x <= right; ++x) topEdge = topEdge || darkish(x, top - 1), bottomEdge = bottomEdge || darkish(x, bottom + 1);
+  EXPECT_TRUE(leftEdge && rightEdge && topEdge && bottomEdge);
+}
+
 TEST_F(RenderTest, ProjectionAnchorsThePlayersCellAtTheCentre) {
-  OpenMaze(20, 5, 7);
+  OpenMaze(game, 20, 5, 7);
   struct Case {
     int wx, wy, x, y;
     bool visible;
@@ -53,7 +91,7 @@ TEST_F(RenderTest, ProjectionAnchorsThePlayersCellAtTheCentre) {
       {80, 112 - 16 * 20, 480, -40, false},
   };
   for (const Case& c : cases) {
-    const quarn::Anchor a = quarn::Project(c.wx, c.wy);
+    const quarn::Anchor a = quarn::Project(game, c.wx, c.wy);
     EXPECT_EQ(a.x, c.x) << c.wx << "," << c.wy;
     EXPECT_EQ(a.y, c.y) << c.wx << "," << c.wy;
     EXPECT_EQ(quarn::IsVisible(a), c.visible) << c.wx << "," << c.wy;
@@ -66,79 +104,79 @@ TEST_F(RenderTest, ProjectionAnchorsThePlayersCellAtTheCentre) {
 
 // A wide player picture overlaps the wall of the next cell in x; which colour wins shows the order.
 TEST_F(RenderTest, WallOfEqualDepthIsCoveredByThePlayerAndADeeperOneCoversHim) {
-  OpenMaze(20, 2, 2);
+  OpenMaze(game, 20, 2, 2);
   game.player.direction = quarn::PlusY;
   Replace(game.pictures.player[0], SolidPiece(64, 48, 0, 255, 0));
   Replace(game.walls.piece[3], SolidPiece(32, 48, 255, 0, 0));
   Replace(game.walls.piece[5], SolidPiece(32, 48, 0, 0, 255));
 
   AddObject(48, 16, quarn::CellCode::Wall, 3);  // depth 64, the player's depth: drawn at (192, 87)
-  quarn::DrawScene();
-  EXPECT_EQ(PixelAt(200, 100), kGreen) << "the player covers a wall of his own depth";
+  quarn::DrawScene(game);
+  EXPECT_EQ(PixelAt(game.screen, 200, 100), kGreen) << "the player covers a wall of his own depth";
 
   SDL_FillRect(game.screen, nullptr, 0);
   game.drawList.clear();
   AddObject(48, 32, quarn::CellCode::Wall, 5);  // depth 80: drawn at (176, 95)
-  quarn::DrawScene();
-  EXPECT_EQ(PixelAt(200, 100), kBlue) << "a deeper wall covers the player";
-  EXPECT_EQ(PixelAt(165, 90), kGreen);
+  quarn::DrawScene(game);
+  EXPECT_EQ(PixelAt(game.screen, 200, 100), kBlue) << "a deeper wall covers the player";
+  EXPECT_EQ(PixelAt(game.screen, 165, 90), kGreen);
 }
 
 TEST_F(RenderTest, TheMinotaurIsDrawnInDepthOrderButNeverOnTheBonusLevel) {
-  OpenMaze(20, 4, 4);
+  OpenMaze(game, 20, 4, 4);
   game.player.direction = quarn::PlusY;
   game.minotaur.direction = quarn::PlusY;
   Replace(game.pictures.player[0], SolidPiece(32, 48, 0, 255, 0));
   Replace(game.pictures.minotaur[0], SolidPiece(32, 48, 255, 0, 0));
   game.minotaur.x = 80;  // one cell +x: drawn at (176, 95), after the player
   game.minotaur.y = 64;
-  quarn::DrawScene();
-  EXPECT_EQ(PixelAt(180, 100), kRed);
-  EXPECT_EQ(PixelAt(165, 100), kGreen);
+  quarn::DrawScene(game);
+  EXPECT_EQ(PixelAt(game.screen, 180, 100), kRed);
+  EXPECT_EQ(PixelAt(game.screen, 165, 100), kGreen);
 
   SDL_FillRect(game.screen, nullptr, 0);
   game.level.levelInCycle = quarn::kBonusLevel;
-  quarn::DrawScene();
-  EXPECT_EQ(PixelAt(180, 100), kGreen) << "no Minotaur on the bonus level";
-  EXPECT_EQ(PixelAt(200, 100), kBlack);
+  quarn::DrawScene(game);
+  EXPECT_EQ(PixelAt(game.screen, 180, 100), kGreen) << "no Minotaur on the bonus level";
+  EXPECT_EQ(PixelAt(game.screen, 200, 100), kBlack);
 }
 
 TEST_F(RenderTest, FloorIsDrawnOnlyOnOpenCellsAndLiftsApplyByType) {
-  OpenMaze(20, 5, 5);
+  OpenMaze(game, 20, 5, 5);
   Replace(game.walls.piece[quarn::kFloorPiece], SolidPiece(32, 15, 0, 0, 255));
   Replace(game.pictures.objects[0], SolidPiece(32, 30, 255, 0, 0));
   game.level.bobPhase = 4.0f;  // bob 10: the key stands 26 pixels above its anchor
   AddObject(96, 80, quarn::CellCode::Key, 0);  // anchor (176, 128)
-  quarn::DrawScene();
-  EXPECT_EQ(PixelAt(161, 121), kBlue) << "floor of the player's cell";
-  EXPECT_EQ(PixelAt(180, 102), kRed) << "the key's top, 26 pixels up";
-  EXPECT_NE(PixelAt(180, 101), kRed);
+  quarn::DrawScene(game);
+  EXPECT_EQ(PixelAt(game.screen, 161, 121), kBlue) << "floor of the player's cell";
+  EXPECT_EQ(PixelAt(game.screen, 180, 102), kRed) << "the key's top, 26 pixels up";
+  EXPECT_NE(PixelAt(game.screen, 180, 101), kRed);
   // The border (x = 0) is wall: no floor where its cells project.
-  const quarn::Anchor border = quarn::Project(0, 80);
-  EXPECT_EQ(PixelAt(border.x + 16, border.y + 7), kBlack);
+  const quarn::Anchor border = quarn::Project(game, 0, 80);
+  EXPECT_EQ(PixelAt(game.screen, border.x + 16, border.y + 7), kBlack);
 }
 
 TEST_F(RenderTest, AnnouncementRisesInNineteenFramesStaysAndSinksAway) {
-  OpenMaze(20, 5, 5);
+  OpenMaze(game, 20, 5, 5);
   game.level.announcedTreasure = 3;
   game.level.announcementTime = platform::Ticks();
   ASSERT_EQ(game.render.announceY, 240);
   int frames = 0;
   while (game.render.announceY > 202 && frames < 100) {
-    quarn::DrawScene();
+    quarn::DrawScene(game);
     ++frames;
   }
   EXPECT_EQ(frames, 19);
   platform::AdvanceClock(3990);
-  quarn::DrawScene();
+  quarn::DrawScene(game);
   EXPECT_EQ(game.render.announceY, 202) << "it stays until four seconds have passed";
   platform::AdvanceClock(10);
-  quarn::DrawScene();
+  quarn::DrawScene(game);
   EXPECT_EQ(game.render.announceY, 203);
   frames = 0;
   while (game.level.announcedTreasure != 0 && frames < 1000) {
     platform::AdvanceClock(16);
-    quarn::DrawScene();
+    quarn::DrawScene(game);
     ++frames;
   }
   EXPECT_EQ(game.level.announcedTreasure, 0);
@@ -147,7 +185,7 @@ TEST_F(RenderTest, AnnouncementRisesInNineteenFramesStaysAndSinksAway) {
 }
 
 TEST_F(RenderTest, StatusBarIconsFollowKeyMapAndTreasureStates) {
-  OpenMaze(20, 5, 5);
+  OpenMaze(game, 20, 5, 5);
   for (int i = 0; i < quarn::kIconPieces; ++i) {
     Replace(game.pictures.icons[i], SolidPiece(16, 16, static_cast<Uint8>(40 * (i + 1)), 0, 0));
   }
@@ -160,8 +198,8 @@ TEST_F(RenderTest, StatusBarIconsFollowKeyMapAndTreasureStates) {
       {1, 1, 1, 1, 3, 5},
       {-1, 0, -1, -1, 2, -1},
   };
-  auto iconAt = [](int x) {
-    const Rgb c = PixelAt(x + 8, 228);
+  auto iconAt = [this](int x) {
+    const Rgb c = PixelAt(game.screen, x + 8, 228);
     return c.g == 0 && c.b == 0 && c.r > 0 ? (c.r + 20) / 40 - 1 : -1;  // 40 (i + 1) read back
   };
   for (const Case& c : cases) {
@@ -170,7 +208,7 @@ TEST_F(RenderTest, StatusBarIconsFollowKeyMapAndTreasureStates) {
     game.level.treasureState = c.treasureState;
     quarn::FreePicture(game.pictures.status);
     SDL_FillRect(game.screen, nullptr, 0);
-    quarn::DrawScene();
+    quarn::DrawScene(game);
     EXPECT_EQ(iconAt(256), c.keyIcon);
     EXPECT_EQ(iconAt(276), c.mapIcon);
     EXPECT_EQ(iconAt(296), c.treasureIcon);
@@ -178,37 +216,37 @@ TEST_F(RenderTest, StatusBarIconsFollowKeyMapAndTreasureStates) {
 }
 
 TEST_F(RenderTest, MinimapMarksThePlayerAndOnlyOffTheBonusLevelTheMinotaur) {
-  OpenMaze(20, 3, 4);
+  OpenMaze(game, 20, 3, 4);
   Replace(game.pictures.minimap, SolidPiece(40, 40, 0, 0, 0));
   game.minotaur.x = 10 * 16;
   game.minotaur.y = 12 * 16;
   game.level.minimapShown = 1;
-  quarn::DrawScene();
+  quarn::DrawScene(game);
   const int left = 160 - 20, top = 120 - 20;
   for (int d = 0; d < 4; ++d) {
-    EXPECT_EQ(PixelAt(left + 6 + d % 2, top + 8 + d / 2), kGreen);
-    EXPECT_EQ(PixelAt(left + 20 + d % 2, top + 24 + d / 2), kRed);
+    EXPECT_EQ(PixelAt(game.screen, left + 6 + d % 2, top + 8 + d / 2), kGreen);
+    EXPECT_EQ(PixelAt(game.screen, left + 20 + d % 2, top + 24 + d / 2), kRed);
   }
   game.level.levelInCycle = quarn::kBonusLevel;
   SDL_FillRect(game.screen, nullptr, 0);
-  quarn::DrawScene();
-  EXPECT_EQ(PixelAt(left + 20, top + 24), kBlack);
-  EXPECT_EQ(PixelAt(left + 6, top + 8), kGreen);
+  quarn::DrawScene(game);
+  EXPECT_EQ(PixelAt(game.screen, left + 20, top + 24), kBlack);
+  EXPECT_EQ(PixelAt(game.screen, left + 6, top + 8), kGreen);
 }
 
 TEST_F(RenderTest, DrawFrameLaysOutCornersEdgesAndMiddle) {
   for (int i = 0; i < quarn::kFramePieces; ++i) {
     Replace(game.pictures.frame[i], SolidPiece(16, 16, static_cast<Uint8>(20 * (i + 1)), 0, 0));
   }
-  quarn::DrawFrame(8, 4, 4, 3);
+  quarn::DrawFrame(game, 8, 4, 4, 3);
   const int expected[3][4] = {{0, 1, 1, 2}, {3, 4, 4, 5}, {6, 7, 7, 8}};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 4; ++column) {
-      const Rgb c = PixelAt(8 + 16 * column + 8, 4 + 16 * row + 8);
+      const Rgb c = PixelAt(game.screen, 8 + 16 * column + 8, 4 + 16 * row + 8);
       EXPECT_EQ((c.r + 8) / 20 - 1, expected[row][column]) << row << "," << column;
     }
   }
-  EXPECT_EQ(PixelAt(8 + 64, 12), kBlack) << "four tiles wide, no more";
+  EXPECT_EQ(PixelAt(game.screen, 8 + 64, 12), kBlack) << "four tiles wide, no more";
 }
 
 TEST_F(RenderTest, PutPixelWritesEveryDepthAndSkipsPointsOutside) {
@@ -237,17 +275,17 @@ TEST_F(RenderTest, PutPixelWritesEveryDepthAndSkipsPointsOutside) {
 
 TEST_F(RenderTest, MissingSheetsLeavePiecesAbsentExceptTheSinglePieceOnes) {
   quarn_test::TempDir dir;
-  quarn::FreeGraphics();
-  quarn::LoadGraphics();
+  quarn::FreeGraphics(game);
+  quarn::LoadGraphics(game);
   EXPECT_NE(game.pictures.status, nullptr) << "a one-piece sheet still gets its black piece";
   EXPECT_EQ(game.pictures.status->w, 320);
   EXPECT_NE(game.pictures.menuBack, nullptr);
   EXPECT_EQ(game.pictures.frame[0], nullptr);
   EXPECT_EQ(game.pictures.player[0], nullptr);
-  OpenMaze(20, 5, 5);
+  OpenMaze(game, 20, 5, 5);
   AddObject(96, 80, quarn::CellCode::Treasure, 19);
-  quarn::DrawScene();  // draws what exists, and nothing of what is absent
-  EXPECT_EQ(PixelAt(160, 100), kBlack);
+  quarn::DrawScene(game);  // draws what exists, and nothing of what is absent
+  EXPECT_EQ(PixelAt(game.screen, 160, 100), kBlack);
 }
 
 TEST_F(RenderTest, TheGamesSheetsCutIntoTheirPieces) {
@@ -279,7 +317,7 @@ TEST_F(RenderTest, TheGamesSheetsCutIntoTheirPieces) {
 
 TEST_F(RenderTest, ParticlesStopAtAHundredAndStayOnTheScreen) {
   std::srand(11);
-  for (int i = 0; i < 3000; ++i) quarn::FallingParticles();
+  for (int i = 0; i < 3000; ++i) quarn::FallingParticles(game);
   EXPECT_EQ(game.render.particles.size(), static_cast<size_t>(quarn::kMaxParticles));
   for (const quarn::Particle& p : game.render.particles) {
     EXPECT_GE(p.y, 0.0);
@@ -299,7 +337,7 @@ TEST_F(RenderTest, ParticlesTakeTheirRandomNumbersInOrderAndTheSceneTakesNoneOth
     const int phase = std::rand();
     const int next = std::rand();
     std::srand(seed);
-    quarn::FallingParticles();
+    quarn::FallingParticles(game);
     if (spawn % 10 > 8) {
       ASSERT_EQ(game.render.particles.size(), 1u) << seed;
       EXPECT_EQ(game.render.particles[0].x, x % 380 + 20 - 0.5);
@@ -310,25 +348,25 @@ TEST_F(RenderTest, ParticlesTakeTheirRandomNumbersInOrderAndTheSceneTakesNoneOth
       EXPECT_EQ(std::rand(), x) << "one draw when no particle is born";
     }
   }
-  OpenMaze(20, 5, 5);
+  OpenMaze(game, 20, 5, 5);
   game.level.treasureState = 0;
   game.level.announcedTreasure = 2;
   std::srand(9);
   const int first = std::rand();
   std::srand(9);
-  for (int i = 0; i < 10; ++i) quarn::DrawScene();
+  for (int i = 0; i < 10; ++i) quarn::DrawScene(game);
   EXPECT_EQ(std::rand(), first) << "without particles the scene draws no random number";
 }
 
 TEST_F(RenderTest, DrawTextDrawsWithTheFontAndNothingWithoutText) {
-  quarn::DrawText(game.screen, nullptr, 10, 10, 255, 255, 255);
-  quarn::DrawText(game.screen, "", 10, 10, 255, 255, 255);
-  EXPECT_EQ(PixelAt(12, 16), kBlack);
+  quarn::DrawText(game, nullptr, 10, 10, 255, 255, 255);
+  quarn::DrawText(game, "", 10, 10, 255, 255, 255);
+  EXPECT_EQ(PixelAt(game.screen, 12, 16), kBlack);
   ASSERT_NE(game.font, nullptr) << "the data directory holds the font";
-  quarn::DrawText(game.screen, "MMMM", 10, 10, 255, 255, 255);
+  quarn::DrawText(game, "MMMM", 10, 10, 255, 255, 255);
   int lit = 0;
   for (int y = 10; y < 26; ++y) {
-    for (int x = 10; x < 50; ++x) lit += PixelAt(x, y).r > 128;
+    for (int x = 10; x < 50; ++x) lit += PixelAt(game.screen, x, y).r > 128;
   }
   EXPECT_GT(lit, 40);
 }

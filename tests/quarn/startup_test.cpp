@@ -1,7 +1,9 @@
 // Start-up words, frame pacing on the virtual clock, and the shutdown of a whole run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@
 
 namespace {
 
-using quarn::game;
+using quarn_test::DataDir;
 using quarn_test::TempDir;
 
 void UseVirtualClock() {
@@ -129,6 +131,8 @@ TEST(StartupTest, FrameDelayTable) {
 // (the time of the flip counts against the next frame).
 TEST(StartupTest, MainLoopPacesFramesOnTheVirtualClock) {
   UseVirtualClock();
+  auto owned = std::make_unique<quarn::QuarnGame>();
+  quarn::QuarnGame& game = *owned;
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
   game.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
   ASSERT_NE(game.screen, nullptr);
@@ -140,7 +144,7 @@ TEST(StartupTest, MainLoopPacesFramesOnTheVirtualClock) {
     if (frame <= static_cast<int>(work.size())) platform::AdvanceClock(work[static_cast<size_t>(frame) - 1]);
     if (frame > static_cast<int>(work.size())) game.exitRequested = 1;
   });
-  quarn::RunMainLoop();
+  quarn::RunMainLoop(game);
   ASSERT_EQ(flips.size(), work.size() + 1);
   // Frame 2 starts at flip 1; its work 0 then waits 16. Then 5 -> 11, 16 -> 1, 30 -> 0, 3 -> 13.
   const std::vector<Uint32> gaps = {16, 16, 17, 30, 16};
@@ -152,6 +156,8 @@ TEST(StartupTest, MainLoopPacesFramesOnTheVirtualClock) {
 // Every screen gets a cleared frame (whatever it then draws) and leaves no event behind.
 TEST(StartupTest, EveryScreenStateRunsItsHandlerOnAClearedFrame) {
   UseVirtualClock();
+  auto owned = std::make_unique<quarn::QuarnGame>();
+  quarn::QuarnGame& game = *owned;
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
   game.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
   ASSERT_NE(game.screen, nullptr);
@@ -168,7 +174,7 @@ TEST(StartupTest, EveryScreenStateRunsItsHandlerOnAClearedFrame) {
       stale = HasColour(surface, kStale);
       game.exitRequested = 1;
     });
-    quarn::RunMainLoop();
+    quarn::RunMainLoop(game);
     EXPECT_FALSE(stale) << state;
     SDL_Event event;
     EXPECT_EQ(platform::PollEvent(&event), 0) << "state " << state << " left an event in the queue";
@@ -182,9 +188,7 @@ TEST(StartupTest, EveryScreenStateRunsItsHandlerOnAClearedFrame) {
 }
 
 TEST(StartupTest, DesktopQuitEndsTheLoopThroughTheNormalShutdown) {
-  TempDir dir;
-  std::filesystem::create_directory_symlink(dir.previous() / "lang", dir.path() / "lang");
-  std::filesystem::create_directory_symlink(dir.previous() / "media", dir.path() / "media");
+  DataDir dir;
   dir.Write(quarn::kConfigFile, "lang=1\r\n");
   UseVirtualClock();
   platform::AddScript({platform::ScriptStep{platform::ScriptStep::When::Frame, 5, platform::ScriptStep::Kind::Quit, 0, true}});
@@ -196,17 +200,49 @@ TEST(StartupTest, DesktopQuitEndsTheLoopThroughTheNormalShutdown) {
   EXPECT_EQ(status, platform::IsHandheld() ? 1 : 0);
   EXPECT_GE(platform::FramesShown(), 5);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u) << "SDL was shut down";
-  EXPECT_EQ(game.screen, nullptr);
-  EXPECT_EQ(quarn::languageCatalog.CurrentPack(), 1) << "the configuration chose the pack";
-  EXPECT_EQ(dir.Read(quarn::kConfigFile), "lang=1\r\n");
+  EXPECT_EQ(dir.Read(quarn::kConfigFile), "lang=1\r\n") << "the configured pack was in use to the end";
+}
+
+// On a PC a start-up that fails says why on standard error and ends with status 1.
+TEST(StartupTest, AFailedStartSaysWhyAndEndsWithStatusOne) {
+  TempDir dir;
+  UseVirtualClock();
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const std::string kept = driver ? driver : "";
+  setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+  std::string name = "quarn";
+  char* argv[] = {name.data()};
+  testing::internal::CaptureStderr();
+  const int status = quarn::RunQuarn(1, argv);
+  const std::string said = testing::internal::GetCapturedStderr();
+  setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(said.find("quarn: cannot start: "), std::string::npos) << said;
+  EXPECT_GT(said.size(), std::string("quarn: cannot start: \n").size()) << "with SDL's reason";
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+}
+
+TEST(StartupTest, StartUpReadsTheConfigurationTheRecordsAndTheWallSets) {
+  DataDir dir;
+  dir.Write(quarn::kConfigFile, "lang=1\r\n");
+  UseVirtualClock();
+  auto owned = std::make_unique<quarn::QuarnGame>();
+  quarn::QuarnGame& game = *owned;
+  ASSERT_TRUE(quarn::StartUp(game, 0, nullptr));
+  EXPECT_EQ(game.catalog.PackCount(), 3) << "the packs were listed at start-up";
+  EXPECT_EQ(game.catalog.CurrentPack(), 1) << "the configuration chose the pack";
+  EXPECT_NE(game.catalog.Text(12)[0], '\0');
   EXPECT_EQ(game.recordsTable.size(), 5u);
   EXPECT_STREQ(game.recordsTable[4].name, "QEL");
-  EXPECT_GT(game.wallSetCount, 0) << "the wall sets were counted";
+  EXPECT_EQ(game.wallSetCount, 8) << "the wall sets were counted";
+  EXPECT_EQ(quarn::ShutDown(game), 0);
 }
 
 TEST(StartupTest, ShutdownBlanksTheDisplayAndWritesTheConfiguration) {
   TempDir dir;
   UseVirtualClock();
+  auto owned = std::make_unique<quarn::QuarnGame>();
+  quarn::QuarnGame& game = *owned;
   platform::AddScript({platform::ScriptStep{platform::ScriptStep::When::Frame, 2, platform::ScriptStep::Kind::Quit, 0, true}});
   SDL_Surface* last = nullptr;
   bool lastWasBlack = false;
@@ -214,9 +250,9 @@ TEST(StartupTest, ShutdownBlanksTheDisplayAndWritesTheConfiguration) {
     last = surface;
     lastWasBlack = IsBlack(surface);
   });
-  ASSERT_TRUE(quarn::StartUp(0, nullptr));
+  ASSERT_TRUE(quarn::StartUp(game, 0, nullptr));
   SDL_FillRect(game.screen, nullptr, 0xFFFF);  // whatever the last screen showed
-  EXPECT_EQ(quarn::ShutDown(), platform::IsHandheld() ? 1 : 0) << "the menu program starts only on the handheld";
+  EXPECT_EQ(quarn::ShutDown(game), platform::IsHandheld() ? 1 : 0) << "the menu program starts only on the handheld";
   EXPECT_NE(last, nullptr);
   EXPECT_TRUE(lastWasBlack) << "the last frame shown is black";
   // The packs cannot be opened from this directory, so pack 0 stays and is written.

@@ -48,6 +48,19 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The game's generated data (packs, pictures, sounds, font), wherever the tests run from.
+inline std::filesystem::path DataPath() { return QUARN_DATA_DIR; }
+
+// A scratch directory that sees the game's data as its own "lang" and "media": a test run from
+// any directory finds them, and whatever it writes stays out of the data directory.
+class DataDir : public TempDir {
+ public:
+  DataDir() {
+    std::filesystem::create_directory_symlink(DataPath() / "lang", path() / "lang");
+    std::filesystem::create_directory_symlink(DataPath() / "media", path() / "media");
+  }
+};
+
 // The names in a directory, sorted.
 inline std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
   std::vector<std::string> names;

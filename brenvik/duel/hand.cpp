@@ -1,9 +1,9 @@
 // The Trumps hand's list operations.
-#include "brenvik/duel/ccg_hand.h"
+#include "brenvik/duel/hand.h"
 
-CCGHand::~CCGHand() { Clear(); }
+Hand::~Hand() { Clear(); }
 
-void CCGHand::Clear() {
+void Hand::Clear() {
   Node* node = head_;
   while (node != nullptr) {
     Node* next = node->next;
@@ -14,7 +14,7 @@ void CCGHand::Clear() {
   count_ = 0;
 }
 
-void CCGHand::PushBack(int32_t card) {
+void Hand::PushBack(int32_t card) {
   Node* node = new Node{card, tail_, nullptr};
   if (tail_ != nullptr) {
     tail_->next = node;
@@ -26,12 +26,12 @@ void CCGHand::PushBack(int32_t card) {
   ++count_;
 }
 
-void CCGHand::StepBack() {
+void Hand::StepBack() {
   if (cursor_ == nullptr) return;
   cursor_ = cursor_->prev != nullptr ? cursor_->prev : tail_;
 }
 
-void CCGHand::InsertBeforeCursor(int32_t card) {
+void Hand::InsertBeforeCursor(int32_t card) {
   if (cursor_ == nullptr) {
     PushBack(card);
     return;
@@ -47,7 +47,7 @@ void CCGHand::InsertBeforeCursor(int32_t card) {
   cursor_ = node->prev != nullptr ? node->prev : tail_;
 }
 
-void CCGHand::EraseCursor() {
+void Hand::EraseCursor() {
   Node* node = cursor_;
   if (node == nullptr) return;
   if (node->prev != nullptr) {
@@ -65,9 +65,9 @@ void CCGHand::EraseCursor() {
   --count_;
 }
 
-int32_t CCGHand::Current() const { return cursor_ != nullptr ? cursor_->card : -1; }
+int32_t Hand::Current() const { return cursor_ != nullptr ? cursor_->card : -1; }
 
-int CCGHand::Cards(int32_t* out, int max) const {
+int Hand::Cards(int32_t* out, int max) const {
   int n = 0;
   for (const Node* node = head_; node != nullptr; node = node->next) {
     if (n < max) out[n] = node->card;

@@ -1,6 +1,6 @@
 // The splash screen, a new game and the world loop.
-#include "brenvik/ccg_game.h"
-#include "brenvik/frame.h"
+#include "brenvik/game.h"
+#include "brenvik/drawing.h"
 #include "brenvik/input_events.h"
 #include "platform/platform.h"
 
@@ -10,7 +10,7 @@ constexpr int kNewGameX = 5, kNewGameY = 5;
 constexpr double kNewGameMoney = 10.0;
 }  // namespace
 
-void CCGGame::ShowSplash() {
+void BrenvikGame::ShowSplash() {
   int count = 1;
   bool leave = false;
   Uint32 last = platform::Ticks();
@@ -29,7 +29,7 @@ void CCGGame::ShowSplash() {
   }
 }
 
-void CCGGame::NewGame() {
+void BrenvikGame::NewGame() {
   save.playerX = kNewGameX;
   save.playerY = kNewGameY;
   save.facing = 'r';
@@ -41,7 +41,7 @@ void CCGGame::NewGame() {
   inputReset = 0;
 }
 
-void CCGGame::RunWorld() {
+void BrenvikGame::RunWorld() {
   bool left = false, right = false, up = false, down = false;
   bool leave = false;
   Uint32 last = platform::Ticks();
@@ -107,13 +107,13 @@ void CCGGame::RunWorld() {
       inputReset = 0;
       stopWalking();
     } else if (left) {
-      MovePlayer("left");
+      MovePlayer(Direction::Left);
     } else if (right) {
-      MovePlayer("right");
+      MovePlayer(Direction::Right);
     } else if (up) {
-      MovePlayer("up");
+      MovePlayer(Direction::Up);
     } else if (down) {
-      MovePlayer("down");
+      MovePlayer(Direction::Down);
     }
     if (quitRequested) return;
     DrawWorld();

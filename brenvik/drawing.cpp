@@ -1,10 +1,9 @@
-// Frame timing and bitmap text shared by the shell and the card duels.
-#include "brenvik/frame.h"
+// Drawing and frame timing shared by the shell and the card duels.
+#include "brenvik/drawing.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "brenvik/input_events.h"
 #include "platform/platform.h"
 
 namespace {
@@ -13,19 +12,8 @@ constexpr int kFirstChar = 32;
 constexpr unsigned char kGapFiller = '@';
 constexpr Sint32 kWakeMarginMs = 2;
 constexpr int kCursorSrc = 16, kCursorSize = 16;
-constexpr int kYesX = 35, kNoX = 115, kAnswerY = 220;
-constexpr int kYesCursorX = 12, kNoCursorX = 92, kAnswerCursorY = 216;
-
-void DrawYesNoFrame(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorImage, SDL_Surface* dialogBox,
-                    const char* question, int choice) {
-  BlitAt(dialogBox, screen, 0, kDialogY);
-  DrawFontText(screen, font, kDialogTextX, kDialogTextY, question);
-  DrawFontText(screen, font, kYesX, kAnswerY, "Yes");
-  DrawFontText(screen, font, kNoX, kAnswerY, "No");
-  DrawCursorHand(screen, cursorImage, choice == 1 ? kYesCursorX : kNoCursorX, kAnswerCursorY);
-}
-
 }  // namespace
+
 
 void BlitPart(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int x, int y) {
   if (src == nullptr || dst == nullptr) return;
@@ -66,26 +54,4 @@ void FlipAndPace(SDL_Surface* screen, Uint32* last, Uint32 frameMs) {
 
 void DrawCursorHand(SDL_Surface* screen, SDL_Surface* cursorImage, int x, int y) {
   BlitPart(cursorImage, kCursorSrc, kCursorSrc, kCursorSize, kCursorSize, screen, x, y);
-}
-
-bool RunYesNo(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorImage, SDL_Surface* dialogBox,
-              const char* question, const std::function<void()>& takeScreenshot) {
-  int choice = 1;
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  for (;;) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      // With two answers, one step either way is a toggle.
-      const bool left = IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT);
-      const bool right = IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT);
-      if (left || right) choice = choice == 1 ? 2 : 1;
-      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE)) return choice == 1;
-      if (e.type == SDL_QUIT) leave = true;
-      if (takeScreenshot && IsKeyDown(e, SDLK_s)) takeScreenshot();
-    }
-    DrawYesNoFrame(screen, font, cursorImage, dialogBox, question, choice);
-    FlipAndPace(screen, &last, kMenuFrameMs);
-    if (leave) return false;
-  }
 }

@@ -5,8 +5,14 @@
 #include <SDL/SDL.h>
 
 #include <cstdint>
+#include <memory>
 
-struct CCGCell {
+#include "brenvik/duel_entry.h"
+#include "brenvik/picture_store.h"
+
+class Deck;
+
+struct Cell {
   int32_t layerCount;
   int32_t layers[10];
   int32_t playerLayer;
@@ -18,7 +24,7 @@ struct CCGCell {
 };
 
 // The player record; also the whole of save.dat.
-struct CCGSaveState {
+struct SaveState {
   int32_t playerX;
   int32_t playerY;
   int32_t mapNumber;
@@ -26,17 +32,20 @@ struct CCGSaveState {
   uint8_t ownsDeck;
   double money;
 };
-static_assert(sizeof(CCGSaveState) == 24, "save.dat holds exactly this record");
+static_assert(sizeof(SaveState) == 24, "save.dat holds exactly this record");
+
+// A step of the player: one cell, or None for the portal check alone.
+enum class Direction { None, Left, Right, Up, Down };
 
 // How start-up went; the entry function turns it into the exit status.
 enum class InitResult { Ok, NoDisplay, BadPicture };
 
-class CCGGame {
+class BrenvikGame {
  public:
-  CCGGame() = default;
-  ~CCGGame();
-  CCGGame(const CCGGame&) = delete;
-  CCGGame& operator=(const CCGGame&) = delete;
+  BrenvikGame();
+  ~BrenvikGame();
+  BrenvikGame(const BrenvikGame&) = delete;
+  BrenvikGame& operator=(const BrenvikGame&) = delete;
 
   InitResult Init();
   bool OpenDisplay();
@@ -53,7 +62,7 @@ class CCGGame {
   void InstallMap(int32_t mapNumber);
   void BuildCells();
   void DrawWorld();
-  void MovePlayer(const char* direction);
+  void MovePlayer(Direction direction);
   void WorldMap();
   void PrintPosition();
   void NewGame();
@@ -85,6 +94,11 @@ class CCGGame {
 
   void MapEditor();
 
+  // The one rally deck of the launcher and the deck viewer, built on first use and kept.
+  Deck& TheDeck();
+  // What the duels and the viewer know of the game.
+  DuelShell Shell();
+
   // Screen kit.
   void DrawText(int x, int y, const char* text);
   void DrawMenuCursor(int x, int y);
@@ -94,6 +108,7 @@ class CCGGame {
   void SaveScreenshot();
   void DrawMoneyLine();
 
+  PictureStore pictures;  // owns every picture; the fields below borrow them
   SDL_Surface* screen = nullptr;
   SDL_Surface* tileSet = nullptr;
   SDL_Surface* tileSheets[3] = {nullptr, nullptr, nullptr};
@@ -114,8 +129,8 @@ class CCGGame {
   SDL_Surface* titleBackground = nullptr;
   SDL_Surface* portraitImage = nullptr;
   int16_t originX = 0, originY = 0, rows = 0, cols = 0;
-  CCGCell cells[10][10] = {};
-  CCGSaveState save = {};
+  Cell cells[10][10] = {};
+  SaveState save = {};
   int32_t editorX = 0, editorY = 0;
   int32_t tileTypes[10][10] = {};
   int32_t objects[12][12] = {};
@@ -125,9 +140,13 @@ class CCGGame {
   uint8_t editorMode = 0;
   uint8_t quitRequested = 0;
   uint8_t inputReset = 0;
-};
 
-// Program-wide counters that outlive the screens.
-extern int32_t screenshotCounter;
-extern int32_t worldMapChoice;
-extern int32_t editorBrush;
+  // Kept from screen to screen for the whole run.
+  int32_t screenshotCounter = 0;  // the last screenN.bmp written
+  int32_t worldMapChoice = 1;     // 1 Home, 2 Card Shop, 3 Park
+  int32_t editorBrush = 0;        // the tile-type code the map editor draws
+  DuelEntry duelEntry;            // the way into the duels and the viewer (tests record it)
+
+ private:
+  std::unique_ptr<Deck> deck_;
+};

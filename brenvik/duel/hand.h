@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
-class CCGHand {
+class Hand {
  public:
-  CCGHand() = default;
-  ~CCGHand();
-  CCGHand(const CCGHand&) = delete;
-  CCGHand& operator=(const CCGHand&) = delete;
+  Hand() = default;
+  ~Hand();
+  Hand(const Hand&) = delete;
+  Hand& operator=(const Hand&) = delete;
 
   // Appends at the tail; the cursor rests on the tail, where play starts.
   void PushBack(int32_t card);

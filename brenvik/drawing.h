@@ -1,9 +1,8 @@
-// Frame timing and bitmap text shared by the shell and the card duels.
+// Drawing and frame timing shared by the shell and the card duels: bitmap text, blits, the menu
+// cursor and the end of a frame.
 #pragma once
 
 #include <SDL/SDL.h>
-
-#include <functional>
 
 // Text with an 8x8 font strip: character i at (x + 8i, y); the at sign is never drawn but
 // keeps its step (kept on purpose: texts use it as a gap filler).
@@ -20,17 +19,8 @@ void BlitAt(SDL_Surface* src, SDL_Surface* dst, int x, int y);
 // Blits the region (sx, sy, w, h) of src at (x, y).
 void BlitPart(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int x, int y);
 
-// The modal Yes/No question at the bottom of the screen, Yes chosen first: Left and Right toggle,
-// B or Space answers at once, a quit event answers No after one more frame. Key 's' calls
-// takeScreenshot when one is given (the deck's own question has no screenshot key).
-bool RunYesNo(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorImage, SDL_Surface* dialogBox,
-              const char* question, const std::function<void()>& takeScreenshot);
 // The menu cursor: the lower-right hand of the cursor picture.
 void DrawCursorHand(SDL_Surface* screen, SDL_Surface* cursorImage, int x, int y);
-
-// The panel of the Yes/No question and the message box, and the line of text on it.
-constexpr int kDialogY = 190;
-constexpr int kDialogTextX = 12, kDialogTextY = 200;
 
 // Frame times of the screens.
 constexpr Uint32 kMenuFrameMs = 17;

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
-struct CCGCard {
+#include "brenvik/picture_store.h"
+
+struct Card {
   char id[3];
   char shortName[12];
   char longName[33];
@@ -20,23 +22,29 @@ struct CCGCard {
   int32_t cpuChoices[6];
 };
 
-class CCGTrumps {
+// Reads a card picture file (PNG) in the display's pixel format; null when it is missing or
+// cannot be decoded.
+SDL_Surface* LoadCardPicture(const char* path, SDL_PixelFormat* format);
+
+class Deck {
  public:
   static constexpr int kCardCount = 32;
   // One frame of the shuffled pile in stackStrip, and one small card in miniCards and flipStrip.
   static constexpr int kStackW = 44, kStackH = 30;
   static constexpr int kMiniW = 20, kMiniH = 28;
 
-  explicit CCGTrumps(SDL_Surface* screen);
-  virtual ~CCGTrumps();
-  CCGTrumps(const CCGTrumps&) = delete;
-  CCGTrumps& operator=(const CCGTrumps&) = delete;
+  // Draws into `screen` with the store's pictures, which must outlive the deck; loads the 32 card
+  // pictures from gfx/cards.
+  Deck(SDL_Surface* screen, const PictureStore& pictures);
+  virtual ~Deck();
+  Deck(const Deck&) = delete;
+  Deck& operator=(const Deck&) = delete;
 
   void FillCardTable();
   // Whether card a beats card b in the category (1..6); equal values and unknown categories
   // go to the higher tie-break, so exactly one card wins.
   bool CompareCards(int category, int a, int b) const;
-  static bool CompareCards(int category, const CCGCard& a, const CCGCard& b);
+  static bool CompareCards(int category, const Card& a, const Card& b);
 
   // card: 0..31, or -1 for the back. shown: 0 all values, 1..6 that one, other numbers none.
   void DrawCard(int x, int y, int card, int shown);
@@ -56,6 +64,7 @@ class CCGTrumps {
   void ScoreBattle(int category, int playerCard, int otherCard, int16_t& playerPoints, int16_t& otherPoints) const;
 
   SDL_Surface* screen;
+  // Borrowed from the picture store.
   SDL_Surface* dialogBox = nullptr;
   SDL_Surface* cursorImage = nullptr;
   SDL_Surface* font = nullptr;
@@ -66,8 +75,8 @@ class CCGTrumps {
   SDL_Surface* flipStrip = nullptr;
   SDL_Surface* cardFront = nullptr;
   SDL_Surface* cardBack = nullptr;
-  SDL_Surface* pictures[kCardCount] = {};
-  CCGCard cards[kCardCount] = {};
+  SDL_Surface* pictures[kCardCount] = {};  // the cars, owned by the deck
+  Card cards[kCardCount] = {};
   int32_t dealOrder[kCardCount] = {};
   int32_t minCards = 0;
 

@@ -1,0 +1,42 @@
+// The modal Yes/No question.
+#include "brenvik/yes_no.h"
+
+#include "brenvik/drawing.h"
+#include "brenvik/input_events.h"
+#include "platform/platform.h"
+
+namespace {
+constexpr int kYesX = 35, kNoX = 115, kAnswerY = 220;
+constexpr int kYesCursorX = 12, kNoCursorX = 92, kAnswerCursorY = 216;
+void DrawYesNoFrame(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorImage, SDL_Surface* dialogBox,
+                    const char* question, int choice) {
+  BlitAt(dialogBox, screen, 0, kDialogY);
+  DrawFontText(screen, font, kDialogTextX, kDialogTextY, question);
+  DrawFontText(screen, font, kYesX, kAnswerY, "Yes");
+  DrawFontText(screen, font, kNoX, kAnswerY, "No");
+  DrawCursorHand(screen, cursorImage, choice == 1 ? kYesCursorX : kNoCursorX, kAnswerCursorY);
+}
+
+}  // namespace
+
+bool RunYesNo(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorImage, SDL_Surface* dialogBox,
+              const char* question, const std::function<void()>& takeScreenshot) {
+  int choice = 1;
+  bool leave = false;
+  Uint32 last = platform::Ticks();
+  for (;;) {
+    SDL_Event e;
+    while (platform::PollEvent(&e)) {
+      // With two answers, one step either way is a toggle.
+      const bool left = IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT);
+      const bool right = IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT);
+      if (left || right) choice = choice == 1 ? 2 : 1;
+      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE)) return choice == 1;
+      if (e.type == SDL_QUIT) leave = true;
+      if (takeScreenshot && IsKeyDown(e, SDLK_s)) takeScreenshot();
+    }
+    DrawYesNoFrame(screen, font, cursorImage, dialogBox, question, choice);
+    FlipAndPace(screen, &last, kMenuFrameMs);
+    if (leave) return false;
+  }
+}

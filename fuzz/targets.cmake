@@ -1,0 +1,31 @@
+# The fuzz targets: fuzz/<game>/<reader>.cpp is the target <game>_<reader>, linked with <game>_lib.
+# Read by the fuzzing build (fuzz/) and by the replay tests of the normal build (tests/fuzz/).
+set(FUZZ_TARGETS
+  quarn_language_pack quarn_config quarn_records quarn_wall_set
+  brenvik_save_game brenvik_card_picture
+  morkvale_client_config morkvale_palette morkvale_strings morkvale_tiles morkvale_level_map morkvale_font)
+
+# fuzz_target_parts(TARGET GAME_VAR SOURCE_VAR): the game and the source file of a target.
+function(fuzz_target_parts target game_var source_var)
+  string(REGEX MATCH "^[a-z]+" game ${target})
+  string(REGEX REPLACE "^[a-z]+_(.*)$" "\\1" reader ${target})
+  set(${game_var} ${game} PARENT_SCOPE)
+  set(${source_var} ${CMAKE_SOURCE_DIR}/fuzz/${game}/${reader}.cpp PARENT_SCOPE)
+endfunction()
+
+# Seed corpora: fuzz/seeds/<target>/ in the build tree, copied from the generated game data and
+# written by the games' own writers (the files the games write rather than read from the data).
+set(FUZZ_SEED_DIR ${CMAKE_BINARY_DIR}/fuzz/seeds)
+set(FUZZ_REGRESSION_DIR ${CMAKE_SOURCE_DIR}/fuzz/regressions)
+set(FUZZ_SEED_STAMP ${FUZZ_SEED_DIR}/.stamp)
+function(add_fuzz_seeds)
+  add_executable(fuzz_seed_writer ${CMAKE_SOURCE_DIR}/fuzz/seed_writer.cpp)
+  target_link_libraries(fuzz_seed_writer PRIVATE quarn_lib brenvik_lib)
+  add_custom_command(
+    OUTPUT ${FUZZ_SEED_STAMP}
+    COMMAND fuzz_seed_writer ${GAME_DATA_DIR} ${FUZZ_SEED_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${FUZZ_SEED_STAMP}
+    DEPENDS fuzz_seed_writer gamedata ${GAME_DATA_DIR}/.stamp
+    COMMENT "Writing the fuzz targets' seed corpora")
+  add_custom_target(fuzz_seeds ALL DEPENDS ${FUZZ_SEED_STAMP})
+endfunction()

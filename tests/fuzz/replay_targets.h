@@ -1,0 +1,15 @@
+// The fuzz targets linked into one replay test program, by name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ReplayTarget {
+  std::string name;
+  int (*run)(const uint8_t* data, size_t size);
+};
+
+// Written by the build for each game.
+const std::vector<ReplayTarget>& ReplayTargets();
