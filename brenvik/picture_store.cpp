@@ -59,6 +59,13 @@ bool PictureStore::Load(SDL_PixelFormat* display) {
       SDL_FreeSurface(surface);
       if (converted == nullptr) return false;
       surface = converted;
+    } else if (display != nullptr && surface->format->Amask == 0) {
+      // Converted once, as every blit would otherwise convert it again; the key is mapped after,
+      // in the new format. Pictures with an alpha channel keep their own format.
+      if (SDL_Surface* converted = SDL_ConvertSurface(surface, display, SDL_SWSURFACE)) {
+        SDL_FreeSurface(surface);
+        surface = converted;
+      }
     }
     ApplyKey(surface, row.key);
     surfaces_[static_cast<int>(row.picture)] = surface;

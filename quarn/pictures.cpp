@@ -97,7 +97,10 @@ SDL_Surface* CutPiece(QuarnGame& game, SDL_Surface* sheet, int x, int y, int wid
     SDL_BlitSurface(sheet, &source, piece, nullptr);
   }
   const SDL_PixelFormat* format = game.screen ? game.screen->format : piece->format;
-  SDL_SetColorKey(piece, SDL_SRCCOLORKEY, SDL_MapRGB(const_cast<SDL_PixelFormat*>(format), key.r, key.g, key.b));
+  // Run-length encoded on its first blit to the screen (same format), so transparent runs are
+  // skipped instead of tested pixel by pixel; the pixels drawn are the same.
+  SDL_SetColorKey(piece, SDL_SRCCOLORKEY | SDL_RLEACCEL,
+                  SDL_MapRGB(const_cast<SDL_PixelFormat*>(format), key.r, key.g, key.b));
   return piece;
 }
 
