@@ -6,22 +6,16 @@
 #include <cstring>
 #include <string>
 
-#include "common/icons.h"
-#include "generators.h"
+#include "assets/common/icons.h"
+#include "assets/generators.h"
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "data") == 0) {
     const std::string dir = argv[2];
     bool ok = true;
-#ifdef HAVE_QUARN_ASSETS
     ok = assets::GenerateQuarnData(dir + "/quarn") && ok;
-#endif
-#ifdef HAVE_BRENVIK_ASSETS
     ok = assets::GenerateBrenvikData(dir + "/brenvik") && ok;
-#endif
-#ifdef HAVE_MORKVALE_ASSETS
     ok = assets::GenerateMorkvaleData(dir + "/morkvale") && ok;
-#endif
     if (!ok) std::fprintf(stderr, "assetgen: could not write all data under %s\n", dir.c_str());
     return ok ? 0 : 1;
   }
@@ -30,13 +24,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "assetgen: could not write the icons under %s\n", argv[2]);
     return 1;
   }
-#ifdef HAVE_BRENVIK_ASSETS
   if (argc == 3 && std::strcmp(argv[1], "embed-brenvik") == 0) {
     if (assets::WriteBrenvikEmbedded(argv[2])) return 0;
     std::fprintf(stderr, "assetgen: could not write %s\n", argv[2]);
     return 1;
   }
-#endif
   std::fprintf(stderr, "usage: assetgen data <dir> | assetgen embed-brenvik <file.cpp> | assetgen icons <dir>\n");
   return 2;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "art.h"
+#include "assets/brenvik/art.h"
 
 namespace assets {
 namespace brenvik_art {

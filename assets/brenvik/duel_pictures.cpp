@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art.h"
-#include "pictures.h"
+#include "assets/brenvik/art.h"
+#include "assets/brenvik/pictures.h"
 
 namespace assets {
 namespace brenvik_art {

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "art.h"
-#include "generators.h"
-#include "pictures.h"
+#include "assets/brenvik/art.h"
+#include "assets/generators.h"
+#include "assets/brenvik/pictures.h"
 
 namespace assets {
 namespace {

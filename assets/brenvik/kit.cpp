@@ -1,7 +1,7 @@
 // brenvik's picture kit: panels, text, card packs, pointing hands, icons, portraits.
 #include <cmath>
 
-#include "art.h"
+#include "assets/brenvik/art.h"
 
 namespace assets {
 namespace brenvik_art {

@@ -1,7 +1,7 @@
 // Every picture brenvik builds in, and the card pictures it reads from gfx/cards.
 #pragma once
 
-#include "common/image.h"
+#include "assets/common/image.h"
 
 namespace assets {
 namespace brenvik_art {

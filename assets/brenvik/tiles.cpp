@@ -4,8 +4,8 @@
 #include <functional>
 #include <utility>
 
-#include "art.h"
-#include "pictures.h"
+#include "assets/brenvik/art.h"
+#include "assets/brenvik/pictures.h"
 
 namespace assets {
 namespace brenvik_art {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "image.h"
+#include "assets/common/image.h"
 
 namespace assets {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "common/image.h"
+#include "assets/common/image.h"
 
 namespace assets {
 namespace {

@@ -1,6 +1,6 @@
 // The games' desktop icons, drawn on a 32-unit grid and scaled whole to each size so that the
 // 64-pixel icon is the 32-pixel one's pixels doubled.
-#include "icons.h"
+#include "assets/common/icons.h"
 
 namespace assets {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "image.h"
+#include "assets/common/image.h"
 
 namespace assets {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "image.h"
+#include "assets/common/image.h"
 
 namespace assets {
 namespace {

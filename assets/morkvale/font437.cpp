@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/image.h"
-#include "morkvale/morkvale_assets.h"
+#include "assets/common/image.h"
+#include "assets/morkvale/morkvale_assets.h"
 
 namespace assets {
 namespace morkvale {

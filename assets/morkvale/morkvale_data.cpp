@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <string>
 
-#include "common/image.h"
-#include "generators.h"
-#include "morkvale/morkvale_assets.h"
+#include "assets/common/image.h"
+#include "assets/generators.h"
+#include "assets/morkvale/morkvale_assets.h"
 
 namespace assets {
 

@@ -1,5 +1,5 @@
 // Shared kit of quarn's pictures: pen, mirroring, shadows and the checked sheet writer.
-#include "art_kit.h"
+#include "assets/quarn/art_kit.h"
 
 #include <cmath>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/image.h"
+#include "assets/common/image.h"
 
 namespace assets {
 namespace quarn {

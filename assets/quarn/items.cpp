@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "art_kit.h"
-#include "quarn_assets.h"
+#include "assets/quarn/art_kit.h"
+#include "assets/quarn/quarn_assets.h"
 
 namespace assets {
 namespace quarn {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/image.h"
-#include "quarn_assets.h"
+#include "assets/common/image.h"
+#include "assets/quarn/quarn_assets.h"
 
 namespace assets {
 namespace quarn {

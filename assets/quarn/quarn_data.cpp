@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../generators.h"
-#include "common/image.h"
-#include "quarn_assets.h"
+#include "assets/generators.h"
+#include "assets/common/image.h"
+#include "assets/quarn/quarn_assets.h"
 
 namespace assets {
 

@@ -2,8 +2,8 @@
 // status bar and the nine frame tiles of the panels.
 #include <string>
 
-#include "art_kit.h"
-#include "quarn_assets.h"
+#include "assets/quarn/art_kit.h"
+#include "assets/quarn/quarn_assets.h"
 
 namespace assets {
 namespace quarn {

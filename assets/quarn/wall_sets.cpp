@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "art_kit.h"
-#include "quarn_assets.h"
+#include "assets/quarn/art_kit.h"
+#include "assets/quarn/quarn_assets.h"
 
 namespace assets {
 namespace quarn {
