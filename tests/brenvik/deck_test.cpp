@@ -144,7 +144,7 @@ struct Duel {
 };
 
 TEST_F(BrenvikDeckTest, CompareCardsDecidesEachCategory) {
-  const Duel duels[] = {
+  const Duel cases[] = {
       {1, "a1", "d1"},  // 195 against 195: tie-break 32 over 20
       {2, "b1", "a1"},  // 4.7 s beats 4.8 s
       {5, "f4", "f3"},  // 8 cylinders against 5
@@ -157,7 +157,7 @@ TEST_F(BrenvikDeckTest, CompareCardsDecidesEachCategory) {
       {7, "h3", "h4"},  // unknown category: tie-break 2 over 1
       {-1, "a1", "h4"},
   };
-  for (const Duel& d : duels) {
+  for (const Duel& d : cases) {
     SCOPED_TRACE(std::string(d.winner) + " over " + d.loser + " in " + std::to_string(d.category));
     EXPECT_TRUE(deck->CompareCards(d.category, IndexOf(*deck, d.winner), IndexOf(*deck, d.loser)));
     EXPECT_FALSE(deck->CompareCards(d.category, IndexOf(*deck, d.loser), IndexOf(*deck, d.winner)));

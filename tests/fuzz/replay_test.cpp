@@ -45,6 +45,6 @@ TEST_P(FuzzReplay, SeedsAndKeptFindingsKeepTheReadersPromises) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzReplay, testing::ValuesIn(ReplayTargets()),
-                         [](const testing::TestParamInfo<ReplayTarget>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ReplayTarget>& target) { return target.param.name; });
 
 }  // namespace

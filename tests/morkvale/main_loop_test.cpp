@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "tests/morkvale/fixture.h"
+#include "tests/pc_only.h"
 
 namespace mv = morkvale;
 using MorkvaleLoop = morkvale_test::GameTest;
@@ -103,6 +104,7 @@ TEST_F(MorkvaleLoop, FrameBufferAndPaletteReachTheDisplay) {
 }
 
 TEST_F(MorkvaleLoop, APcShowsOneFramePerSixteenMilliseconds) {
+  SKIP_ON_HANDHELD("an unpaced frame loop");
   StartGame();  // shown frames move the clock only through the loop's own wait
   const Uint32 start = platform::Ticks();
   platform::AddScript({platform::ScriptStep{platform::ScriptStep::When::Frame, 60,

@@ -10,6 +10,7 @@
 #include "quarn/minotaur.h"
 #include "quarn/play.h"
 #include "quarn/lang/language_catalog.h"
+#include "tests/pc_only.h"
 
 namespace {
 
@@ -356,6 +357,7 @@ TEST_F(PlayTest, VolumeButtonsStayBetweenFiveAndOneHundredFifteen) {
 // On a US keyboard "+" is Shift and "=": "=" with or without Shift and keypad "+" raise the
 // volume, "-" and keypad "-" lower it.
 TEST_F(PlayTest, VolumeKeysOnEveryLayout) {
+  SKIP_ON_HANDHELD("no keyboard, only the pad's volume buttons");
   struct Case {
     std::vector<SDLKey> keys;  // pressed in this order and held for one frame
     int change;

@@ -17,6 +17,7 @@
 #include "quarn/screens.h"
 #include "quarn/startup.h"
 #include "tests/quarn/temp_dir.h"
+#include "tests/pc_only.h"
 
 namespace {
 
@@ -205,6 +206,7 @@ TEST(StartupTest, DesktopQuitEndsTheLoopThroughTheNormalShutdown) {
 
 // On a PC a start-up that fails says why on standard error and ends with status 1.
 TEST(StartupTest, AFailedStartSaysWhyAndEndsWithStatusOne) {
+  SKIP_ON_HANDHELD("its own ending after a failed start: back to the console's menu");
   TempDir dir;
   UseVirtualClock();
   const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -235,7 +237,7 @@ TEST(StartupTest, StartUpReadsTheConfigurationTheRecordsAndTheWallSets) {
   EXPECT_EQ(game.recordsTable.size(), 5u);
   EXPECT_STREQ(game.recordsTable[4].name, "QEL");
   EXPECT_EQ(game.wallSetCount, 8) << "the wall sets were counted";
-  EXPECT_EQ(quarn::ShutDown(game), 0);
+  EXPECT_EQ(quarn::ShutDown(game), platform::IsHandheld() ? 1 : 0) << "the menu program starts only on the handheld";
 }
 
 TEST(StartupTest, ShutdownBlanksTheDisplayAndWritesTheConfiguration) {
