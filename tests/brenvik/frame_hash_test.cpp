@@ -93,6 +93,7 @@ struct Recorded {
 // Recorded from the build the refactoring started from.
 constexpr Recorded kRecorded[] = {
     {"title", 32, 0xb13d45f2b5021f1eull},  // Load Game without a save says so; the PC keys on the splash
+    {"title_handheld", 32, 0xcf878dee31ae07faull},  // the same on the handheld: its keys on the splash
     {"world", 148, 0x5b8ac15fa893f70cull},  // windows in Home's wall blocks, stairs in the shop
     {"shop", 155, 0x3db1ef86f1034403ull},   // rules page 2 tells how the first turn is chosen; the shop's
                                            // stairs, the woman behind the counter in the talk box
@@ -204,7 +205,7 @@ TEST_F(BrenvikFrameHashTest, SplashTitleCreditsAndFreeGameMenu) {
   game.ShowSplash();
   EXPECT_TRUE(game.TitleMenu());
   EXPECT_EQ(game.currentMap, 104);
-  ExpectRecorded("title", run);
+  ExpectRecorded(platform::IsHandheld() ? "title_handheld" : "title", run);
 }
 
 TEST_F(BrenvikFrameHashTest, WalkThroughEveryMap) {
