@@ -40,7 +40,8 @@ over=0
 # check NAME VALUE UNIT GOAL [GOAL_UNIT]: prints the measure and remembers whether it is over its goal.
 check() {
   local name=$1 value=$2 unit=$3 goal=$4 goalUnit=${5:+ $5}
-  if ! [[ $value =~ ^[0-9]+$ ]]; then
+  # 0 is never a real count: the measured function was not found.
+  if ! [[ $value =~ ^[1-9][0-9]*$ ]]; then
     echo "$name: not measured (goal $goal$goalUnit)"
     over=1
     return

@@ -20,5 +20,7 @@ for ((i = 0; i < ${#measures[@]}; i += 2)); do
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy valgrind --tool=callgrind --callgrind-out-file="$out/cg.out" \
     --toggle-collect="$fn" "$bin" "$FRAMES" >/dev/null 2>"$out/log"
   total=$(callgrind_annotate "$out/cg.out" | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
+  # Nothing collected: the function was renamed or re-typed. An error, never a count of 0.
+  [[ ${total:-0} =~ ^[1-9][0-9]*$ ]] || { echo "callgrind.sh: no instruction collected inside $fn" >&2; exit 1; }
   echo "$name: $((total / FRAMES)) instructions per frame"
 done
