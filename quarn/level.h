@@ -35,6 +35,12 @@ struct TrailMarks {
   int32_t mark[kGridSide][kGridSide];
 };
 
+// One number per cell: its place, column by column, in the grid with a ring of cells around it
+// (x and y from -1 to kGridSide). The neighbours of key k are k -+ kKeyStride (x) and k -+ 1 (y).
+constexpr int kKeyStride = kGridSide + 2;
+constexpr int kCellKeys = kKeyStride * kKeyStride;
+constexpr int CellKeyOf(int x, int y) { return (x + 1) * kKeyStride + (y + 1); }
+
 // Walls and the closed exit door block walkers and count as wall for the wall pictures.
 inline bool IsWallLike(CellCode code) { return code == CellCode::Wall || code == CellCode::ExitDoor; }
 

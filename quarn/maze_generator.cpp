@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "quarn/quarn_game.h"
 #include "quarn/scene.h"
@@ -30,98 +31,49 @@ bool IsWall(QuarnGame& game, int x, int y) {
 
 int Random(int n) { return std::rand() % n; }
 
-// The growing rule looks at a cell's 3 x 3 block. Its walls are held as a 9-bit code: bit
-// (dx + 1) * 3 + (dy + 1) stands for the cell (x + dx, y + dy).
-constexpr int Bit(int dx, int dy) { return 1 << ((dx + 1) * 3 + (dy + 1)); }
-constexpr int kBlockCodes = 512;
-
-// The rule of CanGrowWall on one block: an open centre with exactly one orthogonal wall, and no
-// wall in the block once the row or column on that wall's side is dropped.
-constexpr bool GrowsOnBlock(int code) {
-  if (code & Bit(0, 0)) return false;
-  const bool left = code & Bit(-1, 0);
-  const bool right = code & Bit(1, 0);
-  const bool up = code & Bit(0, -1);
-  const bool down = code & Bit(0, 1);
-  if (left + right + up + down != 1) return false;
-  const int x0 = left ? 0 : -1, x1 = right ? 0 : 1;
-  const int y0 = up ? 0 : -1, y1 = down ? 0 : 1;
-  for (int dx = x0; dx <= x1; ++dx) {
-    for (int dy = y0; dy <= y1; ++dy) {
-      if (code & Bit(dx, dy)) return false;
-    }
-  }
-  return true;
-}
-
-struct GrowTable {
-  bool grows[kBlockCodes] = {};
-  constexpr GrowTable() {
-    for (int code = 0; code < kBlockCodes; ++code) grows[code] = GrowsOnBlock(code);
-  }
-};
-constexpr GrowTable kGrowTable;
-
 int BlockCodeFromGrid(QuarnGame& game, int x, int y) {
   int code = 0;
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
-      if (IsWall(game, x + dx, y + dy)) code |= Bit(dx, dy);
+      if (IsWall(game, x + dx, y + dy)) code |= BlockBit(dx, dy);
     }
   }
   return code;
 }
 
-// While a level grows, every cell's block code (game.blockCodes) is kept up to date as walls
-// appear, so the rule costs one table lookup instead of nine grid reads (indexes are shifted by
-// one: -1 is valid).
+// While a level grows its walls live in game.wallBlocks alone; the grid gets them when the draw
+// list is built (WriteGrownWalls), which visits every cell anyway.
 
-// Column by column: small clears stay cheap where one large clear would not.
-void ClearBlockCodes(QuarnGame& game) {
-  for (auto& column : game.blockCodes.code) std::memset(column, 0, sizeof column);
-}
-
-// Every cell of the 3 x 3 block around (x, y) sees (x, y) from its own side.
-void SetBlockBits(QuarnGame& game, int x, int y) {
-  uint16_t* const plusX = game.blockCodes.code[x];       // the column left of (x, y): it sees it at dx = +1
-  uint16_t* const same = game.blockCodes.code[x + 1];
-  uint16_t* const minusX = game.blockCodes.code[x + 2];
-  plusX[y] |= Bit(1, 1);
-  plusX[y + 1] |= Bit(1, 0);
-  plusX[y + 2] |= Bit(1, -1);
-  same[y] |= Bit(0, 1);
-  same[y + 1] |= Bit(0, 0);
-  same[y + 2] |= Bit(0, -1);
-  minusX[y] |= Bit(-1, 1);
-  minusX[y + 1] |= Bit(-1, 0);
-  minusX[y + 2] |= Bit(-1, -1);
-}
-
-void ClearBlockBits(QuarnGame& game, int x, int y) {
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) game.blockCodes.code[x - dx + 1][y - dy + 1] &= ~Bit(dx, dy);
+// Makes the cell a wall and queues its neighbours that may grow (-x, +x, -y, +y: the recipe's
+// order), the rule taken from the wall blocks: a neighbour off the maze is on their closed ring.
+// The caller has taken the cell off the frontier. Inlined into the growing loop, which runs it
+// thousands of times a level: the call itself cost a twentieth of the generator.
+[[gnu::always_inline]] inline void RaiseWall(QuarnGame& game, int key) {
+  WallBlocks& blocks = game.wallBlocks;
+  Frontier& frontier = game.frontier;
+  blocks.AddWall(key);
+  for (const int neighbour : {key - kKeyStride, key + kKeyStride, key - 1, key + 1}) {
+    if (blocks.Grows(neighbour)) frontier.Append(neighbour);
   }
 }
 
-bool Grows(QuarnGame& game, int x, int y) { return kGrowTable.grows[game.blockCodes.code[x + 1][y + 1]]; }
-
-void MakeWall(QuarnGame& game, int x, int y) {
-  game.maze.cell[x][y] = CellCode::Wall;
-  SetBlockBits(game, x, y);
+// A seed grows where it stands, listed or not.
+void GrowSeed(QuarnGame& game, int key) {
+  game.frontier.RemoveFirst(key);
+  RaiseWall(game, key);
 }
 
-// GrowWall with the rule taken from the block codes (fast) or from the grid itself.
-template <bool kFromCodes>
-void GrowWallWith(QuarnGame& game, int x, int y, int hint) {
-  MakeWall(game, x, y);
-  game.frontier.RemoveFirst(x, y, hint);
+// The same from the grid, which it also writes: the rule as the recipe states it.
+void GrowWallFromGrid(QuarnGame& game, int x, int y) {
+  game.maze.cell[x][y] = CellCode::Wall;
+  game.wallBlocks.AddWall(CellKeyOf(x, y));
+  game.frontier.RemoveFirst(CellKeyOf(x, y));
   const int n = game.level.mazeSize;
   const int nx[4] = {x - 1, x + 1, x, x};
   const int ny[4] = {y, y, y - 1, y + 1};
   for (int i = 0; i < 4; ++i) {
     if (nx[i] < 0 || ny[i] < 0 || nx[i] >= n || ny[i] >= n) continue;
-    const bool grows = kFromCodes ? Grows(game, nx[i], ny[i]) : CanGrowWall(game, nx[i], ny[i]);
-    if (grows) game.frontier.Append(nx[i], ny[i]);
+    if (CanGrowWall(game, nx[i], ny[i])) game.frontier.Append(CellKeyOf(nx[i], ny[i]));
   }
 }
 
@@ -175,8 +127,8 @@ bool Neighbours(int ax, int ay, int bx, int by) {
 
 void OpenCell(QuarnGame& game, int x, int y) {
   Cell(game, x, y) = CellCode::Open;
-  ClearBlockBits(game, x, y);
-  game.frontier.RemoveFirst(x, y);
+  game.wallBlocks.RemoveWall(CellKeyOf(x, y));
+  game.frontier.RemoveFirst(CellKeyOf(x, y));
 }
 
 void ResetLevelVariables(QuarnGame& game) {
@@ -212,10 +164,10 @@ void ResetFadesAndWalkers(QuarnGame& game) {
 void BuildBorder(QuarnGame& game) {
   const int n = game.level.mazeSize;
   for (int i = 0; i < n; ++i) {
-    MakeWall(game, i, 0);
-    MakeWall(game, i, n - 1);
-    MakeWall(game, 0, i);
-    MakeWall(game, n - 1, i);
+    game.wallBlocks.AddWall(CellKeyOf(i, 0));
+    game.wallBlocks.AddWall(CellKeyOf(i, n - 1));
+    game.wallBlocks.AddWall(CellKeyOf(0, i));
+    game.wallBlocks.AddWall(CellKeyOf(n - 1, i));
   }
 }
 
@@ -260,9 +212,9 @@ void SeedBorderWalls(QuarnGame& game) {
       a = Random(n - 4) + 2;
       b = Random(2) * (n - 3) + 1;
     }
-    if (Grows(game, a, b) && Chebyshev(a, b, level.entranceX, level.entranceY) > 1 &&
+    if (game.wallBlocks.Grows(CellKeyOf(a, b)) && Chebyshev(a, b, level.entranceX, level.entranceY) > 1 &&
         Chebyshev(a, b, level.exitX, level.exitY) > 1) {
-      GrowWallWith<true>(game, a, b, -1);
+      GrowSeed(game, CellKeyOf(a, b));
     }
   }
 }
@@ -276,10 +228,10 @@ void SeedIslandWalls(QuarnGame& game) {
     bool clear = true;
     for (int x = a - 1; x <= a + 1; ++x) {
       for (int y = b - 1; y <= b + 1; ++y) {
-        if (Cell(game, x, y) != CellCode::Open) clear = false;
+        if (game.wallBlocks.IsWall(CellKeyOf(x, y))) clear = false;
       }
     }
-    if (clear) GrowWallWith<true>(game, a, b, -1);
+    if (clear) GrowSeed(game, CellKeyOf(a, b));
   }
 }
 
@@ -304,39 +256,66 @@ void GrowMaze(QuarnGame& game) {
   Frontier& frontier = game.frontier;
   while (!frontier.Empty()) {
     const int i = Random(frontier.Size());
-    const Frontier::Cell c = frontier.At(i);
-    if (Grows(game, c.x, c.y)) {
-      GrowWallWith<true>(game, c.x, c.y, i);
-    } else {
-      frontier.RemoveFirst(c.x, c.y, i);
-    }
+    const int key = frontier.At(i);
+    frontier.RemoveFirstOf(i);  // grown or not, the cell leaves the list
+    if (game.wallBlocks.Grows(key)) RaiseWall(game, key);
   }
 }
 
-// WallMask from the block codes, once the exit door has its bit too (it is wall-like here).
-int WallMaskFromCodes(QuarnGame& game, int x, int y) {
-  const int code = game.blockCodes.code[x + 1][y + 1];
-  return ((code & Bit(-1, 0)) ? 8 : 0) + ((code & Bit(1, 0)) ? 2 : 0) + ((code & Bit(0, -1)) ? 1 : 0) +
-         ((code & Bit(0, 1)) ? 4 : 0);
+// The minimap: every wall a white 2 x 2 block on black, 2N x 2N 16-bit pixels kept by the game.
+static_assert(kScreenBpp == 16, "the minimap is written as 16-bit pixels");
+constexpr uint32_t kTwoWhitePixels = 0xFFFFFFFF;
+
+void PaintMinimapWall(Uint16* pixels, int side, int x, int y) {
+  Uint16* const top = pixels + static_cast<size_t>(2 * y) * side + 2 * x;
+  std::memcpy(top, &kTwoWhitePixels, sizeof kTwoWhitePixels);
+  std::memcpy(top + side, &kTwoWhitePixels, sizeof kTwoWhitePixels);
 }
 
-// Walls and the door as if inserted row by row, cell by cell: that is sorted by depth (the
-// diagonal x + y) and, within a diagonal, by row, so the list is built diagonal by diagonal.
-void RebuildDrawList(QuarnGame& game) {
+// Growth is over: every grown wall goes where the game reads it, in one pass over the maze: the
+// grid, the draw list and the minimap's pixels. The list holds walls and the door as if inserted
+// row by row, cell by cell: that is sorted by depth (the diagonal x + y) and, within a diagonal,
+// by row, so it is built diagonal by diagonal.
+void WriteGrownWalls(QuarnGame& game) {
   const LevelState& level = game.level;
   const int n = level.mazeSize;
-  if (!level.IsBonusLevel()) SetBlockBits(game, level.exitX, level.exitY);  // growth is over
+  WallBlocks& blocks = game.wallBlocks;
+  // The closed door counts as wall for the wall pictures.
+  if (!level.IsBonusLevel()) blocks.AddWall(CellKeyOf(level.exitX, level.exitY));
   DrawList& list = game.drawList;
   list.clear();
+  const int side = 2 * n;
+  std::vector<Uint16>& minimap = game.pictures.minimapPixels;
+  minimap.resize(static_cast<size_t>(side) * side);
+  // Row by row, for the reason WallBlocks::Reset clears column by column.
+  for (int row = 0; row < side; ++row) {
+    std::memset(&minimap[static_cast<size_t>(row) * side], 0, side * sizeof minimap[0]);
+  }
   for (int d = 0; d <= 2 * (n - 1); ++d) {
-    for (int y = std::max(0, d - (n - 1)); y <= std::min(d, n - 1); ++y) {
+    const int yEnd = std::min(d, n - 1);
+    for (int y = std::max(0, d - (n - 1)); y <= yEnd; ++y) {
       const int x = d - y;
-      const CellCode code = Cell(game, x, y);
-      if (code == CellCode::Open) continue;
-      const int variant = code == CellCode::Wall ? WallMaskFromCodes(game, x, y) : 0;
-      list.push_back(ObjectAt(x, y, code, variant));
+      const int key = CellKeyOf(x, y);
+      if (!blocks.IsWall(key)) continue;
+      CellCode& code = Cell(game, x, y);
+      if (code == CellCode::ExitDoor) {
+        list.push_back(ObjectAt(x, y, code, 0));
+        continue;
+      }
+      code = CellCode::Wall;
+      list.push_back(ObjectAt(x, y, code, blocks.Mask(key)));
+      PaintMinimapWall(minimap.data(), side, x, y);
     }
   }
+}
+
+// The minimap surface over the pixels WriteGrownWalls painted.
+void WrapMinimap(QuarnGame& game) {
+  Pictures& pictures = game.pictures;
+  if (pictures.minimap) SDL_FreeSurface(pictures.minimap);
+  const int side = 2 * game.level.mazeSize;
+  pictures.minimap = SDL_CreateRGBSurfaceFrom(pictures.minimapPixels.data(), side, side, kScreenBpp,
+                                              side * static_cast<int>(sizeof(Uint16)), 0, 0, 0, 0);
 }
 
 void PlaceItems(QuarnGame& game) {
@@ -387,9 +366,9 @@ void PlaceMinotaur(QuarnGame& game) {
 
 }  // namespace
 
-bool CanGrowWall(QuarnGame& game, int x, int y) { return kGrowTable.grows[BlockCodeFromGrid(game, x, y)]; }
+bool CanGrowWall(QuarnGame& game, int x, int y) { return kBlockTables.grows[BlockCodeFromGrid(game, x, y)]; }
 
-void GrowWall(QuarnGame& game, int x, int y) { GrowWallWith<false>(game, x, y, -1); }
+void GrowWall(QuarnGame& game, int x, int y) { GrowWallFromGrid(game, x, y); }
 
 int WallMask(QuarnGame& game, int x, int y) {
   const int n = game.level.mazeSize;
@@ -428,10 +407,10 @@ void GenerateLevel(QuarnGame& game) {
     std::memset(game.trail.mark[x], 0, sizeof game.trail.mark[x]);
   }
   game.frontier.Clear();
-  ClearBlockCodes(game);
 
   ResetLevelVariables(game);
   ChooseMazeSize(game);
+  game.wallBlocks.Reset(game.level.mazeSize);
   ResetFadesAndWalkers(game);
   game.level.chaseMode = static_cast<ChaseMode>(Random(2));
   BuildBorder(game);
@@ -440,10 +419,10 @@ void GenerateLevel(QuarnGame& game) {
   SeedIslandWalls(game);
   PlacePlayerOnEntrance(game);
   GrowMaze(game);
-  RebuildDrawList(game);
+  WriteGrownWalls(game);
   PlaceItems(game);
   PlaceMinotaur(game);
-  BuildMinimap(game);
+  WrapMinimap(game);
   if (game.level.IsBonusLevel()) {
     game.bonusStartStamp = platform::Ticks();
     game.bonusCurrentStamp = game.bonusStartStamp;
@@ -455,28 +434,6 @@ void PlaceBigDiamond(QuarnGame& game) {
   PlaceItem(game, CellCode::BigDiamond, 0, x, y);
   game.level.diamondX[kSmallDiamonds] = Pixels(x);
   game.level.diamondY[kSmallDiamonds] = Pixels(y);
-}
-
-void BuildMinimap(QuarnGame& game) {
-  SDL_Surface*& minimap = game.pictures.minimap;
-  if (minimap) SDL_FreeSurface(minimap);
-  const int n = game.level.mazeSize;
-  minimap = SDL_CreateRGBSurface(SDL_SRCCOLORKEY, 2 * n, 2 * n, kScreenBpp, 0, 0, 0, 0);
-  if (!minimap) return;
-  if (SDL_LockSurface(minimap) != 0) return;
-  // The surface is 16 bits deep: write the mapped white directly instead of pixel by pixel.
-  const Uint16 white = static_cast<Uint16>(SDL_MapRGB(minimap->format, 255, 255, 255));
-  auto* pixels = static_cast<Uint8*>(minimap->pixels);
-  for (int y = 0; y < n; ++y) {
-    Uint16* row0 = reinterpret_cast<Uint16*>(pixels + (2 * y) * minimap->pitch);
-    Uint16* row1 = reinterpret_cast<Uint16*>(pixels + (2 * y + 1) * minimap->pitch);
-    for (int x = 0; x < n; ++x) {
-      if (Cell(game, x, y) != CellCode::Wall) continue;
-      row0[2 * x] = row0[2 * x + 1] = white;
-      row1[2 * x] = row1[2 * x + 1] = white;
-    }
-  }
-  SDL_UnlockSurface(minimap);
 }
 
 }  // namespace quarn

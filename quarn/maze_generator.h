@@ -22,7 +22,5 @@ int PickUnownedTreasure(const ScoreRecord& record);
 void GenerateLevel(QuarnGame& game);
 // Brings out the bonus level's big diamond on a random open cell (diamond slot 5).
 void PlaceBigDiamond(QuarnGame& game);
-// Rebuilds the 2N x 2N minimap picture from the grid.
-void BuildMinimap(QuarnGame& game);
 
 }  // namespace quarn

@@ -15,6 +15,7 @@
 #include "quarn/lang/language_catalog.h"
 #include "quarn/level.h"
 #include "quarn/score_record.h"
+#include "quarn/wall_blocks.h"
 #include "platform/platform.h"
 
 namespace quarn {
@@ -67,7 +68,9 @@ struct Pictures {
   SDL_Surface* treasures[kTreasurePieces] = {};
   SDL_Surface* treasureIcons[kTreasurePieces] = {};
   SDL_Surface* frame[kFramePieces] = {};
-  SDL_Surface* minimap = nullptr;  // rebuilt by every level
+  SDL_Surface* minimap = nullptr;  // rebuilt by every level, over minimapPixels
+  // The minimap's pixels, kept from level to level: only a level larger than any before allocates.
+  std::vector<Uint16> minimapPixels;
 };
 
 // Sound effects; null plays as silence.
@@ -131,11 +134,6 @@ struct MenuState {
   int32_t creditsBlink = 0;
 };
 
-// The generator's running 3 x 3 wall codes, one per cell, while a level grows (see maze_generator.cpp).
-struct BlockCodes {
-  uint16_t code[kGridSide + 2][kGridSide + 2] = {};
-};
-
 struct QuarnGame {
   SDL_Surface* screen = nullptr;
   platform::Pad* joystick = nullptr;
@@ -155,7 +153,7 @@ struct QuarnGame {
   MazeGrid maze = {};
   TrailMarks trail = {};
   Frontier frontier;
-  BlockCodes blockCodes;
+  WallBlocks wallBlocks;
   DrawList drawList;
   Walker player;
   Walker minotaur;

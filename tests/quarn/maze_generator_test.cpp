@@ -278,16 +278,55 @@ TEST_F(MazeGeneratorTest, WallMaskTable) {
   }
 }
 
+// The generator asks the wall blocks what CanGrowWall and WallMask answer from the grid, for
+// every cell of the maze and of the ring around it: they must agree as walls come and go.
+TEST_F(MazeGeneratorTest, WallBlocksAgreeWithTheGrid) {
+  std::mt19937 random(11);
+  for (const int n : {quarn::kMinMazeSize, 57, quarn::kGridSide - 1}) {
+    SetGrid(game, n, {});
+    quarn::WallBlocks& blocks = game.wallBlocks;
+    blocks.Reset(n);
+    for (int checkpoint = 0; checkpoint < 4; ++checkpoint) {
+      // Mostly walls appearing, some opening again: sparse to dense.
+      for (int step = 0; step < n * n / 6; ++step) {
+        const int x = static_cast<int>(random() % static_cast<unsigned>(n));
+        const int y = static_cast<int>(random() % static_cast<unsigned>(n));
+        CellCode& cell = game.maze.cell[x][y];
+        const bool wall = cell == CellCode::Wall;
+        if (wall && random() % 4 != 0) continue;
+        cell = wall ? CellCode::Open : CellCode::Wall;
+        if (wall) {
+          blocks.RemoveWall(quarn::CellKeyOf(x, y));
+        } else {
+          blocks.AddWall(quarn::CellKeyOf(x, y));
+        }
+      }
+      for (int x = -1; x <= n; ++x) {
+        for (int y = -1; y <= n; ++y) {
+          const int key = quarn::CellKeyOf(x, y);
+          const bool inside = x >= 0 && y >= 0 && x < n && y < n;
+          SCOPED_TRACE("n " + std::to_string(n) + " cell " + std::to_string(x) + "," + std::to_string(y));
+          ASSERT_EQ(blocks.Grows(key), inside && quarn::CanGrowWall(game, x, y));
+          if (!inside) continue;
+          ASSERT_EQ(blocks.IsWall(key), game.maze.cell[x][y] == CellCode::Wall);
+          if (blocks.IsWall(key)) {
+            ASSERT_EQ(blocks.Mask(key), quarn::WallMask(game, x, y));
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(MazeGeneratorTest, GrowWallQueuesOnlyNeighboursThatMayGrowInsideTheMaze) {
   SetGrid(game, 6, {"######", "#....#", "#....#", "#....#", "#....#", "######"});
   game.frontier.Clear();
-  game.frontier.Append(2, 1);
+  game.frontier.Append(quarn::CellKeyOf(2, 1));
   quarn::GrowWall(game, 2, 1);  // touches the top border
   EXPECT_EQ(game.maze.cell[2][1], CellCode::Wall);
   // (1,1) and (3,1) have two wall neighbours now; (2,0) is the border; (2,2) may grow.
   ASSERT_EQ(game.frontier.Size(), 1);
-  EXPECT_EQ(game.frontier.At(0).x, 2);
-  EXPECT_EQ(game.frontier.At(0).y, 2);
+  EXPECT_EQ(game.frontier.At(0), quarn::CellKeyOf(2, 2));
 }
 
 TEST_F(MazeGeneratorTest, PickUnownedTreasure) {
@@ -329,7 +368,7 @@ TEST_F(MazeGeneratorTest, InsertDrawObjectKeepsInsertionOrderAmongEqualDepths) {
 // The frontier must behave exactly like a plain array with first-occurrence removal.
 TEST_F(MazeGeneratorTest, FrontierBehavesLikeAPlainList) {
   quarn::Frontier frontier;
-  std::vector<std::pair<int, int>> plain;
+  std::vector<int> plain;
   std::mt19937 random(5);
   for (int round = 0; round < 3; ++round) {
     frontier.Clear();
@@ -337,24 +376,25 @@ TEST_F(MazeGeneratorTest, FrontierBehavesLikeAPlainList) {
     for (int step = 0; step < 4000; ++step) {
       const int op = static_cast<int>(random() % 3);
       if (op < 2 || plain.empty()) {
-        const int x = static_cast<int>(random() % 6), y = static_cast<int>(random() % 6);
-        frontier.Append(x, y);
-        plain.push_back({x, y});
+        const int key = quarn::CellKeyOf(static_cast<int>(random() % 6), static_cast<int>(random() % 6));
+        frontier.Append(key);
+        plain.push_back(key);
       } else {
         const int i = static_cast<int>(random() % plain.size());
-        const auto c = plain[static_cast<size_t>(i)];
-        const bool useHint = random() % 2;
-        frontier.RemoveFirst(c.first, c.second, useHint ? i : -1);
-        plain.erase(std::find(plain.begin(), plain.end(), c));
+        const int key = plain[static_cast<size_t>(i)];
+        if (random() % 2) {
+          frontier.RemoveFirstOf(i);
+        } else {
+          frontier.RemoveFirst(key);
+        }
+        plain.erase(std::find(plain.begin(), plain.end(), key));
       }
       ASSERT_EQ(frontier.Size(), static_cast<int>(plain.size()));
-      for (size_t k = 0; k < plain.size(); ++k) {
-        ASSERT_EQ(frontier.At(static_cast<int>(k)).x, plain[k].first);
-        ASSERT_EQ(frontier.At(static_cast<int>(k)).y, plain[k].second);
-      }
+      for (size_t k = 0; k < plain.size(); ++k) ASSERT_EQ(frontier.At(static_cast<int>(k)), plain[k]);
     }
   }
-  frontier.RemoveFirst(99, 99);  // absent: nothing happens
+  frontier.RemoveFirst(quarn::CellKeyOf(99, 99));  // absent: nothing happens
+  EXPECT_EQ(frontier.Size(), static_cast<int>(plain.size()));
 }
 
 TEST_F(MazeGeneratorTest, MinimapShowsWallsAsWhiteTwoByTwoBlocks) {
