@@ -14,6 +14,8 @@ struct ObjectPlacement {
   int32_t x, y, code;
 };
 
+constexpr int kMapSide = 10;  // a map is kMapSide x kMapSide cells
+
 struct MapData {
   const char* name;
   int32_t number;
@@ -22,7 +24,7 @@ struct MapData {
   int32_t sheet;  // 0 Home, 1 Park, 2 Card Shop
   const Portal* portals;
   int32_t portalCount;
-  int32_t types[10][10];  // [row][column]
+  int32_t types[kMapSide][kMapSide];  // [row][column]
   ObjectPlacement objects[8];
   int32_t objectCount;
 };

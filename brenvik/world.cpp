@@ -18,7 +18,6 @@ constexpr int kEditorCursorTile = 38;
 constexpr int kPlaceNameX = 5, kPlaceNameY = 5;
 constexpr int32_t kWorldMapPortal = 999;
 constexpr int kObjectBorder = 1;
-constexpr int kGridCells = 10;
 
 struct TileRule {
   int code;
@@ -231,7 +230,7 @@ void BrenvikGame::MovePlayer(Direction direction) {
 }
 
 bool BrenvikGame::CanStand(int32_t mapNumber, int32_t x, int32_t y) {
-  if (x < 0 || x >= kGridCells || y < 0 || y >= kGridCells) return false;
+  if (x < 0 || x >= kMapSide || y < 0 || y >= kMapSide) return false;
   for (const MapData& map : kMaps) {
     if (map.number != mapNumber) continue;
     const TileRule* rule = FindRule(map.types[y][x]);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "brenvik/save_record.h"
+#include "fuzz/fuzz_check.h"
 #include "quarn/score_record.h"
 
 namespace fs = std::filesystem;
@@ -48,13 +49,6 @@ bool CopySeeds(const fs::path& data, const fs::path& seeds, const SeedSource& so
   return copied > 0;
 }
 
-bool WriteBytes(const fs::path& path, const uint8_t* bytes, size_t size) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(bytes, 1, size, file) == size;
-  return std::fclose(file) == 0 && written;
-}
-
 // A table with a few players' results, as the game writes it.
 bool WriteRecordsSeed(const fs::path& seeds) {
   const fs::path out = seeds / "quarn_records";
@@ -86,7 +80,7 @@ bool WriteSaveSeeds(const fs::path& seeds) {
   for (const SaveState& state : states) {
     uint8_t bytes[kSaveRecordSize];
     EncodeSaveRecord(state, bytes);
-    ok = WriteBytes(out / ("save" + std::to_string(n++) + ".dat"), bytes, sizeof bytes) && ok;
+    ok = fuzz::WriteFile((out / ("save" + std::to_string(n++) + ".dat")).string(), bytes, sizeof bytes) && ok;
   }
   return ok;
 }

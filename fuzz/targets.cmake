@@ -13,6 +13,12 @@ function(fuzz_target_parts target game_var source_var)
   set(${source_var} ${CMAKE_SOURCE_DIR}/fuzz/${game}/${reader}.cpp PARENT_SCOPE)
 endfunction()
 
+# What every target shares (fuzz/fuzz_check.*), built in each tree that builds targets.
+function(add_fuzz_check)
+  add_library(fuzz_check STATIC ${CMAKE_SOURCE_DIR}/fuzz/fuzz_check.cpp)
+  target_include_directories(fuzz_check PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
 # Seed corpora: fuzz/seeds/<target>/ in the build tree, copied from the generated game data and
 # written by the games' own writers (the files the games write rather than read from the data).
 set(FUZZ_SEED_DIR ${CMAKE_BINARY_DIR}/fuzz/seeds)
@@ -20,7 +26,7 @@ set(FUZZ_REGRESSION_DIR ${CMAKE_SOURCE_DIR}/fuzz/regressions)
 set(FUZZ_SEED_STAMP ${FUZZ_SEED_DIR}/.stamp)
 function(add_fuzz_seeds)
   add_executable(fuzz_seed_writer ${CMAKE_SOURCE_DIR}/fuzz/seed_writer.cpp)
-  target_link_libraries(fuzz_seed_writer PRIVATE quarn_lib brenvik_lib)
+  target_link_libraries(fuzz_seed_writer PRIVATE quarn_lib brenvik_lib fuzz_check)
   add_custom_command(
     OUTPUT ${FUZZ_SEED_STAMP}
     COMMAND fuzz_seed_writer ${GAME_DATA_DIR} ${FUZZ_SEED_DIR}

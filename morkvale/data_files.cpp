@@ -99,12 +99,12 @@ bool ReadPalette(const char* path, Palette& palette) {
     read.rgb[3 * i + 1] = static_cast<uint8_t>(digits[2] * 16 + digits[3]);  // green
     read.rgb[3 * i + 2] = static_cast<uint8_t>(digits[0] * 16 + digits[1]);  // blue
   }
+  if (words == 0) return false;
   for (int level = 1; level < kPaletteLevels; ++level)
     for (int c = 0; c < kBaseColours; ++c)
       for (int k = 0; k < 3; ++k)
         read.rgb[3 * (level * kBaseColours + c) + k] =
             static_cast<uint8_t>(read.rgb[3 * c + k] * (kPaletteLevels - level) / kPaletteLevels);
-  if (words == 0) return false;
   palette = read;
   return true;
 }

@@ -104,8 +104,8 @@ bool WritePng(SDL_Surface* surface, const std::string& path);
 
 // ---- pads ------------------------------------------------------------------------------------
 // Pad 0 is the console's own controls, always present: SDL joystick 0 when there is one (on the
-// handheld there always is), together with the input script and, on a PC, the keyboard. Pads 1..4 are external pads
-// (SDL joysticks 1..4, or virtual pads set by tests).
+// handheld there always is), together with the input script and, on a PC, the keyboard. Pads
+// 1..4 are external pads (SDL joysticks 1..4, or virtual pads set by tests).
 struct Pad;
 int PadCount();                    // pads present, at least 1 (pad 0)
 Pad* OpenPad(int index);           // null when the pad is absent; pad 0 never fails

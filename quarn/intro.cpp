@@ -255,12 +255,9 @@ void ResetIntro(QuarnGame& game) {
 }
 
 void IntroHandler(QuarnGame& game) {
-  SDL_Event event;
-  while (platform::PollEvent(&event)) {
-    if (event.type == SDL_JOYBUTTONDOWN && IsFaceButton(event.jbutton.button)) {
-      game.screenState = Menu;
-      game.idleStamp = platform::Ticks();
-    }
+  if (FaceButtonPressed()) {
+    game.screenState = Menu;
+    game.idleStamp = platform::Ticks();
   }
   MoveWalkers(game);
   SDL_FillRect(game.screen, nullptr, SDL_MapRGB(game.screen->format, 255, 255, 255));

@@ -95,12 +95,9 @@ void MenuHandler(QuarnGame& game) {
 }
 
 void CreditsHandler(QuarnGame& game) {
-  SDL_Event event;
-  while (platform::PollEvent(&event)) {
-    if (event.type == SDL_JOYBUTTONDOWN && IsFaceButton(event.jbutton.button)) {
-      game.screenState = Menu;
-      game.idleStamp = platform::Ticks();
-    }
+  if (FaceButtonPressed()) {
+    game.screenState = Menu;
+    game.idleStamp = platform::Ticks();
   }
   DrawPiece(game, game.pictures.menuBack, 0, 0);
   for (int i = 0; i < kCreditsLines; ++i) {

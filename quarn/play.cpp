@@ -330,11 +330,7 @@ void DrawPausePanel(QuarnGame& game) {
 
 void CaughtHandler(QuarnGame& game) {
   // Only a press made on this screen leaves it: a button held from play (the minimap's) does not.
-  bool pressed = false;
-  SDL_Event event;
-  while (platform::PollEvent(&event)) {
-    if (event.type == SDL_JOYBUTTONDOWN && IsFaceButton(event.jbutton.button)) pressed = true;
-  }
+  const bool pressed = FaceButtonPressed();
   LevelState& level = game.level;
   SDL_Surface* picture = WalkerPicture(game.pictures.player, game.player);
   if (picture) SDL_SetAlpha(picture, SDL_SRCALPHA, static_cast<Uint8>(level.caughtFade));

@@ -39,7 +39,8 @@ void DrawNameEntry(QuarnGame& game) {
   DrawOutlinedText(game, "_", kNameX + kNameSpacing * game.play.nameCursor, kNameY + 1, 255, 255, 255);
   // The prompt, in the packs that have it.
   const char* prompt = game.catalog.Text(kNamePromptText);
-  if (prompt[0] != '\0') DrawOutlinedText(game, prompt, kScreenWidth / 2 - TextWidth(game, prompt) / 2, kPromptY, 255, 255, 255);
+  if (prompt[0] == '\0') return;
+  DrawOutlinedText(game, prompt, kScreenWidth / 2 - TextWidth(game, prompt) / 2, kPromptY, 255, 255, 255);
 }
 
 // Returns the y below the icons.

@@ -17,6 +17,15 @@ constexpr ScreenHandler kHandlers[kScreenStateCount] = {
 
 }  // namespace
 
+bool FaceButtonPressed() {
+  bool pressed = false;
+  SDL_Event event;
+  while (platform::PollEvent(&event)) {
+    if (event.type == SDL_JOYBUTTONDOWN && IsFaceButton(event.jbutton.button)) pressed = true;
+  }
+  return pressed;
+}
+
 ScreenHandler HandlerFor(int32_t state) {
   if (state < 0 || state >= kScreenStateCount) return nullptr;
   return kHandlers[state];

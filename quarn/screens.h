@@ -21,4 +21,8 @@ ScreenHandler HandlerFor(int32_t state);
 // The four face buttons (12 to 15) confirm or leave on every screen.
 inline bool IsFaceButton(int button) { return button >= platform::kA && button <= platform::kY; }
 
+// Empties the event queue of a screen that only waits for a confirmation; true when a face button
+// was pressed in it (a button held from an earlier screen is no press).
+bool FaceButtonPressed();
+
 }  // namespace quarn

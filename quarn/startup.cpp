@@ -84,17 +84,16 @@ int ShutDown(QuarnGame& game) {
 
 int RunQuarn(int argc, char** argv) {
   const DumpRequest dump = ParseDumpRequest(argc, argv);
+  if (dump.requested && !dump.valid) {
+    std::fprintf(stderr, "usage: quarn -dumplevels K [-seed S]\n");
+    return 2;
+  }
+  // The game is large (grids of 100 x 100 cells): it lives on the heap, owned here.
+  auto game = std::make_unique<QuarnGame>();
   if (dump.requested) {
-    if (!dump.valid) {
-      std::fprintf(stderr, "usage: quarn -dumplevels K [-seed S]\n");
-      return 2;
-    }
-    // The game is large (grids of 100 x 100 cells): it lives on the heap, owned here.
-    auto game = std::make_unique<QuarnGame>();
     RunLevelDump(*game, dump.levels, dump.seed, stdout);
     return 0;
   }
-  auto game = std::make_unique<QuarnGame>();
   if (!StartUp(*game, argc, argv)) {
     if (platform::IsHandheld()) return 0;  // the console's own way: nothing shown
     std::fprintf(stderr, "quarn: cannot start: %s\n", SDL_GetError());

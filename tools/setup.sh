@@ -28,32 +28,33 @@ need_root() {
   exit 1
 }
 
-# need_packages [PACKAGE...]: installs those of the packages (default: PACKAGES) that are missing.
-need_packages() {
-  local missing=() wanted=("$@")
-  [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
-  mapfile -t missing < <(missing_packages "${wanted[@]}")
+# install_missing [APT_OPTION...] -- PACKAGE...: installs those of the packages that are missing,
+# with apt-get's options; without root, says how instead.
+install_missing() {
+  local options=() missing=()
+  while [ "$1" != -- ]; do options+=("$1"); shift; done
+  shift
+  mapfile -t missing < <(missing_packages "$@")
   [ ${#missing[@]} -eq 0 ] && return 0
   need_root "Missing packages. Install them with:
-  sudo apt-get update && sudo apt-get install -y ${missing[*]}"
+  sudo apt-get update && sudo apt-get install -y ${options[*]:+${options[*]} }${missing[*]}"
   echo "Installing ${missing[*]}"
   apt-get update -q >/dev/null
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${options[@]}" "${missing[@]}" >/dev/null
+}
+
+# need_packages [PACKAGE...]: installs those of the packages (default: PACKAGES) that are missing.
+need_packages() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
+  install_missing -- "${wanted[@]}"
 }
 
 # The emulator comes without its recommended binfmt registration: ARM programs run only where
 # the build asks for qemu-arm, never behind the machine's back.
 need_handheld_packages() {
   need_packages
-  local missing
-  mapfile -t missing < <(missing_packages "${HANDHELD_HOST_PACKAGES[@]}")
-  if [ ${#missing[@]} -gt 0 ]; then
-    need_root "Missing packages. Install them with:
-  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}"
-    echo "Installing ${missing[*]}"
-    apt-get update -q >/dev/null
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
-  fi
+  install_missing --no-install-recommends -- "${HANDHELD_HOST_PACKAGES[@]}"
   need_armel_sysroot
 }
 
@@ -93,6 +94,17 @@ need_armel_sysroot() {
   mkdir -p "$(dirname "$ARMEL_SYSROOT")"
   mv "$work/root" "$ARMEL_SYSROOT"
   rm -rf "$work"
+}
+
+# The tree of ./check (AddressSanitizer and UndefinedBehaviorSanitizer, tests and benchmarks); the
+# soak and the kill test play the games built in it.
+TEST_BUILD="$ROOT/build/test"
+TEST_TREE_OPTIONS=(-DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DWERROR=ON -DBUILD_TESTS=ON -DBUILD_BENCHMARKS=ON)
+
+# build_test_targets TARGET...: configures the tree of ./check and builds only those targets.
+build_test_targets() {
+  cmake -S "$ROOT" -B "$TEST_BUILD" "${TEST_TREE_OPTIONS[@]}" >/dev/null
+  cmake --build "$TEST_BUILD" --target "$@" -j "$(nproc)" >/dev/null
 }
 
 # build_tree DIR [cmake options...]: configure (once) and build everything in DIR.

@@ -282,27 +282,6 @@ TEST(MorkvaleDataFiles, FontPictureOfEightBits) {
   SDL_Quit();
 }
 
-namespace {
-
-// A BMP whose headers claim width x height at `bits` bits per pixel, with no picture after them.
-std::string BmpHeaders(int32_t width, int32_t height, int bits) {
-  std::string bytes(54, '\0');
-  auto put32 = [&bytes](int at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(v >> (8 * i));
-  };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(2, 54);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(width));
-  put32(22, static_cast<uint32_t>(height));
-  bytes[26] = 1;
-  bytes[28] = static_cast<char>(bits);
-  return bytes;
-}
-
-}  // namespace
 
 TEST(MorkvaleDataFiles, FontHeadersClaimingAHugePictureAreRefusedBeforeDecoding) {
   TempDir dir;
@@ -316,7 +295,7 @@ TEST(MorkvaleDataFiles, FontHeadersClaimingAHugePictureAreRefusedBeforeDecoding)
       {128, 128, 32, "not 8 bits"},
   };
   for (const Case& c : cases)
-    EXPECT_FALSE(font.Load(dir.Write("huge.bmp", BmpHeaders(c.width, c.height, c.bits)).c_str())) << c.why;
+    EXPECT_FALSE(font.Load(dir.Write("huge.bmp", morkvale_test::BmpHeaders(c.width, c.height, c.bits)).c_str())) << c.why;
   EXPECT_FALSE(font.Load(dir.Write("short.bmp", "BM12").c_str())) << "headers cut short";
   EXPECT_FALSE(font.Load(dir.Write("text.bmp", std::string(64, 'x')).c_str())) << "not a BMP";
   EXPECT_FALSE(font.Loaded());

@@ -30,6 +30,23 @@ TempDir::~TempDir() {
   if (!dir_.empty()) std::filesystem::remove_all(dir_);
 }
 
+std::string BmpHeaders(int32_t width, int32_t height, int bits) {
+  std::string bytes(54, '\0');
+  auto put32 = [&bytes](int at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put32(2, 54);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(width));
+  put32(22, static_cast<uint32_t>(height));
+  bytes[26] = 1;
+  bytes[28] = static_cast<char>(bits);
+  return bytes;
+}
+
 std::string TempDir::Write(const std::string& name, const std::string& bytes) const {
   const std::string path = Path(name);
   std::FILE* f = std::fopen(path.c_str(), "wb");

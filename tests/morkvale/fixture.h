@@ -4,6 +4,7 @@
 
 #include <SDL/SDL.h>
 
+#include <cstdint>
 #include <string>
 
 namespace morkvale_test {
@@ -26,6 +27,10 @@ class TempDir {
  private:
   std::string dir_;
 };
+
+// A BMP's headers (BITMAPINFOHEADER) claiming width x height at `bits` bits per pixel, with no
+// picture after them.
+std::string BmpHeaders(int32_t width, int32_t height, int bits);
 
 // A scratch copy of the generated data directory, made the working directory while it lives
 // (the game opens its files by relative paths, as beside the program).

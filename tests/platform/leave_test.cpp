@@ -2,7 +2,6 @@
 // failure reports. The menu is a fake path in a scratch directory and the exec a recorder, so
 // no program is ever started.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tests/platform/scratch.h"
 
 namespace {
 
@@ -25,8 +25,6 @@ struct Launch {
 class ConsoleMenuTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "console_menu_XXXXXX").string();
-    scratch_ = fs::canonical(mkdtemp(pattern.data()));
     saved_ = platform::CurrentConsoleMenu();
     platform::SetConsoleMenu({scratch_.string(), (scratch_ / "gp2xmenu").string()});
     auto launches = launches_;
@@ -36,14 +34,13 @@ class ConsoleMenuTest : public testing::Test {
     });
   }
   void TearDown() override {
-    fs::current_path(start_);
     platform::SetConsoleMenu(saved_);
     platform::SetExec([](const std::string&, const std::vector<std::string>&) { return -1; });
-    fs::remove_all(scratch_);
   }
 
   fs::path start_ = fs::current_path();
-  fs::path scratch_;
+  platform_test::Scratch dir_;  // goes back to start_ and is removed after the test
+  fs::path scratch_ = fs::canonical(dir_.Path());
   platform::ConsoleMenu saved_;
   std::shared_ptr<std::vector<Launch>> launches_ = std::make_shared<std::vector<Launch>>();
 };
