@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/bmp_header.h"
+#include "platform/file_read.h"
 #include "quarn/quarn_game.h"
 
 namespace quarn {
@@ -69,13 +71,16 @@ constexpr SoundRow kSounds[] = {
     {"media/gong.wav",      &Sounds::gong},
 };
 
-void LoadSheetRow(QuarnGame& game, const SheetRow& row) {
-  SDL_Surface* sheet = LoadSheet(row.file);
+// False, with the reason, when the sheet cannot be read or does not hold all its pieces.
+bool LoadSheetRow(QuarnGame& game, const SheetRow& row, std::string* reason) {
+  const int rows = (row.count + row.perRow - 1) / row.perRow;
+  SDL_Surface* sheet = LoadSheet(row.file, reason);
+  if (sheet && !SheetHolds(sheet, row.width * row.perRow, row.height * rows, reason)) FreePicture(sheet);
+  if (!sheet) return false;
   if (row.single) {
-    // Kept on purpose: a one-piece sheet that is missing still gets its (black) piece.
     FreePicture(game.pictures.*row.single);
     game.pictures.*row.single = CutPiece(game, sheet, 0, 0, row.width, row.height, row.key);
-  } else if (sheet) {
+  } else {
     SDL_Surface** pieces = row.pieces(game.pictures);
     for (int k = 0; k < row.count; ++k) {
       FreePicture(pieces[k]);
@@ -83,7 +88,8 @@ void LoadSheetRow(QuarnGame& game, const SheetRow& row) {
                            row.height, row.key);
     }
   }
-  if (sheet) SDL_FreeSurface(sheet);
+  SDL_FreeSurface(sheet);
+  return true;
 }
 
 }  // namespace
@@ -104,17 +110,40 @@ SDL_Surface* CutPiece(QuarnGame& game, SDL_Surface* sheet, int x, int y, int wid
   return piece;
 }
 
-SDL_Surface* LoadSheet(const char* file) {
-  SDL_RWops* rw = SDL_RWFromFile(file, "rb");
-  if (!rw) return nullptr;
-  return SDL_LoadBMP_RW(rw, 1);
+SDL_Surface* LoadSheet(const char* file, std::string* reason) {
+  std::string ignored;
+  std::string& why = reason ? *reason : ignored;
+  std::string bytes;
+  if (!platform::ReadSmallFile(file, kMostPictureBytes, &bytes, &why)) return nullptr;
+  why = platform::BmpHeaderProblem(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (!why.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* sheet = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
+  if (!sheet) why = SDL_GetError();
+  return sheet;
 }
 
-Mix_Chunk* LoadSound(const char* file) {
-  SDL_RWops* rw = SDL_RWFromFile(file, "rb");
-  if (!rw) return nullptr;
-  return Mix_LoadWAV_RW(rw, 1);
+bool SheetHolds(const SDL_Surface* sheet, int width, int height, std::string* reason) {
+  if (sheet->w >= width && sheet->h >= height) return true;
+  if (reason) {
+    *reason = "a picture of " + std::to_string(sheet->w) + " x " + std::to_string(sheet->h) + " pixels, its pieces need " +
+              std::to_string(width) + " x " + std::to_string(height);
+  }
+  return false;
 }
+
+Mix_Chunk* LoadSound(const char* file, std::string* reason) {
+  std::string ignored;
+  std::string& why = reason ? *reason : ignored;
+  std::string bytes;
+  if (!platform::ReadSmallFile(file, kMostSoundBytes, &bytes, &why)) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Mix_Chunk* sound = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (!sound) why = Mix_GetError();
+  return sound;
+}
+
+bool MixerOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
 void FreePicture(SDL_Surface*& picture) {
   if (picture) SDL_FreeSurface(picture);
@@ -126,15 +155,23 @@ void FreeSound(Mix_Chunk*& sound) {
   sound = nullptr;
 }
 
-void LoadGraphics(QuarnGame& game) {
-  for (const SheetRow& row : kSheets) LoadSheetRow(game, row);
+std::string LoadGraphics(QuarnGame& game) {
+  std::string reason;
+  for (const SheetRow& row : kSheets) {
+    if (!LoadSheetRow(game, row, &reason)) return std::string(row.file) + ": " + reason;
+  }
+  return "";
 }
 
-void LoadSounds(QuarnGame& game) {
+std::string LoadSounds(QuarnGame& game) {
+  std::string reason;
   for (const SoundRow& row : kSounds) {
     FreeSound(game.sounds.*row.chunk);
-    game.sounds.*row.chunk = LoadSound(row.file);
+    game.sounds.*row.chunk = LoadSound(row.file, &reason);
+    // Without a mixer every sound fails to load and the game is silent, as it always was.
+    if (!(game.sounds.*row.chunk) && MixerOpen()) return std::string(row.file) + ": " + reason;
   }
+  return "";
 }
 
 void FreeGraphics(QuarnGame& game) {

@@ -1,6 +1,8 @@
 // The program's entry: start-up in its fixed order, the screen loop, and the shutdown.
 #pragma once
 
+#include <string>
+
 namespace quarn {
 
 struct QuarnGame;
@@ -12,12 +14,15 @@ constexpr int kAudioChannels = 2;
 constexpr int kAudioChunk = 128;
 
 // The whole program. 0 after a normal end on a PC; 1 when starting the console's menu program
-// fails on the handheld. When SDL, the video mode or the pad cannot be started: 0 on the handheld,
+// fails on the handheld, and 1 after "quarn: cannot read <file>: <reason>" when a file the game
+// needs cannot be read. When SDL, the video mode or the pad cannot be started: 0 on the handheld,
 // and on a PC 1 with SDL's reason on standard error.
 int RunQuarn(int argc, char** argv);
 
-// Starts everything up to the first frame; false when SDL, the video mode or the pad fail.
-bool StartUp(QuarnGame& game, int argc, char** argv);
+// Starts everything up to the first frame. False when SDL, the video mode or the pad fail
+// (`problem` left empty), or when a file the game cannot be played without cannot be read: the
+// language packs, the font, a picture or a sound; `problem` then says "<file>: <reason>".
+bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem = nullptr);
 // Blanks the display, releases everything, writes "quarn.cfg" and hands over to the console's
 // menu program; returns the program's exit status.
 int ShutDown(QuarnGame& game);
