@@ -124,21 +124,17 @@ bool ReplaceFile(const std::string& path, const void* data, size_t size, std::st
   umask(mask);
   // The first failing step says why; a step failed by the test seam reads as an I/O error.
   int error = 0;
-  auto step = [&error](bool done, ReplaceStep seam) {
-    if (error != 0) return;
-    if (seam != ReplaceStep::None && Fails(seam)) error = EIO;
-    else if (!done) error = errno != 0 ? errno : EIO;
+  auto fail = [&error](int cause) {
+    if (error == 0) error = cause != 0 ? cause : EIO;
   };
-  if (fchmod(fd, 0666 & ~mask) != 0) error = errno;
-  if (error == 0) {
-    errno = 0;
-    const bool written = WriteAll(fd, static_cast<const unsigned char*>(data), size);
-    if (!written && error == 0) error = errno != 0 ? errno : ENOSPC;
+  if (fchmod(fd, 0666 & ~mask) != 0) fail(errno);
+  errno = 0;
+  if (error == 0 && !WriteAll(fd, static_cast<const unsigned char*>(data), size)) fail(errno != 0 ? errno : ENOSPC);
+  if (error == 0 && (Fails(ReplaceStep::Sync) || fsync(fd) != 0)) fail(Fails(ReplaceStep::Sync) ? EIO : errno);
+  if (close(fd) != 0 || Fails(ReplaceStep::Close)) fail(Fails(ReplaceStep::Close) ? EIO : errno);
+  if (error == 0 && (Fails(ReplaceStep::Rename) || rename(temporary.c_str(), path.c_str()) != 0)) {
+    fail(Fails(ReplaceStep::Rename) ? EIO : errno);
   }
-  if (error == 0) step(fsync(fd) == 0, ReplaceStep::Sync);
-  const bool closed = close(fd) == 0;
-  step(closed, ReplaceStep::Close);
-  if (error == 0) step(rename(temporary.c_str(), path.c_str()) == 0, ReplaceStep::Rename);
   if (error != 0) {
     unlink(temporary.c_str());
     why = std::strerror(error);

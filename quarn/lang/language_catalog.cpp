@@ -4,6 +4,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -130,9 +131,10 @@ void LanguageCatalog::LoadPack(int index) {
     return;
   }
   problems_.push_back(PackPath(index) + ": " + reason);
-  // A pack that holds no text counts as chosen (its name, its number in "quarn.cfg"); one whose
-  // file cannot be read is chosen only when nothing else is in force.
-  if (reason == "no texts" || !HasText(texts_)) {
+  // A pack whose file is gone leaves the pack in force; one that is there but yields no text (a
+  // directory, a pipe, a damaged file) stays the chosen pack (its name, its number in "quarn.cfg")
+  // and speaks with the texts of the first pack that has some.
+  if (reason != std::strerror(ENOENT)) {
     current_ = index;
     texts_.clear();
   }
