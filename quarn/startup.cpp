@@ -44,19 +44,6 @@ void ReadRecordsTable(QuarnGame& game) {
   }
 }
 
-// The font, read whole and kept: the open font reads its glyphs from those bytes.
-bool OpenFont(QuarnGame& game, std::string* problem) {
-  std::string reason;
-  if (!platform::ReadSmallFile(kFontFile, kMostFontBytes, &game.fontBytes, &reason)) {
-    *problem = std::string(kFontFile) + ": " + reason;
-    return false;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(game.fontBytes.data(), static_cast<int>(game.fontBytes.size()));
-  game.font = rw ? TTF_OpenFontRW(rw, 1, kFontPoints) : nullptr;
-  if (!game.font) *problem = std::string(kFontFile) + ": " + TTF_GetError();
-  return game.font != nullptr;
-}
-
 // Everything opened so far, closed again after a start that cannot go on.
 void CloseStarted(QuarnGame& game) {
   FreeSounds(game);
@@ -70,6 +57,18 @@ void CloseStarted(QuarnGame& game) {
 }
 
 }  // namespace
+
+bool OpenFont(QuarnGame& game, std::string* problem) {
+  std::string reason;
+  if (!platform::ReadSmallFile(kFontFile, kMostFontBytes, &game.fontBytes, &reason)) {
+    *problem = std::string(kFontFile) + ": " + reason;
+    return false;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(game.fontBytes.data(), static_cast<int>(game.fontBytes.size()));
+  game.font = rw ? TTF_OpenFontRW(rw, 1, kFontPoints) : nullptr;
+  if (!game.font) *problem = std::string(kFontFile) + ": " + TTF_GetError();
+  return game.font != nullptr;
+}
 
 bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
   std::string ignored;
