@@ -80,3 +80,38 @@ TEST(MorkvaleStartUp, AMissingStringTableIsNoFailure) {
   EXPECT_TRUE(game.Start());
   game.ShutDown();
 }
+
+// Hand-made files at the edges of what the readers take: each is refused with a message or played
+// for a while without a fault, and none hangs.
+TEST(MorkvaleStartUp, HandMadeFilesAreRefusedOrPlayed) {
+  const std::string blankPixels(16 * 4096 + 1024, '\0');
+  struct Case {
+    const char* file;
+    std::string content;
+    bool plays;
+  };
+  const Case cases[] = {
+      {"font/font.bmp", morkvale_test::BmpHeaders(1, 1, 8) + std::string(4, '\0'), false},  // a 1-pixel font
+      {"font/font.bmp", morkvale_test::BmpHeaders(16, 4096, 8) + blankPixels, true},       // glyphs of 1 x 256
+      {"data/maptest.map", std::string(10 * 1024 * 1024, '1'), false},                      // a 10 MB single row
+      {"data/maptest.map", std::string(5, '\n') + "111\n111\n111\n111\n111\n", true},
+  };
+  for (const Case& c : cases) {
+    morkvale_test::DataCopy data;
+    data.Dir().Write(c.file, c.content);
+    morkvale_test::ConfigureHeadless();
+    morkvale::Game game;
+    testing::internal::CaptureStderr();
+    const bool started = game.Start();
+    const std::string said = testing::internal::GetCapturedStderr();
+    SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.content.size()) + " bytes");
+    EXPECT_EQ(started, c.plays) << said;
+    if (started) {
+      for (int frame = 0; frame < 40; ++frame) game.RunFrame();
+      EXPECT_EQ(game.FramesDrawn(), 40u);
+    } else {
+      EXPECT_EQ(said.rfind("morkvale: cannot read " + std::string(c.file) + ": ", 0), 0u) << said;
+    }
+    game.ShutDown();
+  }
+}
