@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/bmp_header.h"
+#include "platform/byte_order.h"
 #include "platform/file_read.h"
 #include "quarn/quarn_game.h"
 
@@ -132,11 +133,44 @@ bool SheetHolds(const SDL_Surface* sheet, int width, int height, std::string* re
   return false;
 }
 
+std::string WavHeaderProblem(const std::string& bytes) {
+  constexpr size_t kRiffHeader = 12, kChunkHeader = 8, kFormatBytes = 16;
+  constexpr uint32_t kPcm = 1, kFewestRate = 8000, kMostRate = 48000;
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  if (bytes.size() < kRiffHeader || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
+    return "not a WAV sound";
+  }
+  bool format = false, samples = false;
+  for (size_t at = kRiffHeader; at + kChunkHeader <= bytes.size();) {
+    const uint32_t size = platform::ReadLe32(data + at + 4);
+    const size_t body = at + kChunkHeader;
+    if (size > bytes.size() - body) return "a chunk longer than the file";
+    if (bytes.compare(at, 4, "fmt ") == 0) {
+      if (size < kFormatBytes) return "a format chunk cut short";
+      const uint32_t kind = platform::ReadLe16(data + body), channels = platform::ReadLe16(data + body + 2);
+      const uint32_t rate = platform::ReadLe32(data + body + 4), bits = platform::ReadLe16(data + body + 14);
+      if (kind != kPcm || channels < 1 || channels > 2 || (bits != 8 && bits != 16) || rate < kFewestRate ||
+          rate > kMostRate) {
+        return "not 8- or 16-bit PCM in one or two channels at 8000 to 48000 Hz";
+      }
+      format = true;
+    }
+    if (bytes.compare(at, 4, "data") == 0) samples = true;
+    at = body + size + (size & 1);  // chunks are padded to an even length
+  }
+  if (!format || !samples) return "a WAV sound without its format or its samples";
+  return "";
+}
+
 Mix_Chunk* LoadSound(const char* file, std::string* reason) {
   std::string ignored;
   std::string& why = reason ? *reason : ignored;
   std::string bytes;
   if (!platform::ReadSmallFile(file, kMostSoundBytes, &bytes, &why)) return nullptr;
+  // A header claiming gigabytes of samples, or a rate the mixer would multiply many times over,
+  // must not reach the decoder.
+  why = WavHeaderProblem(bytes);
+  if (!why.empty()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Mix_Chunk* sound = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   if (!sound) why = Mix_GetError();

@@ -23,15 +23,19 @@ SDL_Surface* CutPiece(QuarnGame& game, SDL_Surface* sheet, int x, int y, int wid
 
 // The most a picture or sound file may hold: several times the largest the game uses.
 constexpr size_t kMostPictureBytes = 4 * 1024 * 1024;
-constexpr size_t kMostSoundBytes = 8 * 1024 * 1024;
+constexpr size_t kMostSoundBytes = 2 * 1024 * 1024;
 
 // Loads a BMP sheet; null, with the reason when asked, when the file is missing, not a regular
 // file, too large, or a picture whose headers do not agree with the file (checked before decoding).
 SDL_Surface* LoadSheet(const char* file, std::string* reason = nullptr);
 // Whether the sheet is at least width x height pixels; else false with the reason when asked.
 bool SheetHolds(const SDL_Surface* sheet, int width, int height, std::string* reason = nullptr);
-// Loads a WAV sound; null, with the reason when asked, when the file cannot be read or decoded or
-// the mixer is closed.
+// Why the WAV file in `bytes` is not one the game plays ("" when it is): the game's sounds are
+// uncompressed 8- or 16-bit PCM, mono or stereo, at 8000 to 48000 Hz, with every chunk inside the
+// file.
+std::string WavHeaderProblem(const std::string& bytes);
+// Loads a WAV sound; null, with the reason when asked, when the file cannot be read, its headers
+// are not those of a sound the game plays, it cannot be decoded or the mixer is closed.
 Mix_Chunk* LoadSound(const char* file, std::string* reason = nullptr);
 // Whether the audio device is open (without it every sound is silence).
 bool MixerOpen();

@@ -64,6 +64,10 @@ bool OpenFont(QuarnGame& game, std::string* problem) {
     *problem = std::string(kFontFile) + ": " + reason;
     return false;
   }
+  if (!FontDrawsSafely(game.fontBytes, &reason)) {
+    *problem = std::string(kFontFile) + ": " + reason;
+    return false;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(game.fontBytes.data(), static_cast<int>(game.fontBytes.size()));
   game.font = rw ? TTF_OpenFontRW(rw, 1, kFontPoints) : nullptr;
   if (!game.font) *problem = std::string(kFontFile) + ": " + TTF_GetError();

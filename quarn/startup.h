@@ -3,12 +3,13 @@
 
 #include <string>
 
+#include "quarn/font_probe.h"
+
 namespace quarn {
 
 struct QuarnGame;
 
 constexpr const char* kFontFile = "media/pixantiqua.ttf";
-constexpr int kFontPoints = 12;
 constexpr int kAudioRate = 22050;
 constexpr int kAudioChannels = 2;
 constexpr int kAudioChunk = 128;

@@ -295,6 +295,43 @@ TEST(BadFilesTest, HostilePictureHeadersAreRefused) {
   SDL_FreeSurface(fine);
 }
 
+// A WAV sound with the given format fields and a data chunk claiming `dataSize` bytes, holding `held`.
+std::string Wav(uint16_t kind, uint16_t channels, uint32_t rate, uint16_t bits, uint32_t dataSize, size_t held) {
+  std::string bytes("RIFF\0\0\0\0WAVEfmt ", 16);
+  auto put = [&bytes](uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) bytes.push_back(static_cast<char>(v >> (8 * i)));
+  };
+  put(16, 4);
+  put(kind, 2);
+  put(channels, 2);
+  put(rate, 4);
+  put(rate * channels * bits / 8, 4);
+  put(channels * bits / 8, 2);
+  put(bits, 2);
+  bytes += "data";
+  put(dataSize, 4);
+  return bytes + std::string(held, '\0');
+}
+
+TEST(BadFilesTest, HostileSoundHeadersAreRefused) {
+  struct Case {
+    std::string bytes;
+    const char* reason;
+  };
+  const char* format = "not 8- or 16-bit PCM in one or two channels at 8000 to 48000 Hz";
+  const Case cases[] = {
+      {Wav(1, 1, 22050, 16, 0xFFFFFFF0, 64), "a chunk longer than the file"},  // gigabytes of samples
+      {Wav(1, 1, 1, 16, 64, 64), format},                                      // to be multiplied 22050 times
+      {Wav(2, 1, 22050, 4, 64, 64), format},                                   // compressed
+      {Wav(1, 9, 22050, 16, 64, 64), format},
+      {Wav(1, 2, 22050, 24, 64, 64), format},
+      {std::string("RIFF\0\0\0\0WAVE", 12), "a WAV sound without its format or its samples"},
+      {"BM not a sound", "not a WAV sound"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(quarn::WavHeaderProblem(c.bytes), c.reason);
+  EXPECT_EQ(quarn::WavHeaderProblem(Wav(1, 2, 44100, 8, 64, 64)), "");
+}
+
 // Texts from a hand-made pack that would use the format's arguments wrongly are shown as written.
 TEST(BadFilesTest, PackTextsThatAreNoFitFormatsAreShownAsWritten) {
   DataFileLinks dir;
