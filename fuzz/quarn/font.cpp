@@ -1,5 +1,6 @@
-// quarn's font ("media/pixantiqua.ttf"), opened as the game opens it and used as it draws. Promise:
-// a font is refused with a reason, or renders the game's texts as pictures of a sane size.
+// quarn's font ("media/pixantiqua.ttf"), opened as the game opens it (tried out first in a process
+// of its own) and used as it draws. Promise: a font is refused with a reason, or renders the game's
+// texts as pictures of a sane size without a fault.
 #include <SDL/SDL_ttf.h>
 
 #include <memory>
