@@ -6,6 +6,9 @@
 
 #include "brenvik/duel/deck.h"
 #include "brenvik/game.h"
+#include "brenvik/save_record.h"
+#include "platform/file_replace.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 
 namespace {
@@ -67,6 +70,8 @@ Deck& BrenvikGame::TheDeck() {
 DuelShell BrenvikGame::Shell() { return DuelShell{screen, &pictures, [this] { SaveScreenshot(); }}; }
 
 bool BrenvikGame::OpenDisplay() {
+  // A kill during an earlier save may have left its temporary file.
+  platform::RemoveLeftovers(platform::WritePath(kSaveFileName));
   if (!platform::Start(platform::Sound::Required)) return false;
   screen = platform::SetVideoMode(kScreenW, kScreenH, kScreenBpp, 0);
   SDL_WM_SetCaption(kCaption, kCaption);

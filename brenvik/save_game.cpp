@@ -4,6 +4,7 @@
 #include "brenvik/game.h"
 #include "brenvik/drawing.h"
 #include "brenvik/menu_kit.h"
+#include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
@@ -38,13 +39,10 @@ bool BrenvikGame::SaveGame() {
 }
 
 bool BrenvikGame::LoadGame() {
-  std::FILE* file = std::fopen(platform::ReadPath(kSaveFileName).c_str(), "rb");
-  if (file == nullptr) return false;
-  uint8_t bytes[kSaveRecordSize];
-  const size_t length = std::fread(bytes, 1, sizeof bytes, file);
-  std::fclose(file);
+  std::string bytes, reason;
+  if (!platform::ReadSmallFile(platform::ReadPath(kSaveFileName), kMostSaveFileBytes, &bytes, &reason)) return false;
   SaveState read{};
-  if (!DecodeSaveRecord(bytes, length, &read)) return false;
+  if (!DecodeSaveRecord(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &read)) return false;
   // A position no walk can reach would leave the player inside a wall.
   if (!CanStand(read.mapNumber, read.playerX, read.playerY)) return false;
   save = read;

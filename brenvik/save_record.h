@@ -9,6 +9,8 @@
 
 constexpr size_t kSaveRecordSize = 24;
 constexpr const char* kSaveFileName = "save.dat";
+// The most of a save file that is read: the record is 24 bytes (later bytes are ignored).
+constexpr size_t kMostSaveFileBytes = 4096;
 
 // Writes the record; the two padding bytes (14, 15) are written as 0.
 void EncodeSaveRecord(const SaveState& state, uint8_t (&bytes)[kSaveRecordSize]);

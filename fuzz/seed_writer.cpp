@@ -24,6 +24,10 @@ constexpr SeedSource kCopied[] = {
     {"quarn_language_pack", "quarn/lang", ""},
     {"quarn_config", "quarn", "quarn.cfg"},
     {"quarn_wall_set", "quarn/media", "wall_1"},
+    {"quarn_picture", "quarn/media", "teseo"},
+    {"quarn_picture", "quarn/media", "treasures"},
+    {"quarn_sound", "quarn/media", "k"},    // key.wav
+    {"quarn_font", "quarn/media", "pixantiqua"},
     {"brenvik_card_picture", "brenvik/gfx/cards", "c"},
     {"morkvale_client_config", "morkvale/client", "client.cfg"},
     {"morkvale_palette", "morkvale/client", "palette.cfg"},
@@ -85,6 +89,22 @@ bool WriteSaveSeeds(const fs::path& seeds) {
   return ok;
 }
 
+// The README's example key table, and one with a bad line and a comment.
+bool WriteKeySeeds(const fs::path& seeds) {
+  const fs::path out = seeds / "platform_key_file";
+  std::error_code error;
+  fs::create_directories(out, error);
+  const std::string tables[] = {"w = UP\na = LEFT\ns = DOWN\nd = RIGHT\nk = A          # confirm\nq = none\n",
+                                "# keys\nspace = B\nkp8 = 0\nescape = A\nnot a line\nf1 = VOLUP\r\n"};
+  bool ok = true;
+  int n = 0;
+  for (const std::string& table : tables) {
+    ok = fuzz::WriteFile((out / ("keys" + std::to_string(n++) + ".cfg")).string(),
+                         reinterpret_cast<const uint8_t*>(table.data()), table.size()) && ok;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,5 +117,6 @@ int main(int argc, char** argv) {
   for (const SeedSource& source : kCopied) ok = CopySeeds(data, seeds, source) && ok;
   ok = WriteRecordsSeed(seeds) && ok;
   ok = WriteSaveSeeds(seeds) && ok;
+  ok = WriteKeySeeds(seeds) && ok;
   return ok ? 0 : 1;
 }

@@ -1,9 +1,10 @@
 # The fuzz targets: fuzz/<game>/<reader>.cpp is the target <game>_<reader>, linked with <game>_lib.
 # Read by the fuzzing build (fuzz/) and by the replay tests of the normal build (tests/fuzz/).
 set(FUZZ_TARGETS
-  quarn_language_pack quarn_config quarn_records quarn_wall_set
+  quarn_language_pack quarn_config quarn_records quarn_wall_set quarn_picture quarn_sound quarn_font
   brenvik_save_game brenvik_card_picture
-  morkvale_client_config morkvale_palette morkvale_strings morkvale_tiles morkvale_level_map morkvale_font)
+  morkvale_client_config morkvale_palette morkvale_strings morkvale_tiles morkvale_level_map morkvale_font
+  platform_key_file)
 
 # fuzz_target_parts(TARGET GAME_VAR SOURCE_VAR): the game and the source file of a target.
 function(fuzz_target_parts target game_var source_var)
@@ -11,6 +12,16 @@ function(fuzz_target_parts target game_var source_var)
   string(REGEX REPLACE "^[a-z]+_(.*)$" "\\1" reader ${target})
   set(${game_var} ${game} PARENT_SCOPE)
   set(${source_var} ${CMAKE_SOURCE_DIR}/fuzz/${game}/${reader}.cpp PARENT_SCOPE)
+endfunction()
+
+# fuzz_target_library(GAME LIB_VAR): the library a target links: its game's, or the platform
+# itself for the file every game reads through it (keys.cfg).
+function(fuzz_target_library game lib_var)
+  if(game STREQUAL platform)
+    set(${lib_var} platform PARENT_SCOPE)
+  else()
+    set(${lib_var} ${game}_lib PARENT_SCOPE)
+  endif()
 endfunction()
 
 # What every target shares (fuzz/fuzz_check.*), built in each tree that builds targets.

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/file_read.h"
+
 namespace morkvale {
 
 namespace {
@@ -14,6 +16,7 @@ constexpr int kHeaderWords = 5;
 constexpr std::size_t kWordBuffer = 256;  // words longer than 255 characters are cut
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 constexpr char kTextQuote = '\'';
+constexpr int kColourDigits = 6;
 
 // The decimal number at the start of a word, clamped to the int range (an over-long number is
 // not undefined behaviour here). *end points after its digits; end == word when there are none.
@@ -24,20 +27,33 @@ int WordToInt(const char* word, char** end) {
   return static_cast<int>(v);
 }
 
-// Closes the file when the reader is done with it, whichever way it leaves.
+// The file read whole (a regular file of at most kMostDataFileBytes), as a stream; says why when
+// it cannot be read.
 class OpenFile {
  public:
-  OpenFile(const char* path, const char* mode) : file_(std::fopen(path, mode)) {}
-  ~OpenFile() {
-    if (file_) std::fclose(file_);
+  OpenFile(const char* path, std::string* reason) : stream_(path, kMostDataFileBytes) {
+    if (!stream_.get() && reason) *reason = stream_.reason();
   }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  std::FILE* get() const { return file_; }
+  std::FILE* get() const { return stream_.get(); }
+  bool missing() const { return stream_.missing(); }
 
  private:
-  std::FILE* file_;
+  platform::ReadStream stream_;
 };
+
+// Sets the reason, when asked for, and refuses.
+bool Refuse(std::string* reason, const char* why) {
+  if (reason) *reason = why;
+  return false;
+}
+
+bool IsColourWord(const char* word) {
+  int digits = 0;
+  for (; word[digits] != '\0'; ++digits) {
+    if (digits >= kColourDigits || std::strchr(kHexDigits, word[digits]) == nullptr) return false;
+  }
+  return digits == kColourDigits;
+}
 
 }  // namespace
 
@@ -65,8 +81,8 @@ int HexDigit(char c) {
   return 0;
 }
 
-bool ReadClientConfig(const char* path, ClientConfig& config) {
-  OpenFile f(path, "r");
+bool ReadClientConfig(const char* path, ClientConfig& config, std::string* reason) {
+  OpenFile f(path, reason);
   if (!f.get()) return false;
   char word[kWordBuffer];
   int values[3] = {0, 0, 0};
@@ -84,22 +100,22 @@ bool ReadClientConfig(const char* path, ClientConfig& config) {
   return true;
 }
 
-bool ReadPalette(const char* path, Palette& palette) {
-  OpenFile f(path, "r");
+bool ReadPalette(const char* path, Palette& palette, std::string* reason) {
+  OpenFile f(path, reason);
   if (!f.get()) return false;
   char word[kWordBuffer];
   Palette read = palette;
-  int words = 0;
   for (int i = 0; i < kBaseColours; ++i) {
-    if (ReadWord(f.get(), word, sizeof word) < 0) break;  // missing colours stay as they were
-    ++words;
-    int digits[6] = {0, 0, 0, 0, 0, 0};
-    for (int d = 0; d < 6 && word[d] != '\0'; ++d) digits[d] = HexDigit(word[d]);
+    // Every colour is needed: a palette short of one, or with a word that is not six upper-case
+    // hex digits, would draw the dungeon in colours nobody chose.
+    if (ReadWord(f.get(), word, sizeof word) < 0) return Refuse(reason, "fewer than sixteen colour words");
+    if (!IsColourWord(word)) return Refuse(reason, "a colour word that is not six hex digits (BBGGRR)");
+    int digits[kColourDigits];
+    for (int d = 0; d < kColourDigits; ++d) digits[d] = HexDigit(word[d]);
     read.rgb[3 * i] = static_cast<uint8_t>(digits[4] * 16 + digits[5]);      // red
     read.rgb[3 * i + 1] = static_cast<uint8_t>(digits[2] * 16 + digits[3]);  // green
     read.rgb[3 * i + 2] = static_cast<uint8_t>(digits[0] * 16 + digits[1]);  // blue
   }
-  if (words == 0) return false;
   for (int level = 1; level < kPaletteLevels; ++level)
     for (int c = 0; c < kBaseColours; ++c)
       for (int k = 0; k < 3; ++k)
@@ -109,8 +125,8 @@ bool ReadPalette(const char* path, Palette& palette) {
   return true;
 }
 
-bool ReadStrings(const char* path, StringTable& strings) {
-  OpenFile f(path, "rb");
+bool ReadStrings(const char* path, StringTable& strings, std::string* reason) {
+  OpenFile f(path, reason);
   if (!f.get()) return false;
   strings = StringTable{};
   int slot = 0;
@@ -130,8 +146,8 @@ bool ReadStrings(const char* path, StringTable& strings) {
   return true;
 }
 
-bool ReadTiles(const char* path, TileTable& tiles) {
-  OpenFile f(path, "r");
+bool ReadTiles(const char* path, TileTable& tiles, std::string* reason) {
+  OpenFile f(path, reason);
   if (!f.get()) return false;
   TileTable read;
   char word[kWordBuffer];
@@ -147,15 +163,15 @@ bool ReadTiles(const char* path, TileTable& tiles) {
     ReadWord(f.get(), read.name[t], kTileNameSize);  // longer names are cut to 31 characters
     ++read.count;
   }
-  if (read.count == 0) return false;
+  if (read.count == 0) return Refuse(reason, "no tile after its header");
   read.glyph[0] = ' ';
   tiles = read;
   return true;
 }
 
-bool ReadLevelMap(const char* path, LevelMap& level) {
+bool ReadLevelMap(const char* path, LevelMap& level, std::string* reason) {
   level = LevelMap{};
-  OpenFile f(path, "r");
+  OpenFile f(path, reason);
   if (!f.get()) return false;
   char word[kWordBuffer];
   int rows = 0;
@@ -173,13 +189,24 @@ bool ReadLevelMap(const char* path, LevelMap& level) {
   }
   if (lastDigits == 0) {
     level = LevelMap{};  // no row of tiles: nothing to play on
-    return false;
+    return Refuse(reason, "no row of tile digits");
   }
   // A last row without digits does not shrink the level to nothing: the width comes from the
   // last row that has digits.
   level.largestX = lastDigits - 1;
   level.largestY = rows - 1;
   return true;
+}
+
+std::string LevelProblem(const LevelMap& level, const TileTable& tiles, int startX, int startY) {
+  if (startX < 0 || startY < 0 || startX > level.largestX || startY > level.largestY) {
+    return "no cell (" + std::to_string(startX) + ", " + std::to_string(startY) + ") where the player starts";
+  }
+  for (int x = 0; x <= level.largestX; ++x)
+    for (int y = 0; y <= level.largestY; ++y) {
+      if (level.tile[x][y] >= tiles.count) return "tile " + std::to_string(level.tile[x][y]) + ", which the tile table lacks";
+    }
+  return "";
 }
 
 }  // namespace morkvale

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "morkvale/tile_table.h"
 
@@ -16,6 +17,10 @@ constexpr const char* kPaletteFile = "client/palette.cfg";
 constexpr const char* kStringsFile = "data/str.dat";
 constexpr const char* kTilesFile = "data/tiledata.cfg";
 constexpr const char* kMapFile = "data/maptest.map";
+
+// The most a data file may hold: the largest valid one (a map of 128 rows of 128 digits, a string
+// table of 256 texts with commentary) is a few tens of kilobytes.
+constexpr std::size_t kMostDataFileBytes = 1024 * 1024;
 
 constexpr int kBaseColours = 16;
 constexpr int kPaletteLevels = 16;  // index = level x 16 + base colour; level l darkens by l/16
@@ -50,20 +55,25 @@ long ReadWord(std::FILE* file, char* buffer, std::size_t size);
 // Value of an upper-case hex digit; anything else reads as 0.
 int HexDigit(char c);
 
-// Each reader returns false when its file cannot be opened, and the palette, tile and map readers
-// also when the file holds nothing of what they read (no colour word, no tile, no row of tiles):
-// the game would otherwise play on with a black screen, an invisible dungeon or an empty level.
-// The value is then left as it was, but for the map reader, which always starts from an empty level.
+// Each reader reads only a regular file of at most kMostDataFileBytes. It returns false, with
+// `reason` when given, when its file cannot be read, and the palette, tile and map readers also
+// when the file lacks what the game needs (sixteen colour words, a tile, a row of tiles): the game
+// would otherwise play on with a black screen, an invisible dungeon or an empty level. The value
+// is then left as it was, but for the map reader, which always starts from an empty level.
 // Three numbers "%d %d %d"; reading stops at the first word that is not a number.
-bool ReadClientConfig(const char* path, ClientConfig& config);
-// Sixteen base colours as blue-green-red hex words, and their fifteen darker levels.
-bool ReadPalette(const char* path, Palette& palette);
+bool ReadClientConfig(const char* path, ClientConfig& config, std::string* reason = nullptr);
+// Sixteen base colours as blue-green-red words of six upper-case hex digits, and their fifteen
+// darker levels.
+bool ReadPalette(const char* path, Palette& palette, std::string* reason = nullptr);
 // Texts between apostrophes, one slot each.
-bool ReadStrings(const char* path, StringTable& strings);
+bool ReadStrings(const char* path, StringTable& strings, std::string* reason = nullptr);
 // Five header words, then a code word (character, colour digit, blocking digit) and a name per
 // tile; tile 0 always draws blank.
-bool ReadTiles(const char* path, TileTable& tiles);
+bool ReadTiles(const char* path, TileTable& tiles, std::string* reason = nullptr);
 // Rows of tile digits, one word a row.
-bool ReadLevelMap(const char* path, LevelMap& level);
+bool ReadLevelMap(const char* path, LevelMap& level, std::string* reason = nullptr);
+// Why the level cannot be played with these tiles ("" when it can): a tile number the table does
+// not have, or the cell (x, y) where a player starts lies outside the level.
+std::string LevelProblem(const LevelMap& level, const TileTable& tiles, int startX, int startY);
 
 }  // namespace morkvale

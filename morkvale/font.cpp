@@ -5,8 +5,11 @@
 #include <SDL/SDL.h>
 
 #include <cstring>
+#include <string>
 
+#include "platform/bmp_header.h"
 #include "platform/byte_order.h"
+#include "platform/file_read.h"
 
 namespace morkvale {
 
@@ -24,10 +27,9 @@ constexpr int kHeadersRead = kFileHeaderSize + 16;
 
 // Whether the picture's headers describe an 8-bit picture that fits the font, read before the
 // picture is decoded: a header claiming a huge picture would have the decoder ask for that much.
-bool HeaderFits(SDL_RWops* file) {
-  uint8_t header[kHeadersRead];
-  if (SDL_RWread(file, header, 1, kHeadersRead) != kHeadersRead) return false;
-  if (SDL_RWseek(file, 0, RW_SEEK_SET) != 0) return false;
+bool HeaderFits(const std::string& bytes) {
+  if (bytes.size() < kHeadersRead) return false;
+  const uint8_t* header = reinterpret_cast<const uint8_t*>(bytes.data());
   if (header[0] != 'B' || header[1] != 'M') return false;
   const uint8_t* info = header + kFileHeaderSize;
   long width, height, bits;
@@ -48,18 +50,28 @@ bool HeaderFits(SDL_RWops* file) {
 
 Font::Font() : pixels_(kFontBytes, 0), masks_(kGlyphCount * kMaxMaskRows, 0) {}
 
-bool Font::Load(const char* path) {
-  SDL_RWops* file = SDL_RWFromFile(path, "rb");
-  if (!file) return false;
-  if (!HeaderFits(file)) {
-    SDL_RWclose(file);
+bool Font::Load(const char* path, std::string* reason) {
+  std::string ignored;
+  std::string& why = reason ? *reason : ignored;
+  std::string bytes;
+  if (!platform::ReadSmallFile(path, kMostFontFileBytes, &bytes, &why)) return false;
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  why = platform::BmpHeaderProblem(data, bytes.size());
+  if (!why.empty()) return false;
+  if (!HeaderFits(bytes)) {
+    why = "not an 8-bit picture of 16 x 16 glyphs within " + std::to_string(kFontBytes) + " pixels";
     return false;
   }
-  SDL_Surface* picture = SDL_LoadBMP_RW(file, 1);
-  if (!picture) return false;
+  SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* picture = file ? SDL_LoadBMP_RW(file, 1) : nullptr;
+  if (!picture) {
+    why = SDL_GetError();
+    return false;
+  }
   const int w = picture->w, h = picture->h;
   if (picture->format->BitsPerPixel != 8 || !Fits(w, h)) {
     SDL_FreeSurface(picture);
+    why = "not an 8-bit picture of 16 x 16 glyphs within " + std::to_string(kFontBytes) + " pixels";
     return false;
   }
   std::vector<uint8_t> on(static_cast<size_t>(w) * h);

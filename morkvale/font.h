@@ -2,13 +2,16 @@
 // very first pixel gives the background colour.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace morkvale {
 
 constexpr const char* kFontFile = "font/font.bmp";
 constexpr int kFontBytes = 65536;  // one byte per pixel of the picture
+constexpr size_t kMostFontFileBytes = 256 * 1024;  // those pixels with padding, palette and headers
 constexpr int kGlyphsPerSide = 16;
 constexpr int kCursorGlyph = 95;
 
@@ -17,8 +20,9 @@ class Font {
   Font();
   // Loads the picture. False (and the font left as it was) when it is missing, not a BMP, not 8
   // bits per pixel, larger than kFontBytes pixels or smaller than 16 x 16 pixels; the headers
-  // are checked before the picture is decoded.
-  bool Load(const char* path = kFontFile);
+  // are checked before the picture is decoded; only a regular file of at most kMostFontFileBytes
+  // is read. `reason`, when given, says why it failed.
+  bool Load(const char* path = kFontFile, std::string* reason = nullptr);
   // Takes a picture of width x height pixels given as 0 (background) or 1 (glyph) bytes; the
   // same limits as Load.
   bool Set(int width, int height, const uint8_t* pixels);

@@ -6,7 +6,10 @@
 // C++ runtime's exception-handling routine, emitted into every C++ object file.
 #include "morkvale/main_loop.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "morkvale/handheld.h"
 #include "platform/platform.h"
@@ -22,28 +25,38 @@ Game::Game()
     : server_(tiles_, random_, mailboxes_), client_(kClientSlot, tiles_, mailboxes_), menu_(strings_) {}
 
 bool Game::Start() {
-  ReadClientConfig(kClientConfigFile, config_);  // a missing file changes nothing
+  ReadClientConfig(kClientConfigFile, config_);  // a file that cannot be read changes nothing
   TuneMemoryController();
   if (!display_.Open()) return false;
   pads_.Open();
   bool ok = true;
-  auto require = [&ok](bool read, const char* file) {
+  auto require = [&ok](bool read, const char* file, const std::string& reason) {
     if (read) return;
-    std::fprintf(stderr, "morkvale: cannot read %s\n", file);
+    std::fprintf(stderr, "morkvale: cannot read %s%s%s\n", file, reason.empty() ? "" : ": ", reason.c_str());
     ok = false;
   };
-  require(console_.GetFont().Load(kFontFile), kFontFile);
-  const bool paletteRead = ReadPalette(kPaletteFile, palette_);
+  std::string reason;
+  require(console_.GetFont().Load(kFontFile, &reason), kFontFile, reason);
+  const bool paletteRead = ReadPalette(kPaletteFile, palette_, &reason);
   if (paletteRead) display_.SetPalette(palette_);
-  require(paletteRead, kPaletteFile);
-  require(ReadTiles(kTilesFile, tiles_), kTilesFile);
-  if (!ReadStrings(kStringsFile, strings_)) UseBuiltInMenuTexts();
+  require(paletteRead, kPaletteFile, reason);
+  const bool tilesRead = ReadTiles(kTilesFile, tiles_, &reason);
+  require(tilesRead, kTilesFile, reason);
+  // Only a missing string table gives the built-in texts; one that is there but unreadable is named.
+  if (!ReadStrings(kStringsFile, strings_, &reason)) {
+    if (reason == std::strerror(ENOENT)) UseBuiltInMenuTexts();
+    else require(false, kStringsFile, reason);
+  }
   display_.Show();
   LevelMap level;
-  const bool mapRead = ReadLevelMap(kMapFile, level);
+  bool mapRead = ReadLevelMap(kMapFile, level, &reason);
+  if (mapRead && tilesRead) {
+    reason = LevelProblem(level, tiles_, StartX(0), StartY(0));
+    mapRead = reason.empty();
+  }
   server_.SetLevel(level);
   server_.Populate();
-  require(mapRead, kMapFile);
+  require(mapRead, kMapFile, reason);
   return ok;
 }
 

@@ -59,8 +59,8 @@ void Server::Populate() {
     player.glyph = kPlayerGlyph;
     player.color = kPlayerColor;
     player.move = 0;
-    player.x = static_cast<int16_t>(2 * c + 2);
-    player.y = static_cast<int16_t>(c + 4);
+    player.x = static_cast<int16_t>(StartX(c));
+    player.y = static_cast<int16_t>(StartY(c));
     SendLevel(c, player.z);
   }
   // Kept on purpose: all monsters start on one cell, unmarked, and spread out over the first turns.

@@ -31,6 +31,10 @@ struct Character {
   uint8_t attributes[kAttributeCount] = {};  // str, dex, con, int, wis, cha: only sent
 };
 
+// The cell where the player of local client slot `slot` starts a new game.
+constexpr int StartX(int slot) { return 2 * slot + 2; }
+constexpr int StartY(int slot) { return slot + 4; }
+
 class Server {
  public:
   Server(const TileTable& tiles, RandomTable& random, Mailboxes& mailboxes);

@@ -1,11 +1,14 @@
 // Atomic file replacement: temporary file in the same directory, write, fsync, close, rename.
 #include "platform/file_replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "platform/internal.h"
@@ -16,6 +19,39 @@ namespace {
 
 // The directory part of a path ("." for a bare name), where the temporary file must live for
 // rename() to be atomic.
+// Temporary files are "<name>.replacing-XXXXXX": recognisably ours, and ours alone.
+constexpr const char* kTemporaryMark = ".replacing-";
+constexpr size_t kTemporarySuffix = 6;  // mkstemp's XXXXXX
+
+// When this process started (well enough: when the program's static objects were made). A
+// temporary file older than that was left by an earlier run that was killed.
+timespec Now() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}
+const timespec kProcessStart = Now();
+
+bool OlderThanThisProcess(const struct stat& info) {
+  if (info.st_mtim.tv_sec != kProcessStart.tv_sec) return info.st_mtim.tv_sec < kProcessStart.tv_sec;
+  return info.st_mtim.tv_nsec < kProcessStart.tv_nsec;
+}
+
+std::string BaseOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsTemporaryOf(const std::string& entry, const std::string& base) {
+  const std::string prefix = base + kTemporaryMark;
+  if (entry.size() != prefix.size() + kTemporarySuffix || entry.compare(0, prefix.size(), prefix) != 0) return false;
+  for (size_t i = prefix.size(); i < entry.size(); ++i) {
+    const char c = entry[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
 std::string DirectoryOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -49,36 +85,70 @@ void SyncDirectory(const std::string& directory) {
 
 }  // namespace
 
-bool ReplaceFile(const std::string& path, const void* data, size_t size) {
-  if (path.empty()) return false;
+void RemoveLeftovers(const std::string& path) {
+  if (path.empty()) return;
   const std::string directory = DirectoryOf(path);
-  std::string pattern = path + ".XXXXXX";
+  const std::string base = BaseOf(path);
+  DIR* dir = opendir(directory.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir)) {
+    if (!IsTemporaryOf(entry->d_name, base)) continue;
+    const std::string leftover = directory + "/" + entry->d_name;
+    struct stat info {};
+    if (lstat(leftover.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !OlderThanThisProcess(info)) continue;
+    unlink(leftover.c_str());
+  }
+  closedir(dir);
+}
+
+bool ReplaceFile(const std::string& path, const void* data, size_t size, std::string* reason) {
+  std::string ignored;
+  std::string& why = reason ? *reason : ignored;
+  if (path.empty()) {
+    why = "no place to write it";
+    return false;
+  }
+  const std::string directory = DirectoryOf(path);
+  std::string pattern = path + kTemporaryMark + std::string(kTemporarySuffix, 'X');
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = mkstemp(name.data());
-  if (fd < 0) return false;
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
   const std::string temporary(name.data());
 
   // mkstemp makes the file 0600; a replaced file keeps the usual permissions of a new file.
   const mode_t mask = umask(0);
   umask(mask);
-  bool ok = fchmod(fd, 0666 & ~mask) == 0;
-  ok = ok && WriteAll(fd, static_cast<const unsigned char*>(data), size);
-  ok = ok && !Fails(ReplaceStep::Sync) && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok && !Fails(ReplaceStep::Close);
-  ok = ok && !Fails(ReplaceStep::Rename) && rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
+  // The first failing step says why; a step failed by the test seam reads as an I/O error.
+  int error = 0;
+  auto fail = [&error](int cause) {
+    if (error == 0) error = cause != 0 ? cause : EIO;
+  };
+  if (fchmod(fd, 0666 & ~mask) != 0) fail(errno);
+  errno = 0;
+  if (error == 0 && !WriteAll(fd, static_cast<const unsigned char*>(data), size)) fail(errno != 0 ? errno : ENOSPC);
+  if (error == 0 && (Fails(ReplaceStep::Sync) || fsync(fd) != 0)) fail(Fails(ReplaceStep::Sync) ? EIO : errno);
+  if (close(fd) != 0 || Fails(ReplaceStep::Close)) fail(Fails(ReplaceStep::Close) ? EIO : errno);
+  if (error == 0 && (Fails(ReplaceStep::Rename) || rename(temporary.c_str(), path.c_str()) != 0)) {
+    fail(Fails(ReplaceStep::Rename) ? EIO : errno);
+  }
+  if (error != 0) {
     unlink(temporary.c_str());
+    why = std::strerror(error);
     return false;
   }
   SyncDirectory(directory);
+  RemoveLeftovers(path);
   return true;
 }
 
 void SetReplaceFault(ReplaceStep step) { detail::S().replaceFault = step; }
 
-bool ReplaceFile(const std::string& path, const std::string& content) {
-  return ReplaceFile(path, content.data(), content.size());
+bool ReplaceFile(const std::string& path, const std::string& content, std::string* reason) {
+  return ReplaceFile(path, content.data(), content.size(), reason);
 }
 
 }  // namespace platform

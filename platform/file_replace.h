@@ -8,8 +8,15 @@ namespace platform {
 
 // Writes `size` bytes to a temporary file beside `path`, flushes it to the disk and renames it
 // over `path`. On any failure the temporary file is removed, `path` keeps its old content byte
-// for byte, and false is returned.
-bool ReplaceFile(const std::string& path, const void* data, size_t size);
-bool ReplaceFile(const std::string& path, const std::string& content);
+// for byte, and false is returned, with `reason` (when given) saying why in a few words. The
+// temporary file is named "<path>.replacing-XXXXXX"; a successful replace also removes the
+// leftovers of `path` (see RemoveLeftovers).
+bool ReplaceFile(const std::string& path, const void* data, size_t size, std::string* reason = nullptr);
+bool ReplaceFile(const std::string& path, const std::string& content, std::string* reason = nullptr);
+
+// Removes the temporary files of earlier replaces of `path` that a killed process left behind:
+// only regular files named as ReplaceFile names them and older than this process, never anything
+// else (a replace running now in another process keeps its file).
+void RemoveLeftovers(const std::string& path);
 
 }  // namespace platform

@@ -8,7 +8,6 @@
 namespace platform {
 namespace {
 
-constexpr size_t kMostKeyFileBytes = 64 * 1024;
 constexpr char kComment = '#';
 constexpr const char* kUnbound = "none";
 

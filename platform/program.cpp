@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file_read.h"
 #include "platform/key_file.h"
 #include "platform/paths.h"
 #include "platform/testing.h"
@@ -84,32 +85,15 @@ bool FindPlaces(const Program& program, const std::string& executable, const std
   return true;
 }
 
-// The whole of a file; false (errno says why) when it cannot be read, a directory included.
-bool ReadWholeFile(const std::string& path, std::string* text) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char buffer[4096];
-  ssize_t n = 0;
-  while ((n = read(fd, buffer, sizeof buffer)) != 0) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;
-    text->append(buffer, static_cast<size_t>(n));
-  }
-  const int error = errno;
-  close(fd);
-  errno = error;
-  return n == 0;
-}
-
 // Reads the player's keys.cfg into `options`; false (after its message) when it cannot be used.
 bool ReadKeyFile(const Program& program, Options* options) {
   const std::string dir = UserConfigDir(program.name);
   if (dir.empty()) return true;
   const std::string path = dir + "/" + kKeyFileName;
-  if (access(path.c_str(), F_OK) != 0) return true;  // no table: the built-in keys
-  std::string text;
-  if (!ReadWholeFile(path, &text)) {
-    std::fprintf(stderr, "%s: cannot read %s: %s\n", program.name.c_str(), path.c_str(), std::strerror(errno));
+  std::string text, reason;
+  if (!ReadSmallFile(path, kMostKeyFileBytes, &text, &reason)) {
+    if (reason == std::strerror(ENOENT)) return true;  // no table: the built-in keys
+    std::fprintf(stderr, "%s: cannot read %s: %s\n", program.name.c_str(), path.c_str(), reason.c_str());
     return false;
   }
   std::vector<std::string> errors;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
 #include "quarn/lang/language_catalog.h"
@@ -32,18 +33,20 @@ int ConfiguredPack(std::FILE* file, int packCount) {
   return chosen;
 }
 
-int StartingPack(const LanguageCatalog& catalog) {
-  std::FILE* file = std::fopen(platform::ReadPath(kConfigFile).c_str(), "r");
-  if (!file) return 0;
-  const int pack = ConfiguredPack(file, catalog.PackCount());
-  std::fclose(file);
+int StartingPack(const LanguageCatalog& catalog, std::string* problem) {
+  const platform::ReadStream file(platform::ReadPath(kConfigFile), kMostConfigBytes);
+  if (!file.get()) {
+    if (problem && !file.missing()) *problem = file.reason();
+    return 0;
+  }
+  const int pack = ConfiguredPack(file.get(), catalog.PackCount());
   return pack >= 0 ? pack : 0;
 }
 
-bool WriteConfig(const LanguageCatalog& catalog) {
+bool WriteConfig(const LanguageCatalog& catalog, std::string* reason) {
   char line[32];
   const int length = std::snprintf(line, sizeof line, "lang=%i\r\n", catalog.CurrentPack());
-  return platform::ReplaceFile(platform::WritePath(kConfigFile), line, static_cast<size_t>(length));
+  return platform::ReplaceFile(platform::WritePath(kConfigFile), line, static_cast<size_t>(length), reason);
 }
 
 }  // namespace quarn

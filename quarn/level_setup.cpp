@@ -2,8 +2,11 @@
 #include "quarn/level_setup.h"
 
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
+#include "platform/file_read.h"
 #include "quarn/maze_generator.h"
 #include "quarn/pictures.h"
 #include "quarn/quarn_game.h"
@@ -31,10 +34,13 @@ std::string StepSoundFile(const char* base, int wallSetNumber) {
 
 int CountWallSets() {
   int count = 0;
+  std::string bytes, reason;
+  // Counted by name as the sets are numbered; a damaged set still counts and is named when chosen.
   while (count < kMostWallSets) {
-    std::FILE* file = std::fopen(WallSetFile(count + 1).c_str(), "rb");
-    if (!file) break;
-    std::fclose(file);
+    if (!platform::ReadSmallFile(WallSetFile(count + 1), kMostPictureBytes, &bytes, &reason) &&
+        reason == std::strerror(ENOENT)) {
+      break;
+    }
     ++count;
   }
   return count;
@@ -46,19 +52,30 @@ void LoadWallSet(QuarnGame& game) {
     game.wallSetNumber = 0;  // no set to choose from: no rand() % 0
     return;
   }
-  UseWallSet(game, std::rand() % game.wallSetCount + 1);
+  const int chosen = std::rand() % game.wallSetCount + 1;
+  // A damaged set is named and the next one that loads takes its place (no further rand() call,
+  // so the maze the seed grows is the same).
+  for (int tried = 0; tried < game.wallSetCount; ++tried) {
+    const int number = (chosen - 1 + tried) % game.wallSetCount + 1;
+    std::string reason;
+    if (UseWallSet(game, number, &reason)) return;
+    std::fprintf(stderr, "quarn: cannot read %s: %s\n", WallSetFile(number).c_str(), reason.c_str());
+  }
+  game.wallSetNumber = chosen;  // none loads: the level has no wall pictures
 }
 
-void UseWallSet(QuarnGame& game, int number) {
+bool UseWallSet(QuarnGame& game, int number, std::string* reason) {
   for (SDL_Surface*& piece : game.walls.piece) FreePicture(piece);
   game.wallSetNumber = number;
-  SDL_Surface* sheet = LoadSheet(WallSetFile(number).c_str());
-  if (!sheet) return;
+  SDL_Surface* sheet = LoadSheet(WallSetFile(number).c_str(), reason);
+  if (sheet && !SheetHolds(sheet, kWallPieceWidth * kWallPieces, kWallPieceHeight, reason)) FreePicture(sheet);
+  if (!sheet) return false;
   for (int i = 0; i < kWallPieces; ++i) {
     const int height = i == kFloorPiece ? kFloorPieceHeight : kWallPieceHeight;
     game.walls.piece[i] = CutPiece(game, sheet, kWallPieceWidth * i, 0, kWallPieceWidth, height, kMagentaKey);
   }
   SDL_FreeSurface(sheet);
+  return true;
 }
 
 void LoadStepSounds(QuarnGame& game) {

@@ -27,11 +27,13 @@ void PreviousPack(QuarnGame& game) {
   int n = game.catalog.CurrentPack() - 1;
   if (n < 0) n = game.catalog.PackCount() - 1;
   game.catalog.LoadPack(n);
+  PrintPackProblems(game.catalog);
 }
 
 void NextPack(QuarnGame& game) {
   const int n = game.catalog.CurrentPack() + 1;
   game.catalog.LoadPack(n < game.catalog.PackCount() ? n : 0);
+  PrintPackProblems(game.catalog);
 }
 
 void Confirm(QuarnGame& game, int item) {

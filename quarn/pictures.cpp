@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "platform/bmp_header.h"
+#include "platform/byte_order.h"
+#include "platform/file_read.h"
 #include "quarn/quarn_game.h"
 
 namespace quarn {
@@ -69,13 +72,16 @@ constexpr SoundRow kSounds[] = {
     {"media/gong.wav",      &Sounds::gong},
 };
 
-void LoadSheetRow(QuarnGame& game, const SheetRow& row) {
-  SDL_Surface* sheet = LoadSheet(row.file);
+// False, with the reason, when the sheet cannot be read or does not hold all its pieces.
+bool LoadSheetRow(QuarnGame& game, const SheetRow& row, std::string* reason) {
+  const int rows = (row.count + row.perRow - 1) / row.perRow;
+  SDL_Surface* sheet = LoadSheet(row.file, reason);
+  if (sheet && !SheetHolds(sheet, row.width * row.perRow, row.height * rows, reason)) FreePicture(sheet);
+  if (!sheet) return false;
   if (row.single) {
-    // Kept on purpose: a one-piece sheet that is missing still gets its (black) piece.
     FreePicture(game.pictures.*row.single);
     game.pictures.*row.single = CutPiece(game, sheet, 0, 0, row.width, row.height, row.key);
-  } else if (sheet) {
+  } else {
     SDL_Surface** pieces = row.pieces(game.pictures);
     for (int k = 0; k < row.count; ++k) {
       FreePicture(pieces[k]);
@@ -83,7 +89,8 @@ void LoadSheetRow(QuarnGame& game, const SheetRow& row) {
                            row.height, row.key);
     }
   }
-  if (sheet) SDL_FreeSurface(sheet);
+  SDL_FreeSurface(sheet);
+  return true;
 }
 
 }  // namespace
@@ -104,17 +111,73 @@ SDL_Surface* CutPiece(QuarnGame& game, SDL_Surface* sheet, int x, int y, int wid
   return piece;
 }
 
-SDL_Surface* LoadSheet(const char* file) {
-  SDL_RWops* rw = SDL_RWFromFile(file, "rb");
-  if (!rw) return nullptr;
-  return SDL_LoadBMP_RW(rw, 1);
+SDL_Surface* LoadSheet(const char* file, std::string* reason) {
+  std::string ignored;
+  std::string& why = reason ? *reason : ignored;
+  std::string bytes;
+  if (!platform::ReadSmallFile(file, kMostPictureBytes, &bytes, &why)) return nullptr;
+  why = platform::BmpHeaderProblem(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (!why.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* sheet = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
+  if (!sheet) why = SDL_GetError();
+  return sheet;
 }
 
-Mix_Chunk* LoadSound(const char* file) {
-  SDL_RWops* rw = SDL_RWFromFile(file, "rb");
-  if (!rw) return nullptr;
-  return Mix_LoadWAV_RW(rw, 1);
+bool SheetHolds(const SDL_Surface* sheet, int width, int height, std::string* reason) {
+  if (sheet->w >= width && sheet->h >= height) return true;
+  if (reason) {
+    *reason = "a picture of " + std::to_string(sheet->w) + " x " + std::to_string(sheet->h) + " pixels, its pieces need " +
+              std::to_string(width) + " x " + std::to_string(height);
+  }
+  return false;
 }
+
+std::string WavHeaderProblem(const std::string& bytes) {
+  constexpr size_t kRiffHeader = 12, kChunkHeader = 8, kFormatBytes = 16;
+  constexpr uint32_t kPcm = 1, kFewestRate = 8000, kMostRate = 48000;
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  if (bytes.size() < kRiffHeader || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
+    return "not a WAV sound";
+  }
+  bool format = false, samples = false;
+  for (size_t at = kRiffHeader; at + kChunkHeader <= bytes.size();) {
+    const uint32_t size = platform::ReadLe32(data + at + 4);
+    const size_t body = at + kChunkHeader;
+    if (size > bytes.size() - body) return "a chunk longer than the file";
+    if (bytes.compare(at, 4, "fmt ") == 0) {
+      if (size < kFormatBytes) return "a format chunk cut short";
+      const uint32_t kind = platform::ReadLe16(data + body), channels = platform::ReadLe16(data + body + 2);
+      const uint32_t rate = platform::ReadLe32(data + body + 4), bits = platform::ReadLe16(data + body + 14);
+      if (kind != kPcm || channels < 1 || channels > 2 || (bits != 8 && bits != 16) || rate < kFewestRate ||
+          rate > kMostRate) {
+        return "not 8- or 16-bit PCM in one or two channels at 8000 to 48000 Hz";
+      }
+      format = true;
+    }
+    if (bytes.compare(at, 4, "data") == 0) samples = true;
+    at = body + size + (size & 1);  // chunks are padded to an even length
+  }
+  if (!format || !samples) return "a WAV sound without its format or its samples";
+  return "";
+}
+
+Mix_Chunk* LoadSound(const char* file, std::string* reason) {
+  std::string ignored;
+  std::string& why = reason ? *reason : ignored;
+  std::string bytes;
+  if (!platform::ReadSmallFile(file, kMostSoundBytes, &bytes, &why)) return nullptr;
+  // A header claiming gigabytes of samples, or a rate the mixer would multiply many times over,
+  // must not reach the decoder.
+  why = WavHeaderProblem(bytes);
+  if (!why.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Mix_Chunk* sound = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (!sound) why = Mix_GetError();
+  return sound;
+}
+
+bool MixerOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
 void FreePicture(SDL_Surface*& picture) {
   if (picture) SDL_FreeSurface(picture);
@@ -126,15 +189,23 @@ void FreeSound(Mix_Chunk*& sound) {
   sound = nullptr;
 }
 
-void LoadGraphics(QuarnGame& game) {
-  for (const SheetRow& row : kSheets) LoadSheetRow(game, row);
+std::string LoadGraphics(QuarnGame& game) {
+  std::string reason;
+  for (const SheetRow& row : kSheets) {
+    if (!LoadSheetRow(game, row, &reason)) return std::string(row.file) + ": " + reason;
+  }
+  return "";
 }
 
-void LoadSounds(QuarnGame& game) {
+std::string LoadSounds(QuarnGame& game) {
+  std::string reason;
   for (const SoundRow& row : kSounds) {
     FreeSound(game.sounds.*row.chunk);
-    game.sounds.*row.chunk = LoadSound(row.file);
+    game.sounds.*row.chunk = LoadSound(row.file, &reason);
+    // Without a mixer every sound fails to load and the game is silent, as it always was.
+    if (!(game.sounds.*row.chunk) && MixerOpen()) return std::string(row.file) + ": " + reason;
   }
+  return "";
 }
 
 void FreeGraphics(QuarnGame& game) {

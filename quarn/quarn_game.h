@@ -9,6 +9,7 @@
 #include <SDL/SDL_ttf.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "quarn/frontier.h"
@@ -138,6 +139,7 @@ struct QuarnGame {
   SDL_Surface* screen = nullptr;
   platform::Pad* joystick = nullptr;
   TTF_Font* font = nullptr;
+  std::string fontBytes;  // the font file, read whole; the open font reads from it
   ScreenState screenState = Intro;
   int32_t exitRequested = 0;
   Uint32 videoFlags = 0;
@@ -148,6 +150,7 @@ struct QuarnGame {
   ScoreRecord currentRecord = ResetRecordValue();
   std::vector<ScoreRecord> recordsTable;
   int32_t newRecordIndex = -1;
+  bool recordsUnsaved = false;  // the last save of the table failed
 
   LevelState level;
   MazeGrid maze = {};

@@ -29,6 +29,8 @@ constexpr int kRowHeight = 15;
 constexpr int kIconLeft = 152;  // ten icons centred between the frame's lines
 constexpr int kIconSize = 16;
 constexpr int kIconsPerLine = 10;
+constexpr int kSaveFailedText = 60;
+constexpr int kSaveFailedY = 222;  // on the panel's bottom line of tiles
 
 void DrawNameEntry(QuarnGame& game) {
   const ScoreRecord& record = game.currentRecord;
@@ -62,6 +64,12 @@ int DrawTreasureIcons(QuarnGame& game, const ScoreRecord& entry, int y) {
 
 }  // namespace
 
+void SaveRecordsTable(QuarnGame& game) {
+  std::string reason;
+  game.recordsUnsaved = !SaveRecords(game.recordsTable, &reason);
+  if (game.recordsUnsaved) std::fprintf(stderr, "quarn: cannot write %s: %s\n", kRecordsFile, reason.c_str());
+}
+
 char StepNameCharacter(char c, int step) {
   int code = c + step;
   if (code > '9' && code < 'A') code = step < 0 ? '9' : 'A';
@@ -87,7 +95,7 @@ void NameEntryHandler(QuarnGame& game) {
     if (IsFaceButton(button)) {
       confirmed = true;
       game.newRecordIndex = InsertIntoTable(game.recordsTable, record);
-      SaveRecords(game.recordsTable);
+      SaveRecordsTable(game);
       game.screenState = Menu;
       game.idleStamp = platform::Ticks();
     }
@@ -110,6 +118,8 @@ void DrawRecordsPanel(QuarnGame& game) {
     y += kRowHeight;
     y = DrawTreasureIcons(game, entry, y);
   }
+  // The player learns that the record he just entered will not be there next time.
+  if (game.recordsUnsaved) DrawOutlinedText(game, game.catalog.Text(kSaveFailedText), kRowNumberX, kSaveFailedY, 255, 96, 64);
 }
 
 }  // namespace quarn

@@ -2,10 +2,14 @@
 #include "quarn/score_record.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "platform/byte_order.h"
+#include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
 
@@ -122,22 +126,63 @@ void SortTable(std::vector<ScoreRecord>& table) {
   });
 }
 
-void LoadRecords(std::vector<ScoreRecord>& table) {
-  std::FILE* file = std::fopen(platform::ReadPath(kRecordsFile).c_str(), "rb");
-  if (!file) return;
-  uint8_t bytes[kRecordBytes];
-  for (ScoreRecord& entry : table) {
-    if (std::fread(bytes, kRecordBytes, 1, file) != 1) break;
-    entry = DecodeRecord(bytes);
+std::string ImplausibleRecord(const uint8_t* bytes) {
+  const void* end = std::memchr(bytes, '\0', kNameLength + 1);
+  if (end == nullptr || end == bytes) return "its name is not printable text";
+  for (const uint8_t* c = bytes; c != end; ++c) {
+    if (*c < ' ' || *c > '~') return "its name is not printable text";
   }
-  std::fclose(file);
-  SortTable(table);
+  const int32_t levels = static_cast<int32_t>(platform::ReadLe32(bytes + 4));
+  const int32_t diamonds = static_cast<int32_t>(platform::ReadLe32(bytes + 8));
+  const int32_t count = static_cast<int32_t>(platform::ReadLe32(bytes + 12));
+  if (levels < 0 || levels > kMostCount || diamonds < 0 || diamonds > kMostCount || count < 0 ||
+      count > kRecordTreasures) {
+    return "its counts are beyond what a game reaches";
+  }
+  for (int i = 0; i < count; ++i) {
+    const int32_t id = static_cast<int32_t>(platform::ReadLe32(bytes + 16 + 4 * i));
+    if (id < 1 || id > kRecordTreasures) return "it holds a treasure that does not exist";
+  }
+  return "";
 }
 
-bool SaveRecords(const std::vector<ScoreRecord>& table) {
+RecordsRead LoadRecords(std::vector<ScoreRecord>& table) {
+  RecordsRead result;
+  std::string bytes;
+  if (!platform::ReadSmallFile(platform::ReadPath(kRecordsFile), kMostRecordsFileBytes, &bytes, &result.reason)) {
+    const bool missing = result.reason == std::strerror(ENOENT);
+    result.outcome = missing ? RecordsRead::Missing : RecordsRead::Unreadable;
+    if (missing) result.reason.clear();
+    return result;
+  }
+  const size_t whole = std::min(bytes.size() / kRecordBytes, table.size());
+  const uint8_t* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  for (size_t i = 0; i < whole; ++i) {
+    const std::string why = ImplausibleRecord(data + i * kRecordBytes);
+    if (why.empty()) continue;
+    result.outcome = RecordsRead::Damaged;
+    result.reason = "record " + std::to_string(i + 1) + " is not plausible: " + why;
+    return result;
+  }
+  for (size_t i = 0; i < whole; ++i) table[i] = DecodeRecord(data + i * kRecordBytes);
+  SortTable(table);
+  result.outcome = RecordsRead::Read;
+  return result;
+}
+
+bool KeepDamagedRecordsAside() {
+  // Only the player's own copy moves; a shipped one is read-only data.
+  const std::string damaged = platform::WritePath(kRecordsFile);
+  if (platform::ReadPath(kRecordsFile) != damaged) return false;
+  // A hard link never replaces an existing name, unlike rename.
+  if (link(damaged.c_str(), platform::WritePath(kDamagedRecordsFile).c_str()) != 0) return false;
+  return unlink(damaged.c_str()) == 0;
+}
+
+bool SaveRecords(const std::vector<ScoreRecord>& table, std::string* reason) {
   std::vector<uint8_t> bytes(table.size() * kRecordBytes);
   for (size_t i = 0; i < table.size(); ++i) EncodeRecord(table[i], bytes.data() + i * kRecordBytes);
-  return platform::ReplaceFile(platform::WritePath(kRecordsFile), bytes.data(), bytes.size());
+  return platform::ReplaceFile(platform::WritePath(kRecordsFile), bytes.data(), bytes.size(), reason);
 }
 
 }  // namespace quarn

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace quarn {
@@ -12,6 +13,8 @@ constexpr int kRecordBytes = 96;       // one record of "records.dat"
 constexpr int kNameLength = 3;
 constexpr int32_t kMostCount = 999;    // levels and diamonds read from the file are kept within 0..999
 constexpr const char* kRecordsFile = "records.dat";
+constexpr const char* kDamagedRecordsFile = "records.dat.damaged";  // a refused table, kept for its owner
+constexpr size_t kMostRecordsFileBytes = 4096;  // five records are 480 bytes
 
 struct ScoreRecord {
   char name[kNameLength + 1];  // three characters '0'..'9' or 'A'..'Z', then 0
@@ -50,11 +53,23 @@ void EncodeRecord(const ScoreRecord& record, uint8_t* bytes);
 // Orders the table as insertions keep it (treasures, then levels, best first); equal entries keep
 // their order.
 void SortTable(std::vector<ScoreRecord>& table);
-// Overwrites the table's entries from "records.dat" when it opens (entries the file does not
-// reach with a whole record stay as they were), then sorts it, so that a hand-made or damaged
-// file cannot make an insertion drop a better entry.
-void LoadRecords(std::vector<ScoreRecord>& table);
-// Writes the table's entries to "records.dat"; false (and nothing reported) when it cannot.
-bool SaveRecords(const std::vector<ScoreRecord>& table);
+// Why a record read from the file cannot be one the game wrote ("" when it can): a name that is
+// not printable text, or a count beyond what a game reaches.
+std::string ImplausibleRecord(const uint8_t* bytes);
+
+struct RecordsRead {
+  enum Outcome { Missing, Read, Unreadable, Damaged } outcome = Missing;
+  std::string reason;  // why the file was not used
+};
+// Overwrites the table's entries from "records.dat" (entries the file does not reach with a whole
+// record stay as they were), then sorts it, so that a hand-made file cannot make an insertion drop
+// a better entry. A file that cannot be read, or one holding a record that is not plausible,
+// changes nothing: the table stays as it was.
+RecordsRead LoadRecords(std::vector<ScoreRecord>& table);
+// Moves a refused "records.dat" aside to "records.dat.damaged" so that the next save does not
+// destroy it; an existing "records.dat.damaged" is never overwritten. False when nothing moved.
+bool KeepDamagedRecordsAside();
+// Writes the table's entries to "records.dat"; false, with `reason` (when given), when it cannot.
+bool SaveRecords(const std::vector<ScoreRecord>& table, std::string* reason = nullptr);
 
 }  // namespace quarn

@@ -5,7 +5,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
 
+#include "platform/file_read.h"
+#include "platform/file_replace.h"
+#include "platform/paths.h"
 #include "quarn/command_line.h"
 #include "quarn/config.h"
 #include "quarn/intro.h"
@@ -18,20 +22,82 @@
 
 namespace quarn {
 
-bool StartUp(QuarnGame& game, int argc, char** argv) {
+namespace {
+
+constexpr size_t kMostFontBytes = 16 * 1024 * 1024;
+
+// The files the game writes: a kill during an earlier save may have left a temporary file.
+void RemoveLeftovers() {
+  for (const char* file : {kRecordsFile, kConfigFile}) platform::RemoveLeftovers(platform::WritePath(file));
+}
+
+void ReadRecordsTable(QuarnGame& game) {
+  game.recordsTable = DefaultRecordsTable();
+  const RecordsRead read = LoadRecords(game.recordsTable);
+  if (read.outcome == RecordsRead::Unreadable) {
+    std::fprintf(stderr, "quarn: cannot read %s: %s\n", kRecordsFile, read.reason.c_str());
+  } else if (read.outcome == RecordsRead::Damaged) {
+    // Kept for its owner to look at; the table starts afresh and the next save writes a good one.
+    const bool kept = KeepDamagedRecordsAside();
+    std::fprintf(stderr, "quarn: cannot read %s: %s; %s, the table starts empty\n", kRecordsFile, read.reason.c_str(),
+                 kept ? "kept as records.dat.damaged" : "left as it is");
+  }
+}
+
+// Everything opened so far, closed again after a start that cannot go on.
+void CloseStarted(QuarnGame& game) {
+  FreeSounds(game);
+  Mix_CloseAudio();
+  FreeGraphics(game);
+  if (game.font) TTF_CloseFont(game.font);
+  game.font = nullptr;
+  TTF_Quit();
+  platform::Quit();
+  game.screen = nullptr;
+}
+
+}  // namespace
+
+bool OpenFont(QuarnGame& game, std::string* problem) {
+  std::string reason;
+  if (!platform::ReadSmallFile(kFontFile, kMostFontBytes, &game.fontBytes, &reason)) {
+    *problem = std::string(kFontFile) + ": " + reason;
+    return false;
+  }
+  if (!FontDrawsSafely(game.fontBytes, &reason)) {
+    *problem = std::string(kFontFile) + ": " + reason;
+    return false;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(game.fontBytes.data(), static_cast<int>(game.fontBytes.size()));
+  game.font = rw ? TTF_OpenFontRW(rw, 1, kFontPoints) : nullptr;
+  if (!game.font) *problem = std::string(kFontFile) + ": " + TTF_GetError();
+  return game.font != nullptr;
+}
+
+bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
+  std::string ignored;
+  std::string& why = problem ? *problem : ignored;
+  why.clear();
   game.videoFlags = WantsFullscreen(argc, argv) ? SDL_FULLSCREEN : 0;
+  RemoveLeftovers();
 
   game.catalog.ScanPacks();
+  std::string configProblem;
   // One load of one pack, however many "lang=" lines the file has.
-  game.catalog.LoadPack(StartingPack(game.catalog));
+  game.catalog.LoadPack(StartingPack(game.catalog, &configProblem));
+  if (!configProblem.empty()) std::fprintf(stderr, "quarn: cannot read %s: %s\n", kConfigFile, configProblem.c_str());
+  PrintPackProblems(game.catalog);
+  if (!game.catalog.HasTexts()) {
+    why = game.catalog.PackCount() == 0 ? "lang: no language pack" : game.catalog.PackPath(game.catalog.CurrentPack()) + ": no readable language pack";
+    return false;
+  }
   game.wallSetCount = CountWallSets();
   if (game.wallSetCount == 0) {
     // Desktop convenience: say why the maze will have no walls to see.
     std::fprintf(stderr, "quarn: no wall set (%s) found; walls will not be drawn\n", WallSetFile(1).c_str());
   }
 
-  game.recordsTable = DefaultRecordsTable();
-  LoadRecords(game.recordsTable);
+  ReadRecordsTable(game);
 
   if (!platform::Start(platform::Sound::Required)) return false;
   game.screen = platform::SetVideoMode(kScreenWidth, kScreenHeight, kScreenBpp, game.videoFlags);
@@ -51,10 +117,11 @@ bool StartUp(QuarnGame& game, int argc, char** argv) {
   Mix_Volume(-1, game.volume);
 
   TTF_Init();
-  game.font = TTF_OpenFont(kFontFile, kFontPoints);
-
-  LoadGraphics(game);
-  LoadSounds(game);
+  // Without its font, pictures or sounds the game cannot be played: the start ends naming the file.
+  if (!OpenFont(game, &why) || !(why = LoadGraphics(game)).empty() || !(why = LoadSounds(game)).empty()) {
+    CloseStarted(game);
+    return false;
+  }
 
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   game.screenState = Intro;
@@ -77,7 +144,8 @@ int ShutDown(QuarnGame& game) {
   platform::Quit();
   game.screen = nullptr;
 
-  WriteConfig(game.catalog);
+  std::string reason;
+  if (!WriteConfig(game.catalog, &reason)) std::fprintf(stderr, "quarn: cannot write %s: %s\n", kConfigFile, reason.c_str());
   if (platform::StartConsoleMenu()) return 1;  // the console's menu program could not start
   return 0;
 }
@@ -94,7 +162,12 @@ int RunQuarn(int argc, char** argv) {
     RunLevelDump(*game, dump.levels, dump.seed, stdout);
     return 0;
   }
-  if (!StartUp(*game, argc, argv)) {
+  std::string problem;
+  if (!StartUp(*game, argc, argv, &problem)) {
+    if (!problem.empty()) {
+      std::fprintf(stderr, "quarn: cannot read %s\n", problem.c_str());
+      return 1;
+    }
     if (platform::IsHandheld()) return 0;  // the console's own way: nothing shown
     std::fprintf(stderr, "quarn: cannot start: %s\n", SDL_GetError());
     return 1;

@@ -74,6 +74,7 @@ const Pack kPacks[] = {
          {55, "Thank you for playing!"},
          {56, "Credits"},
          {57, "Enter your name"},
+         {60, "Could not save records."},
      }},
     {"deutsch.txt", "Deutsch", "das quarn-Team",
      {
@@ -123,6 +124,7 @@ const Pack kPacks[] = {
          {55, "Danke fürs Spielen!"},
          {56, "Mitwirkende"},
          {57, "Gib deinen Namen ein"},
+         {60, "Rekorde nicht gespeichert."},
      }},
     {"italiano.txt", "Italiano", "il team di quarn",
      {
@@ -172,6 +174,7 @@ const Pack kPacks[] = {
          {55, "Grazie per aver giocato!"},
          {56, "Crediti"},
          {57, "Scrivi il tuo nome"},
+         {60, "Record non salvati."},
      }},
 };
 

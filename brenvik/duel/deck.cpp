@@ -3,9 +3,16 @@
 
 #include <SDL/SDL_image.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
+
+#include "platform/file_read.h"
 
 namespace {
+
+constexpr size_t kMostCardPictureBytes = 4 * 1024 * 1024;
+constexpr uint32_t kMostCardSide = 4096;
 
 constexpr int kMinCards = 3;
 
@@ -38,10 +45,29 @@ int16_t Value16(int category, const Card& card) {
   }
 }
 
+// A PNG whose header claims a picture larger than any card could ask the decoder for gigabytes:
+// the size in its first chunk (IHDR) is checked before decoding.
+bool PngSizeFits(const std::string& bytes) {
+  constexpr size_t kSignature = 8, kWidthAt = 16, kHeightAt = 20;
+  if (bytes.size() < kHeightAt + 4 || bytes.compare(12, 4, "IHDR") != 0) return false;
+  auto be32 = [&bytes](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return v;
+  };
+  static_assert(kSignature + 8 == kWidthAt, "IHDR's width follows the signature and the chunk's length and type");
+  const uint32_t width = be32(kWidthAt), height = be32(kHeightAt);
+  return width >= 1 && height >= 1 && width <= kMostCardSide && height <= kMostCardSide;
+}
+
 }  // namespace
 
 SDL_Surface* LoadCardPicture(const char* path, SDL_PixelFormat* format) {
-  SDL_Surface* loaded = IMG_Load(path);
+  std::string bytes, reason;
+  if (!platform::ReadSmallFile(path, kMostCardPictureBytes, &bytes, &reason)) return nullptr;
+  if (!PngSizeFits(bytes)) return nullptr;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
   if (loaded == nullptr) return nullptr;
   SDL_Surface* converted = SDL_ConvertSurface(loaded, format, SDL_HWSURFACE | SDL_DOUBLEBUF);
   SDL_FreeSurface(loaded);

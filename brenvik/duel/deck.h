@@ -22,8 +22,8 @@ struct Card {
   int32_t cpuChoices[6];
 };
 
-// Reads a card picture file (PNG) in the display's pixel format; null when it is missing or
-// cannot be decoded.
+// Reads a card picture file (PNG) in the display's pixel format; null when it is missing, not a
+// regular file, too large, claims a size larger than a card could be, or cannot be decoded.
 SDL_Surface* LoadCardPicture(const char* path, SDL_PixelFormat* format);
 
 class Deck {

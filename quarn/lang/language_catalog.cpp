@@ -4,9 +4,11 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file_read.h"
 #include "quarn/lang/line_reader.h"
 
 namespace quarn {
@@ -19,9 +21,7 @@ constexpr const char* kPackPrefix = "lang/";
 constexpr const char* kNameKey = "lang";
 constexpr const char* kAuthorKey = "author";
 
-std::FILE* OpenPack(const std::string& fileName) {
-  return std::fopen((std::string(kPackPrefix) + fileName).c_str(), "r");
-}
+std::string PackFile(const std::string& fileName) { return std::string(kPackPrefix) + fileName; }
 
 }  // namespace
 
@@ -73,47 +73,70 @@ void LanguageCatalog::ScanPacks() {
 
 // A pack without the wanted header line gets an empty string.
 std::string LanguageCatalog::ReadPackHeader(const std::string& fileName, const std::string& keyWord) {
-  std::FILE* file = OpenPack(fileName);
-  if (!file) return std::string();
+  const platform::ReadStream file(PackFile(fileName), kMostPackBytes);
+  if (!file.get()) return std::string();
   const std::string wanted = std::string(1, kMarker) + keyWord;
-  std::string result;
   std::string line;
-  while (ReadLine(file, line) == LineRead::Line) {
+  for (LineRead read; (read = ReadLine(file.get(), line)) != LineRead::End;) {
+    if (read == LineRead::TooLong) continue;  // named when the pack's texts are read
     const PackLine split = SplitPackLine(line);
-    if (split.valid && split.key == wanted) {
-      result = split.text;
-      break;
-    }
+    if (split.valid && split.key == wanted) return split.text;
   }
-  std::fclose(file);
-  return result;
+  return std::string();
 }
 
-bool LanguageCatalog::ReadTexts(int index, std::vector<std::string>& texts) const {
-  std::FILE* file = OpenPack(packs_[index].fileName);
-  if (!file) return false;
+bool LanguageCatalog::ReadTexts(int index, std::vector<std::string>& texts, std::string* reason, bool report) {
+  const std::string path = PackFile(packs_[index].fileName);
+  const platform::ReadStream file(path, kMostPackBytes);
+  if (!file.get()) {
+    *reason = file.reason();
+    return false;
+  }
   texts.clear();
   std::string line;
-  while (ReadLine(file, line) == LineRead::Line) {
+  int number = 0;
+  for (LineRead read; (read = ReadLine(file.get(), line)) != LineRead::End;) {
+    ++number;
+    if (read == LineRead::TooLong) {
+      // One over-long line loses only itself, and says so.
+      if (report) {
+        problems_.push_back(path + ": line " + std::to_string(number) + " is longer than " +
+                            std::to_string(kMaxLineChars) + " characters (skipped)");
+      }
+      continue;
+    }
     const PackLine split = SplitPackLine(line);
     if (!split.valid || split.key.empty() || split.key[0] != kMarker) continue;
     const std::string keyWord = split.key.substr(1);
     if (keyWord == kNameKey || keyWord == kAuthorKey) continue;
-    const int number = TextNumber(keyWord);
-    if (number < 0) continue;
-    if (static_cast<size_t>(number) >= texts.size()) texts.resize(number + 1);
-    texts[number] = split.text;
+    const int textNumber = TextNumber(keyWord);
+    if (textNumber < 0) continue;
+    if (static_cast<size_t>(textNumber) >= texts.size()) texts.resize(textNumber + 1);
+    texts[textNumber] = split.text;
   }
-  std::fclose(file);
+  if (!HasText(texts)) {
+    *reason = "no texts";
+    return false;
+  }
   return true;
 }
 
 void LanguageCatalog::LoadPack(int index) {
   if (index < 0 || index >= PackCount()) return;
   std::vector<std::string> texts;
-  if (ReadTexts(index, texts)) {
+  std::string reason;
+  if (ReadTexts(index, texts, &reason, true)) {
     current_ = index;
     texts_ = std::move(texts);
+    return;
+  }
+  problems_.push_back(PackPath(index) + ": " + reason);
+  // A pack whose file is gone leaves the pack in force; one that is there but yields no text (a
+  // directory, a pipe, a damaged file) stays the chosen pack (its name, its number in "quarn.cfg")
+  // and speaks with the texts of the first pack that has some.
+  if (reason != std::strerror(ENOENT)) {
+    current_ = index;
+    texts_.clear();
   }
   if (!HasText(texts_)) TakeFirstTexts();
 }
@@ -126,11 +149,28 @@ bool LanguageCatalog::HasText(const std::vector<std::string>& texts) {
 // pack that has some, while it stays the current pack (its name, its number in "quarn.cfg").
 void LanguageCatalog::TakeFirstTexts() {
   std::vector<std::string> texts;
+  std::string reason;
   for (int i = 0; i < PackCount(); ++i) {
-    if (!ReadTexts(i, texts) || !HasText(texts)) continue;
+    if (!ReadTexts(i, texts, &reason, false)) continue;
     texts_ = std::move(texts);
+    problems_.push_back(PackPath(current_) + ": using the texts of " + PackPath(i) + " instead");
     return;
   }
+}
+
+std::string LanguageCatalog::PackPath(int index) const {
+  if (index < 0 || index >= PackCount()) return "";
+  return PackFile(packs_[index].fileName);
+}
+
+std::vector<std::string> LanguageCatalog::TakeProblems() {
+  std::vector<std::string> taken;
+  taken.swap(problems_);
+  return taken;
+}
+
+void PrintPackProblems(LanguageCatalog& catalog) {
+  for (const std::string& problem : catalog.TakeProblems()) std::fprintf(stderr, "quarn: %s\n", problem.c_str());
 }
 
 const char* LanguageCatalog::Text(int number) const {

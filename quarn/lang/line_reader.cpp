@@ -16,7 +16,13 @@ LineRead ReadLine(std::FILE* file, std::string& line, bool* hadLf) {
       if (hadLf) *hadLf = true;
       return LineRead::Line;
     }
-    if (line.size() >= kMaxLineChars) return LineRead::TooLong;
+    if (line.size() >= kMaxLineChars) {
+      // The rest of the line goes unread, so that a reader that goes on starts at the next one.
+      int rest = c;
+      while (rest != EOF && rest != '\n') rest = std::fgetc(file);
+      line.clear();
+      return LineRead::TooLong;
+    }
     line.push_back(static_cast<char>(c));
   }
 }

@@ -12,7 +12,7 @@ constexpr size_t kMaxLineChars = 1023;
 enum class LineRead {
   Line,     // a line was read (the last one may lack its LF)
   End,      // end of file or a read error
-  TooLong,  // the line does not fit: the reading ends here
+  TooLong,  // the line does not fit: it is skipped up to its LF, and the caller decides
 };
 
 // Reads the next line without its LF into `line`; `hadLf` tells whether the LF was there.

@@ -1,8 +1,11 @@
 // The rally deck: the card table, the category rule, and a missing card picture.
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "brenvik/duel/deck.h"
@@ -213,6 +216,25 @@ TEST_F(BrenvikGameTest, MissingCardPicturesAreNamedAndLeaveAnEmptyWindow) {
   EXPECT_TRUE(brenvik_test::SameColour(brenvik_test::PixelAt(game.screen, 19 + 58, 36 + 44),
                                        brenvik_test::PixelAt(deck.cardFront, 9 + 58, 26 + 44)));
   EXPECT_TRUE(brenvik_test::TextShown(game.screen, deck.font, "E1", 22, 22));
+}
+
+}  // namespace
+
+namespace {
+
+// Card pictures that are not pictures of a card: a pipe without a writer, an endless device, a
+// directory, a PNG header claiming a picture of a million pixels a side. Each is refused at once.
+TEST_F(BrenvikGameTest, CardPicturesThatAreNoPicturesAreRefusedWithoutWaiting) {
+  brenvik_test::ScratchDir dir;
+  std::filesystem::create_directories("gfx");
+  ASSERT_EQ(mkfifo("gfx/pipe.png", 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", "gfx/zero.png");
+  std::filesystem::create_directory("gfx/folder.png");
+  std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x0f\x42\x40\0\x0f\x42\x40\x08\x06\0\0\0", 29);
+  std::ofstream("gfx/huge.png", std::ios::binary) << huge << std::string(64, '\0');
+  for (const char* path : {"gfx/pipe.png", "gfx/zero.png", "gfx/folder.png", "gfx/huge.png", "gfx/missing.png"}) {
+    EXPECT_EQ(LoadCardPicture(path, game.screen->format), nullptr) << path;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // option menu around them.
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdint>
@@ -108,6 +109,14 @@ TEST_F(BrenvikGameTest, ShortOrDamagedSaveFilesAreRefusedAndChangeNothing) {
   EXPECT_FALSE(game.LoadGame());
   std::filesystem::create_directory("save.dat");  // opens, but reads nothing
   EXPECT_FALSE(game.LoadGame());
+  // Neither a pipe without a writer nor an endless device holds the load: both are refused at once.
+  std::filesystem::remove("save.dat");
+  ASSERT_EQ(mkfifo("save.dat", 0600), 0);
+  EXPECT_FALSE(game.LoadGame());
+  std::filesystem::remove("save.dat");
+  std::filesystem::create_symlink("/dev/zero", "save.dat");
+  EXPECT_FALSE(game.LoadGame());
+  EXPECT_EQ(game.save.mapNumber, 104);
 }
 
 TEST_F(BrenvikGameTest, LoadingRestoresThePlayerAndTheBuiltInMap) {

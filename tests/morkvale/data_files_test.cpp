@@ -69,14 +69,6 @@ TEST(MorkvaleDataFiles, PaletteWordsAreBlueGreenRed) {
       {"0000FF", {255, 0, 0}},        // red is the last pair
       {"FF0000", {0, 0, 255}},        // blue the first
       {"123456", {0x56, 0x34, 0x12}},
-      {"ff00FF", {255, 0, 0}},        // lower-case digits are not accepted: they read as 0
-      {"GG8000", {0, 0x80, 0}},       // nor are other characters
-      {"80", {0, 0, 0x80}},           // missing digits read as 0
-      {"0000FF00112233445566778899AABBCCDDEEFF0000FF00112233445566778899AABBCCDDEEFF"
-       "0000FF00112233445566778899AABBCCDDEEFF0000FF00112233445566778899AABBCCDDEEFF"
-       "0000FF00112233445566778899AABBCCDDEEFF0000FF00112233445566778899AABBCCDDEEFF"
-       "0000FF00112233445566778899AABBCCDDEEFF0000FF00112233445566778899AABBCCDDEEFF",
-       {255, 0, 0}},                  // an over-long word counts once, by its first six digits
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(mv::ReadPalette(dir.Write("p.cfg", PaletteWith(3, c.word)).c_str(), palette));
@@ -88,14 +80,29 @@ TEST(MorkvaleDataFiles, PaletteWordsAreBlueGreenRed) {
   }
 }
 
-TEST(MorkvaleDataFiles, ShortOrMissingPalette) {
+// Every one of the sixteen colours is needed, each as six upper-case hex digits: anything less
+// would draw the dungeon in colours nobody chose. A refused palette leaves the old one.
+TEST(MorkvaleDataFiles, APaletteNeedsSixteenColourWords) {
   TempDir dir;
   mv::Palette palette;
-  ASSERT_TRUE(mv::ReadPalette(dir.Write("short.cfg", "FFFFFF 0000FF").c_str(), palette));
-  EXPECT_EQ(PaletteAt(palette, 1).r, 255);
-  EXPECT_EQ(PaletteAt(palette, 2).r, 0);  // colours the file does not give stay black
   palette.rgb[0] = 77;
-  EXPECT_FALSE(mv::ReadPalette(dir.Path("missing.cfg").c_str(), palette));
+  struct Case { std::string text; const char* reason; };
+  const Case cases[] = {
+      {"FFFFFF 0000FF", "fewer than sixteen colour words"},
+      {PaletteWith(3, "ff00FF"), "a colour word that is not six hex digits (BBGGRR)"},  // lower case
+      {PaletteWith(3, "GG8000"), "a colour word that is not six hex digits (BBGGRR)"},
+      {PaletteWith(3, "80"), "a colour word that is not six hex digits (BBGGRR)"},
+      {PaletteWith(3, "0000FF00"), "a colour word that is not six hex digits (BBGGRR)"},
+  };
+  for (const Case& c : cases) {
+    std::string reason;
+    EXPECT_FALSE(mv::ReadPalette(dir.Write("p.cfg", c.text).c_str(), palette, &reason)) << c.text;
+    EXPECT_EQ(reason, c.reason) << c.text;
+    EXPECT_EQ(palette.rgb[0], 77) << c.text;
+  }
+  std::string reason;
+  EXPECT_FALSE(mv::ReadPalette(dir.Path("missing.cfg").c_str(), palette, &reason));
+  EXPECT_EQ(reason, "No such file or directory");
   EXPECT_EQ(palette.rgb[0], 77);
 }
 
@@ -198,10 +205,30 @@ TEST(MorkvaleDataFiles, FilesHoldingNothingToReadAreRefused) {
     EXPECT_EQ(level.largestX, 0);
     EXPECT_EQ(level.largestY, 0);
   }
-  // One colour, one tile, one cell are enough.
-  EXPECT_TRUE(mv::ReadPalette(dir.Write("p.cfg", "FFFFFF").c_str(), palette));
+  // One tile and one cell are enough to read (whether they make a level is the start's question).
+  EXPECT_TRUE(mv::ReadPalette(dir.Write("p.cfg", PaletteWith(0, "FFFFFF")).c_str(), palette));
   EXPECT_TRUE(mv::ReadTiles(dir.Write("t.cfg", "a b c d e .70").c_str(), tiles));
   EXPECT_TRUE(mv::ReadLevelMap(dir.Write("m.map", "1").c_str(), level));
+}
+
+// A level is played only when the player's start cell lies in it and the tile table has every
+// tile it uses.
+TEST(MorkvaleDataFiles, ALevelNeedsItsStartCellAndItsTiles) {
+  TempDir dir;
+  mv::TileTable tiles;
+  ASSERT_TRUE(mv::ReadTiles(dir.Write("t.cfg", "a b c d e .70 floor #29 wall").c_str(), tiles));
+  struct Case { const char* map; std::string problem; };
+  const Case cases[] = {
+      {"111\n111\n111\n111\n111\n", ""},
+      {"11\n11\n11\n11\n11\n", "no cell (2, 4) where the player starts"},
+      {"111\n111\n111\n111\n", "no cell (2, 4) where the player starts"},
+      {"111\n111\n121\n111\n111\n", "tile 2, which the tile table lacks"},
+  };
+  for (const Case& c : cases) {
+    mv::LevelMap level;
+    ASSERT_TRUE(mv::ReadLevelMap(dir.Write("m.map", c.map).c_str(), level)) << c.map;
+    EXPECT_EQ(mv::LevelProblem(level, tiles, 2, 4), c.problem) << c.map;
+  }
 }
 
 TEST(MorkvaleDataFiles, MapRowsOfDigits) {

@@ -1,7 +1,9 @@
 // Replacing a file: the new content arrives whole, or the old file stays byte for byte, and no
 // temporary file is left beside it either way.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/file_replace.h"
 #include "platform/testing.h"
@@ -105,6 +108,63 @@ TEST_F(ReplaceFileTest, AFullDiskKeepsTheOldFile) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the write past the limit was reported as a success";
   EXPECT_EQ(Read(Path("save.dat")), kOld);
   EXPECT_EQ(Entries(), 1);
+  std::string reason;
+  platform::SetReplaceFault(platform::ReplaceStep::Write);
+  EXPECT_FALSE(platform::ReplaceFile(Path("save.dat"), kNew, &reason));
+  EXPECT_EQ(reason, "No space left on device") << "a failure says why";
+}
+
+// Sets a file's time back, as if an earlier run had left it.
+void Age(const std::string& path) {
+  const timespec times[2] = {{0, UTIME_OMIT}, {time(nullptr) - 3600, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// A kill in the middle of a write (the file-size limit's signal, which ends the process as a
+// SIGKILL would) leaves a temporary file; the next run's clean-up removes it, and nothing else.
+TEST_F(ReplaceFileTest, AKillDuringAWriteLeavesATemporaryFileThatTheNextRunRemoves) {
+  Write(Path("save.dat"), kOld);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{1024, 1024}, noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    platform::ReplaceFile(Path("save.dat"), kNew);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "killed during the write";
+  EXPECT_EQ(Read(Path("save.dat")), kOld);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "save.dat") left.push_back(name);
+  }
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].rfind("save.dat.replacing-", 0), 0u) << left[0];
+  Age(Path(left[0].c_str()));
+
+  // Beside it: what is not a leftover of save.dat, or one that a save running now still writes.
+  const char* kept[] = {"save.dat.replacing-abc", "save.dat.replacing-abc!ef", "other.dat.replacing-abcdef",
+                        "save.dat.replacing-NOWNOW", "save.dat.replacing-folder"};
+  for (const char* name : kept) {
+    if (std::string(name).find("folder") != std::string::npos) fs::create_directory(Path(name));
+    else Write(Path(name), "x");
+    if (std::string(name).find("NOWNOW") == std::string::npos) Age(Path(name));
+  }
+  fs::rename(Path("save.dat.replacing-folder"), Path("save.dat.replacing-fo1der"));
+  platform::RemoveLeftovers(Path("save.dat"));
+  EXPECT_FALSE(fs::exists(Path(left[0].c_str())));
+  EXPECT_EQ(Entries(), 1 + 5) << "everything else stays";
+
+  // A successful save cleans up as well.
+  Age(Path("save.dat.replacing-NOWNOW"));
+  EXPECT_TRUE(platform::ReplaceFile(Path("save.dat"), kNew));
+  EXPECT_FALSE(fs::exists(Path("save.dat.replacing-NOWNOW")));
+  EXPECT_TRUE(fs::is_directory(Path("save.dat.replacing-fo1der")));
+  EXPECT_EQ(Entries(), 1 + 4);
 }
 
 TEST_F(ReplaceFileTest, TheNewFileHasTheUsualPermissions) {

@@ -1,6 +1,7 @@
 // A game's start on a PC: help, finding the data (installed, -data, build tree), where the player's
 // files go, keys.cfg, and the one-line refusals for data or keys that cannot be used.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -169,6 +170,7 @@ TEST_F(SetUpTest, KeysCfgRebindsKeysAndReportsBadLinesByNumber) {
   EXPECT_TRUE(platform::QuitRequested());
 }
 
+// Neither a pipe nor an endless device can hold the start: both are refused at once.
 TEST_F(SetUpTest, AKeysCfgThatCannotBeReadOrIsNoTextEndsWithStatusOne) {
   MakeData("prefix/share/games/testgame");
   const std::string path = scratch_.Path("home/.config/testgame/keys.cfg");
@@ -180,11 +182,15 @@ TEST_F(SetUpTest, AKeysCfgThatCannotBeReadOrIsNoTextEndsWithStatusOne) {
   const Case cases[] = {
       {"a directory", "", "cannot read"},
       {"binary bytes", std::string("\x7f" "ELF\0\x01\x02z = A\n", 13), "is not a key table"},
-      {"far too long", std::string(100000, 'a'), "is not a key table"},
+      {"far too long", std::string(100000, 'a'), "cannot read"},
+      {"a pipe without a writer", "pipe", "not a regular file"},
+      {"a link to /dev/zero", "zero", "not a regular file"},
   };
   for (const auto& c : cases) {
     std::filesystem::remove_all(path);
     if (c.bytes.empty()) std::filesystem::create_directories(path);
+    else if (c.bytes == "pipe") ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    else if (c.bytes == "zero") std::filesystem::create_symlink("/dev/zero", path);
     else scratch_.Write("home/.config/testgame/keys.cfg", c.bytes);
     EXPECT_EQ(Run(Installed(), {}), std::optional<int>(1)) << c.what;
     EXPECT_NE(errors_.find(path), std::string::npos) << c.what << ": " << errors_;

@@ -89,7 +89,8 @@ TEST(LanguageCatalogTest, OneLinePacks) {
   }
 }
 
-TEST(LanguageCatalogTest, ALineOf1024CharactersEndsTheReading) {
+// An over-long line loses only itself, and is named with its file and number.
+TEST(LanguageCatalogTest, ALineOf1024CharactersIsNamedAndSkipped) {
   TempDir dir;
   const std::string fits = "@2 " + std::string(1023 - 4, 'a') + "\r";  // 1023 characters before the LF
   const std::string tooLong = "@3 " + std::string(1024 - 4, 'b') + "\r";
@@ -100,7 +101,9 @@ TEST(LanguageCatalogTest, ALineOf1024CharactersEndsTheReading) {
   EXPECT_STREQ(catalog.Text(1), "before");
   EXPECT_EQ(std::strlen(catalog.Text(2)), 1023u - 4u);
   EXPECT_STREQ(catalog.Text(3), "");
-  EXPECT_STREQ(catalog.Text(4), "");
+  EXPECT_STREQ(catalog.Text(4), "after") << "the reading goes on after the over-long line";
+  EXPECT_EQ(catalog.TakeProblems(),
+            std::vector<std::string>{"lang/p: line 4 is longer than 1023 characters (skipped)"});
 }
 
 TEST(LanguageCatalogTest, ANewPackReplacesTheWholeTextTable) {
@@ -169,11 +172,20 @@ TEST(LanguageCatalogTest, APackWithoutTextsTakesTheTextsOfTheFirstPackThatHasSom
   ASSERT_EQ(catalog.PackCount(), 4);
   const int full = PackNumber("full"), other = PackNumber("other");
   const char* first = full < other ? "full one" : "other one";
-  for (const char* silent : {"empty", "folder"}) {
-    catalog.LoadPack(PackNumber(silent));
-    EXPECT_EQ(catalog.CurrentPack(), PackNumber(silent)) << silent << " stays the pack in use";
-    EXPECT_STREQ(catalog.Text(1), first) << silent;
-    EXPECT_STREQ(catalog.Text(2), "") << silent;
+  const struct {
+    const char* pack;
+    const char* problem;
+  } silents[] = {{"empty", "no texts"}, {"folder", "not a regular file"}};
+  for (const auto& silent : silents) {
+    catalog.LoadPack(PackNumber(silent.pack));
+    EXPECT_EQ(catalog.CurrentPack(), PackNumber(silent.pack)) << silent.pack << " stays the pack in use";
+    EXPECT_STREQ(catalog.Text(1), first) << silent.pack;
+    EXPECT_STREQ(catalog.Text(2), "") << silent.pack;
+    // Named before the fallback, then the fallback itself.
+    const std::vector<std::string> said = catalog.TakeProblems();
+    ASSERT_EQ(said.size(), 2u) << silent.pack;
+    EXPECT_EQ(said[0], std::string("lang/") + silent.pack + ": " + silent.problem);
+    EXPECT_EQ(said[1].find(std::string("lang/") + silent.pack + ": using the texts of lang/"), 0u) << said[1];
   }
   catalog.LoadPack(other);
   EXPECT_STREQ(catalog.Text(1), "other one") << "a pack with texts uses its own";

@@ -98,14 +98,13 @@ TEST(RecordsTest, RecordsFileIsFiveLittleEndianRecordsAndReadsBack) {
   EXPECT_EQ(bytes.substr(96, 4), std::string("QEL\0", 4));
 
   std::vector<ScoreRecord> read = quarn::DefaultRecordsTable();
-  quarn::LoadRecords(read);
-  EXPECT_EQ(read[0].levels, 999) << "numbers are kept within what the panel shows";
-  EXPECT_EQ(read[0].diamonds, 0);
+  EXPECT_EQ(quarn::LoadRecords(read).outcome, quarn::RecordsRead::Damaged) << "counts no game reaches";
+  EXPECT_STREQ(read[0].name, "QEL") << "a damaged table changes nothing";
 
   table[0] = Result("Z9A", 2, 17, 321);
   ASSERT_TRUE(quarn::SaveRecords(table));
   read = quarn::DefaultRecordsTable();
-  quarn::LoadRecords(read);
+  EXPECT_EQ(quarn::LoadRecords(read).outcome, quarn::RecordsRead::Read);
   EXPECT_EQ(std::memcmp(read.data(), table.data(), 5 * sizeof(ScoreRecord)), 0);
 }
 

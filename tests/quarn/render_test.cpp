@@ -273,15 +273,11 @@ TEST_F(RenderTest, PutPixelWritesEveryDepthAndSkipsPointsOutside) {
   }
 }
 
-TEST_F(RenderTest, MissingSheetsLeavePiecesAbsentExceptTheSinglePieceOnes) {
+// The game cannot be played without its pictures: the first missing sheet is named.
+TEST_F(RenderTest, AMissingSheetIsNamed) {
   quarn_test::TempDir dir;
   quarn::FreeGraphics(game);
-  quarn::LoadGraphics(game);
-  EXPECT_NE(game.pictures.status, nullptr) << "a one-piece sheet still gets its black piece";
-  EXPECT_EQ(game.pictures.status->w, 320);
-  EXPECT_NE(game.pictures.menuBack, nullptr);
-  EXPECT_EQ(game.pictures.frame[0], nullptr);
-  EXPECT_EQ(game.pictures.player[0], nullptr);
+  EXPECT_EQ(quarn::LoadGraphics(game), "media/qelgs.bmp: No such file or directory");
   OpenMaze(game, 20, 5, 5);
   AddObject(96, 80, quarn::CellCode::Treasure, 19);
   quarn::DrawScene(game);  // draws what exists, and nothing of what is absent

@@ -207,7 +207,7 @@ TEST(StartupTest, DesktopQuitEndsTheLoopThroughTheNormalShutdown) {
 // On a PC a start-up that fails says why on standard error and ends with status 1.
 TEST(StartupTest, AFailedStartSaysWhyAndEndsWithStatusOne) {
   SKIP_ON_HANDHELD("its own ending after a failed start: back to the console's menu");
-  TempDir dir;
+  DataDir dir;
   UseVirtualClock();
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   const std::string kept = driver ? driver : "";
@@ -241,7 +241,7 @@ TEST(StartupTest, StartUpReadsTheConfigurationTheRecordsAndTheWallSets) {
 }
 
 TEST(StartupTest, ShutdownBlanksTheDisplayAndWritesTheConfiguration) {
-  TempDir dir;
+  DataDir dir;
   UseVirtualClock();
   auto owned = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned;
@@ -257,7 +257,7 @@ TEST(StartupTest, ShutdownBlanksTheDisplayAndWritesTheConfiguration) {
   EXPECT_EQ(quarn::ShutDown(game), platform::IsHandheld() ? 1 : 0) << "the menu program starts only on the handheld";
   EXPECT_NE(last, nullptr);
   EXPECT_TRUE(lastWasBlack) << "the last frame shown is black";
-  // The packs cannot be opened from this directory, so pack 0 stays and is written.
+  // Without a "quarn.cfg" pack 0 is in use, and is written.
   EXPECT_EQ(dir.Read(quarn::kConfigFile), "lang=0\r\n");
   EXPECT_FALSE(platform::PadOpened(0));
 }
@@ -268,7 +268,7 @@ TEST(StartupTest, RecordsFileOverwritesTheDefaultTable) {
   auto le32 = [&bytes](int32_t v) {
     for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
   };
-  bytes += std::string("ABC", 3) + "X";  // a name whose terminator is missing in the file
+  bytes += std::string("ABC", 3) + std::string(1, '\0');
   le32(7);
   le32(12);
   le32(2);

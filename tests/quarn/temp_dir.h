@@ -61,6 +61,30 @@ class DataDir : public TempDir {
   }
 };
 
+// Like DataDir, but "lang" and "media" are directories of the scratch's own whose entries link to
+// the data's files one by one: a test may replace any one file with a bad one.
+class DataFileLinks : public TempDir {
+ public:
+  DataFileLinks() {
+    for (const char* dir : {"lang", "media"}) {
+      std::filesystem::create_directory(path() / dir);
+      for (const auto& entry : std::filesystem::directory_iterator(DataPath() / dir)) {
+        std::filesystem::create_symlink(entry.path(), path() / dir / entry.path().filename());
+      }
+    }
+  }
+  // Writes a file of the scratch's own, never through a link into the data.
+  void Write(const std::string& name, const std::string& bytes) const {
+    Clear(name);
+    TempDir::Write(name, bytes);
+  }
+  // Removes the file (or link) so that the test can put something else in its place.
+  std::string Clear(const std::string& name) const {
+    std::filesystem::remove(path() / name);
+    return (path() / name).string();
+  }
+};
+
 // The names in a directory, sorted.
 inline std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
   std::vector<std::string> names;

@@ -1,0 +1,349 @@
+// quarn with bad files, as a hostile user or a failing disk would give them: a pipe without a
+// writer, an endless device, a directory, an empty or damaged file in place of each file the game
+// reads. Nothing hangs; what the game cannot play without ends the start naming the file; what it
+// can do without is named and replaced; a failed save is said.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/file_replace.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
+#include "quarn/config.h"
+#include "quarn/level_setup.h"
+#include "quarn/pictures.h"
+#include "quarn/quarn_game.h"
+#include "quarn/records_screen.h"
+#include "quarn/score_record.h"
+#include "quarn/startup.h"
+#include "quarn/text_format.h"
+#include "tests/quarn/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using quarn_test::DataFileLinks;
+
+void UseVirtualClock() {
+  platform::Options o;
+  o.virtualClock = true;
+  o.scale = 1;
+  platform::Configure(o);
+}
+
+enum class Bad { Pipe, Zero, Directory, Empty, Garbage };
+
+// Puts a bad file in place of `name`.
+void MakeBad(const DataFileLinks& dir, const std::string& name, Bad bad) {
+  const std::string path = dir.Clear(name);
+  switch (bad) {
+    case Bad::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+    case Bad::Zero: fs::create_symlink("/dev/zero", path); break;
+    case Bad::Directory: fs::create_directory(path); break;
+    case Bad::Empty: dir.Write(name, ""); break;
+    case Bad::Garbage: dir.Write(name, std::string("\x8f\x01\xff\x00 garbage \x7f", 14)); break;
+  }
+}
+
+struct Start {
+  bool started;
+  std::string problem;
+  std::string said;
+};
+
+Start TryStart(quarn::QuarnGame& game) {
+  UseVirtualClock();
+  testing::internal::CaptureStderr();
+  Start s;
+  s.started = quarn::StartUp(game, 0, nullptr, &s.problem);
+  s.said = testing::internal::GetCapturedStderr();
+  return s;
+}
+
+// Each file the game cannot play without, in each bad form: the start ends naming it.
+TEST(BadFilesTest, AFileTheGameNeedsEndsTheStartNamingIt) {
+  const char* files[] = {"media/pixantiqua.ttf", "media/teseo.bmp", "media/record-table.bmp", "media/gong.wav"};
+  for (const char* file : files) {
+    for (Bad bad : {Bad::Pipe, Bad::Zero, Bad::Directory, Bad::Empty, Bad::Garbage}) {
+      SCOPED_TRACE(std::string(file) + " bad as " + std::to_string(static_cast<int>(bad)));
+      DataFileLinks dir;
+      MakeBad(dir, file, bad);
+      auto game = std::make_unique<quarn::QuarnGame>();
+      const Start s = TryStart(*game);
+      EXPECT_FALSE(s.started);
+      EXPECT_EQ(s.problem.rfind(std::string(file) + ": ", 0), 0u) << s.problem;
+      EXPECT_GT(s.problem.size(), std::string(file).size() + 2) << "with a reason";
+      EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u) << "what was started is closed again";
+    }
+  }
+}
+
+TEST(BadFilesTest, TheProgramSaysWhichFileAndEndsWithStatusOne) {
+  DataFileLinks dir;
+  MakeBad(dir, "media/teseo.bmp", Bad::Garbage);
+  UseVirtualClock();
+  std::string name = "quarn";
+  char* argv[] = {name.data()};
+  testing::internal::CaptureStderr();
+  const int status = quarn::RunQuarn(1, argv);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(said, "quarn: cannot read media/teseo.bmp: not a BMP picture\n");
+}
+
+// A damaged pack in use is named before its texts are taken from another; with no pack that
+// can be read the start ends.
+TEST(BadFilesTest, ADamagedPackInUseIsNamedBeforeTheFallback) {
+  for (Bad bad : {Bad::Pipe, Bad::Zero, Bad::Directory, Bad::Empty, Bad::Garbage}) {
+    SCOPED_TRACE(static_cast<int>(bad));
+    DataFileLinks dir;
+    MakeBad(dir, "lang/deutsch.txt", bad);  // the first pack, in use without a quarn.cfg
+    auto game = std::make_unique<quarn::QuarnGame>();
+    const Start s = TryStart(*game);
+    ASSERT_TRUE(s.started) << s.problem;
+    EXPECT_EQ(s.said.rfind("quarn: lang/deutsch.txt: ", 0), 0u) << s.said;
+    EXPECT_NE(s.said.find("quarn: lang/deutsch.txt: using the texts of lang/english.txt instead\n"), std::string::npos)
+        << s.said;
+    EXPECT_STREQ(game->catalog.Text(12), "Start a new game") << "English speaks for it";
+    quarn::ShutDown(*game);
+  }
+  DataFileLinks dir;
+  for (const char* pack : {"lang/deutsch.txt", "lang/english.txt", "lang/italiano.txt"}) MakeBad(dir, pack, Bad::Garbage);
+  auto game = std::make_unique<quarn::QuarnGame>();
+  const Start s = TryStart(*game);
+  EXPECT_FALSE(s.started);
+  EXPECT_EQ(s.problem, "lang/deutsch.txt: no readable language pack");
+}
+
+// A damaged wall set is named and the level takes the next one that loads.
+TEST(BadFilesTest, ADamagedWallSetIsNamedAndAnotherIsUsed) {
+  DataFileLinks dir;
+  MakeBad(dir, "media/wall_3.bmp", Bad::Garbage);
+  auto game = std::make_unique<quarn::QuarnGame>();
+  game->wallSetCount = quarn::CountWallSets();
+  EXPECT_EQ(game->wallSetCount, 8) << "a damaged set still counts";
+  testing::internal::CaptureStderr();
+  std::string reason;
+  EXPECT_FALSE(quarn::UseWallSet(*game, 3, &reason));
+  EXPECT_EQ(reason, "not a BMP picture");
+  for (int seed = 0; seed < 40; ++seed) {
+    std::srand(static_cast<unsigned>(seed));
+    quarn::LoadWallSet(*game);
+    EXPECT_NE(game->wallSetNumber, 3);
+    EXPECT_NE(game->walls.piece[quarn::kFloorPiece], nullptr) << "the level has walls to draw";
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("quarn: cannot read media/wall_3.bmp: not a BMP picture\n"), std::string::npos) << said;
+  for (SDL_Surface*& piece : game->walls.piece) quarn::FreePicture(piece);
+}
+
+// One record as the file holds it.
+std::string RecordBytes(const std::string& name, int32_t levels, int32_t diamonds, int32_t count) {
+  std::string bytes(quarn::kRecordBytes, '\0');
+  bytes.replace(0, name.size(), name);
+  auto put = [&bytes](int at, int32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
+  };
+  put(4, levels);
+  put(8, diamonds);
+  put(12, count);
+  for (int i = 0; i < count && i < 20; ++i) put(16 + 4 * i, i + 1);
+  return bytes;
+}
+
+// A records table no game can have written is named, kept aside (never over an older one) and
+// the table starts empty.
+TEST(BadFilesTest, ImplausibleRecordsAreNamedAndKeptAside) {
+  const std::string good = RecordBytes("ABC", 3, 0, 1);
+  struct Case {
+    std::string bytes;
+    const char* why;
+  };
+  const Case cases[] = {
+      {std::string(480, '\xA7'), "record 1 is not plausible: its name is not printable text"},
+      {good + RecordBytes("A\tC", 3, 0, 1), "record 2 is not plausible: its name is not printable text"},
+      {good + RecordBytes("XYZ", 1000, 0, 1), "record 2 is not plausible: its counts are beyond what a game reaches"},
+      {good + RecordBytes("XYZ", 3, 0, 21), "record 2 is not plausible: its counts are beyond what a game reaches"},
+      {good + RecordBytes("XYZ", 3, -1, 2), "record 2 is not plausible: its counts are beyond what a game reaches"},
+  };
+  for (const Case& c : cases) {
+    DataFileLinks dir;
+    dir.Write(quarn::kRecordsFile, c.bytes);
+    dir.Write(quarn::kDamagedRecordsFile, "an older damaged table");
+    auto game = std::make_unique<quarn::QuarnGame>();
+    Start s = TryStart(*game);
+    ASSERT_TRUE(s.started) << s.problem;
+    EXPECT_EQ(s.said, std::string("quarn: cannot read records.dat: ") + c.why + "; left as it is, the table starts empty\n");
+    EXPECT_STREQ(game->recordsTable[0].name, "QEL");
+    EXPECT_EQ(dir.Read(quarn::kDamagedRecordsFile), "an older damaged table") << "never overwritten";
+    quarn::ShutDown(*game);
+
+    fs::remove(dir.path() / quarn::kDamagedRecordsFile);
+    game = std::make_unique<quarn::QuarnGame>();
+    s = TryStart(*game);
+    EXPECT_NE(s.said.find("; kept as records.dat.damaged, the table starts empty\n"), std::string::npos) << s.said;
+    EXPECT_EQ(dir.Read(quarn::kDamagedRecordsFile), c.bytes);
+    EXPECT_FALSE(fs::exists(dir.path() / quarn::kRecordsFile));
+    quarn::ShutDown(*game);
+  }
+}
+
+// Other files that can be done without: named, and the game goes on as without them.
+TEST(BadFilesTest, AnUnreadableConfigurationOrRecordsFileIsNamed) {
+  for (const char* file : {quarn::kConfigFile, quarn::kRecordsFile}) {
+    for (Bad bad : {Bad::Pipe, Bad::Zero, Bad::Directory}) {
+      SCOPED_TRACE(std::string(file) + " " + std::to_string(static_cast<int>(bad)));
+      DataFileLinks dir;
+      MakeBad(dir, file, bad);
+      auto game = std::make_unique<quarn::QuarnGame>();
+      const Start s = TryStart(*game);
+      ASSERT_TRUE(s.started) << s.problem;
+      EXPECT_EQ(s.said, std::string("quarn: cannot read ") + file + ": not a regular file\n");
+      EXPECT_EQ(game->catalog.CurrentPack(), 0);
+      quarn::ShutDown(*game);
+    }
+  }
+}
+
+// A kill during an earlier save left its temporary files: the start removes them.
+TEST(BadFilesTest, TheStartRemovesTheLeftoversOfAKilledSave) {
+  DataFileLinks dir;
+  for (const char* name : {"records.dat.replacing-a1B2c3", "quarn.cfg.replacing-Zz9xY8"}) {
+    dir.Write(name, "half written");
+    const timespec times[2] = {{0, UTIME_OMIT}, {time(nullptr) - 60, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (dir.path() / name).c_str(), times, 0), 0);
+  }
+  auto game = std::make_unique<quarn::QuarnGame>();
+  const Start s = TryStart(*game);
+  ASSERT_TRUE(s.started) << s.problem;
+  EXPECT_EQ(quarn_test::FilesIn(dir.path()), (std::vector<std::string>{"lang", "media"}));
+  quarn::ShutDown(*game);
+}
+
+// A save that fails is said on standard error and, for the records, on the records panel.
+TEST(BadFilesTest, AFailedSaveIsSaid) {
+  DataFileLinks dir;
+  auto game = std::make_unique<quarn::QuarnGame>();
+  ASSERT_TRUE(TryStart(*game).started);
+  platform::SetReplaceFault(platform::ReplaceStep::Write);
+  testing::internal::CaptureStderr();
+  quarn::SaveRecordsTable(*game);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "quarn: cannot write records.dat: No space left on device\n");
+  EXPECT_TRUE(game->recordsUnsaved);
+  EXPECT_STREQ(game->catalog.Text(60), "Rekorde nicht gespeichert.");
+  testing::internal::CaptureStderr();
+  quarn::ShutDown(*game);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "quarn: cannot write quarn.cfg: No space left on device\n");
+  platform::SetReplaceFault(platform::ReplaceStep::None);
+
+  game = std::make_unique<quarn::QuarnGame>();
+  ASSERT_TRUE(TryStart(*game).started);
+  quarn::SaveRecordsTable(*game);
+  EXPECT_FALSE(game->recordsUnsaved) << "a later save that succeeds clears the note";
+  quarn::ShutDown(*game);
+}
+
+// Hand-made pictures whose headers do not agree with their files: refused before decoding.
+std::string Bmp(int32_t width, int32_t height, int bits, uint32_t colours, size_t pixelBytes) {
+  std::string bytes(54, '\0');
+  auto put32 = [&bytes](int at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(width));
+  put32(22, static_cast<uint32_t>(height));
+  bytes[26] = 1;
+  bytes[28] = static_cast<char>(bits);
+  put32(46, colours);
+  return bytes + std::string(pixelBytes, '\x11');
+}
+
+TEST(BadFilesTest, HostilePictureHeadersAreRefused) {
+  quarn_test::TempDir dir;
+  struct Case {
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {Bmp(0x40000000, 2, 24, 0, 64), "a picture of 1073741824 x 2 pixels"},  // a row stride that overflows
+      {Bmp(-5, 2, 24, 0, 64), "a picture of -5 x 2 pixels"},
+      {Bmp(4, 2, 8, 0x7FFFFFFF, 64), "2147483647 palette colours"},
+      {Bmp(4, 2, 4, 17, 64), "17 palette colours"},
+      {Bmp(4, 2, 7, 0, 64), "7 bits per pixel"},
+      {Bmp(64, 64, 24, 0, 100), "pixel rows that the file does not hold"},
+      {"BM", "not a BMP picture"},
+  };
+  for (const Case& c : cases) {
+    dir.Write("p.bmp", c.bytes);
+    std::string reason;
+    EXPECT_EQ(quarn::LoadSheet("p.bmp", &reason), nullptr) << c.reason;
+    EXPECT_EQ(reason, c.reason);
+  }
+  dir.Write("p.bmp", Bmp(4, 2, 24, 0, 2 * 12));
+  SDL_Surface* fine = quarn::LoadSheet("p.bmp");
+  ASSERT_NE(fine, nullptr) << "a picture whose file holds its rows";
+  EXPECT_EQ(fine->w, 4);
+  SDL_FreeSurface(fine);
+}
+
+// A WAV sound with the given format fields and a data chunk claiming `dataSize` bytes, holding `held`.
+std::string Wav(uint16_t kind, uint16_t channels, uint32_t rate, uint16_t bits, uint32_t dataSize, size_t held) {
+  std::string bytes("RIFF\0\0\0\0WAVEfmt ", 16);
+  auto put = [&bytes](uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) bytes.push_back(static_cast<char>(v >> (8 * i)));
+  };
+  put(16, 4);
+  put(kind, 2);
+  put(channels, 2);
+  put(rate, 4);
+  put(rate * channels * bits / 8, 4);
+  put(channels * bits / 8, 2);
+  put(bits, 2);
+  bytes += "data";
+  put(dataSize, 4);
+  return bytes + std::string(held, '\0');
+}
+
+TEST(BadFilesTest, HostileSoundHeadersAreRefused) {
+  struct Case {
+    std::string bytes;
+    const char* reason;
+  };
+  const char* format = "not 8- or 16-bit PCM in one or two channels at 8000 to 48000 Hz";
+  const Case cases[] = {
+      {Wav(1, 1, 22050, 16, 0xFFFFFFF0, 64), "a chunk longer than the file"},  // gigabytes of samples
+      {Wav(1, 1, 1, 16, 64, 64), format},                                      // to be multiplied 22050 times
+      {Wav(2, 1, 22050, 4, 64, 64), format},                                   // compressed
+      {Wav(1, 9, 22050, 16, 64, 64), format},
+      {Wav(1, 2, 22050, 24, 64, 64), format},
+      {std::string("RIFF\0\0\0\0WAVE", 12), "a WAV sound without its format or its samples"},
+      {"BM not a sound", "not a WAV sound"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(quarn::WavHeaderProblem(c.bytes), c.reason);
+  EXPECT_EQ(quarn::WavHeaderProblem(Wav(1, 2, 44100, 8, 64, 64)), "");
+}
+
+// Texts from a hand-made pack that would use the format's arguments wrongly are shown as written.
+TEST(BadFilesTest, PackTextsThatAreNoFitFormatsAreShownAsWritten) {
+  DataFileLinks dir;
+  dir.Clear("lang/english.txt");
+  dir.Clear("lang/italiano.txt");
+  dir.Write("lang/deutsch.txt", "@lang X\r\n@2 Level %n\r\n@11 %2$s %1$s\r\n@19 %s%s%s%s\r\n");
+  quarn::LanguageCatalog catalog;
+  catalog.ScanPacks();
+  catalog.LoadPack(0);
+  EXPECT_EQ(quarn::FormatText(catalog, 2, {7}), "Level %n");
+  EXPECT_EQ(quarn::FormatText(catalog, 11, {"ABC", 1, 2, 3}), "%2$s %1$s");
+  EXPECT_EQ(quarn::FormatText(catalog, 19, {1, 5}), "%s%s%s%s");
+}
+
+}  // namespace
