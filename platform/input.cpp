@@ -64,6 +64,11 @@ bool TakeFullScreenKey(const SDL_Event& e, bool down) {
   return true;
 }
 
+void MarkPressed(int button) {
+  auto& s = detail::S();
+  s.pressFrame[button] = s.inputFrame + 1;
+}
+
 // Turns one incoming event into what the game sees (possibly nothing) and updates held states.
 void Translate(const SDL_Event& e) {
   auto& s = detail::S();
@@ -86,6 +91,7 @@ void Translate(const SDL_Event& e) {
       }
       int& held = s.keyButtonCount[button];
       if (down) {
+        MarkPressed(button);
         if (++held == 1 && !s.scriptButton[button]) s.queue.push_back(ButtonEvent(button, true));
       } else if (held > 0) {
         if (--held == 0 && !s.scriptButton[button]) s.queue.push_back(ButtonEvent(button, false));
@@ -106,6 +112,7 @@ void DeliverButton(int button, bool down) {
   if (button < 0 || button >= kButtonCount) return;
   if (s.scriptButton[button] == down) return;
   s.scriptButton[button] = down;
+  if (down) MarkPressed(button);
   if (s.keyButtonCount[button] == 0) s.queue.push_back(ButtonEvent(button, down));
 }
 
@@ -125,6 +132,8 @@ bool Due(const ScriptStep& step) {
 }  // namespace
 
 namespace detail {
+
+void EndInputFrame() { ++S().inputFrame; }
 
 void Pump() {
   auto& s = S();
@@ -147,6 +156,7 @@ void ResetInput() {
   s.fullScreenKeyDown = false;
   std::memset(s.keyButtonCount, 0, sizeof s.keyButtonCount);
   std::memset(s.scriptButton, 0, sizeof s.scriptButton);
+  std::memset(s.pressFrame, 0, sizeof s.pressFrame);
   std::memset(s.keys, 0, sizeof s.keys);
   s.virtualPads = -1;
   std::memset(s.virtualAxis, 0, sizeof s.virtualAxis);

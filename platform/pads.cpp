@@ -69,6 +69,7 @@ const char* PadName(int index) {
 
 void UpdatePads() {
   if (SDL_WasInit(SDL_INIT_JOYSTICK)) SDL_JoystickUpdate();
+  detail::EndInputFrame();
   detail::Pump();
   // Programs that read pads this way never poll events: drop what the pump queued.
   detail::S().queue.clear();
@@ -83,7 +84,7 @@ bool PadButton(Pad* pad, int button) {
   bool held = pad->joystick && button < SDL_JoystickNumButtons(pad->joystick) &&
               SDL_JoystickGetButton(pad->joystick, button);
   if (pad->index == 0 && button < kButtonCount) {
-    held = held || s.keyButtonCount[button] > 0 || s.scriptButton[button];
+    held = held || s.keyButtonCount[button] > 0 || s.scriptButton[button] || s.pressFrame[button] == s.inputFrame + 1;
   }
   return held;
 }
