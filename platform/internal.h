@@ -50,11 +50,10 @@ struct State {
   bool fullScreenKeyDown = false;  // Alt+Enter went down: its release is swallowed too
   int keyButtonCount[kButtonCount] = {};  // keys now held that play each button
   bool scriptButton[kButtonCount] = {};   // buttons held by pushed or scripted input
-  // Input frames end at every flip and every pad update (a game reads its pads once a frame).
-  // A button that went down in the current input frame reads as held until it ends, so a press
-  // released before the game read it is never lost. pressFrame: inputFrame + 1 then, 0 never.
-  unsigned inputFrame = 0;
-  unsigned pressFrame[kButtonCount] = {};
+  // A press released before the game read the button still reads as held: from its press until
+  // the input pumped after the game has read it, or until the frame is shown.
+  bool pressLatched[kButtonCount] = {};
+  bool latchRead[kButtonCount] = {};
   Uint8 keys[SDLK_LAST] = {};
   ReplaceStep replaceFault = ReplaceStep::None;
   ConsoleMenu consoleMenu;
@@ -71,8 +70,8 @@ State& S();
 
 // Moves due scripted steps and pending SDL events into the queue, translated for the game.
 void Pump();
-// A flip or a pad update: presses of the input frame before no longer read as held.
-void EndInputFrame();
+// A frame was shown: latched presses no longer read as held.
+void ForgetLatchedPresses();
 // Called by Flip after a frame is shown.
 void AfterFlip();
 void ResetInput();

@@ -102,7 +102,6 @@ TEST(KeyTable, TwoKeysOfOneButtonPressAndReleaseItOnce) {
   seen = Drain();
   ASSERT_EQ(seen.events.size(), 1u);
   EXPECT_EQ(seen.events[0].type, SDL_JOYBUTTONUP);
-  platform::UpdatePads();  // the next frame's read: the press of the frame before has ended
   EXPECT_FALSE(platform::PadButton(pad, platform::kA));
   platform::Quit();
 }

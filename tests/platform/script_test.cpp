@@ -84,8 +84,6 @@ TEST(Script, StepsArriveOnceTheirFlipOrTimeHasCome) {
   platform::Delay(1);
   ASSERT_EQ(platform::PollEvent(&e), 1);
   EXPECT_EQ(e.type, SDL_JOYBUTTONUP);
-  EXPECT_TRUE(platform::PadButton(pad, platform::kB)) << "released in the frame of its press";
-  platform::Flip(screen);
   EXPECT_FALSE(platform::PadButton(pad, platform::kB));
   platform::Quit();
 }
