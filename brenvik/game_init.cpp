@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "brenvik/duel/deck.h"
 #include "brenvik/game.h"
@@ -10,10 +11,11 @@
 #include "platform/file_replace.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 
 namespace {
 
-constexpr const char* kCaption = "Brenvik v0.1";
+constexpr const char* kCaptionName = "Brenvik";
 constexpr int kScreenW = 320;
 constexpr int kScreenH = 240;
 constexpr int kScreenBpp = 16;
@@ -63,7 +65,10 @@ BrenvikGame::~BrenvikGame() {
 }
 
 Deck& BrenvikGame::TheDeck() {
-  if (!deck_) deck_ = std::make_unique<Deck>(screen, pictures);
+  if (!deck_) {
+    deck_ = std::make_unique<Deck>(screen, pictures);
+    deck_->saveScreenshot = [this] { SaveScreenshot(); };
+  }
   return *deck_;
 }
 
@@ -74,7 +79,8 @@ bool BrenvikGame::OpenDisplay() {
   platform::RemoveLeftovers(platform::WritePath(kSaveFileName));
   if (!platform::Start(platform::Sound::Required)) return false;
   screen = platform::SetVideoMode(kScreenW, kScreenH, kScreenBpp, 0);
-  SDL_WM_SetCaption(kCaption, kCaption);
+  const std::string caption = std::string(kCaptionName) + " " + platform::kVersion;
+  SDL_WM_SetCaption(caption.c_str(), caption.c_str());
   SDL_ShowCursor(0);
   platform::OpenPad(0);  // the console's pad; a keyboard alone also plays
   return screen != nullptr;

@@ -1,5 +1,6 @@
 // The title menu, the free-game menu, the credits, the in-game menu and the rules pages.
 #include <cstdio>
+#include <string>
 
 #include "brenvik/game.h"
 #include "brenvik/duel_entry.h"
@@ -7,6 +8,7 @@
 #include "brenvik/yes_no.h"
 #include "brenvik/menu_kit.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 
 namespace {
 
@@ -24,12 +26,8 @@ constexpr const char* kFreeItems[] = {"Trumps", "10 Card Battle", "Back"};
 constexpr int kFreeCount = 3;
 
 constexpr int kCreditsX = 20;
-constexpr const char* kCreditLines[] = {
-    "Code & Graphic: ilkan",
-    "Web: brenvik.example.org",
-    "Version 0.1 - 11. December 2006",
-    "Thanks for playing!",
-};
+constexpr const char* kCreditAuthor = "Code & Graphic: ilkan";
+constexpr const char* kCreditThanks = "Thanks for playing!";
 
 // In-game menu.
 enum GameItem { kGameDeck = 1, kGameRules = 2, kGameSave = 3, kGameOption = 4, kGameBack = 5 };
@@ -66,21 +64,21 @@ constexpr RulesLine kRulesLines[] = {
     {1, 108, "battle you win, you'll"},
     {1, 120, "get a point."},
     {2,  12, "Trumps Rules"},
-    {2,  36, "Every player get 16 cards"},
+    {2,  36, "Every player gets 16 cards"},
     {2,  48, "from the deck. Who plays"},
     {2,  60, "first is decided at random"},
     {2,  72, "by a coin toss."},
-    {2,  93, "The first player selects a"},
-    {2, 105, "category from his top card"},
-    {2, 117, "and compares his value"},
-    {2, 129, "with the value on his"},
-    {2, 141, "opponents card. The player"},
-    {2, 153, "with the best value"},
-    {2, 165, "gets the card and choose"},
-    {2, 177, "the next category."},
-    {2, 201, "A player lose if he has"},
-    {2, 213, "only three cards left"},
-    {2, 225, "on his hand."},
+    {2,  90, "The first player selects a"},
+    {2, 102, "category from his top card"},
+    {2, 114, "and compares his value"},
+    {2, 126, "with the value on his"},
+    {2, 138, "opponent's card. The"},
+    {2, 150, "player with the best value"},
+    {2, 162, "gets the card and chooses"},
+    {2, 174, "the next category."},
+    {2, 192, "A player loses if he has"},
+    {2, 204, "only three cards left in"},
+    {2, 216, "his hand."},
     {3,  12, "Categories"},
 };
 
@@ -164,9 +162,11 @@ void BrenvikGame::FreeGameMenu() {
 }
 
 void BrenvikGame::Credits() {
-  RunInfoScreen(*this, [this] {
+  const std::string version = std::string("Version ") + platform::kVersion;
+  const char* const lines[] = {kCreditAuthor, version.c_str(), kCreditThanks};
+  RunInfoScreen(*this, [&] {
     BlitAt(titleBackground, screen, 0, 0);
-    for (int i = 0; i < 4; ++i) DrawText(kCreditsX, kTitleFirstY + kTitleItemStep * i, kCreditLines[i]);
+    for (int i = 0; i < 3; ++i) DrawText(kCreditsX, kTitleFirstY + kTitleItemStep * i, lines[i]);
   });
 }
 

@@ -80,7 +80,7 @@ void BrenvikGame::Interact() {
   } else if (code == kTrumpsPlayer) {
     OfferDuel("Without a card deck you can't play!", "Do you want to play against me?", kDuelTrumps);
   } else if (code == kSecondTrumpsPlayer) {
-    OfferDuel("Uh oh, where is your card deck?", "Come on, lets duell!", kDuelTrumps);
+    OfferDuel("Uh oh, where is your card deck?", "Come on, let's duel!", kDuelTrumps);
   }
   DrawWorld();
 }
@@ -159,7 +159,7 @@ void BrenvikGame::CardShop() {
 
 void BrenvikGame::ShopTalk() {
   const bool owned = save.ownsDeck != 0;
-  const char* lines[3] = {owned ? "Go to the park, if you are" : "You should check out the",
+  const char* lines[3] = {owned ? "Go to the park if you are" : "You should check out the",
                           owned ? "looking for players." : "Rally Deck.", ""};
   // The shop stays on screen above the strip.
   RunPlainScreen(*this, IsMessageClose, [&] {

@@ -21,6 +21,7 @@ void BrenvikGame::ShowSplash() {
                            IsButtonDown(e, platform::kY) || IsKeyDown(e, SDLK_RETURN) || IsKeyDown(e, SDLK_SPACE);
       if (confirm && ++count >= 2) leave = true;
       if (e.type == SDL_QUIT) leave = true;
+      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
     }
     // kept on purpose: the frame after the confirming press is flipped without a redraw.
     if (count == 1) BlitAt(splashImage, screen, 0, 0);

@@ -31,6 +31,7 @@ void Client::ReceiveData() {
   const bool arrived = box[kPacketSent] != 0;
   if (arrived && (!packetSeen_ || received != lastTurn_)) {
     // A new turn has taken the pending move.
+    if (directionHeld_ && mailboxes_.toServer[slot_][kMoveSet] != 0) pressMoveTaken_ = true;
     mailboxes_.toServer[slot_][kMoveSet] = 0;
     mailboxes_.toServer[slot_][kMoveCode] = 0;
   }
@@ -90,12 +91,26 @@ void Client::Frame(const PadRecord& pad, Console& console, int screenWidth, int 
                 playerX_, playerY_, turn_);
   console.Write(0, viewRows, status, kStatusColor);
 
-  if (pad.direction != kNoDirection) {
-    mailboxes_.toServer[slot_][kMoveSet] = 1;
-    mailboxes_.toServer[slot_][kMoveCode] = static_cast<uint8_t>(pad.direction + 1);
-  }
+  SendMove(pad);
   console.PlaceCursor(px, py);
   lastTurn_ = turn_;
+}
+
+void Client::SendMove(const PadRecord& pad) {
+  uint8_t* move = mailboxes_.toServer[slot_];
+  if (pad.direction != kNoDirection) {
+    move[kMoveSet] = 1;
+    move[kMoveCode] = static_cast<uint8_t>(pad.direction + 1);
+    directionHeld_ = true;
+    return;
+  }
+  if (pressMoveTaken_) {
+    // The press has had its step: the move it set again after that turn is not a new one.
+    move[kMoveSet] = 0;
+    move[kMoveCode] = 0;
+  }
+  directionHeld_ = false;
+  pressMoveTaken_ = false;
 }
 
 }  // namespace morkvale

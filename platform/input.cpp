@@ -64,6 +64,12 @@ bool TakeFullScreenKey(const SDL_Event& e, bool down) {
   return true;
 }
 
+void LatchPress(int button) {
+  auto& s = detail::S();
+  s.pressLatched[button] = true;
+  s.latchRead[button] = false;
+}
+
 // Turns one incoming event into what the game sees (possibly nothing) and updates held states.
 void Translate(const SDL_Event& e) {
   auto& s = detail::S();
@@ -86,6 +92,7 @@ void Translate(const SDL_Event& e) {
       }
       int& held = s.keyButtonCount[button];
       if (down) {
+        LatchPress(button);
         if (++held == 1 && !s.scriptButton[button]) s.queue.push_back(ButtonEvent(button, true));
       } else if (held > 0) {
         if (--held == 0 && !s.scriptButton[button]) s.queue.push_back(ButtonEvent(button, false));
@@ -106,6 +113,7 @@ void DeliverButton(int button, bool down) {
   if (button < 0 || button >= kButtonCount) return;
   if (s.scriptButton[button] == down) return;
   s.scriptButton[button] = down;
+  if (down) LatchPress(button);
   if (s.keyButtonCount[button] == 0) s.queue.push_back(ButtonEvent(button, down));
 }
 
@@ -126,8 +134,15 @@ bool Due(const ScriptStep& step) {
 
 namespace detail {
 
+void ForgetLatchedPresses() {
+  auto& s = S();
+  std::memset(s.pressLatched, 0, sizeof s.pressLatched);
+}
+
 void Pump() {
   auto& s = S();
+  // A latched press the game has read has done its work.
+  for (int b = 0; b < kButtonCount; ++b) s.pressLatched[b] = s.pressLatched[b] && !s.latchRead[b];
   for (size_t i = 0; i < s.script.size(); ++i) {
     if (s.scriptDone[i] || !Due(s.script[i])) continue;
     s.scriptDone[i] = true;
@@ -147,6 +162,8 @@ void ResetInput() {
   s.fullScreenKeyDown = false;
   std::memset(s.keyButtonCount, 0, sizeof s.keyButtonCount);
   std::memset(s.scriptButton, 0, sizeof s.scriptButton);
+  std::memset(s.pressLatched, 0, sizeof s.pressLatched);
+  std::memset(s.latchRead, 0, sizeof s.latchRead);
   std::memset(s.keys, 0, sizeof s.keys);
   s.virtualPads = -1;
   std::memset(s.virtualAxis, 0, sizeof s.virtualAxis);

@@ -50,6 +50,10 @@ struct State {
   bool fullScreenKeyDown = false;  // Alt+Enter went down: its release is swallowed too
   int keyButtonCount[kButtonCount] = {};  // keys now held that play each button
   bool scriptButton[kButtonCount] = {};   // buttons held by pushed or scripted input
+  // A press released before the game read the button still reads as held: from its press until
+  // the input pumped after the game has read it, or until the frame is shown.
+  bool pressLatched[kButtonCount] = {};
+  bool latchRead[kButtonCount] = {};
   Uint8 keys[SDLK_LAST] = {};
   ReplaceStep replaceFault = ReplaceStep::None;
   ConsoleMenu consoleMenu;
@@ -66,6 +70,8 @@ State& S();
 
 // Moves due scripted steps and pending SDL events into the queue, translated for the game.
 void Pump();
+// A frame was shown: latched presses no longer read as held.
+void ForgetLatchedPresses();
 // Called by Flip after a frame is shown.
 void AfterFlip();
 void ResetInput();

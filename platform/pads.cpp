@@ -76,14 +76,15 @@ void UpdatePads() {
 
 bool PadButton(Pad* pad, int button) {
   if (!pad || !pad->open || button < 0) return false;
-  const auto& s = detail::S();
+  auto& s = detail::S();
   if (Virtual() && pad->index > 0) {
     return button < detail::kVirtualButtons && s.virtualButton[pad->index][button];
   }
   bool held = pad->joystick && button < SDL_JoystickNumButtons(pad->joystick) &&
               SDL_JoystickGetButton(pad->joystick, button);
   if (pad->index == 0 && button < kButtonCount) {
-    held = held || s.keyButtonCount[button] > 0 || s.scriptButton[button];
+    held = held || s.keyButtonCount[button] > 0 || s.scriptButton[button] || s.pressLatched[button];
+    if (s.pressLatched[button]) s.latchRead[button] = true;
   }
   return held;
 }

@@ -201,6 +201,7 @@ int Flip(SDL_Surface* surface) {
     result = ShowGameFrame();
   }
   const int frame = ++s.frames;
+  detail::ForgetLatchedPresses();
   Capture(surface, frame);
   if (s.frameHook) s.frameHook(surface, frame);
   if (s.options.virtualClock) s.virtualNow += s.options.frameStepMs;

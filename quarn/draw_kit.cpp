@@ -44,6 +44,11 @@ int TextWidth(QuarnGame& game, const char* text) {
   return width;
 }
 
+void DrawCentredOutlinedText(QuarnGame& game, const char* text, int y, Uint8 r, Uint8 g, Uint8 b) {
+  if (!text || text[0] == '\0') return;
+  DrawOutlinedText(game, text, kScreenWidth / 2 - TextWidth(game, text) / 2, y, r, g, b);
+}
+
 void PutPixel(SDL_Surface* surface, int x, int y, Uint8 r, Uint8 g, Uint8 b) {
   if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return;
   const Uint32 colour = SDL_MapRGB(surface->format, r, g, b);

@@ -20,6 +20,9 @@ void DrawShadowedText(QuarnGame& game, const char* text, int x, int y, Uint8 r, 
 void DrawOutlinedText(QuarnGame& game, const char* text, int x, int y, Uint8 r, Uint8 g, Uint8 b);
 // The width in pixels of `text` in the game's font (0 without a font).
 int TextWidth(QuarnGame& game, const char* text);
+// An outlined text centred on the screen's width at y; nothing for an empty text (a pack
+// without it).
+void DrawCentredOutlinedText(QuarnGame& game, const char* text, int y, Uint8 r, Uint8 g, Uint8 b);
 
 // Writes one pixel in the surface's format (1 to 4 bytes per pixel); points outside are skipped.
 // The caller locks the surface where that is needed.

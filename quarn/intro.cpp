@@ -255,7 +255,7 @@ void ResetIntro(QuarnGame& game) {
 }
 
 void IntroHandler(QuarnGame& game) {
-  if (FaceButtonPressed()) {
+  if (ConfirmPressed()) {
     game.screenState = Menu;
     game.idleStamp = platform::Ticks();
   }

@@ -10,7 +10,7 @@ constexpr const char* kOwnOptions =
 constexpr const char* kControls =
     "  arrows, keypad 8 4 2 6   walk; menu cursor and language; name letters\n"
     "  keypad 7 1 3 9           walk\n"
-    "  Return                   pause and resume (START)\n"
+    "  Return                   pause and resume; confirm on the other screens (START)\n"
     "  Backspace                leave a paused game (SELECT)\n"
     "  Z, Space, X, C           confirm\n"
     "  V                        confirm; the minimap while held, once the map is carried\n"

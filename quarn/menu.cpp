@@ -1,6 +1,9 @@
 // The main menu with the records panel, and the credits page.
 #include "quarn/menu.h"
 
+#include <string>
+
+#include "platform/version.h"
 #include "quarn/blink.h"
 #include "quarn/draw_kit.h"
 #include "quarn/intro.h"
@@ -22,6 +25,7 @@ constexpr int kItemY[kMenuItems] = {180, 195, 210, 225};
 constexpr int kCreditsX = 150;
 constexpr int kCreditsFirstText = 51;
 constexpr int kCreditsLines = 5;
+constexpr const char* kProgramName = "quarn";
 
 void PreviousPack(QuarnGame& game) {
   int n = game.catalog.CurrentPack() - 1;
@@ -40,6 +44,8 @@ void Confirm(QuarnGame& game, int item) {
   switch (item) {
     case StartItem:
       StartNewGame(game);
+      // A START that chose the item pauses the new game only once it has been let go.
+      game.play.playStartLatch = 0;
       game.screenState = Play;
       break;
     case LanguageItem:
@@ -85,7 +91,7 @@ void MenuHandler(QuarnGame& game) {
     if (button == platform::kDown) cursor = cursor + 1 >= kMenuItems ? 0 : cursor + 1;
     if (button == platform::kLeft && cursor == LanguageItem) PreviousPack(game);
     if (button == platform::kRight && cursor == LanguageItem) NextPack(game);
-    if (IsFaceButton(button)) Confirm(game, cursor);
+    if (IsConfirmButton(button)) Confirm(game, cursor);
   }
   DrawPiece(game, game.pictures.menuBack, 0, 0);
   DrawRecordsPanel(game);
@@ -97,7 +103,7 @@ void MenuHandler(QuarnGame& game) {
 }
 
 void CreditsHandler(QuarnGame& game) {
-  if (FaceButtonPressed()) {
+  if (ConfirmPressed()) {
     game.screenState = Menu;
     game.idleStamp = platform::Ticks();
   }
@@ -105,7 +111,9 @@ void CreditsHandler(QuarnGame& game) {
   for (int i = 0; i < kCreditsLines; ++i) {
     DrawText(game, game.catalog.Text(kCreditsFirstText + i), kCreditsX, 20 + 20 * i, 255, 255, 255);
   }
-  DrawText(game, kPublisherAddress, kCreditsX, 180, 0, 255, 255);
+  // The program and the project's version, the same in every language.
+  const std::string version = std::string(kProgramName) + " " + platform::kVersion;
+  DrawText(game, version.c_str(), kCreditsX, 180, 0, 255, 255);
   if (AdvanceBlink(game.menu.creditsBlink)) DrawOutlinedText(game, game.catalog.Text(14), 80, 220, 255, 255, 0);
 }
 

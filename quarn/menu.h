@@ -10,7 +10,4 @@ struct QuarnGame;
 constexpr Uint32 kMenuIdleMs = 19999;  // longer than this without a press: back to the intro
 constexpr int kMenuItems = 4;
 
-// The web address shown on the credits page.
-constexpr const char* kPublisherAddress = "quarn.example.org";
-
 }  // namespace quarn

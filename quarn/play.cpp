@@ -35,6 +35,8 @@ constexpr int kDoorFadeStep = 20;
 constexpr int kBigDiamondSlot = 5;
 constexpr int kBigDiamondBonus = 4;   // the big one counts 1 + 4
 constexpr int kCaughtFadeStep = 2;
+constexpr int kCaughtText = 58;  // says the Minotaur caught the player
+constexpr int kCaughtTextY = 88;
 
 bool Held(QuarnGame& game, int button) { return platform::PadButton(game.joystick, button); }
 
@@ -230,14 +232,19 @@ void RunBonusClock(QuarnGame& game) {
   StartNextLevel(game);
 }
 
+// Every change shows the volume bar for about a second of play.
 void ChangeVolume(QuarnGame& game) {
+  int& bar = game.play.volumeBarFrames;
+  if (bar > 0) bar -= 1;
   if (Held(game, platform::kVolUp) && game.volume <= kMostVolumeUp) {
     game.volume += kVolumeStep;
     Mix_Volume(-1, game.volume);
+    bar = kVolumeBarFrames;
   }
   if (Held(game, platform::kVolDown) && game.volume > kLeastVolumeDown) {
     game.volume -= kVolumeStep;
     Mix_Volume(-1, game.volume);
+    bar = kVolumeBarFrames;
   }
 }
 
@@ -282,6 +289,7 @@ void PlayHandler(QuarnGame& game) {
   level.bobPhase += kBobStep;
   if (level.bobPhase > kBobEnd) level.bobPhase = 0.0f;
   DrawScene(game);
+  if (game.play.volumeBarFrames > 0) DrawVolumeBar(game, game.volume);
 }
 
 void PauseHandler(QuarnGame& game) {
@@ -330,12 +338,13 @@ void DrawPausePanel(QuarnGame& game) {
 
 void CaughtHandler(QuarnGame& game) {
   // Only a press made on this screen leaves it: a button held from play (the minimap's) does not.
-  const bool pressed = FaceButtonPressed();
+  const bool pressed = ConfirmPressed();
   LevelState& level = game.level;
   SDL_Surface* picture = WalkerPicture(game.pictures.player, game.player);
   if (picture) SDL_SetAlpha(picture, SDL_SRCALPHA, static_cast<Uint8>(level.caughtFade));
   DrawScene(game);
   level.caughtFade = std::max(level.caughtFade - kCaughtFadeStep, 0);
+  DrawCentredOutlinedText(game, game.catalog.Text(kCaughtText), kCaughtTextY, 255, 80, 80);
   if (AdvanceBlink(game.play.caughtBlink)) DrawOutlinedText(game, game.catalog.Text(14), 80, 110, 255, 255, 0);
   if (!pressed) return;
   if (picture) SDL_SetAlpha(picture, 0, 255);

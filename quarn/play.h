@@ -7,6 +7,7 @@ struct QuarnGame;
 
 constexpr int kNearPixels = 14;      // a thing is taken within this distance on both axes
 constexpr int kVolumeStep = 5;
+constexpr int kVolumeBarFrames = 60;  // about a second of 16 ms frames
 constexpr int kMinimapButton = 15;
 
 // The pause screen's picture: the frozen scene, the result so far and its treasures.

@@ -113,6 +113,7 @@ struct PlayState {
   Uint32 lastHeartbeat = 0;
   int32_t caughtBlink = 0;
   int32_t nameCursor = 0;
+  int32_t volumeBarFrames = 0;  // play frames the volume bar stays on the screen
 };
 
 constexpr int kLogoRows = 7;

@@ -19,6 +19,8 @@ constexpr int kNameY = 115;
 constexpr int kNameSpacing = 10;
 constexpr int kNamePromptText = 57;
 constexpr int kPromptY = 92;
+constexpr int kNameConfirmText = 59;  // how to finish the name
+constexpr int kConfirmY = 140;
 
 constexpr int kPanelX = 144;
 constexpr int kPanelTilesWide = 11;
@@ -39,10 +41,9 @@ void DrawNameEntry(QuarnGame& game) {
     DrawOutlinedText(game, letter, kNameX + kNameSpacing * i, kNameY, 255, 255, 255);
   }
   DrawOutlinedText(game, "_", kNameX + kNameSpacing * game.play.nameCursor, kNameY + 1, 255, 255, 255);
-  // The prompt, in the packs that have it.
-  const char* prompt = game.catalog.Text(kNamePromptText);
-  if (prompt[0] == '\0') return;
-  DrawOutlinedText(game, prompt, kScreenWidth / 2 - TextWidth(game, prompt) / 2, kPromptY, 255, 255, 255);
+  // The prompt and how to finish, in the packs that have them.
+  DrawCentredOutlinedText(game, game.catalog.Text(kNamePromptText), kPromptY, 255, 255, 255);
+  DrawCentredOutlinedText(game, game.catalog.Text(kNameConfirmText), kConfirmY, 255, 255, 255);
 }
 
 // Returns the y below the icons.
@@ -92,7 +93,7 @@ void NameEntryHandler(QuarnGame& game) {
     if (button == platform::kDown) record.name[cursor] = StepNameCharacter(record.name[cursor], +1);
     if (button == platform::kLeft && cursor > 0) cursor -= 1;
     if (button == platform::kRight && cursor <= 1) cursor += 1;
-    if (IsFaceButton(button)) {
+    if (IsConfirmButton(button)) {
       confirmed = true;
       game.newRecordIndex = InsertIntoTable(game.recordsTable, record);
       SaveRecordsTable(game);

@@ -2,6 +2,8 @@
 // announcement, the status bar and the minimap overlay.
 #include "quarn/scene.h"
 
+#include <SDL/SDL_mixer.h>
+
 #include <algorithm>
 #include <string>
 
@@ -40,6 +42,7 @@ constexpr int kStatusY = 216;
 constexpr int kStatusTextY = 222;
 constexpr int kIconY = 220;
 constexpr int kHeartX = 236;
+constexpr int kBonusTimeX = 160;  // room for "Diamanten 5/5" before it
 constexpr int kKeyIconX = 256;
 constexpr int kMapIconX = 276;
 constexpr int kTreasureIconX = 296;
@@ -163,7 +166,7 @@ void DrawStatusBar(QuarnGame& game) {
   DrawText(game, FormatText(game.catalog, 2, {level.levelsPlayed}).c_str(), 8, kStatusTextY, 255, 255, 255);
   if (game.level.IsBonusLevel()) {
     DrawText(game, FormatText(game.catalog, 19, {level.diamondsTaken, kSmallDiamonds}).c_str(), 75, kStatusTextY, 255, 255, 255);
-    DrawText(game, FormatText(game.catalog, 17, {level.bonusRemaining}).c_str(), 148, kStatusTextY, 255, 255, 255);
+    DrawText(game, FormatText(game.catalog, 17, {level.bonusRemaining}).c_str(), kBonusTimeX, kStatusTextY, 255, 255, 255);
   }
   DrawPiece(game, p.heart[std::clamp(static_cast<int>(level.heartPhase), 0, kHeartPieces - 1)], kHeartX, kIconY);
   if (level.keyState == 1) DrawPiece(game, p.icons[1], kKeyIconX, kIconY);
@@ -201,6 +204,23 @@ void DrawScene(QuarnGame& game) {
   if (game.level.particlesOn) FallingParticles(game);
   DrawStatusBar(game);
   if (game.level.minimapShown) DrawMinimap(game);
+}
+
+void DrawVolumeBar(QuarnGame& game, int volume) {
+  constexpr int kBarWidth = 102, kBarHeight = 10, kBarY = 8;
+  constexpr int kBarX = kCentreX - kBarWidth / 2;
+  constexpr int kInner = kBarWidth - 4;
+  SDL_Surface* s = game.screen;
+  const int filled = std::clamp(volume, 0, MIX_MAX_VOLUME) * kInner / MIX_MAX_VOLUME;
+  // Dark outline, light rim, dark trough, then the volume's share in yellow.
+  SDL_Rect outline{kBarX, kBarY, kBarWidth, kBarHeight};
+  SDL_FillRect(s, &outline, SDL_MapRGB(s->format, 0, 0, 0));
+  SDL_Rect rim{kBarX + 1, kBarY + 1, kBarWidth - 2, kBarHeight - 2};
+  SDL_FillRect(s, &rim, SDL_MapRGB(s->format, 255, 255, 255));
+  SDL_Rect trough{kBarX + 2, kBarY + 2, kInner, kBarHeight - 4};
+  SDL_FillRect(s, &trough, SDL_MapRGB(s->format, 40, 40, 40));
+  SDL_Rect level{kBarX + 2, kBarY + 2, static_cast<Uint16>(filled), kBarHeight - 4};
+  SDL_FillRect(s, &level, SDL_MapRGB(s->format, 255, 220, 0));
 }
 
 void DrawMinimap(QuarnGame& game) {

@@ -27,6 +27,8 @@ SDL_Surface* WalkerPicture(SDL_Surface* const* pictures, const Walker& walker);
 
 // The whole game view of the play, pause, caught and name-entry screens.
 void DrawScene(QuarnGame& game);
+// A small bar at the top of the screen showing the sound volume (0..MIX_MAX_VOLUME) as a share.
+void DrawVolumeBar(QuarnGame& game, int volume);
 // The minimap centred on the screen, the player in green and (not on the bonus level) the
 // Minotaur in red.
 void DrawMinimap(QuarnGame& game);

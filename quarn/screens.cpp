@@ -17,11 +17,11 @@ constexpr ScreenHandler kHandlers[kScreenStateCount] = {
 
 }  // namespace
 
-bool FaceButtonPressed() {
+bool ConfirmPressed() {
   bool pressed = false;
   SDL_Event event;
   while (platform::PollEvent(&event)) {
-    if (event.type == SDL_JOYBUTTONDOWN && IsFaceButton(event.jbutton.button)) pressed = true;
+    if (event.type == SDL_JOYBUTTONDOWN && IsConfirmButton(event.jbutton.button)) pressed = true;
   }
   return pressed;
 }

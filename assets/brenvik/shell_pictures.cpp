@@ -5,6 +5,7 @@
 
 #include "assets/brenvik/art.h"
 #include "assets/brenvik/pictures.h"
+#include "brenvik/menu_layout.h"
 
 namespace assets {
 namespace brenvik_art {
@@ -16,10 +17,14 @@ constexpr Rgb kPlayerShirt = kRed;
 // PortraitImage's face of the woman in green, the person standing behind the shop counter.
 constexpr int kShopkeeperFace = 1;
 
+void FramePanel(Image& img, const brenvik_layout::Frame& f, Rgb body, Rgb rim) {
+  Panel(img, f.x, f.y, f.w, f.h, body, rim);
+}
+
 void MenuLayout(Image& img, Rgb body, Rgb rim) {
-  Panel(img, 4, 4, 224, 232, body, rim);
-  Panel(img, 232, 4, 84, 112, body, rim);
-  Panel(img, 232, 204, 84, 32, body, rim);
+  FramePanel(img, brenvik_layout::kMenuTextFrame, body, rim);
+  FramePanel(img, brenvik_layout::kMenuItemFrame, body, rim);
+  FramePanel(img, brenvik_layout::kMenuCornerFrame, body, rim);
 }
 
 // A small rally car in side view, used on the title and splash screens.
@@ -140,11 +145,11 @@ Image CategoriesBackground() {
     const char* line2;
   };
   const Row rows[6] = {
-      {1, "Topspeed (km/h)", ""},
+      {1, "Top speed (km/h)", ""},
       {2, "Acceleration from", "0 to 100 (sec)"},
       {3, "Power (HP)", ""},
       {4, "Cubic capacity (ccm)", ""},
-      {5, "Cylinder", ""},
+      {5, "Cylinders", ""},
       {6, "Revolutions per", "minute"},
   };
   for (int i = 0; i < 6; ++i) {
@@ -230,7 +235,7 @@ Image TitleBackground() {
   TitleLettering(img, 10);
   CentredText(img, 160, 44, "Rally Trumps", kGold);
   // Calm band behind the menu items, credits and free-game items.
-  Panel(img, 8, 54, 304, 104, Rgb{16, 40, 30}, kGoldDark);
+  FramePanel(img, brenvik_layout::kTitleBandFrame, Rgb{16, 40, 30}, kGoldDark);
   CardFan(img, 196, 158);
   CardPack(img, 150, 176, 34, 50, kGold);
   // A stretch of gravel road for the car to stand on.

@@ -64,7 +64,7 @@ void Deck::ShuffleAnimation(int x, int y, int cycles, Uint8 r, Uint8 g, Uint8 b)
   int k = 0;
   for (int frame = 0; frame < cycles * kStackFrames; ++frame) {
     const Uint32 frameStart = platform::Ticks();
-    platform::DrainEvents();
+    DropEvents();
     k = k % kStackFrames + 1;
     SDL_Rect area{static_cast<Sint16>(x), static_cast<Sint16>(y), kStackW, kStackH};
     SDL_FillRect(screen, &area, SDL_MapRGB(screen->format, r, g, b));
@@ -77,15 +77,24 @@ void Deck::FlipMiniCard(int x, int y, int direction, Uint8 r, Uint8 g, Uint8 b) 
   const int row = direction == 2 ? kMiniH : 0;
   for (int k = 1; k <= kFlipFrames; ++k) {
     const Uint32 frameStart = platform::Ticks();
-    platform::DrainEvents();
+    DropEvents();
     SDL_Rect area{static_cast<Sint16>(x), static_cast<Sint16>(y), kMiniW, kMiniH};
     SDL_FillRect(screen, &area, SDL_MapRGB(screen->format, r, g, b));
     BlitPart(flipStrip, kMiniW * (k - 1), row, kMiniW, kMiniH, screen, x, y);
     PaceFrame(frameStart, kFlipFrameMs);
   }
-  platform::DrainEvents();
+  DropEvents();
 }
 
 bool Deck::AskYesNo(const char* question) {
-  return RunYesNo(screen, font, cursorImage, dialogBox, question, nullptr);
+  return RunYesNo(screen, font, cursorImage, dialogBox, question, saveScreenshot);
+}
+
+void Deck::TakeScreenshotKey(const SDL_Event& e) {
+  if (saveScreenshot && IsKeyDown(e, SDLK_s)) saveScreenshot();
+}
+
+void Deck::DropEvents() {
+  SDL_Event e;
+  while (platform::PollEvent(&e)) TakeScreenshotKey(e);
 }

@@ -5,6 +5,7 @@
 #include <SDL/SDL.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "brenvik/picture_store.h"
 
@@ -53,6 +54,10 @@ class Deck {
   void ShuffleAnimation(int x, int y, int cycles, Uint8 r, Uint8 g, Uint8 b);
   void FlipMiniCard(int x, int y, int direction, Uint8 r, Uint8 g, Uint8 b);
   bool AskYesNo(const char* question);
+  // The screenshot key ('s') of the game around the duels, on every duel screen.
+  void TakeScreenshotKey(const SDL_Event& e);
+  // Takes every pending event during an animation: only the screenshot key is kept.
+  void DropEvents();
 
   // The two duels: each is a modal screen loop of its own and returns when its game is over.
   void PlayTrumps();
@@ -79,6 +84,7 @@ class Deck {
   Card cards[kCardCount] = {};
   int32_t dealOrder[kCardCount] = {};
   int32_t minCards = 0;
+  std::function<void()> saveScreenshot;  // the game's screenshot; empty: none
 
  private:
   void Text(int x, int y, const char* text);

@@ -82,6 +82,7 @@ class TenCardBattle {
 void TenCardBattle::HandleResultEvents() {
   SDL_Event e;
   while (platform::PollEvent(&e)) {
+    deck_.TakeScreenshotKey(e);
     // The developer keys are the keyboard's arrows; a PC's keyboard delivers them as the stick,
     // so there the stick's four directions stand in for them.
     const bool stickToo = !platform::IsHandheld();
@@ -130,7 +131,7 @@ void TenCardBattle::Deal(int first, int end) {
     TenCardSlot& slot = slots_[k];
     for (;;) {
       const Uint32 frameStart = platform::Ticks();
-      platform::DrainEvents();
+      deck_.DropEvents();
       ShowTable(k);
       slot.movingX += speed;
       if (slot.movingX >= slot.targetX) {
@@ -162,6 +163,7 @@ void TenCardBattle::ChooseCategory(int k) {
   for (;;) {
     SDL_Event e;
     while (platform::PollEvent(&e)) {
+      deck_.TakeScreenshotKey(e);
       if (e.type == SDL_QUIT) closeAsked_ = true;
       if (chosen) continue;
       if (IsUp(e)) {
@@ -190,6 +192,7 @@ void TenCardBattle::ComparePairing(int k) {
   for (;;) {
     SDL_Event e;
     while (platform::PollEvent(&e)) {
+      deck_.TakeScreenshotKey(e);
       if (IsSelect(e)) next = true;
       if (e.type == SDL_QUIT) closeAsked_ = true;
     }
@@ -222,7 +225,7 @@ void TenCardBattle::PlayOtherCards() {
   platform::Delay(kBeforeStackMoveMs);
   while (stackY_ < kStackBottomY) {
     const Uint32 frameStart = platform::Ticks();
-    platform::DrainEvents();
+    deck_.DropEvents();
     stackY_ += kStackStepY;
     ShowTable(kTenCardHand);
     deck_.PaceFrame(frameStart, frameMs_);

@@ -61,6 +61,7 @@ class TrumpsGame {
 void TrumpsGame::HandleEvents() {
   SDL_Event e;
   while (platform::PollEvent(&e)) {
+    deck_.TakeScreenshotKey(e);
     if (IsUp(e)) {
       selected_ = duel::PreviousCategory(selected_);
     } else if (IsDown(e)) {
@@ -98,7 +99,7 @@ void TrumpsGame::DrawShowdown(int category) {
 
 void TrumpsGame::ResolveBattle(int category) {
   const bool playerWins = deck_.CompareCards(category, player_.Current(), cpu_.Current());
-  Status(playerWins ? "You won" : "Cpu won");
+  Status(playerWins ? "You won" : "CPU won");
   Hand& winner = playerWins ? player_ : cpu_;
   Hand& loser = playerWins ? cpu_ : player_;
   winner.InsertBeforeCursor(loser.Current());
@@ -112,7 +113,7 @@ void TrumpsGame::ResolveBattle(int category) {
 }
 
 void TrumpsGame::PlayCpuTurn() {
-  Status("Cpu turn");
+  Status("CPU turn");
   deck_.DrawCard(kCpuCardX, kCardY, kCardBack, kAllValues);
   platform::Flip(deck_.screen);
   platform::Delay(kCpuThinkMs);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -209,13 +210,16 @@ TEST_F(BrenvikCardDrawingTest, AskYesNoAnswers) {
   }
 }
 
-TEST_F(BrenvikCardDrawingTest, AskYesNoTakesNoScreenshot) {
-  brenvik_test::ScratchDir dir;
-  Script({TapKey(1, SDLK_s), Tap(2, platform::kB)});
-  testing::internal::CaptureStdout();
-  EXPECT_TRUE(deck->AskYesNo("Sure?"));
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  EXPECT_FALSE(std::filesystem::exists("screen1.bmp"));
+// The deck's question takes the screenshot key of the game around it, and none without one.
+TEST_F(BrenvikCardDrawingTest, AskYesNoTakesTheShellsScreenshot) {
+  int shots = 0;
+  for (bool shell : {false, true}) {
+    deck->saveScreenshot = shell ? std::function<void()>([&shots] { ++shots; }) : nullptr;
+    platform::Configure(platform::CurrentOptions());
+    Script({TapKey(1, SDLK_s), Tap(2, platform::kB)});
+    EXPECT_TRUE(deck->AskYesNo("Sure?"));
+    EXPECT_EQ(shots, shell ? 1 : 0);
+  }
 }
 
 }  // namespace

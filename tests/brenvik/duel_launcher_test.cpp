@@ -61,7 +61,7 @@ TEST_F(BrenvikDuelLauncherTest, EachKindPlaysItsGameOnceAndReturns) {
     platform::SetFrameHook([&](SDL_Surface* screen, int) {
       SDL_Surface* font = game.font;
       trumpsStatus = trumpsStatus || TextShown(screen, font, "Your turn", 125, 14) ||
-                     TextShown(screen, font, "Cpu turn", 125, 14);
+                     TextShown(screen, font, "CPU turn", 125, 14);
       for (const char* start : {"You won with", "You lost with", "A draw with"}) {
         tenCardResult = tenCardResult || TextShown(screen, font, start, 68, 105);
       }
@@ -85,7 +85,7 @@ TEST_F(BrenvikDuelLauncherTest, TheFirstCallBuildsTheDeckEvenWithoutPlaying) {
   game.save.ownsDeck = 1;
   std::set<Uint32> colours;
   platform::SetFrameHook([&](SDL_Surface* screen, int) {
-    if (!TextShown(screen, game.font, "Your turn", 125, 14) && !TextShown(screen, game.font, "Cpu turn", 125, 14)) return;
+    if (!TextShown(screen, game.font, "Your turn", 125, 14) && !TextShown(screen, game.font, "CPU turn", 125, 14)) return;
     // The player's card picture window at (177, 52), 117x88.
     for (int y = 52; y < 52 + 88; y += 4) {
       for (int x = 177; x < 177 + 117; x += 4) {
@@ -200,6 +200,35 @@ TEST_F(BrenvikDuelLauncherTest, KeySInTheViewerWritesTheNextScreenshot) {
   EXPECT_TRUE(std::filesystem::exists("screen1.bmp"));
   EXPECT_TRUE(std::filesystem::exists("screen2.bmp"));
   EXPECT_EQ(platform::FramesShown(), 4);
+}
+
+// Both duels take the screenshot key on their screens and during their animations: two presses,
+// two numbered files, and the duel plays on to its end.
+TEST_F(BrenvikDuelLauncherTest, KeySInBothDuelsWritesScreenshots) {
+  game.save.ownsDeck = 0;
+  PlayingDuelEntry().startDuel(&game, kDuelTrumps);  // builds the deck where the card pictures are
+  game.save.ownsDeck = 1;
+  ScratchDir scratch;
+  struct Case {
+    int kind;
+    int endFrame;  // Trumps: quit from this frame on (an animation takes every event)
+  };
+  for (const Case c : {Case{kDuelTrumps, 3}, Case{kDuelTenCardBattle, 0}}) {
+    platform::Configure(platform::CurrentOptions());
+    for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove(entry.path());
+    game.screenshotCounter = 0;
+    platform::SetFrameHook([&](SDL_Surface*, int frame) {
+      if (frame == 1 || frame == 2) PressKey(SDLK_s);
+      if (c.endFrame != 0 && frame >= c.endFrame) platform::PushQuit();
+      if (c.endFrame == 0) Press(platform::kB);  // 10 Card Battle: B to its end
+    });
+    testing::internal::CaptureStdout();
+    PlayingDuelEntry().startDuel(&game, c.kind);
+    platform::SetFrameHook(nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "screen1.bmp saved!\nscreen2.bmp saved!\n") << c.kind;
+    EXPECT_TRUE(std::filesystem::exists("screen1.bmp")) << c.kind;
+    EXPECT_TRUE(std::filesystem::exists("screen2.bmp")) << c.kind;
+  }
 }
 
 }  // namespace

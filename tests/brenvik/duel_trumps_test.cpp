@@ -21,7 +21,7 @@ using brenvik_test::PixelAt;
 using brenvik_test::SameColour;
 using brenvik_test::TextShown;
 
-const char* const kStatuses[] = {"Your turn", "Cpu turn", "You won", "Cpu won", "You lost!", "You won!"};
+const char* const kStatuses[] = {"Your turn", "CPU turn", "You won", "CPU won", "You lost!", "You won!"};
 constexpr int kStatusX = 125, kTopY = 14;
 constexpr int kCpuCountX = 60, kPlayerCountX = 242;
 constexpr int kCpuIdX = 28, kPlayerIdX = 180, kIdY = 38;
@@ -43,7 +43,7 @@ struct Seen {
   Uint32 at = 0;           // the clock at the flip
 };
 
-bool IsBattle(const Seen& s) { return s.status == "You won" || s.status == "Cpu won"; }
+bool IsBattle(const Seen& s) { return s.status == "You won" || s.status == "CPU won"; }
 
 // A battle stays on screen for more than one flip; a new one changes the counts or the cards.
 bool SameBattle(const Seen& a, const Seen& b) {
@@ -248,9 +248,9 @@ TEST_F(BrenvikDuelTrumpsTest, AGamePlayedToTheEndKeepsThirtyTwoCardsAndNamesTheW
     int battles = 0, cpuBattles = 0;
     int lastPlayer = -1, lastCpu = -1;
     for (size_t i = 1; i < frames.size(); ++i) {
-      // The battle the CPU starts is shown right after its "Cpu turn" frame, in one of the first
+      // The battle the CPU starts is shown right after its "CPU turn" frame, in one of the first
       // three categories its card names.
-      if (frames[i - 1].status != "Cpu turn") continue;
+      if (frames[i - 1].status != "CPU turn") continue;
       const Seen& s = frames[i];
       ASSERT_TRUE(IsBattle(s));
       ASSERT_GE(s.cpuCard, 0);
@@ -311,7 +311,7 @@ TEST_F(BrenvikDuelTrumpsTest, ASelectMadeDuringTheCpuTurnIsPlayedAsSoonAsThePlay
   std::vector<Seen> battles;
   bool yourTurnBetween = false;
   Play([&](const Seen& s, int) {
-    if (s.status == "Cpu turn" && battles.empty()) Press(platform::kB);
+    if (s.status == "CPU turn" && battles.empty()) Press(platform::kB);
     if (s.status == "Your turn" && battles.size() == 1) yourTurnBetween = true;
     if (IsBattle(s) && (battles.empty() || !SameBattle(s, battles.back()))) battles.push_back(s);
     if (battles.size() == 2) platform::PushQuit();
@@ -341,14 +341,14 @@ TEST_F(BrenvikDuelTrumpsTest, LeavingDuringTheCpuTurnStillPlaysThatBattle) {
     if (s.question) {
       Press(platform::kB);
       answered = true;
-    } else if (s.status == "Cpu won" && !asked) {
+    } else if (s.status == "CPU won" && !asked) {
       Press(platform::kStart);
       asked = true;
     }
   });
   ASSERT_TRUE(answered);
   ASSERT_EQ(after.size(), 3u) << "Cpu turn, its battle, the pass's last frame";
-  EXPECT_EQ(after[0].status, "Cpu turn");
+  EXPECT_EQ(after[0].status, "CPU turn");
   EXPECT_TRUE(IsBattle(after[1]));
   EXPECT_EQ(after[2].status, after[1].status);
   // The CPU thinks for 2 s, its battle stays for 2 s.

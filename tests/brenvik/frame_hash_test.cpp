@@ -92,16 +92,16 @@ struct Recorded {
 
 // Recorded from the build the refactoring started from.
 constexpr Recorded kRecorded[] = {
-    {"title", 32, 0xb13d45f2b5021f1eull},  // Load Game without a save says so; the PC keys on the splash
-    {"title_handheld", 32, 0xcf878dee31ae07faull},  // the same on the handheld: its keys on the splash
+    {"title", 32, 0x4866645e2cf23886ull},  // the project's version on the credits; the PC keys on the splash
+    {"title_handheld", 32, 0x2182f0ed059394c2ull},  // the same on the handheld: its keys on the splash
     {"world", 148, 0x5b8ac15fa893f70cull},  // windows in Home's wall blocks, stairs in the shop
-    {"shop", 155, 0x3db1ef86f1034403ull},   // rules page 2 tells how the first turn is chosen; the shop's
-                                           // stairs, the woman behind the counter in the talk box
-    {"talk", 89, 0x7cd648478dfdfe27ull},    // the shop's stairs and Home's windows behind the talk
-    {"menus", 99, 0x2eeee2905b01d727ull},   // rules page 2, as in the shop run
+    {"shop", 155, 0x42a55526d62788f6ull},   // rules page 2 rewrapped inside its frame, corrected talk
+                                           // and rules texts
+    {"talk", 89, 0x2b525a2ba3abf5ffull},    // "Come on, let's duel!"
+    {"menus", 99, 0x61a9480efefbfde2ull},   // rules page 2, as in the shop run; "Top speed", "Cylinders"
     {"deck_viewer", 62, 0x269ce519e29c4d20ull},
     {"map_editor", 82, 0xc73c8bf309e1b334ull},  // Home's windows
-    {"trumps", 899, 0x403eb58ab8d38b66ull},
+    {"trumps", 899, 0x76a22c2861e66545ull},  // "CPU turn", "CPU won"
     {"ten_card_battle", 524, 0x81e2acdaee375f54ull},
 };
 

@@ -4,10 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "brenvik/game.h"
+#include "brenvik/menu_layout.h"
 #include "tests/brenvik/fixture.h"
 #include "brenvik/save_record.h"
+#include "platform/version.h"
 
 namespace {
 
@@ -81,11 +85,13 @@ TEST_F(BrenvikGameTest, FreeGameLendsTheDeckForOneDuelOnly) {
 }
 
 TEST_F(BrenvikGameTest, CreditsShowUntilClosed) {
-  TextWatch watch(game.font, {{"Code & Graphic: ilkan", 20, 64}, {"Thanks for playing!", 20, 124}});
+  const std::string version = std::string("Version ") + platform::kVersion;
+  TextWatch watch(game.font, {{"Code & Graphic: ilkan", 20, 64}, {version, 20, 84}, {"Thanks for playing!", 20, 104}});
   Script({Tap(2, platform::kY)});
   game.Credits();
   EXPECT_EQ(platform::FramesShown(), 3);
   EXPECT_EQ(watch.Frames("Code & Graphic: ilkan"), 3);
+  EXPECT_EQ(watch.Frames(version), 3);
   EXPECT_EQ(watch.Frames("Thanks for playing!"), 3);
 }
 
@@ -155,6 +161,59 @@ TEST_F(BrenvikGameMenuTest, RulesPagesStopAtBothEnds) {
   EXPECT_EQ(watch.Frames("Categories"), 4);
   EXPECT_TRUE(watch.OnLastFrame("03 of 03"));
   EXPECT_EQ(platform::FramesShown(), 9);
+}
+
+// Every pixel a page draws over its picture (text, items, cursor, page number) lies inside one of
+// the picture's frames, never on a border or outside: the rules pages and the credits.
+struct FramedPage {
+  SDL_Surface* background;
+  std::vector<brenvik_layout::Frame> frames;
+};
+
+// The drawn pixels of the shown frame outside every frame, as "x,y" of the first and a count.
+std::string PixelsOutsideFrames(SDL_Surface* screen, const FramedPage& page) {
+  int outside = 0;
+  std::string first;
+  for (int y = 0; y < screen->h; ++y) {
+    for (int x = 0; x < screen->w; ++x) {
+      if (brenvik_test::SameColour(brenvik_test::PixelAt(screen, x, y), brenvik_test::PixelAt(page.background, x, y)))
+        continue;
+      bool inside = false;
+      for (const brenvik_layout::Frame& f : page.frames) inside = inside || brenvik_layout::Inside(f, x, y);
+      if (inside) continue;
+      if (outside++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+    }
+  }
+  return outside == 0 ? "" : std::to_string(outside) + " pixels, the first at " + first;
+}
+
+TEST_F(BrenvikGameMenuTest, EveryRulesPageStaysInsideItsFrames) {
+  const std::vector<brenvik_layout::Frame> menuFrames = {
+      brenvik_layout::kMenuTextFrame, brenvik_layout::kMenuItemFrame, brenvik_layout::kMenuCornerFrame};
+  const FramedPage pages[] = {{game.menuBackground, menuFrames},
+                              {game.menuBackground, menuFrames},
+                              {game.categoriesBackground, menuFrames}};
+  std::vector<std::string> found;
+  platform::SetFrameHook([&](SDL_Surface* screen, int frame) {
+    if (frame <= 3) found.push_back(PixelsOutsideFrames(screen, pages[frame - 1]));
+  });
+  // Next, Next, then Y closes: frames 1, 2 and 3 show pages 1, 2 and 3.
+  Script({Tap(1, platform::kB), Tap(2, platform::kB), Tap(3, platform::kY)});
+  game.RulesScreen();
+  platform::SetFrameHook(nullptr);
+  ASSERT_EQ(found.size(), 3u);
+  for (int page = 0; page < 3; ++page) EXPECT_EQ(found[page], "") << "rules page " << page + 1;
+}
+
+TEST_F(BrenvikGameTest, TheCreditsStayInsideTheTitleBand) {
+  std::string found = "not shown";
+  platform::SetFrameHook([&](SDL_Surface* screen, int frame) {
+    if (frame == 1) found = PixelsOutsideFrames(screen, {game.titleBackground, {brenvik_layout::kTitleBandFrame}});
+  });
+  Script({Tap(1, platform::kY)});
+  game.Credits();
+  platform::SetFrameHook(nullptr);
+  EXPECT_EQ(found, "");
 }
 
 }  // namespace

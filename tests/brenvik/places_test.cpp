@@ -190,7 +190,7 @@ TEST_F(BrenvikCardShopTest, TheShopkeeperAnswersByDeckOwnership) {
     game.save.ownsDeck = static_cast<Uint8>(owned);
     TextWatch watch(game.font, {{"You should check out the", 12, 200},
                                 {"Rally Deck.", 12, 212},
-                                {"Go to the park, if you are", 12, 200},
+                                {"Go to the park if you are", 12, 200},
                                 {"looking for players.", 12, 212}});
     // Down to Talk, B; Return does nothing in the talk, B closes it; Return closes the shop.
     Script({Tap(1, platform::kDown), Tap(2, platform::kB), TapKey(3, SDLK_RETURN), Tap(5, platform::kB),
@@ -198,7 +198,7 @@ TEST_F(BrenvikCardShopTest, TheShopkeeperAnswersByDeckOwnership) {
     game.CardShop();
     EXPECT_EQ(watch.Frames("You should check out the") > 0, owned == 0);
     EXPECT_EQ(watch.Frames("Rally Deck.") > 0, owned == 0);
-    EXPECT_EQ(watch.Frames("Go to the park, if you are") > 0, owned == 1);
+    EXPECT_EQ(watch.Frames("Go to the park if you are") > 0, owned == 1);
     EXPECT_EQ(watch.Frames("looking for players.") > 0, owned == 1);
   }
 }

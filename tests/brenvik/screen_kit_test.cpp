@@ -171,6 +171,16 @@ TEST_F(BrenvikGameTest, ScreenshotKeyInsideTheDialog) {
   EXPECT_TRUE(std::filesystem::exists("screen1.bmp"));
 }
 
+TEST_F(BrenvikGameTest, ScreenshotKeyOnTheSplash) {
+  brenvik_test::ScratchDir dir;
+  Script({TapKey(1, SDLK_s), TapKey(3, SDLK_RETURN)});
+  testing::internal::CaptureStdout();
+  game.ShowSplash();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "screen1.bmp saved!\n");
+  EXPECT_TRUE(std::filesystem::exists("screen1.bmp"));
+  EXPECT_EQ(platform::FramesShown(), 4) << "S does not end the splash";
+}
+
 TEST_F(BrenvikGameTest, MoneyOfAnyValueStaysOnTheScreen) {
   struct Case {
     double money;

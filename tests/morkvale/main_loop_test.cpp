@@ -2,6 +2,10 @@
 // the frame counter, and the frame buffer and palette reaching the display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "morkvale/main_loop.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -138,4 +142,112 @@ TEST_F(MorkvaleLoop, OneTapOneStep) {
   runTurns(3);
   EXPECT_EQ(game.GetServer().CharacterAt(0).x, 3);
   EXPECT_EQ(game.GetServer().CharacterAt(0).y, 5) << "a tap between turns";
+}
+
+// Presses of the stick against the turn clock, counted in cells walked. The player starts in the
+// shipped map's first room (x 1..10) and the presses go right and left by turns, so no wall or
+// monster ever stops a step.
+class MorkvaleTaps : public morkvale_test::GameTest {
+ protected:
+  static constexpr int kFrameMs = 16;
+  static constexpr int kFramesPerTurn = 32;  // 512 ms: the first frame more than 500 ms on
+  static constexpr int kSettleFrames = 3 * kFramesPerTurn;
+
+  void SetUp() override { StartGame(kFrameMs); }
+
+  // One frame, adding the cells the player moved in it.
+  void Frame() {
+    const mv::Character& player = game.GetServer().CharacterAt(0);
+    const int x = player.x, y = player.y;
+    game.RunFrame();
+    steps += (player.x != x || player.y != y) ? 1 : 0;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  // Runs frames up to and including the one in which a turn runs.
+  void UntilATurn() {
+    const uint32_t turn = game.GetServer().Turn();
+    while (game.GetServer().Turn() == turn) Frame();
+  }
+  int NextDirection() { return (presses++ % 2 == 0) ? platform::kRight : platform::kLeft; }
+
+  int steps = 0;
+  int presses = 0;
+};
+
+TEST_F(MorkvaleTaps, EightShortTapsWalkEightCells) {
+  // Six frames (about 100 ms) each, one every 68 frames: several of them span a turn.
+  std::string script;
+  for (int k = 0; k < 8; ++k) {
+    const int at = 20 + 68 * k;
+    const char* button = k % 2 == 0 ? "RIGHT" : "LEFT";
+    script += std::to_string(at) + "f button " + button + " down\n";
+    script += std::to_string(at + 6) + "f button " + button + " up\n";
+  }
+  std::vector<platform::ScriptStep> steps_;
+  std::string error;
+  ASSERT_TRUE(platform::ParseScript(script, &steps_, &error)) << error;
+  platform::AddScript(steps_);
+  Frames(20 + 68 * 8 + kSettleFrames);
+  EXPECT_EQ(steps, 8);
+}
+
+TEST_F(MorkvaleTaps, ATapMovesOneCellWhereverItFallsOnTheTurnClock) {
+  for (int phase = 0; phase < kFramesPerTurn; ++phase) {
+    UntilATurn();
+    Frames(phase);
+    steps = 0;
+    const int direction = NextDirection();
+    platform::PushButton(direction, true);
+    Frames(6);
+    platform::PushButton(direction, false);
+    Frames(kSettleFrames);
+    EXPECT_EQ(steps, 1) << "a tap " << phase << " frames after a turn";
+  }
+}
+
+TEST_F(MorkvaleTaps, AHoldWalksOneCellPerTurnItLastsThrough) {
+  for (int frames : {1, 2, 20, 31, 32, 33, 40, 64, 65, 100, 160}) {
+    for (int phase : {0, 5, 17, 31}) {
+      UntilATurn();
+      Frames(phase);
+      steps = 0;
+      platform::PushButton(platform::kRight, true);
+      Frame();  // the frame that sees the press
+      const uint32_t firstTurn = game.GetServer().Turn();
+      Frames(frames - 1);
+      platform::PushButton(platform::kRight, false);
+      Frame();  // the frame that sees the release: its turn still took the held move
+      const int turnsHeld = static_cast<int>(game.GetServer().Turn() - firstTurn);
+      Frames(kSettleFrames);
+      EXPECT_EQ(steps, std::max(1, turnsHeld)) << frames << " frames held, " << phase << " frames after a turn";
+      const int walked = steps;
+      for (int k = 0; k < walked; ++k) {  // back where the hold began, so the next one has room
+        platform::PushButton(platform::kLeft, true);
+        Frame();
+        platform::PushButton(platform::kLeft, false);
+        UntilATurn();
+      }
+      ASSERT_EQ(game.GetServer().CharacterAt(0).x, 2);
+    }
+  }
+}
+
+// A press released before the frame that reads it (synthetic input, a remote desktop) still
+// counts: the menu is opened, walked down to its last item and chosen by such presses alone.
+TEST_F(MorkvaleLoop, PressesShorterThanAFrameReachTheMenu) {
+  StartGame(16);
+  std::string script = "30f key return down\n30f key return up\n";
+  for (int at : {40, 45, 50, 55}) {
+    script += std::to_string(at) + "f key down down\n" + std::to_string(at) + "f key down up\n";
+  }
+  script += "60f key z down\n60f key z up\n";
+  std::vector<platform::ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(platform::ParseScript(script, &steps, &error)) << error;
+  platform::AddScript(steps);
+  for (int frame = 0; frame < 200 && game.Running(); ++frame) game.RunFrame();
+  EXPECT_EQ(game.GetMenu().Selected(), 4) << "EXIT GAME";
+  EXPECT_FALSE(game.Running());
 }

@@ -88,4 +88,37 @@ TEST(Script, StepsArriveOnceTheirFlipOrTimeHasCome) {
   platform::Quit();
 }
 
+// A press whose down and up fall within one frame (synthetic input, a remote desktop) reads as
+// held for that frame and no longer; a press that lasts is held until its release.
+TEST(Script, APressShorterThanAFrameIsHeldForThatFrame) {
+  platform::Options o;
+  o.virtualClock = true;
+  o.scale = 1;
+  platform::Configure(o);
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
+  SDL_Surface* screen = platform::SetVideoMode(320, 240, 16, 0);
+  platform::Pad* pad = platform::OpenPad(0);
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(platform::ParseScript("1f button A down\n1f button A up\n"
+                                    "2f key down down\n2f key down up\n"
+                                    "3f button B down\n4f button B up\n",
+                                    &steps, &error))
+      << error;
+  platform::AddScript(steps);
+  struct Frame {
+    bool a, down, b;
+  };
+  const Frame expected[] = {{false, false, false}, {true, false, false}, {false, true, false},
+                            {false, false, true},  {false, false, false}, {false, false, false}};
+  for (int frame = 0; frame < 6; ++frame) {
+    platform::UpdatePads();  // the game's read of its pads, once a frame
+    EXPECT_EQ(platform::PadButton(pad, platform::kA), expected[frame].a) << "frame " << frame;
+    EXPECT_EQ(platform::PadButton(pad, platform::kDown), expected[frame].down) << "frame " << frame;
+    EXPECT_EQ(platform::PadButton(pad, platform::kB), expected[frame].b) << "frame " << frame;
+    platform::Flip(screen);
+  }
+  platform::Quit();
+}
+
 }  // namespace

@@ -29,13 +29,14 @@ class IntroMenuTest : public quarn_test::GameFixture {
   }
 };
 
-TEST_F(IntroMenuTest, OnlyTheFaceButtonsLeaveTheIntro) {
+// START, which means nothing of its own here, confirms as the face buttons do (Return on a PC).
+TEST_F(IntroMenuTest, OnlyTheFaceButtonsAndStartLeaveTheIntro) {
   using namespace platform;
-  for (int b : {kUp, kLeft, kDown, kRight, kStart, kSelect, kL, kR, kVolUp, kVolDown, kClick}) {
+  for (int b : {kUp, kLeft, kDown, kRight, kSelect, kL, kR, kVolUp, kVolDown, kClick}) {
     Tap(b);
     EXPECT_EQ(game.screenState, quarn::Intro) << b;
   }
-  for (int b : {kA, kB, kX, kY}) {
+  for (int b : {kA, kB, kX, kY, kStart}) {
     game.screenState = quarn::Intro;
     Tap(b);
     EXPECT_EQ(game.screenState, quarn::Menu) << b;
@@ -136,6 +137,45 @@ TEST_F(IntroMenuTest, MenuCursorWrapsAndTheItemsDoWhatTheySay) {
   EXPECT_EQ(game.level.levelsPlayed, 1);
   EXPECT_EQ(game.level.levelInCycle, 1);
   EXPECT_EQ(game.level.mazeSize, 20);
+}
+
+// Where START means nothing of its own it confirms like a face button: the menu's items, the
+// credits, the catch and the name entry. A START that starts the game pauses it only once it has
+// been let go and pressed again.
+TEST_F(IntroMenuTest, StartConfirmsOnTheScreensWhereItMeansNothingElse) {
+  quarn_test::TempDir dir;  // the name entry writes the records table
+  quarn_test::OpenMaze(game, 20, 5, 5);
+  struct Case {
+    quarn::ScreenState screen;
+    int cursor;
+    quarn::ScreenState next;
+  };
+  const Case cases[] = {
+      {quarn::Menu, 2, quarn::Credits},
+      {quarn::Credits, 0, quarn::Menu},
+      {quarn::Caught, 0, quarn::NameEntry},  // the result qualifies for the table
+      {quarn::NameEntry, 0, quarn::Menu},
+  };
+  for (const Case& c : cases) {
+    game.screenState = c.screen;
+    game.menu.cursor = c.cursor;
+    game.currentRecord.levels = 5;
+    Tap(platform::kStart);
+    EXPECT_EQ(game.screenState, c.next) << "from screen " << c.screen;
+  }
+  game.screenState = quarn::Menu;
+  game.menu.cursor = 0;
+  Hold(platform::kStart, true);
+  Frame();
+  ASSERT_EQ(game.screenState, quarn::Play);
+  Frames(5);
+  EXPECT_EQ(game.screenState, quarn::Play) << "the START held from the menu does not pause";
+  Hold(platform::kStart, false);
+  Frame();
+  Hold(platform::kStart, true);
+  Frame();
+  Hold(platform::kStart, false);
+  EXPECT_EQ(game.screenState, quarn::Pause) << "a new press pauses";
 }
 
 TEST_F(IntroMenuTest, LeftAndRightOnTheLanguageItemStepThroughThePacks) {

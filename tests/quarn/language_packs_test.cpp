@@ -34,9 +34,9 @@ const Place kPlaces[] = {
     {13, 138},
     {14, 235},  // caught screen and credits, at x 80
     {15, 73},   // menu: language label, the pack's name follows at x 80
-    {17, 86},   // status bar, before the heart at x 236
+    {17, 76},   // status bar at x 160, before the heart at x 236
     {18, 98},   // pause panel
-    {19, 70},   // status bar, before the time at x 148
+    {19, 85},   // status bar at x 75, before the time at x 160
     {21, 205},  // intro lines
     {22, 185},
     {51, 165},  // credits page at x 150
@@ -46,6 +46,8 @@ const Place kPlaces[] = {
     {55, 165},
     {56, 138},
     {57, 300},  // name entry prompt, centred
+    {58, 300},  // caught screen, centred
+    {59, 300},  // name entry: how to finish, centred
 };
 constexpr int kTreasureRoom = 295;  // announcement at x 20: text 23, a blank, the treasure's name
 constexpr int kPackNameRoom = 62;   // menu, after the language label
@@ -120,3 +122,16 @@ TEST_F(LanguagePacksTest, EveryTextFitsWhereItIsDrawn) {
 }
 
 }  // namespace
+
+// One word for one thing: the status bar's diamond count and the pause panel's name the
+// diamonds alike in every pack.
+TEST_F(LanguagePacksTest, TheDiamondsHaveOneNameInEachPack) {
+  for (int pack = 0; pack < catalog_.PackCount(); ++pack) {
+    catalog_.LoadPack(pack);
+    const std::string statusBar = catalog_.Text(19), pausePanel = catalog_.Text(18);
+    const std::string word = statusBar.substr(0, statusBar.find(' '));
+    EXPECT_FALSE(word.empty());
+    EXPECT_EQ(pausePanel.compare(0, word.size(), word), 0)
+        << catalog_.PackName(pack) << ": \"" << statusBar << "\" and \"" << pausePanel << "\"";
+  }
+}

@@ -340,6 +340,69 @@ TEST_F(PlayTest, CaughtLineBlinksThirtyNineFramesInEightyOne) {
   EXPECT_EQ(game.level.caughtFade, 0) << "faded out, and no lower";
 }
 
+// The caught screen says what happened (text 58) above the blinking line; a pack without the
+// text shows nothing there.
+TEST_F(PlayTest, TheCaughtScreenSaysTheMinotaurCaughtThePlayer) {
+  game.screenState = quarn::Caught;
+  auto caughtBand = [this] {
+    game.level.caughtFade = 0;  // the same faded picture every time: only the line differs
+    Frame();
+    std::vector<uint32_t> pixels;
+    for (int y = 84; y < 106; ++y) {
+      for (int x = 20; x < 300; ++x) {
+        const quarn_test::Rgb c = quarn_test::PixelAt(game.screen, x, y);
+        pixels.push_back(c.r << 16 | c.g << 8 | c.b);
+      }
+    }
+    return pixels;
+  };
+  std::vector<std::vector<uint32_t>> withLine;
+  for (int pack = 0; pack < game.catalog.PackCount(); ++pack) {
+    game.catalog.LoadPack(pack);
+    ASSERT_NE(game.catalog.Text(58)[0], '\0') << game.catalog.PackName(pack);
+    withLine.push_back(caughtBand());
+  }
+  quarn_test::TempDir dir;
+  dir.Write("lang/old", "@lang Old\r\n@author A\r\n@14 Press\r\n");
+  game.catalog = quarn::LanguageCatalog();
+  game.catalog.ScanPacks();
+  game.catalog.LoadPack(0);
+  const std::vector<uint32_t> withoutLine = caughtBand();
+  for (size_t pack = 0; pack < withLine.size(); ++pack) EXPECT_NE(withLine[pack], withoutLine) << pack;
+  EXPECT_EQ(game.screenState, quarn::Caught);
+}
+
+// Each change of the volume shows a bar at the top of the screen for about a second of play,
+// filled to the volume's share.
+TEST_F(PlayTest, TheVolumeBarShowsForASecondAfterEachChange) {
+  auto barFill = [this] {  // how many pixels of the bar's trough row are yellow
+    int yellow = 0;
+    for (int x = 100; x < 220; ++x) {
+      const quarn_test::Rgb c = quarn_test::PixelAt(game.screen, x, 12);
+      yellow += c.r > 200 && c.g > 180 && c.b < 60;
+    }
+    return yellow;
+  };
+  Frame();
+  EXPECT_EQ(barFill(), 0) << "no bar before a change";
+  game.volume = 60;
+  Hold(platform::kVolDown, true);
+  Frame();
+  Hold(platform::kVolDown, false);
+  ASSERT_EQ(game.volume, 55);
+  const int half = barFill();
+  EXPECT_GT(half, 30);
+  EXPECT_LT(half, 60);
+  Frames(quarn::kVolumeBarFrames - 1);
+  EXPECT_EQ(barFill(), half) << "still shown";
+  Frame();
+  EXPECT_EQ(barFill(), 0) << "gone after a second";
+  Hold(platform::kVolUp, true);
+  Frames(3);
+  Hold(platform::kVolUp, false);
+  EXPECT_GT(barFill(), half) << "louder, longer bar";
+}
+
 TEST_F(PlayTest, VolumeButtonsStayBetweenFiveAndOneHundredFifteen) {
   Hold(platform::kVolUp, true);
   Frames(3);
