@@ -10,6 +10,7 @@
 
 #include "morkvale/handheld.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 
 namespace morkvale {
 
@@ -43,8 +44,39 @@ bool Game::Start() {
   const bool mapRead = ReadLevelMap(kMapFile, level);
   server_.SetLevel(level);
   server_.Populate();
+  dataSum_ = DataSum(tiles_, level);
   require(mapRead, kMapFile);
   return ok;
+}
+
+bool Game::StartNetwork(const NetPlay& play) {
+  std::string error;
+  if (play.role == NetRole::Host) {
+    netServer_ = std::make_unique<NetServer>(server_, mailboxes_);
+    NetServerSettings settings;
+    settings.port = play.port;
+    settings.password = play.password;
+    settings.firstSlot = kClientSlot + 1;
+    settings.dataSum = dataSum_;
+    settings.version = platform::kVersion;
+    if (netServer_->Open(settings, &error)) {
+      netServer_->SetLog([](const std::string& line) { std::printf("morkvale: %s\n", line.c_str()); });
+      std::printf("morkvale: hosting on UDP port %u\n", netServer_->Port());
+      std::fflush(stdout);
+      return true;
+    }
+  }
+  if (play.role == NetRole::Join) {
+    netClient_ = std::make_unique<NetClient>(mailboxes_);
+    Hello hello;
+    std::snprintf(hello.version, sizeof hello.version, "%s", platform::kVersion);
+    std::snprintf(hello.password, sizeof hello.password, "%s", play.password.c_str());
+    hello.dataSum = dataSum_;
+    if (netClient_->Connect(play.host, play.port, hello, &error)) return true;
+  }
+  if (play.role == NetRole::Alone) return true;
+  std::fprintf(stderr, "morkvale: %s\n", error.empty() ? "no network play" : error.c_str());
+  return false;
 }
 
 // Without a string table the menu shows the program's own item texts.
@@ -85,11 +117,14 @@ void Game::Frame() {
   const PadRecord& pad = pads_[0];
   // On a PC, Escape or the window's close button leave through the normal shutdown.
   if (platform::QuitRequested()) running_ = false;
+  if (netServer_) netServer_->Service(0);
+  if (netClient_) netClient_->Service(0);
   if (pad.button[kSlotStart]) menuOpen_ = true;
   if (menuOpen_) {
     menuShown_ = true;
+    if (netServer_) RunDueTurn();  // the friends play on while the host looks at the menu
     const MainMenu::Outcome outcome =
-        menu_.Frame(console_, console_.Columns(kScreenWidth), console_.Rows(kScreenHeight), pad, random_,
+        menu_.Frame(console_, console_.Columns(kScreenWidth), console_.Rows(kScreenHeight), pad, MenuRandom(),
                     frames_, platform::Ticks());
     if (outcome == MainMenu::Outcome::Play) menuOpen_ = false;
     if (outcome == MainMenu::Outcome::Exit) running_ = false;
@@ -101,12 +136,37 @@ void Game::Frame() {
     console_.Clear();
     menuShown_ = false;
   }
-  if (now_ - lastTurn_ > kTurnGapMs) {
-    lastTurn_ = now_;
-    server_.RunTurn();
-  }
+  if (netClient_) return JoinedFrame(pad);
+  RunDueTurn();
   if (server_.LocalClients() != 0) client_.Frame(pad, console_, kScreenWidth, kScreenHeight);
   else overview_.Frame(server_, tiles_, pad.direction, console_, kScreenWidth, kScreenHeight);
+}
+
+void Game::RunDueTurn() {
+  if (now_ - lastTurn_ <= kTurnGapMs) return;
+  lastTurn_ = now_;
+  server_.RunTurn();
+  if (!netServer_) return;
+  netServer_->SendViews();
+  netServer_->Flush();
+}
+
+// A joined game: the host's turns arrive in the slot's mailbox; this machine only draws and sends.
+void Game::JoinedFrame(const PadRecord& pad) {
+  if (netClient_->Ended()) {
+    std::fprintf(stderr, "morkvale: %s\n", netClient_->EndReason().c_str());
+    exitStatus_ = 1;
+    running_ = false;
+    return;
+  }
+  if (netClient_->GetState() != NetClient::State::Playing) {
+    console_.Clear();
+    console_.Write(0, 0, "joining...", kStatusColor);
+    return;
+  }
+  if (client_.Slot() != netClient_->Slot()) client_.Rejoin(netClient_->Slot());
+  client_.Frame(pad, console_, kScreenWidth, kScreenHeight);
+  netClient_->SendMove();
 }
 
 void Game::Show() {

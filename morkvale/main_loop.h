@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "morkvale/client.h"
 #include "morkvale/console.h"
@@ -11,6 +13,9 @@
 #include "morkvale/display.h"
 #include "morkvale/mailboxes.h"
 #include "morkvale/main_menu.h"
+#include "morkvale/net_client.h"
+#include "morkvale/net_options.h"
+#include "morkvale/net_server.h"
 #include "morkvale/pad.h"
 #include "morkvale/random_table.h"
 #include "morkvale/server.h"
@@ -29,6 +34,9 @@ class Game {
   // loads font, palette, tiles and strings, shows the empty frame and sets up the world. False,
   // with a message on stderr naming each file that cannot be read, when something is missing.
   bool Start();
+  // Network play as the command line asks for it, after Start: hosting opens the UDP port,
+  // joining starts to reach the host. False, with a message on stderr, when that cannot begin.
+  bool StartNetwork(const NetPlay& play);
   // Runs frames until the menu's exit item or a quit request ends the loop.
   void Run();
   // One pass of the loop: Frame, Show, and the frame counted.
@@ -42,6 +50,10 @@ class Game {
   bool ShutDown();
 
   bool Running() const { return running_; }
+  // 1 when a joined game ended because the host could not be reached, refused or went away.
+  int ExitStatus() const { return exitStatus_; }
+  const NetServer* GetNetServer() const { return netServer_.get(); }
+  const NetClient* GetNetClient() const { return netClient_.get(); }
   bool MenuOpen() const { return menuOpen_; }
   uint32_t FramesDrawn() const { return frames_; }
   int FramesPerSecond() const { return framesPerSecond_; }
@@ -60,6 +72,9 @@ class Game {
   void CountFrame();
   void Pace(uint32_t started);
   void UseBuiltInMenuTexts();
+  void RunDueTurn();
+  void JoinedFrame(const PadRecord& pad);
+  RandomTable& MenuRandom() { return netServer_ || netClient_ ? menuRandom_ : random_; }
 
   ClientConfig config_;  // read, and not used: the screen is fixed
   Display display_;
@@ -74,6 +89,13 @@ class Game {
   Client client_;
   ServerOverview overview_;
   MainMenu menu_;
+  // Network play. The menu's shimmer draws from a table of its own then, so that the dungeon's
+  // draws stay the server's alone.
+  std::unique_ptr<NetServer> netServer_;
+  std::unique_ptr<NetClient> netClient_;
+  RandomTable menuRandom_;
+  uint32_t dataSum_ = 0;
+  int exitStatus_ = 0;
 
   bool running_ = true;
   bool menuOpen_ = false;  // the game starts in the game view

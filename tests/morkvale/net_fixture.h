@@ -1,0 +1,89 @@
+// Helpers of the network tests: the generated dungeon's data, remote players that keep every
+// view they accept, a pump that services server and players until a condition holds (waiting on
+// the sockets, bounded in time), an in-process reference server that replays what a server did,
+// and child processes of the real program.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "morkvale/data_files.h"
+#include "morkvale/mailboxes.h"
+#include "morkvale/net_client.h"
+#include "morkvale/net_server.h"
+#include "morkvale/random_table.h"
+#include "morkvale/server.h"
+#include "morkvale/tile_table.h"
+#include "morkvale/wire_format.h"
+
+namespace morkvale_test {
+
+struct DungeonData {
+  morkvale::TileTable tiles;
+  morkvale::LevelMap level;
+  uint32_t Sum() const { return morkvale::DataSum(tiles, level); }
+};
+// The generated data's tiles and map (the test fails when they cannot be read).
+std::unique_ptr<DungeonData> LoadDungeon();
+
+// A remote player: a machine of its own (mailboxes and network client) and the views it took.
+struct TestPlayer {
+  TestPlayer();
+  morkvale::Mailboxes mailboxes;
+  morkvale::NetClient net{mailboxes};
+  std::vector<morkvale::View> views;
+  std::vector<uint8_t> presses;  // the move codes pressed, in order
+
+  // Starts to join the loopback server on `port`.
+  void Join(uint16_t port, uint32_t dataSum, const std::string& password = "", const char* version = nullptr);
+  bool Playing() const { return net.GetState() == morkvale::NetClient::State::Playing; }
+  // A tap: the slot's move set for one frame, sent, then released.
+  void Tap(uint8_t code);
+  bool PressTaken() const { return net.MoveSequence() == 0 || LastTurnView().moveSequence >= net.MoveSequence(); }
+  const morkvale::View& LastTurnView() const { return net.LastView(); }
+  uint32_t LastTurn() const;
+};
+
+// Services the server (when there is one) and the players until `done` holds or `limitMs` have
+// passed; false then. The waits are the sockets' own, a few milliseconds each.
+bool PumpUntil(morkvale::NetServer* server, const std::vector<TestPlayer*>& players, const std::function<bool()>& done,
+               uint32_t limitMs);
+
+// An in-process server on the same data, fed what the views say the real one did: each player
+// joins before the turn of its first view, and every turn takes the move its view reports.
+// Checks that every view each player received is byte for byte the reference's for its slot.
+void ExpectViewsMatchReference(const DungeonData& data, const std::vector<const TestPlayer*>& players);
+
+// A child process of the real program, its standard output and error read through a pipe.
+class Child {
+ public:
+  explicit Child(const std::vector<std::string>& arguments);
+  ~Child();
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  // The next line of output, waiting at most `limitMs`; false when none came.
+  bool ReadLine(std::string* line, int limitMs);
+  // Reads lines until one contains `text` (true) or `limitMs` pass.
+  bool WaitFor(const std::string& text, int limitMs, std::string* line = nullptr);
+  void Signal(int signal);
+  // The exit status (128 + signal when killed), or -1 when it has not ended within `limitMs`.
+  int Wait(int limitMs);
+  const std::string& Output() const { return all_; }
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+  std::string pending_, all_;
+  bool reaped_ = false;
+  int status_ = -1;
+};
+
+// The path of the program under test.
+std::string MorkvaleProgram();
+
+}  // namespace morkvale_test
