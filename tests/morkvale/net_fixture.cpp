@@ -4,12 +4,15 @@
 #include <enet/enet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 #include <map>
 
 #include "platform/byte_order.h"
@@ -34,7 +37,10 @@ void TestPlayer::Join(uint16_t port, uint32_t dataSum, const std::string& passwo
   std::snprintf(hello.version, sizeof hello.version, "%s", version ? version : platform::kVersion);
   std::snprintf(hello.password, sizeof hello.password, "%s", password.c_str());
   hello.dataSum = dataSum;
-  net.SetViewHook([this](const mv::View& view) { views.push_back(view); });
+  net.SetViewHook([this](const mv::View& view) {
+    views.push_back(view);
+    arrivals.push_back(enet_time_get());
+  });
   std::string error;
   ASSERT_TRUE(net.Connect("127.0.0.1", port, hello, &error)) << error;
 }
@@ -55,10 +61,11 @@ uint32_t TestPlayer::LastTurn() const {
 }
 
 bool PumpUntil(mv::NetServer* server, const std::vector<TestPlayer*>& players, const std::function<bool()>& done,
-               uint32_t limitMs) {
+               uint32_t limitMs, const std::function<void()>& alsoEachRound) {
   const uint32_t start = enet_time_get();
   while (!done()) {
     if (enet_time_get() - start > limitMs) return false;
+    if (alsoEachRound) alsoEachRound();
     if (server) server->Service(1);
     for (TestPlayer* player : players) {
       player->net.Service(server ? 0 : 1);
@@ -187,6 +194,18 @@ bool Child::WaitFor(const std::string& text, int limitMs, std::string* found) {
   }
 }
 
+long Child::ResidentKb() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  std::string word;
+  while (status >> word)
+    if (word == "VmRSS:") {
+      long kb = 0;
+      status >> kb;
+      return kb;
+    }
+  return 0;
+}
+
 void Child::Signal(int signal) {
   if (pid_ > 0 && !reaped_) kill(pid_, signal);
 }
@@ -206,6 +225,108 @@ int Child::Wait(int limitMs) {
     // The output is read meanwhile, so a child writing much never blocks on a full pipe.
     std::string line;
     if (!ReadLine(&line, left < 20 ? left : 20)) continue;
+  }
+}
+
+namespace {
+constexpr uint32_t kRelayDelayMs = 80;
+constexpr uint32_t kHeldBackMs = 40;  // on top of the delay: later datagrams overtake it
+constexpr uint32_t kDropPerCent = 10, kHoldPerCent = 5;
+constexpr size_t kRelayQueue = 4096;  // datagrams in flight at most; more are dropped
+constexpr size_t kRelayDatagram = 4096;
+
+int LoopbackSocket(uint16_t* port) {
+  const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t size = sizeof address;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+  if (port) *port = ntohs(address.sin_port);
+  return fd;
+}
+
+sockaddr_in Loopback(uint16_t port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(port);
+  return address;
+}
+}  // namespace
+
+struct LossyRelay::Datagram {
+  uint32_t due;
+  int fd;  // the socket it leaves by
+  sockaddr_in to;
+  std::vector<uint8_t> bytes;
+};
+
+struct LossyRelay::Route {
+  sockaddr_in player;  // where the player sends from
+  int upstream;        // the relay's socket towards the server for this player
+};
+
+LossyRelay::LossyRelay(uint16_t serverPort, uint32_t seed) : serverPort_(serverPort), state_(seed) {
+  listen_ = LoopbackSocket(&port_);
+}
+
+LossyRelay::~LossyRelay() {
+  for (const Route& route : routes_) close(route.upstream);
+  close(listen_);
+}
+
+void LossyRelay::Take(int from, bool towardsServer, int route) {
+  uint8_t buffer[kRelayDatagram];
+  for (int n = 0; n < 256; ++n) {
+    sockaddr_in source{};
+    socklen_t size = sizeof source;
+    const ssize_t got = recvfrom(from, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&source), &size);
+    if (got < 0) return;
+    if (towardsServer) {
+      route = -1;
+      for (size_t r = 0; r < routes_.size(); ++r)
+        if (routes_[r].player.sin_port == source.sin_port) route = static_cast<int>(r);
+      if (route < 0) {
+        routes_.push_back({source, LoopbackSocket(nullptr)});
+        route = static_cast<int>(routes_.size()) - 1;
+      }
+    }
+    state_ = state_ * 1103515245u + 12345u;
+    const uint32_t roll = (state_ >> 16) % 100;
+    if (roll < kDropPerCent || queue_.size() >= kRelayQueue) {
+      ++dropped_;
+      continue;
+    }
+    uint32_t due = enet_time_get() + kRelayDelayMs;
+    if (roll < kDropPerCent + kHoldPerCent) {
+      due += kHeldBackMs;
+      ++heldBack_;
+    }
+    Datagram d{due, towardsServer ? routes_[route].upstream : listen_,
+               towardsServer ? Loopback(serverPort_) : routes_[route].player,
+               std::vector<uint8_t>(buffer, buffer + got)};
+    queue_.push_back(std::move(d));
+  }
+}
+
+void LossyRelay::Pump(int waitMs) {
+  std::vector<pollfd> fds{{listen_, POLLIN, 0}};
+  for (const Route& route : routes_) fds.push_back({route.upstream, POLLIN, 0});
+  poll(fds.data(), fds.size(), waitMs);
+  Take(listen_, true, -1);
+  for (size_t r = 0; r < routes_.size(); ++r) Take(routes_[r].upstream, false, static_cast<int>(r));
+  const uint32_t now = enet_time_get();
+  for (size_t i = 0; i < queue_.size();) {
+    const Datagram& d = queue_[i];
+    if (static_cast<int32_t>(now - d.due) < 0) {
+      ++i;
+      continue;
+    }
+    sendto(d.fd, d.bytes.data(), d.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&d.to), sizeof d.to);
+    ++passed_;
+    queue_.erase(queue_.begin() + static_cast<long>(i));
   }
 }
 

@@ -37,7 +37,8 @@ struct TestPlayer {
   morkvale::Mailboxes mailboxes;
   morkvale::NetClient net{mailboxes};
   std::vector<morkvale::View> views;
-  std::vector<uint8_t> presses;  // the move codes pressed, in order
+  std::vector<uint32_t> arrivals;  // ENet's clock when each view was taken
+  std::vector<uint8_t> presses;    // the move codes pressed, in order
 
   // Starts to join the loopback server on `port`.
   void Join(uint16_t port, uint32_t dataSum, const std::string& password = "", const char* version = nullptr);
@@ -51,8 +52,37 @@ struct TestPlayer {
 
 // Services the server (when there is one) and the players until `done` holds or `limitMs` have
 // passed; false then. The waits are the sockets' own, a few milliseconds each.
+// `alsoEachRound` runs in every round (a relay's own pump).
 bool PumpUntil(morkvale::NetServer* server, const std::vector<TestPlayer*>& players, const std::function<bool()>& done,
-               uint32_t limitMs);
+               uint32_t limitMs, const std::function<void()>& alsoEachRound = {});
+
+// A relay on the loopback between players and a server, as a poor network: it drops 10 % of the
+// datagrams, holds 5 % back behind later ones and delays every one by 80 ms, from a fixed seed.
+// Players send to Port(); each gets a socket of its own towards the server.
+class LossyRelay {
+ public:
+  explicit LossyRelay(uint16_t serverPort, uint32_t seed = 21);
+  ~LossyRelay();
+  LossyRelay(const LossyRelay&) = delete;
+  LossyRelay& operator=(const LossyRelay&) = delete;
+  uint16_t Port() const { return port_; }
+  // Takes what has arrived (waiting at most `waitMs`) and sends what is due.
+  void Pump(int waitMs);
+  uint64_t Dropped() const { return dropped_; }
+  uint64_t HeldBack() const { return heldBack_; }
+  uint64_t Passed() const { return passed_; }
+
+ private:
+  struct Datagram;
+  struct Route;
+  void Take(int from, bool towardsServer, int route);
+  std::vector<Route> routes_;
+  std::vector<Datagram> queue_;
+  int listen_ = -1;
+  uint16_t port_ = 0, serverPort_ = 0;
+  uint32_t state_;
+  uint64_t dropped_ = 0, heldBack_ = 0, passed_ = 0;
+};
 
 // An in-process server on the same data, fed what the views say the real one did: each player
 // joins before the turn of its first view, and every turn takes the move its view reports.
@@ -74,6 +104,9 @@ class Child {
   // The exit status (128 + signal when killed), or -1 when it has not ended within `limitMs`.
   int Wait(int limitMs);
   const std::string& Output() const { return all_; }
+  pid_t Pid() const { return pid_; }
+  // Its resident memory in kB (from /proc), 0 when unknown.
+  long ResidentKb() const;
 
  private:
   pid_t pid_ = -1;

@@ -1,8 +1,10 @@
 // Network play over the loopback in one process: a server with real UDP sockets and remote
 // players of their own. Every view a player receives equals a reference server's packet for its
 // slot; each tap is taken once; joins, leaves, a full dungeon and refusals with their reasons.
+#include <enet/enet.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +49,8 @@ class LoopbackServer {
   }
   uint16_t Port() const { return net.Port(); }
   const mv::Server& Dungeon() const { return server_; }
+  // What the server mailed to a slot in the last turn.
+  const uint8_t* Mailbox(int slot) const { return mailboxes_.toClient[slot]; }
 
  private:
   mv::RandomTable random_;
@@ -204,6 +208,58 @@ TEST_F(NetPlay, AHostThatGoesAwayIsAConnectionLost) {
   ASSERT_TRUE(PumpUntil(
       nullptr, {&player}, [&] { return player.net.Ended(); }, mv::kReachLimitMs + 2000));
   EXPECT_EQ(player.net.EndReason(), "connection lost");
+}
+
+TEST_F(NetPlay, AWalkThroughALossyNetworkEndsOnTheServersViewWithNoStepDoubled) {
+  LoopbackServer server(*data);
+  morkvale_test::LossyRelay relay(server.Port());
+  const auto relayPump = [&relay] { relay.Pump(1); };
+  TestPlayer players[2];
+  std::vector<TestPlayer*> all{&players[0], &players[1]};
+  for (TestPlayer* p : all) p->Join(relay.Port(), data->Sum());
+  ASSERT_TRUE(PumpUntil(
+      &server.net, all, [&] { return players[0].Playing() && players[1].Playing(); }, 2 * kLimitMs, relayPump));
+  constexpr int kSteps = 8;
+  constexpr uint8_t kWalk[2][kSteps] = {{3, 3, 5, 5, 3, 4, 5, 3}, {5, 5, 3, 3, 4, 4, 3, 5}};
+  int next[2] = {0, 0};
+  std::vector<uint8_t> taken[2];
+  const auto turn = [&] {
+    server.Turn();
+    for (int k = 0; k < 2; ++k)
+      if (server.Dungeon().MoveTaken(players[k].net.Slot()) != 0)
+        taken[k].push_back(server.Dungeon().MoveTaken(players[k].net.Slot()));
+  };
+  for (int t = 0; t < 30; ++t) {
+    for (int k = 0; k < 2; ++k)
+      if (next[k] < kSteps && players[k].PressTaken()) players[k].Tap(kWalk[k][next[k]++]);
+    // A part of a turn's time on the wire, then the turn.
+    const uint32_t until = enet_time_get() + 150;
+    PumpUntil(
+        &server.net, all, [&] { return static_cast<int32_t>(enet_time_get() - until) >= 0; }, 1000, relayPump);
+    turn();
+  }
+  // No more taps: turns until each player's newest view is of the server's last turn.
+  bool settled = false;
+  for (int extra = 0; extra < 20 && !settled; ++extra) {
+    turn();
+    const uint32_t last = server.Dungeon().Turn() - 1;
+    settled = PumpUntil(
+        &server.net, all,
+        [&] {
+          return !players[0].views.empty() && !players[1].views.empty() && players[0].LastTurn() == last &&
+                 players[1].LastTurn() == last;
+        },
+        500, relayPump);
+  }
+  ASSERT_TRUE(settled);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(next[k], kSteps);
+    EXPECT_EQ(taken[k], players[k].presses) << "player " << k;
+    const int slot = players[k].net.Slot();
+    EXPECT_EQ(std::memcmp(players[k].mailboxes.toClient[slot], server.Mailbox(slot), mv::kViewBytes), 0) << k;
+  }
+  EXPECT_GT(relay.Dropped(), 0u);
+  EXPECT_GT(relay.HeldBack(), 0u);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The real program over the loopback: a dedicated server process played by remote players whose
 // every view equals a reference server's, a joining process that cannot reach its host, a joiner
 // killed outright whose slot frees after the silence limit, and a server killed under its players.
+#include <enet/enet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -10,6 +14,7 @@
 
 #include "morkvale/net_client.h"
 #include "morkvale/net_server.h"
+#include "platform/byte_order.h"
 #include "tests/morkvale/net_fixture.h"
 
 namespace mv = morkvale;
@@ -20,7 +25,9 @@ using morkvale_test::TestPlayer;
 namespace {
 
 constexpr int kStartMs = 10000;  // a sanitized program's start on a busy machine
-constexpr int kServingLine = 0;
+// The sanitizers' allocator keeps freed blocks a while before reusing them; a leak per datagram
+// would still show as megabytes.
+constexpr long kResidentSlackKb = 1024;
 
 // Starts "morkvale -server 0" and reads the port it serves on.
 std::unique_ptr<Child> StartServer(uint16_t* port, const std::vector<std::string>& more = {}) {
@@ -125,6 +132,97 @@ TEST_F(NetProcess, AKilledServerIsAConnectionLost) {
   ASSERT_TRUE(PumpUntil(
       nullptr, {&player}, [&] { return player.net.Ended(); }, mv::kSilenceLimitMs + kStartMs));
   EXPECT_EQ(player.net.EndReason(), "connection lost");
+}
+
+// Sends a hostile peer's datagrams to the loopback port: random bytes, datagrams larger than any
+// message, and ENet headers cut short.
+class RawSender {
+ public:
+  explicit RawSender(uint16_t port) : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+    to_.sin_family = AF_INET;
+    to_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to_.sin_port = htons(port);
+  }
+  ~RawSender() { close(fd_); }
+  void SendOne() {
+    state_ = state_ * 1664525u + 1013904223u;
+    size_t size = 0;
+    switch (sent_ % 4) {
+      case 0:
+        size = 1 + (state_ >> 8) % 1400;
+        break;  // random bytes
+      case 1:
+        size = kOversized;
+        break;  // larger than any datagram ENet reads
+      case 2:
+        size = 1 + (state_ >> 8) % 12;
+        break;  // a header cut short
+      case 3:
+        size = 0;
+        break;  // empty
+    }
+    for (size_t i = 0; i < size; ++i) bytes_[i] = static_cast<uint8_t>((state_ >> (i % 24)) + i);
+    sendto(fd_, bytes_, size, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&to_), sizeof to_);
+    ++sent_;
+  }
+  uint64_t Sent() const { return sent_; }
+
+ private:
+  static constexpr size_t kOversized = 9000;
+  int fd_;
+  sockaddr_in to_{};
+  uint32_t state_ = 2121;
+  uint64_t sent_ = 0;
+  uint8_t bytes_[kOversized] = {};
+};
+
+TEST_F(NetProcess, AHostilePeerNeitherHoldsTheTurnClockNorGrowsTheServer) {
+  constexpr uint32_t kFloodMs = 10000;
+  constexpr uint64_t kMostDatagrams = 400000;
+  constexpr int kBurst = 32;
+  constexpr uint32_t kStampJitterMs = 20;  // the players' own stamps of arrival, on a busy machine
+  uint16_t port = 0;
+  auto server = StartServer(&port);
+  TestPlayer a, b, flooder;
+  std::vector<TestPlayer*> all{&a, &b, &flooder};
+  for (TestPlayer* p : all) p->Join(port, data->Sum());
+  ASSERT_TRUE(PumpUntil(
+      nullptr, all, [&] { return a.views.size() >= 2 && b.views.size() >= 2 && flooder.Playing(); }, kStartMs));
+  const long before = server->ResidentKb();
+  RawSender raw(port);
+  const uint32_t start = enet_time_get();
+  uint8_t code = 1;
+  while (enet_time_get() - start < kFloodMs && raw.Sent() < kMostDatagrams) {
+    for (int i = 0; i < kBurst; ++i) raw.SendOne();
+    // The connected flooder: a new press in every round, far more than a player makes.
+    if (flooder.Playing()) {
+      for (int i = 0; i < 4; ++i) flooder.Tap(code = static_cast<uint8_t>(code % 8 + 1));
+    }
+    for (TestPlayer* p : all) p->net.Service(0);
+    a.net.Service(1);
+  }
+  const size_t afterFlood[2] = {a.views.size(), b.views.size()};
+  ASSERT_TRUE(PumpUntil(
+      nullptr, {&a, &b}, [&] { return a.views.size() >= afterFlood[0] + 2 && b.views.size() >= afterFlood[1] + 2; },
+      kStartMs));
+  const long after = server->ResidentKb();
+
+  for (TestPlayer* p : {&a, &b}) {
+    for (size_t i = 1; i < p->views.size(); ++i) {
+      const uint32_t gap = p->arrivals[i] - p->arrivals[i - 1];
+      EXPECT_GE(gap + kStampJitterMs, 500u) << "view " << i;
+      EXPECT_LE(gap, 600u + kStampJitterMs) << "view " << i;
+    }
+    // No turn missed: the views are of consecutive turns.
+    EXPECT_EQ(p->LastTurn() - platform::ReadLe32(p->views.front().bytes + mv::kPacketTurn) + 1, p->views.size());
+  }
+  EXPECT_TRUE(flooder.net.Ended());
+  EXPECT_TRUE(server->WaitFor("(flooding)", kStartMs)) << server->Output();
+  std::printf("hostile peer: %llu datagrams; server resident memory %ld kB before, %ld kB after\n",
+              static_cast<unsigned long long>(raw.Sent()), before, after);
+  EXPECT_LE(after, before + kResidentSlackKb);
+  server->Signal(SIGTERM);
+  EXPECT_EQ(server->Wait(kStartMs), 0);
 }
 
 }  // namespace
