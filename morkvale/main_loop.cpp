@@ -60,7 +60,10 @@ bool Game::StartNetwork(const NetPlay& play) {
     settings.dataSum = dataSum_;
     settings.version = platform::kVersion;
     if (netServer_->Open(settings, &error)) {
-      netServer_->SetLog([](const std::string& line) { std::printf("morkvale: %s\n", line.c_str()); });
+      netServer_->SetLog([](const std::string& line) {
+        std::printf("morkvale: %s\n", line.c_str());
+        std::fflush(stdout);
+      });
       std::printf("morkvale: hosting on UDP port %u\n", netServer_->Port());
       std::fflush(stdout);
       return true;

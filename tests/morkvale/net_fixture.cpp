@@ -87,10 +87,11 @@ struct Reference {
 
 }  // namespace
 
-void ExpectViewsMatchReference(const DungeonData& data, const std::vector<const TestPlayer*>& players) {
+void ExpectViewsMatchReference(const DungeonData& data, const std::vector<const TestPlayer*>& players,
+                               int localPlayers) {
   auto parts = std::make_unique<Reference>();
   mv::Server server(data.tiles, parts->random, parts->mailboxes);
-  server.SetLocalPlayers(0);
+  server.SetLocalPlayers(localPlayers);
   server.SetLevel(data.level);
   server.Populate();
   // Per slot: its views by turn.

@@ -87,7 +87,9 @@ class LossyRelay {
 // An in-process server on the same data, fed what the views say the real one did: each player
 // joins before the turn of its first view, and every turn takes the move its view reports.
 // Checks that every view each player received is byte for byte the reference's for its slot.
-void ExpectViewsMatchReference(const DungeonData& data, const std::vector<const TestPlayer*>& players);
+// `localPlayers`: slots 0.. played on the server's own machine from the start (standing still).
+void ExpectViewsMatchReference(const DungeonData& data, const std::vector<const TestPlayer*>& players,
+                               int localPlayers = 0);
 
 // A child process of the real program, its standard output and error read through a pipe.
 class Child {

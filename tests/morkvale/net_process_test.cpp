@@ -87,6 +87,39 @@ TEST_F(NetProcess, ThreePlayersOfADedicatedServerGetTheReferenceViews) {
     EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
 }
 
+// "morkvale -host": the host plays slot 0 (standing still here) and three friends join.
+TEST_F(NetProcess, AHostsThreeFriendsGetTheReferenceViewsAndAFourthIsRefused) {
+  Child host({morkvale_test::MorkvaleProgram(), "-host", "0"});
+  std::string line;
+  ASSERT_TRUE(host.WaitFor("UDP port", kStartMs, &line)) << host.Output();
+  const uint16_t port = static_cast<uint16_t>(std::stoi(line.substr(line.rfind(' ') + 1)));
+  TestPlayer players[3], fourth;
+  std::vector<TestPlayer*> all{&players[0], &players[1], &players[2]};
+  for (TestPlayer* p : all) p->Join(port, data->Sum());
+  ASSERT_TRUE(PumpUntil(
+      nullptr, all, [&] { return players[0].Playing() && players[1].Playing() && players[2].Playing(); }, kStartMs));
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(players[k].net.Slot(), k + 1);
+  fourth.Join(port, data->Sum());
+  all.push_back(&fourth);
+  for (int t = 0; t < 5; ++t) {
+    for (int k = 0; k < 3; ++k)
+      if (players[k].PressTaken()) players[k].Tap(static_cast<uint8_t>((t + 2 * k) % 8 + 1));
+    const size_t before[3] = {players[0].views.size(), players[1].views.size(), players[2].views.size()};
+    ASSERT_TRUE(PumpUntil(
+        nullptr, all,
+        [&] {
+          for (int k = 0; k < 3; ++k)
+            if (players[k].views.size() == before[k]) return false;
+          return true;
+        },
+        3 * mv::kSilenceLimitMs))
+        << "turn " << t;
+  }
+  EXPECT_EQ(fourth.net.EndReason(), "the dungeon is full");
+  EXPECT_EQ(players[0].LastTurnView().roster[0].present, 1);  // the host's own player
+  morkvale_test::ExpectViewsMatchReference(*data, {&players[0], &players[1], &players[2]}, 1);
+}
+
 TEST_F(NetProcess, AJoinerThatCannotReachItsHostEndsWithOneLine) {
   // A loopback port that is bound and never answers.
   mv::Mailboxes boxes;
