@@ -15,6 +15,7 @@
 #include "morkvale/main_menu.h"
 #include "morkvale/net_client.h"
 #include "morkvale/net_options.h"
+#include "morkvale/net_page.h"
 #include "morkvale/net_server.h"
 #include "morkvale/pad.h"
 #include "morkvale/random_table.h"
@@ -55,6 +56,14 @@ class Game {
   const NetServer* GetNetServer() const { return netServer_.get(); }
   const NetClient* GetNetClient() const { return netClient_.get(); }
   bool MenuOpen() const { return menuOpen_; }
+  bool NetPageOpen() const { return netPageOpen_; }
+  const NetPage& GetNetPage() const { return netPage_; }
+  // The port the page's HOST GAME opens (the default port; tests take any free one with 0), and
+  // whether it answers on the loopback only.
+  void SetPageHosting(uint16_t port, bool loopbackOnly) {
+    pageHostPort_ = port;
+    pageHostLoopback_ = loopbackOnly;
+  }
   uint32_t FramesDrawn() const { return frames_; }
   int FramesPerSecond() const { return framesPerSecond_; }
 
@@ -74,6 +83,11 @@ class Game {
   void UseBuiltInMenuTexts();
   void RunDueTurn();
   void JoinedFrame(const PadRecord& pad);
+  bool OpenNetwork(const NetPlay& play, std::string* error);
+  void NetPageFrame(const PadRecord& pad);
+  void OpenNetPage(const std::string& message);
+  std::string TypedCharacters();
+  SharedGame Shared() const;
   RandomTable& MenuRandom() { return netServer_ || netClient_ ? menuRandom_ : random_; }
 
   ClientConfig config_;  // read, and not used: the screen is fixed
@@ -95,6 +109,15 @@ class Game {
   std::unique_ptr<NetClient> netClient_;
   RandomTable menuRandom_;
   uint32_t dataSum_ = 0;
+  NetPage netPage_;
+  bool netPageOpen_ = false;
+  bool joinedFromMenu_ = false;  // a lost or refused join goes back to the page, not out
+  std::string joinedAddress_;
+  uint16_t joinedPort_ = 0;
+  uint16_t pageHostPort_ = kDefaultPort;
+  bool pageHostLoopback_ = false;
+  static constexpr int kTypedKeys = 14;
+  bool typedDown_[kTypedKeys] = {};
   int exitStatus_ = 0;
 
   bool running_ = true;

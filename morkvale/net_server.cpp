@@ -58,6 +58,7 @@ bool NetServer::Open(const NetServerSettings& settings, std::string* error) {
   }
   ENetAddress address{};
   address.host = ENET_HOST_ANY;
+  if (settings.loopbackOnly) enet_address_set_host_ip(&address, "127.0.0.1");
   address.port = settings.port;
   host_ = enet_host_create(&address, kPeers, kChannels, 0, 0);
   if (!host_) {

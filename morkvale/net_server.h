@@ -27,6 +27,7 @@ struct NetServerSettings {
   int firstSlot = 1;             // slot 0 is the host's own player; 0 on a dedicated server
   uint32_t dataSum = 0;          // DataSum of this server's tiles and map
   const char* version = "";      // the game's version, compared with each joiner's
+  bool loopbackOnly = false;     // answer on 127.0.0.1 only (tests), not on every address
 };
 
 // What the server has seen of the network, for the page, the log and the tests.

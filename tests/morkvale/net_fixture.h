@@ -4,6 +4,7 @@
 // and child processes of the real program.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "morkvale/server.h"
 #include "morkvale/tile_table.h"
 #include "morkvale/wire_format.h"
+#include "platform/version.h"
 
 namespace morkvale_test {
 
@@ -30,6 +32,45 @@ struct DungeonData {
 };
 // The generated data's tiles and map (the test fails when they cannot be read).
 std::unique_ptr<DungeonData> LoadDungeon();
+
+// A dedicated-style server in the test's process: the dungeon, its network side and a log.
+class LoopbackServer {
+ public:
+  explicit LoopbackServer(const DungeonData& data, const std::string& password = "", int firstSlot = 0)
+      : server_(data.tiles, random_, mailboxes_), net(server_, mailboxes_) {
+    server_.SetLocalPlayers(firstSlot);
+    server_.SetLevel(data.level);
+    server_.Populate();
+    morkvale::NetServerSettings settings;
+    settings.port = 0;
+    settings.loopbackOnly = true;
+    settings.password = password;
+    settings.firstSlot = firstSlot;
+    settings.dataSum = data.Sum();
+    settings.version = platform::kVersion;
+    std::string error;
+    EXPECT_TRUE(net.Open(settings, &error)) << error;
+    net.SetLog([this](const std::string& line) { log.push_back(line); });
+  }
+  void Turn() {
+    server_.RunTurn();
+    net.SendViews();
+    net.Flush();
+  }
+  uint16_t Port() const { return net.Port(); }
+  const morkvale::Server& Dungeon() const { return server_; }
+  // What the server mailed to a slot in the last turn.
+  const uint8_t* Mailbox(int slot) const { return mailboxes_.toClient[slot]; }
+
+ private:
+  morkvale::RandomTable random_;
+  morkvale::Mailboxes mailboxes_;
+  morkvale::Server server_;
+
+ public:
+  morkvale::NetServer net;
+  std::vector<std::string> log;
+};
 
 // A remote player: a machine of its own (mailboxes and network client) and the views it took.
 struct TestPlayer {

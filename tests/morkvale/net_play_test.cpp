@@ -17,50 +17,13 @@
 #include "tests/morkvale/net_fixture.h"
 
 namespace mv = morkvale;
+using morkvale_test::LoopbackServer;
 using morkvale_test::PumpUntil;
 using morkvale_test::TestPlayer;
 
 namespace {
 
 constexpr uint32_t kLimitMs = 5000;  // every wait of these tests ends by itself within this
-
-// A dedicated-style server in the test's process: the dungeon, its network side and a log.
-class LoopbackServer {
- public:
-  explicit LoopbackServer(const morkvale_test::DungeonData& data, const std::string& password = "", int firstSlot = 0)
-      : server_(data.tiles, random_, mailboxes_), net(server_, mailboxes_) {
-    server_.SetLocalPlayers(firstSlot);
-    server_.SetLevel(data.level);
-    server_.Populate();
-    mv::NetServerSettings settings;
-    settings.port = 0;
-    settings.password = password;
-    settings.firstSlot = firstSlot;
-    settings.dataSum = data.Sum();
-    settings.version = platform::kVersion;
-    std::string error;
-    EXPECT_TRUE(net.Open(settings, &error)) << error;
-    net.SetLog([this](const std::string& line) { log.push_back(line); });
-  }
-  void Turn() {
-    server_.RunTurn();
-    net.SendViews();
-    net.Flush();
-  }
-  uint16_t Port() const { return net.Port(); }
-  const mv::Server& Dungeon() const { return server_; }
-  // What the server mailed to a slot in the last turn.
-  const uint8_t* Mailbox(int slot) const { return mailboxes_.toClient[slot]; }
-
- private:
-  mv::RandomTable random_;
-  mv::Mailboxes mailboxes_;
-  mv::Server server_;
-
- public:
-  mv::NetServer net;
-  std::vector<std::string> log;
-};
 
 class NetPlay : public ::testing::Test {
  protected:

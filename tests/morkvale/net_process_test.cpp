@@ -129,6 +129,7 @@ TEST_F(NetProcess, AJoinerThatCannotReachItsHostEndsWithOneLine) {
   mv::NetServer silent(dungeon, boxes);
   mv::NetServerSettings settings;
   settings.port = 0;
+  settings.loopbackOnly = true;
   std::string error;
   ASSERT_TRUE(silent.Open(settings, &error)) << error;
   const std::string address = "127.0.0.1:" + std::to_string(silent.Port());
