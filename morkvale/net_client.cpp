@@ -69,6 +69,9 @@ bool NetClient::Connect(const std::string& host, uint16_t port, const Hello& hel
   return true;
 }
 
+uint64_t NetClient::DatagramBytesReceived() const { return host_ ? host_->totalReceivedData : 0; }
+uint64_t NetClient::DatagramsReceived() const { return host_ ? host_->totalReceivedPackets : 0; }
+
 void NetClient::End(const std::string& reason) {
   if (state_ == State::Ended) return;
   state_ = State::Ended;

@@ -56,6 +56,9 @@ class NetClient {
   const View& LastView() const { return view_; }
   uint32_t MoveSequence() const { return sequence_; }
   const NetClientCounts& Counts() const { return counts_; }
+  // UDP payload bytes received so far, ENet's own headers, acknowledgements and pings included.
+  uint64_t DatagramBytesReceived() const;
+  uint64_t DatagramsReceived() const;
   // Called with every view accepted, in the order they are written to the mailbox.
   void SetViewHook(std::function<void(const View&)> hook) { viewHook_ = std::move(hook); }
 

@@ -35,11 +35,6 @@ uint8_t* PutHeader(MessageType type, uint8_t* out) {
   return out + 5;
 }
 
-void CopyText(char* to, const char* from, size_t size) {
-  std::memset(to, 0, size);
-  std::snprintf(to, size, "%s", from);
-}
-
 }  // namespace
 
 uint8_t TypeOf(const uint8_t* data, size_t size) { return data && size > 0 ? data[0] : 0; }
@@ -179,25 +174,16 @@ uint32_t DataSum(const TileTable& tiles, const LevelMap& level) {
 }
 
 void DescribeRefusal(Refusal reason, const char* theirs, const char* ours, char* text) {
-  char line[kReasonSize * 2];
+  std::memset(text, 0, kReasonSize);
   switch (reason) {
-    case Refusal::Full:
-      std::snprintf(line, sizeof line, "the dungeon is full");
-      break;
+    case Refusal::Full: std::snprintf(text, kReasonSize, "the dungeon is full"); break;
     case Refusal::ProtocolVersion:
-      std::snprintf(line, sizeof line, "network protocol %s, the host's is %s", theirs, ours);
+      std::snprintf(text, kReasonSize, "network protocol %s, the host's is %s", theirs, ours);
       break;
-    case Refusal::GameVersion:
-      std::snprintf(line, sizeof line, "game version %s, the host's is %s", theirs, ours);
-      break;
-    case Refusal::GameData:
-      std::snprintf(line, sizeof line, "game data %s, the host's is %s", theirs, ours);
-      break;
-    case Refusal::Password:
-      std::snprintf(line, sizeof line, "wrong password");
-      break;
+    case Refusal::GameVersion: std::snprintf(text, kReasonSize, "game version %s, the host's is %s", theirs, ours); break;
+    case Refusal::GameData: std::snprintf(text, kReasonSize, "game data %s, the host's is %s", theirs, ours); break;
+    case Refusal::Password: std::snprintf(text, kReasonSize, "wrong password"); break;
   }
-  CopyText(text, line, kReasonSize);
 }
 
 }  // namespace morkvale
