@@ -6,7 +6,6 @@
 #include <string>
 
 #include "morkvale/data_files.h"
-#include "morkvale/main_loop.h"
 #include "morkvale/net_server.h"
 #include "platform/version.h"
 

@@ -25,7 +25,6 @@
 
 namespace morkvale {
 
-constexpr uint32_t kTurnGapMs = 500;  // a turn runs when more than this has passed since the last
 constexpr uint32_t kFrameMs = 16;     // a PC shows one frame per this many milliseconds
 
 class Game {

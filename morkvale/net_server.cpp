@@ -190,7 +190,7 @@ void NetServer::Greet(ENetPeer* peer, const Hello& hello) {
   slots_[slot].peer = peer;
   Welcome welcome;
   welcome.slot = static_cast<uint8_t>(slot);
-  welcome.turnGapMs = 500;
+  welcome.turnGapMs = kTurnGapMs;
   uint8_t bytes[kWelcomeSize];
   enet_peer_send(peer, kChannelHandshake,
                  enet_packet_create(bytes, WriteWelcome(welcome, bytes), ENET_PACKET_FLAG_RELIABLE));

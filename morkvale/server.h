@@ -13,6 +13,7 @@
 
 namespace morkvale {
 
+constexpr uint32_t kTurnGapMs = 500;  // a turn runs when more than this has passed since the last
 constexpr int kLevels = 100;
 constexpr int kCharacters = 1024;
 constexpr int kMoveCodes = 9;  // 0 stay, then a pad direction + 1

@@ -75,6 +75,18 @@ bool PumpUntil(mv::NetServer* server, const std::vector<TestPlayer*>& players, c
   return true;
 }
 
+bool JoinInOrder(mv::NetServer* server, const std::vector<TestPlayer*>& players, uint16_t port, uint32_t dataSum,
+                 uint32_t limitMs) {
+  std::vector<TestPlayer*> joined;
+  for (TestPlayer* player : players) {
+    player->Join(port, dataSum);
+    joined.push_back(player);
+    if (!PumpUntil(server, joined, [player] { return player->Playing() || player->net.Ended(); }, limitMs))
+      return false;
+  }
+  return true;
+}
+
 namespace {
 
 uint32_t TurnOf(const mv::View& view) { return platform::ReadLe32(view.bytes + mv::kPacketTurn); }

@@ -97,6 +97,11 @@ struct TestPlayer {
 bool PumpUntil(morkvale::NetServer* server, const std::vector<TestPlayer*>& players, const std::function<bool()>& done,
                uint32_t limitMs, const std::function<void()>& alsoEachRound = {});
 
+// Joins the players one after the other, each once the one before has its answer, so that they
+// take the free slots in their order. False when one has no answer within `limitMs`.
+bool JoinInOrder(morkvale::NetServer* server, const std::vector<TestPlayer*>& players, uint16_t port,
+                 uint32_t dataSum, uint32_t limitMs);
+
 // A relay on the loopback between players and a server, as a poor network: it drops 10 % of the
 // datagrams, holds 5 % back behind later ones and delays every one by 80 ms, from a fixed seed.
 // Players send to Port(); each gets a socket of its own towards the server.

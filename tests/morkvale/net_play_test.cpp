@@ -31,15 +31,7 @@ class NetPlay : public ::testing::Test {
 
   // Joins the players and waits until each has its answer.
   void JoinAll(LoopbackServer& server, const std::vector<TestPlayer*>& players) {
-    for (TestPlayer* player : players) player->Join(server.Port(), data->Sum());
-    ASSERT_TRUE(PumpUntil(
-        &server.net, players,
-        [&] {
-          for (TestPlayer* p : players)
-            if (!p->Playing() && !p->net.Ended()) return false;
-          return true;
-        },
-        kLimitMs));
+    ASSERT_TRUE(morkvale_test::JoinInOrder(&server.net, players, server.Port(), data->Sum(), kLimitMs));
   }
   // One turn, then until every playing player has its view.
   void TurnAndDeliver(LoopbackServer& server, const std::vector<TestPlayer*>& players) {

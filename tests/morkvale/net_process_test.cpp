@@ -50,9 +50,8 @@ TEST_F(NetProcess, ThreePlayersOfADedicatedServerGetTheReferenceViews) {
   auto server = StartServer(&port);
   TestPlayer players[3];
   std::vector<TestPlayer*> all{&players[0], &players[1], &players[2]};
-  for (TestPlayer* p : all) p->Join(port, data->Sum());
-  ASSERT_TRUE(PumpUntil(
-      nullptr, all, [&] { return players[0].Playing() && players[1].Playing() && players[2].Playing(); }, kStartMs));
+  ASSERT_TRUE(morkvale_test::JoinInOrder(nullptr, all, port, data->Sum(), kStartMs));
+  ASSERT_TRUE(players[0].Playing() && players[1].Playing() && players[2].Playing());
   // Eight turns of the server's own clock; each player taps whenever its last tap was taken.
   constexpr int kTurns = 8;
   for (int t = 0; t < kTurns; ++t) {
@@ -95,9 +94,8 @@ TEST_F(NetProcess, AHostsThreeFriendsGetTheReferenceViewsAndAFourthIsRefused) {
   const uint16_t port = static_cast<uint16_t>(std::stoi(line.substr(line.rfind(' ') + 1)));
   TestPlayer players[3], fourth;
   std::vector<TestPlayer*> all{&players[0], &players[1], &players[2]};
-  for (TestPlayer* p : all) p->Join(port, data->Sum());
-  ASSERT_TRUE(PumpUntil(
-      nullptr, all, [&] { return players[0].Playing() && players[1].Playing() && players[2].Playing(); }, kStartMs));
+  ASSERT_TRUE(morkvale_test::JoinInOrder(nullptr, all, port, data->Sum(), kStartMs));
+  ASSERT_TRUE(players[0].Playing() && players[1].Playing() && players[2].Playing());
   for (int k = 0; k < 3; ++k) EXPECT_EQ(players[k].net.Slot(), k + 1);
   fourth.Join(port, data->Sum());
   all.push_back(&fourth);
