@@ -168,3 +168,38 @@ TEST_F(NetPage, ThePadPicksAnAddressAndABadOneIsNamed) {
   EXPECT_EQ(game.GetNetPage().Message(), "not an address: 127.0.0.2:");
   EXPECT_TRUE(game.GetNetPage().EnteringAddress());
 }
+
+// A joined player's tap between two turns moves the figure once, as it does alone.
+TEST_F(NetPage, ATapMadeBetweenTwoTurnsMovesTheJoinedFigureOnce) {
+  morkvale_test::LoopbackServer server(*data);
+  OpenPage();
+  JoinOnPort(server.Port());
+  ASSERT_TRUE(FramesUntil([&] { return !game.MenuOpen(); }, &server.net));
+  const mv::Character start = server.Dungeon().CharacterAt(0);
+  // An open neighbour of the start cell, and the pad direction towards it.
+  struct Way {
+    int button, dx, dy;
+  };
+  const Way ways[] = {
+      {platform::kRight, 1, 0}, {platform::kDown, 0, 1}, {platform::kLeft, -1, 0}, {platform::kUp, 0, -1}};
+  const Way* open = nullptr;
+  for (const Way& way : ways) {
+    const int x = start.x + way.dx, y = start.y + way.dy;
+    if (server.Dungeon().InsideLevel(x, y, 0) && !data->tiles.Blocks(server.Dungeon().TileAt(x, y, 0))) {
+      open = &way;
+      break;
+    }
+  }
+  ASSERT_NE(open, nullptr);
+  const auto turnAndShow = [&] {
+    server.Turn();
+    const uint32_t turn = server.Dungeon().Turn() - 1;
+    return FramesUntil([&] { return game.GetClient().TurnShown() == static_cast<int32_t>(turn); }, &server.net);
+  };
+  ASSERT_TRUE(turnAndShow());
+  Frame(open->button);  // one frame's tap
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(turnAndShow());
+  EXPECT_EQ(server.Dungeon().CharacterAt(0).x, start.x + open->dx);
+  EXPECT_EQ(server.Dungeon().CharacterAt(0).y, start.y + open->dy);
+  EXPECT_EQ(game.GetClient().PlayerX(), start.x + open->dx);
+}

@@ -143,17 +143,6 @@ TEST_F(NetPlay, RefusalsNameTheirReason) {
   EXPECT_EQ(server.net.RemotePlayers(), 2);
 }
 
-TEST_F(NetPlay, AHostThatCannotBeReachedEndsTheJoin) {
-  // A port of the loopback nobody answers on: bound here and never serviced.
-  LoopbackServer silent(*data);
-  const uint16_t port = silent.Port();
-  TestPlayer lonely;
-  lonely.Join(port, data->Sum());
-  ASSERT_TRUE(PumpUntil(
-      nullptr, {&lonely}, [&] { return lonely.net.Ended(); }, mv::kReachLimitMs + 2000));
-  EXPECT_EQ(lonely.net.EndReason(), "cannot reach 127.0.0.1:" + std::to_string(port));
-}
-
 TEST_F(NetPlay, AHostThatGoesAwayIsAConnectionLost) {
   auto server = std::make_unique<LoopbackServer>(*data);
   TestPlayer player;

@@ -151,6 +151,10 @@ TEST_F(NetProcess, AKilledJoinerFreesItsSlotAfterTheSilenceLimit) {
   ASSERT_TRUE(PumpUntil(
       nullptr, {&next}, [&] { return next.Playing() || next.net.Ended(); }, kStartMs));
   EXPECT_EQ(next.net.Slot(), 0);
+  // Ctrl+C ends the server as cleanly as SIGTERM does.
+  server->Signal(SIGINT);
+  EXPECT_EQ(server->Wait(kStartMs), 0);
+  EXPECT_NE(server->Output().find("server stopped"), std::string::npos) << server->Output();
 }
 
 TEST_F(NetProcess, AKilledServerIsAConnectionLost) {
