@@ -23,7 +23,11 @@ GOALS=(
   "brenvik DrawWorld|2000000"
   "morkvale frame without a turn|210000"
   "morkvale frame with a turn|250000"
+  "morkvale server turn with four players|300000"
 )
+WIRE_GOAL_BYTES=600       # what a player receives per turn, headers included
+IDLE_GOAL=500             # a dedicated server with four idle players: 5 % of a core, in hundredths of a per cent
+IDLE_SECONDS=10
 MEMORY_GOAL_KB=$((23 * 1024))
 
 cache_has() { grep -qx "$1" "$BUILD/CMakeCache.txt" 2>/dev/null; }
@@ -33,7 +37,7 @@ if ! cache_has 'CMAKE_BUILD_TYPE:STRING=Release' || ! cache_has 'BUILD_BENCHMARK
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=ON -DSANITIZE=OFF >/dev/null
 fi
 cmake --build "$BUILD" -j "$(nproc)" --target quarn brenvik morkvale quarn_generation_count \
-  quarn_scene_count quarn_frame_count brenvik_frame_count morkvale_frame_count >/dev/null
+  quarn_scene_count quarn_frame_count brenvik_frame_count morkvale_frame_count morkvale_net_count >/dev/null
 
 over=0
 
@@ -91,5 +95,14 @@ peak_memory_kb() {
 for game in quarn brenvik morkvale; do
   check "$game peak memory" "$(peak_memory_kb "$game")" "kB over $MEMORY_FRAMES frames" "$MEMORY_GOAL_KB" kB
 done
+
+# morkvale's network play over the loopback: bytes per turn, and a dedicated server's share of a core.
+net_measure() {
+  "$BUILD/bench/morkvale/morkvale_net_count" "$@" | sed -n 's/^[^:]*: \([0-9]*\) .*/\1/p' | head -1
+}
+check "morkvale bytes a player receives" "$(net_measure wire 100)" "bytes per turn" "$WIRE_GOAL_BYTES" bytes
+check "morkvale dedicated server with four idle players" \
+  "$(cd "$BUILD/data/morkvale" && net_measure idle "$IDLE_SECONDS" "$BUILD/morkvale/morkvale")" \
+  "hundredths of a per cent of a core" "$IDLE_GOAL" "hundredths"
 
 exit "$over"

@@ -1,5 +1,5 @@
 # Imported targets for the Debian packages the games link: sdl::sdl, sdl::mixer, sdl::ttf,
-# sdl::image and PNG::PNG.
+# sdl::image, PNG::PNG and enet::enet (morkvale's network play).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL12 REQUIRED IMPORTED_TARGET sdl)
 find_package(PNG REQUIRED)
@@ -13,3 +13,15 @@ foreach(part mixer ttf image)
   add_library(sdl::${part} INTERFACE IMPORTED)
   target_link_libraries(sdl::${part} INTERFACE ${SDL_${PART}_LIBRARY} sdl::sdl)
 endforeach()
+
+# ENet (plain C, UDP): through pkg-config where its .pc file is found, else by its library.
+pkg_check_modules(ENET QUIET IMPORTED_TARGET libenet)
+add_library(enet::enet INTERFACE IMPORTED)
+if(ENET_FOUND)
+  target_link_libraries(enet::enet INTERFACE PkgConfig::ENET)
+else()
+  find_library(ENET_LIBRARY NAMES enet REQUIRED)
+  find_path(ENET_INCLUDE_DIR enet/enet.h REQUIRED)
+  target_link_libraries(enet::enet INTERFACE ${ENET_LIBRARY})
+  target_include_directories(enet::enet INTERFACE ${ENET_INCLUDE_DIR})
+endif()

@@ -1,6 +1,6 @@
 // fuzz_seed_writer DATA_DIR SEED_DIR: fills SEED_DIR/<target>/ with each fuzz target's seeds:
 // copies of the generated data files, and files written by the games' own writers for the files
-// the games make themselves (records.dat, save.dat).
+// the games make themselves (records.dat, save.dat) and the messages morkvale sends over the network.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "brenvik/save_record.h"
 #include "fuzz/fuzz_check.h"
+#include "morkvale/wire_format.h"
 #include "quarn/score_record.h"
 
 namespace fs = std::filesystem;
@@ -102,6 +103,42 @@ bool WriteKeySeeds(const fs::path& seeds) {
     ok = fuzz::WriteFile((out / ("keys" + std::to_string(n++) + ".cfg")).string(),
                          reinterpret_cast<const uint8_t*>(table.data()), table.size()) && ok;
   }
+// Each of morkvale's network messages as its writer makes it, under the target that reads it.
+bool WriteMessageSeeds(const fs::path& seeds) {
+  namespace mv = morkvale;
+  struct Seed {
+    const char* target;
+    const char* name;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<Seed> list;
+  auto add = [&list](const char* target, const char* name, size_t size, auto write) {
+    std::vector<uint8_t> bytes(size);
+    write(bytes.data());
+    list.push_back({target, name, bytes});
+  };
+  mv::Hello hello;
+  std::snprintf(hello.version, sizeof hello.version, "1.0.0");
+  std::snprintf(hello.password, sizeof hello.password, "otter");
+  hello.dataSum = 0x12345678;
+  add("morkvale_client_messages", "hello", mv::kHelloSize, [&](uint8_t* out) { mv::WriteHello(hello, out); });
+  add("morkvale_client_messages", "move", mv::kMoveSize, [](uint8_t* out) { mv::WriteMove({7, 3}, out); });
+  mv::View view;
+  view.slot = 1;
+  view.moveSequence = 7;
+  view.moveTaken = 3;
+  view.roster[0] = {1, 12};
+  view.roster[1] = {1, 30};
+  view.bytes[mv::kPacketSight] = 6;
+  add("morkvale_server_packets", "view", mv::kViewSize, [&](uint8_t* out) { mv::WriteView(view, out); });
+  add("morkvale_handshake", "welcome", mv::kWelcomeSize, [](uint8_t* out) { mv::WriteWelcome({2, 500}, out); });
+  mv::RefusalMessage refusal;
+  refusal.reason = mv::Refusal::GameVersion;
+  mv::DescribeRefusal(refusal.reason, "0.9", "1.0", refusal.text);
+  add("morkvale_handshake", "refusal", mv::kRefusalSize, [&](uint8_t* out) { mv::WriteRefusal(refusal, out); });
+  bool ok = true;
+  for (const Seed& seed : list)
+    ok = fuzz::WriteFile((seeds / seed.target / seed.name).string(), seed.bytes.data(), seed.bytes.size()) && ok;
   return ok;
 }
 
@@ -118,5 +155,6 @@ int main(int argc, char** argv) {
   ok = WriteRecordsSeed(seeds) && ok;
   ok = WriteSaveSeeds(seeds) && ok;
   ok = WriteKeySeeds(seeds) && ok;
+  ok = WriteMessageSeeds(seeds) && ok;
   return ok ? 0 : 1;
 }

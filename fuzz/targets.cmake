@@ -4,7 +4,8 @@ set(FUZZ_TARGETS
   quarn_language_pack quarn_config quarn_records quarn_wall_set quarn_picture quarn_sound quarn_font
   brenvik_save_game brenvik_card_picture
   morkvale_client_config morkvale_palette morkvale_strings morkvale_tiles morkvale_level_map morkvale_font
-  platform_key_file)
+  platform_key_file
+  morkvale_client_messages morkvale_server_packets morkvale_handshake)
 
 # fuzz_target_parts(TARGET GAME_VAR SOURCE_VAR): the game and the source file of a target.
 function(fuzz_target_parts target game_var source_var)
@@ -37,7 +38,7 @@ set(FUZZ_REGRESSION_DIR ${CMAKE_SOURCE_DIR}/fuzz/regressions)
 set(FUZZ_SEED_STAMP ${FUZZ_SEED_DIR}/.stamp)
 function(add_fuzz_seeds)
   add_executable(fuzz_seed_writer ${CMAKE_SOURCE_DIR}/fuzz/seed_writer.cpp)
-  target_link_libraries(fuzz_seed_writer PRIVATE quarn_lib brenvik_lib fuzz_check)
+  target_link_libraries(fuzz_seed_writer PRIVATE quarn_lib brenvik_lib morkvale_lib fuzz_check)
   add_custom_command(
     OUTPUT ${FUZZ_SEED_STAMP}
     COMMAND fuzz_seed_writer ${GAME_DATA_DIR} ${FUZZ_SEED_DIR}

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "morkvale/fixed_math.h"
 #include "morkvale/sight_shape.h"
@@ -24,6 +25,14 @@ int CameraStart(int player, int viewSize, int largest) {
 
 Client::Client(int slot, const TileTable& tiles, Mailboxes& mailboxes)
     : slot_(slot), tiles_(tiles), mailboxes_(mailboxes) {}
+
+void Client::Rejoin(int slot) {
+  slot_ = slot;
+  std::memset(memory_, 0, sizeof memory_);
+  cameraX_ = cameraY_ = playerX_ = playerY_ = 0;
+  turn_ = lastTurn_ = 0;
+  packetSeen_ = false;
+}
 
 void Client::ReceiveData() {
   const uint8_t* box = mailboxes_.toClient[slot_];
@@ -87,7 +96,7 @@ void Client::Frame(const PadRecord& pad, Console& console, int screenWidth, int 
 
   // Kept on purpose: the trailing blanks wipe out what is left of a longer earlier line.
   char status[96];
-  std::snprintf(status, sizeof status, "Player%i X:%i Y:%i Turn:%i                        ", 0,
+  std::snprintf(status, sizeof status, "Player%i X:%i Y:%i Turn:%i                        ", slot_,
                 playerX_, playerY_, turn_);
   console.Write(0, viewRows, status, kStatusColor);
 

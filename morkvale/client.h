@@ -30,6 +30,10 @@ class Client {
   // the pad's direction, put the cursor on the player.
   void Frame(const PadRecord& pad, Console& console, int screenWidth, int screenHeight);
 
+  // Plays `slot` from now on (a network game's slot), forgetting what was seen before.
+  void Rejoin(int slot);
+  int Slot() const { return slot_; }
+
   int CameraX() const { return cameraX_; }
   int CameraY() const { return cameraY_; }
   int PlayerX() const { return playerX_; }

@@ -1,7 +1,11 @@
 // morkvale: the turn-based dungeon game, a game server and its client in one process.
+#include <csignal>
 #include <cstdio>
+#include <string>
 
+#include "morkvale/dedicated_server.h"
 #include "morkvale/main_loop.h"
+#include "morkvale/net_options.h"
 #include "platform/program.h"
 
 namespace {
@@ -13,23 +17,45 @@ constexpr const char* kControls =
     "  Z or Space               choose a menu item\n"
     "  Escape                   leave\n";
 
+// Set by SIGINT and SIGTERM: a dedicated server ends cleanly after its current wait.
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) { stopRequested = 1; }
+
+int RunServer(const morkvale::NetPlay& play) {
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+  return morkvale::RunDedicatedServer(play, stopRequested, stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const platform::Program program{"morkvale",
                                   platform::KeyMode::FullPad,
                                   {"client/client.cfg", "client/palette.cfg", "data/tiledata.cfg", "data/maptest.map", "font/font.bmp"},
-                                  "",
+                                  morkvale::kNetOptionsHelp,
                                   kControls};
   if (const auto status = platform::SetUp(argc, argv, program)) return *status;
+  morkvale::NetPlay play;
+  std::string error;
+  if (!morkvale::ReadNetOptions(argc, argv, &play, &error)) {
+    std::fprintf(stderr, "morkvale: %s\n", error.c_str());
+    return 2;
+  }
+  if (play.role == morkvale::NetRole::Server) return RunServer(play);
   morkvale::Game game;
-  if (!game.Start()) {
+  if (!game.Start() || !game.StartNetwork(play)) {
     // Back to the console's menu all the same: on the handheld a program that just ends leaves
     // the screen dead. The message naming the cause is already on stderr.
     game.ShutDown();
     return 1;
   }
   game.Run();
+  if (game.ExitStatus() != 0) {
+    game.ShutDown();
+    return game.ExitStatus();
+  }
   if (!game.ShutDown()) {
     std::fprintf(stderr, "morkvale: cannot start the console's menu program\n");
     return 1;

@@ -13,6 +13,7 @@
 
 #include "morkvale/handheld.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 
 namespace morkvale {
 
@@ -56,8 +57,143 @@ bool Game::Start() {
   }
   server_.SetLevel(level);
   server_.Populate();
+  dataSum_ = DataSum(tiles_, level);
   require(mapRead, kMapFile, reason);
   return ok;
+}
+
+bool Game::StartNetwork(const NetPlay& play) {
+  std::string error;
+  if (OpenNetwork(play, &error)) return true;
+  std::fprintf(stderr, "morkvale: %s\n", error.c_str());
+  return false;
+}
+
+bool Game::OpenNetwork(const NetPlay& play, std::string* error) {
+  if (play.role == NetRole::Host) {
+    auto server = std::make_unique<NetServer>(server_, mailboxes_);
+    NetServerSettings settings;
+    settings.port = play.port;
+    settings.password = play.password;
+    settings.firstSlot = kClientSlot + 1;
+    settings.dataSum = dataSum_;
+    settings.version = platform::kVersion;
+    settings.loopbackOnly = pageHostLoopback_;
+    if (!server->Open(settings, error)) return false;
+    server->SetLog([](const std::string& line) {
+      std::printf("morkvale: %s\n", line.c_str());
+      std::fflush(stdout);
+    });
+    std::printf("morkvale: hosting on UDP port %u\n", server->Port());
+    std::fflush(stdout);
+    netServer_ = std::move(server);
+    return true;
+  }
+  if (play.role == NetRole::Join) {
+    auto client = std::make_unique<NetClient>(mailboxes_);
+    Hello hello;
+    std::snprintf(hello.version, sizeof hello.version, "%s", platform::kVersion);
+    std::snprintf(hello.password, sizeof hello.password, "%s", play.password.c_str());
+    hello.dataSum = dataSum_;
+    if (!client->Connect(play.host, play.port, hello, error)) return false;
+    joinedAddress_ = play.host;
+    joinedPort_ = play.port;
+    netClient_ = std::move(client);
+    return true;
+  }
+  return true;
+}
+
+void Game::OpenNetPage(const std::string& message) {
+  menuOpen_ = true;
+  netPageOpen_ = true;
+  netPage_.Open(ReadLastAddress());
+  netPage_.SetMessage(message);
+}
+
+namespace {
+struct TypedKey {
+  SDLKey key;
+  char character;
+};
+// The keys of a PC keyboard that type an address: digits, dots and the port's colon.
+constexpr TypedKey kTyped[] = {{SDLK_0, '0'},      {SDLK_1, '1'},         {SDLK_2, '2'},         {SDLK_3, '3'},
+                               {SDLK_4, '4'},      {SDLK_5, '5'},         {SDLK_6, '6'},         {SDLK_7, '7'},
+                               {SDLK_8, '8'},      {SDLK_9, '9'},         {SDLK_PERIOD, '.'},    {SDLK_KP_PERIOD, '.'},
+                               {SDLK_COLON, ':'},  {SDLK_SEMICOLON, ':'}};
+}  // namespace
+
+// The characters whose keys went down since the last frame.
+std::string Game::TypedCharacters() {
+  static_assert(sizeof kTyped / sizeof kTyped[0] == kTypedKeys, "one remembered state per key");
+  int count = 0;
+  const Uint8* keys = platform::GetKeyState(&count);
+  std::string typed;
+  for (int i = 0; i < kTypedKeys; ++i) {
+    const bool down = keys && kTyped[i].key < count && keys[kTyped[i].key];
+    if (down && !typedDown_[i]) typed += kTyped[i].character;
+    typedDown_[i] = down;
+  }
+  return typed;
+}
+
+SharedGame Game::Shared() const {
+  SharedGame shared;
+  if (netServer_) {
+    shared.kind = SharedGame::Kind::Hosting;
+    shared.port = netServer_->Port();
+    shared.ownSlot = kClientSlot;
+    for (int s = 0; s < kClientSlots; ++s) {
+      shared.present[s] = server_.SlotInPlay(s);
+      shared.roundTripMs[s] = netServer_->RoundTripMs(s);
+    }
+  }
+  if (netClient_) {
+    const bool joined = netClient_->GetState() == NetClient::State::Playing;
+    shared.kind = joined ? SharedGame::Kind::Joined : SharedGame::Kind::Joining;
+    shared.address = joinedAddress_;
+    shared.port = joinedPort_;
+    shared.ownSlot = netClient_->Slot();
+    for (int s = 0; s < kClientSlots && joined; ++s) {
+      shared.present[s] = netClient_->LastView().roster[s].present != 0;
+      shared.roundTripMs[s] = netClient_->LastView().roster[s].roundTripMs;
+    }
+  }
+  return shared;
+}
+
+void Game::NetPageFrame(const PadRecord& pad) {
+  if (netClient_ && netClient_->Ended()) {
+    netPage_.SetMessage(netClient_->EndReason());
+    netClient_.reset();
+    client_.Rejoin(kClientSlot);
+  }
+  if (netClient_ && netClient_->GetState() == NetClient::State::Playing) {
+    // Joined: straight into the shared dungeon.
+    netPageOpen_ = false;
+    menuOpen_ = false;
+    return;
+  }
+  const NetPage::Action action = netPage_.Frame(console_, console_.Columns(kScreenWidth), console_.Rows(kScreenHeight),
+                                                pad, TypedCharacters(), frames_, Shared());
+  std::string error;
+  if (action == NetPage::Action::Back) netPageOpen_ = false;
+  if (action == NetPage::Action::Host) {
+    if (netClient_) netPage_.SetMessage("already joining a game");
+    else if (!netServer_ && !OpenNetwork({NetRole::Host, pageHostPort_, "", ""}, &error)) netPage_.SetMessage(error);
+  }
+  if (action == NetPage::Action::Join) {
+    if (netServer_ || netClient_) {
+      netPage_.SetMessage(netServer_ ? "hosting already" : "already joining a game");
+      return;
+    }
+    NetPlay play;
+    play.role = NetRole::Join;
+    SplitAddress(netPage_.Address(), &play.host, &play.port);
+    SaveLastAddress(netPage_.Address());
+    joinedFromMenu_ = true;
+    if (!OpenNetwork(play, &error)) netPage_.SetMessage(error);
+  }
 }
 
 // Without a string table the menu shows the program's own item texts.
@@ -98,13 +234,18 @@ void Game::Frame() {
   const PadRecord& pad = pads_[0];
   // On a PC, Escape or the window's close button leave through the normal shutdown.
   if (platform::QuitRequested()) running_ = false;
+  if (netServer_) netServer_->Service(0);
+  if (netClient_) netClient_->Service(0);
   if (pad.button[kSlotStart]) menuOpen_ = true;
   if (menuOpen_) {
     menuShown_ = true;
+    if (netServer_) RunDueTurn();  // the friends play on while the host looks at the menu
+    if (netPageOpen_) return NetPageFrame(pad);
     const MainMenu::Outcome outcome =
-        menu_.Frame(console_, console_.Columns(kScreenWidth), console_.Rows(kScreenHeight), pad, random_,
+        menu_.Frame(console_, console_.Columns(kScreenWidth), console_.Rows(kScreenHeight), pad, MenuRandom(),
                     frames_, platform::Ticks());
     if (outcome == MainMenu::Outcome::Play) menuOpen_ = false;
+    if (outcome == MainMenu::Outcome::Multiplayer) OpenNetPage("");
     if (outcome == MainMenu::Outcome::Exit) running_ = false;
     return;
   }
@@ -114,12 +255,46 @@ void Game::Frame() {
     console_.Clear();
     menuShown_ = false;
   }
-  if (now_ - lastTurn_ > kTurnGapMs) {
-    lastTurn_ = now_;
-    server_.RunTurn();
-  }
+  if (netClient_) return JoinedFrame(pad);
+  RunDueTurn();
   if (server_.LocalClients() != 0) client_.Frame(pad, console_, kScreenWidth, kScreenHeight);
   else overview_.Frame(server_, tiles_, pad.direction, console_, kScreenWidth, kScreenHeight);
+}
+
+void Game::RunDueTurn() {
+  if (now_ - lastTurn_ <= kTurnGapMs) return;
+  lastTurn_ = now_;
+  server_.RunTurn();
+  if (!netServer_) return;
+  netServer_->SendViews();
+  netServer_->Flush();
+}
+
+// A joined game: the host's turns arrive in the slot's mailbox; this machine only draws and sends.
+void Game::JoinedFrame(const PadRecord& pad) {
+  if (netClient_->Ended() && joinedFromMenu_) {
+    // Back to the page with the reason; the game on this machine goes on.
+    const std::string reason = netClient_->EndReason();
+    netClient_.reset();
+    client_.Rejoin(kClientSlot);
+    console_.Clear();
+    OpenNetPage(reason);
+    return;
+  }
+  if (netClient_->Ended()) {
+    std::fprintf(stderr, "morkvale: %s\n", netClient_->EndReason().c_str());
+    exitStatus_ = 1;
+    running_ = false;
+    return;
+  }
+  if (netClient_->GetState() != NetClient::State::Playing) {
+    console_.Clear();
+    console_.Write(0, 0, "joining...", kStatusColor);
+    return;
+  }
+  if (client_.Slot() != netClient_->Slot()) client_.Rejoin(netClient_->Slot());
+  client_.Frame(pad, console_, kScreenWidth, kScreenHeight);
+  netClient_->SendMove();
 }
 
 void Game::Show() {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "morkvale/client.h"
 #include "morkvale/console.h"
@@ -11,6 +13,10 @@
 #include "morkvale/display.h"
 #include "morkvale/mailboxes.h"
 #include "morkvale/main_menu.h"
+#include "morkvale/net_client.h"
+#include "morkvale/net_options.h"
+#include "morkvale/net_page.h"
+#include "morkvale/net_server.h"
 #include "morkvale/pad.h"
 #include "morkvale/random_table.h"
 #include "morkvale/server.h"
@@ -19,7 +25,6 @@
 
 namespace morkvale {
 
-constexpr uint32_t kTurnGapMs = 500;  // a turn runs when more than this has passed since the last
 constexpr uint32_t kFrameMs = 16;     // a PC shows one frame per this many milliseconds
 
 class Game {
@@ -29,6 +34,9 @@ class Game {
   // loads font, palette, tiles and strings, shows the empty frame and sets up the world. False,
   // with a message on stderr naming each file that cannot be read, when something is missing.
   bool Start();
+  // Network play as the command line asks for it, after Start: hosting opens the UDP port,
+  // joining starts to reach the host. False, with a message on stderr, when that cannot begin.
+  bool StartNetwork(const NetPlay& play);
   // Runs frames until the menu's exit item or a quit request ends the loop.
   void Run();
   // One pass of the loop: Frame, Show, and the frame counted.
@@ -42,7 +50,19 @@ class Game {
   bool ShutDown();
 
   bool Running() const { return running_; }
+  // 1 when a joined game ended because the host could not be reached, refused or went away.
+  int ExitStatus() const { return exitStatus_; }
+  const NetServer* GetNetServer() const { return netServer_.get(); }
+  const NetClient* GetNetClient() const { return netClient_.get(); }
   bool MenuOpen() const { return menuOpen_; }
+  bool NetPageOpen() const { return netPageOpen_; }
+  const NetPage& GetNetPage() const { return netPage_; }
+  // The port the page's HOST GAME opens (the default port; tests take any free one with 0), and
+  // whether it answers on the loopback only.
+  void SetPageHosting(uint16_t port, bool loopbackOnly) {
+    pageHostPort_ = port;
+    pageHostLoopback_ = loopbackOnly;
+  }
   uint32_t FramesDrawn() const { return frames_; }
   int FramesPerSecond() const { return framesPerSecond_; }
 
@@ -60,6 +80,14 @@ class Game {
   void CountFrame();
   void Pace(uint32_t started);
   void UseBuiltInMenuTexts();
+  void RunDueTurn();
+  void JoinedFrame(const PadRecord& pad);
+  bool OpenNetwork(const NetPlay& play, std::string* error);
+  void NetPageFrame(const PadRecord& pad);
+  void OpenNetPage(const std::string& message);
+  std::string TypedCharacters();
+  SharedGame Shared() const;
+  RandomTable& MenuRandom() { return netServer_ || netClient_ ? menuRandom_ : random_; }
 
   ClientConfig config_;  // read, and not used: the screen is fixed
   Display display_;
@@ -74,6 +102,22 @@ class Game {
   Client client_;
   ServerOverview overview_;
   MainMenu menu_;
+  // Network play. The menu's shimmer draws from a table of its own then, so that the dungeon's
+  // draws stay the server's alone.
+  std::unique_ptr<NetServer> netServer_;
+  std::unique_ptr<NetClient> netClient_;
+  RandomTable menuRandom_;
+  uint32_t dataSum_ = 0;
+  NetPage netPage_;
+  bool netPageOpen_ = false;
+  bool joinedFromMenu_ = false;  // a lost or refused join goes back to the page, not out
+  std::string joinedAddress_;
+  uint16_t joinedPort_ = 0;
+  uint16_t pageHostPort_ = kDefaultPort;
+  bool pageHostLoopback_ = false;
+  static constexpr int kTypedKeys = 14;
+  bool typedDown_[kTypedKeys] = {};
+  int exitStatus_ = 0;
 
   bool running_ = true;
   bool menuOpen_ = false;  // the game starts in the game view

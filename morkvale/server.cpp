@@ -49,20 +49,8 @@ void Server::SetLevel(const LevelMap& level) {
 }
 
 void Server::Populate() {
-  localClient_[0] = 0;
-  localClient_[1] = localClient_[2] = localClient_[3] = -1;
-  for (int c = 0; c < localClients_ && c < kClientSlots; ++c) {
-    Character& player = world_->characters[c];
-    player.controller = static_cast<uint8_t>(c + 1);
-    player.enabled = 1;
-    player.sight = kPlayerSight;
-    player.glyph = kPlayerGlyph;
-    player.color = kPlayerColor;
-    player.move = 0;
-    player.x = static_cast<int16_t>(StartX(c));
-    player.y = static_cast<int16_t>(StartY(c));
-    SendLevel(c, player.z);
-  }
+  for (int c = 0; c < kClientSlots; ++c) localClient_[c] = -1;
+  for (int c = 0; c < localClients_ && c < kClientSlots; ++c) SetUpPlayer(c, StartX(c), StartY(c));
   // Kept on purpose: all monsters start on one cell, unmarked, and spread out over the first turns.
   for (int i = kFirstMonster; i <= kLastMonster; ++i) {
     Character& monster = world_->characters[i];
@@ -75,6 +63,55 @@ void Server::Populate() {
     monster.y = kMonsterStartY;
     monster.z = 0;
   }
+}
+
+void Server::SetUpPlayer(int c, int x, int y) {
+  Character& player = world_->characters[c];
+  player.controller = static_cast<uint8_t>(c + 1);
+  player.enabled = 1;
+  player.sight = kPlayerSight;
+  player.glyph = kPlayerGlyph;
+  player.color = kSlotColor[c];
+  player.move = 0;
+  player.x = static_cast<int16_t>(x);
+  player.y = static_cast<int16_t>(y);
+  localClient_[c] = static_cast<int16_t>(c);
+  SendLevel(c, player.z);
+}
+
+bool Server::FreeFloor(int x, int y, int z) const {
+  return InsideLevel(x, y, z) && !Blocks(x, y, z) && world_->occupant[x][y][z] == 0;
+}
+
+bool Server::AddPlayer(int slot) {
+  if (slot < 0 || slot >= kClientSlots || localClient_[slot] >= 0) return false;
+  const int startX = StartX(slot), startY = StartY(slot);
+  // Rings of growing distance around the start cell, each read row by row.
+  for (int d = 0; d < kLevelWidth; ++d) {
+    for (int y = startY - d; y <= startY + d; ++y) {
+      for (int x = startX - d; x <= startX + d; ++x) {
+        if (AbsoluteValue(x - startX) != d && AbsoluteValue(y - startY) != d) continue;
+        if (!FreeFloor(x, y, 0)) continue;
+        SetUpPlayer(slot, x, y);
+        world_->occupant[x][y][0] = static_cast<uint16_t>(slot + 1);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void Server::RemovePlayer(int slot) {
+  if (!SlotInPlay(slot)) return;
+  Character& player = world_->characters[localClient_[slot]];
+  const int x = player.x, y = player.y, z = player.z;
+  if (x >= 0 && y >= 0 && z >= 0 && x < kLevelWidth && y < kLevelHeight && z < kLevels &&
+      world_->occupant[x][y][z] == localClient_[slot] + 1)
+    world_->occupant[x][y][z] = 0;
+  player.enabled = 0;
+  localClient_[slot] = -1;
+  std::memset(mailboxes_.toServer[slot], 0, kClientMailboxSize);
+  std::memset(mailboxes_.toClient[slot], 0, kServerMailboxSize);
 }
 
 void Server::PlaceCharacter(int index, const Character& character) { world_->characters[index] = character; }
@@ -104,7 +141,8 @@ void Server::SendLevel(int slot, int z) {
 }
 
 void Server::ServeLocalClients() {
-  for (int i = 0; i < localClients_ && i < kClientSlots; ++i) {
+  for (int i = 0; i < kClientSlots; ++i) {
+    moveTaken_[i] = 0;
     const int c = localClient_[i];
     if (c < 0 || c >= kCharacters) continue;
     BuildSightPacket(c);
@@ -113,6 +151,7 @@ void Server::ServeLocalClients() {
     SendLevel(i, world_->characters[c].z);
     std::memcpy(input_, mailboxes_.toServer[i], kClientMailboxSize);
     TakeInput(c);
+    moveTaken_[i] = world_->characters[c].move;
   }
 }
 

@@ -13,9 +13,12 @@
 
 namespace morkvale {
 
+constexpr uint32_t kTurnGapMs = 500;  // a turn runs when more than this has passed since the last
 constexpr int kLevels = 100;
 constexpr int kCharacters = 1024;
 constexpr int kMoveCodes = 9;  // 0 stay, then a pad direction + 1
+// Each slot's figure has its own colour; slot 0 keeps the single player's.
+inline constexpr uint8_t kSlotColor[kClientSlots] = {1, 3, 9, 8};
 //                                    stay  up  up-r right down-r down down-l left up-l
 inline constexpr int kMoveDx[kMoveCodes] = {0,  0,  1,   1,    1,    0,   -1,   -1,  -1};
 inline constexpr int kMoveDy[kMoveCodes] = {0, -1, -1,   0,    1,    1,    1,    0,  -1};
@@ -46,6 +49,17 @@ class Server {
   void SetLevel(const LevelMap& level);
   // The players (one per local client slot) and the 46 monsters of a new game.
   void Populate();
+  // How many of slots 0..3 a player on this machine plays (1 unless set before Populate; a
+  // dedicated server has none).
+  void SetLocalPlayers(int players) { localClients_ = players; }
+  // A player joining slot `slot` between turns: its figure stands on the slot's start cell, or the
+  // nearest free floor cell when that one is taken. False when the slot is in play or no cell is free.
+  bool AddPlayer(int slot);
+  // A player leaving: its figure disappears and the slot is free again.
+  void RemovePlayer(int slot);
+  bool SlotInPlay(int slot) const { return slot >= 0 && slot < kClientSlots && localClient_[slot] >= 0; }
+  // The move code the last turn took from a slot (0: none).
+  uint8_t MoveTaken(int slot) const { return moveTaken_[slot]; }
   void PlaceCharacter(int index, const Character& character);
 
   // One turn: serve the local clients, move every character, count the turn.
@@ -73,6 +87,8 @@ class Server {
   void ChooseMonsterMove(Character& monster);
   void TakeInput(int character);
   void SendLevel(int slot, int z);
+  void SetUpPlayer(int slot, int x, int y);
+  bool FreeFloor(int x, int y, int z) const;
 
   const TileTable& tiles_;
   RandomTable& random_;
@@ -84,6 +100,7 @@ class Server {
   int16_t localClient_[kClientSlots] = {0, -1, -1, -1};  // character each slot plays; -1 unused
   uint8_t packet_[kServerMailboxSize] = {};
   uint8_t input_[kClientMailboxSize] = {};  // the move message of the slot being served
+  uint8_t moveTaken_[kClientSlots] = {};
   SightGrid sight_;
 };
 

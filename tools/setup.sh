@@ -4,7 +4,7 @@
 
 PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
           libsdl-image1.2-dev libpng-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
-          desktop-file-utils man-db valgrind time)
+          desktop-file-utils man-db valgrind time libenet-dev)
 # What the fuzz targets and the kill test need beyond that (libFuzzer comes with clang).
 FUZZ_PACKAGES=(clang)
 # The handheld build: Debian's armel cross compiler and the user-mode emulator on the build machine...
@@ -12,7 +12,7 @@ HANDHELD_HOST_PACKAGES=(g++-arm-linux-gnueabi qemu-user)
 # ...and the armel builds of the libraries the games and tests link, unpacked into a sysroot of
 # their own (see need_armel_sysroot for why not installed next to the machine's own).
 ARMEL_PACKAGES=(libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev libsdl-image1.2-dev
-                libpng-dev libgtest-dev)
+                libpng-dev libgtest-dev libenet-dev)
 ARMEL_SYSROOT=${ARMEL_SYSROOT:-/opt/armel-sysroot}
 
 # missing_packages PKG...: prints the packages of the list that are not installed.

@@ -1,12 +1,13 @@
 // The main menu on the virtual clock: its page, moving the selection with wrap-around, the fade
 // after a choice and what each item does at its end.
+#include "morkvale/main_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
 #include "morkvale/main_loop.h"
-#include "morkvale/main_menu.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "tests/morkvale/fixture.h"
@@ -77,8 +78,11 @@ TEST_F(MorkvaleMenu, PageLayout) {
 
 TEST_F(MorkvaleMenu, SelectionWrapsAround) {
   OpenMenu();
-  struct Step { int button; int expected; };
-  const Step steps[] = {{platform::kUp, 4}, {platform::kUp, 3}, {platform::kDown, 4},
+  struct Step {
+    int button;
+    int expected;
+  };
+  const Step steps[] = {{platform::kUp, 4},   {platform::kUp, 3},   {platform::kDown, 4},
                         {platform::kDown, 0}, {platform::kDown, 1}, {platform::kRight, 1}};
   for (const Step& s : steps) {
     Frame(s.button);
@@ -91,24 +95,32 @@ TEST_F(MorkvaleMenu, SelectionWrapsAround) {
   EXPECT_EQ(Menu().Selected(), 2);
 }
 
+// Items 2 and 3 fade and the menu stays; item 1 opens the MULTIPLAYER GAME page (net_page_test).
 TEST_F(MorkvaleMenu, MiddleItemsFadeAndStay) {
   OpenMenu();
   Frame(platform::kDown);
   Frame();
-  ASSERT_EQ(Menu().Selected(), 1);
+  Frame(platform::kDown);
+  Frame();
+  ASSERT_EQ(Menu().Selected(), 2);
   Frame(platform::kA);
   EXPECT_EQ(Menu().FadeLeft(), 1000);
   const int before = Console().Foreground(0, 10);
   Frame(platform::kDown);  // ignored while fading
-  EXPECT_EQ(Menu().Selected(), 1);
+  EXPECT_EQ(Menu().Selected(), 2);
   EXPECT_EQ(Console().Foreground(0, 10), before + 16) << "each fading frame is one level darker";
-  const int selectedBackground = Console().Background(30, 22);
+  const int selectedBackground = Console().Background(30, 23);
   EXPECT_TRUE(selectedBackground == 0 || selectedBackground == 1);
   for (int i = 0; i < 70; ++i) Frame();
   EXPECT_EQ(Menu().FadeLeft(), 0);
   EXPECT_TRUE(game.MenuOpen());
   EXPECT_TRUE(game.Running());
-  EXPECT_EQ(Menu().Selected(), 1);
+  EXPECT_EQ(Menu().Selected(), 2);
+  Frame(platform::kDown);
+  Frame(platform::kA);
+  for (int i = 0; i < 70; ++i) Frame();
+  EXPECT_TRUE(game.MenuOpen());
+  EXPECT_EQ(Menu().Selected(), 3);
 }
 
 TEST_F(MorkvaleMenu, FadeLastsOneSecond) {

@@ -28,7 +28,8 @@ namespace {
 constexpr Uint32 kFrameMs = 16;
 
 // Walks right, taps down, walks diagonally, lets monsters roam; opens the menu, moves its
-// selection both ways round, chooses a middle item (fade, stays), then the game (fade, back);
+// selection both ways round, chooses MULTIPLAYER GAME (fade, its page), goes BACK from the page,
+// then chooses the game (fade, back);
 // walks left and up, and leaves.
 constexpr const char* kScript = R"(
 40f button RIGHT down
@@ -47,11 +48,13 @@ constexpr const char* kScript = R"(
 590f tap A
 680f tap UP
 700f tap A
-800f button LEFT down
-900f button LEFT up
-910f button UP down
-980f button UP up
-1050f quit
+720f tap UP
+740f tap A
+830f button LEFT down
+930f button LEFT up
+940f button UP down
+1010f button UP up
+1080f quit
 )";
 
 uint64_t Fnv(uint64_t hash, const uint8_t* bytes, size_t size) {

@@ -1,0 +1,86 @@
+// "morkvale -server": the dungeon without a window.
+#include "morkvale/dedicated_server.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "morkvale/data_files.h"
+#include "morkvale/net_server.h"
+#include "platform/version.h"
+
+namespace morkvale {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr uint32_t kLongestWaitMs = 50;  // the stop request is seen at least this often
+
+uint32_t MsSince(Clock::time_point start) {
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
+
+// The parts of the game a server without a window needs.
+struct ServerParts {
+  TileTable tiles;
+  LevelMap level;
+  RandomTable random;
+  Mailboxes mailboxes;
+};
+
+}  // namespace
+
+int RunDedicatedServer(const NetPlay& play, const volatile std::sig_atomic_t& stop, std::FILE* log) {
+  const auto parts = std::make_unique<ServerParts>();
+  if (!ReadTiles(kTilesFile, parts->tiles)) {
+    std::fprintf(stderr, "morkvale: cannot read %s\n", kTilesFile);
+    return 1;
+  }
+  if (!ReadLevelMap(kMapFile, parts->level)) {
+    std::fprintf(stderr, "morkvale: cannot read %s\n", kMapFile);
+    return 1;
+  }
+  Server server(parts->tiles, parts->random, parts->mailboxes);
+  server.SetLocalPlayers(0);
+  server.SetLevel(parts->level);
+  server.Populate();
+
+  NetServer net(server, parts->mailboxes);
+  NetServerSettings settings;
+  settings.port = play.port;
+  settings.password = play.password;
+  settings.firstSlot = 0;
+  settings.dataSum = DataSum(parts->tiles, parts->level);
+  settings.version = platform::kVersion;
+  std::string error;
+  if (!net.Open(settings, &error)) {
+    std::fprintf(stderr, "morkvale: %s\n", error.c_str());
+    return 1;
+  }
+  net.SetLog([log](const std::string& line) {
+    std::fprintf(log, "morkvale: %s\n", line.c_str());
+    std::fflush(log);
+  });
+  std::fprintf(log, "morkvale: serving a dungeon for %d players on UDP port %u\n", kClientSlots, net.Port());
+  std::fflush(log);
+
+  const Clock::time_point start = Clock::now();
+  uint32_t lastTurn = 0;
+  while (!stop) {
+    const uint32_t now = MsSince(start);
+    if (now - lastTurn > kTurnGapMs) {
+      lastTurn = now;
+      server.RunTurn();
+      net.SendViews();
+      net.Flush();
+      continue;
+    }
+    const uint32_t due = kTurnGapMs + 1 - (now - lastTurn);
+    net.Service(due < kLongestWaitMs ? due : kLongestWaitMs);
+  }
+  std::fprintf(log, "morkvale: server stopped after %u turns\n", server.Turn());
+  std::fflush(log);
+  return 0;
+}
+
+}  // namespace morkvale

@@ -1,0 +1,205 @@
+// The client's side of network play: the join, the views in, the moves out.
+#include "morkvale/net_client.h"
+
+#include <enet/enet.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "morkvale/server.h"
+#include "platform/byte_order.h"
+
+namespace morkvale {
+
+namespace {
+constexpr int kEventsPerService = 64;  // bounded, so a flood of views cannot hold a frame
+}
+
+bool SplitAddress(const std::string& text, std::string* host, uint16_t* port) {
+  const size_t colon = text.rfind(':');
+  *port = kDefaultPort;
+  *host = text.substr(0, colon);
+  if (host->empty()) return false;
+  if (colon == std::string::npos) return true;
+  const std::string digits = text.substr(colon + 1);
+  if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  const long value = std::strtol(digits.c_str(), nullptr, 10);
+  if (value < 1 || value > 65535) return false;
+  *port = static_cast<uint16_t>(value);
+  return true;
+}
+
+NetClient::NetClient(Mailboxes& mailboxes) : mailboxes_(mailboxes) {}
+
+NetClient::~NetClient() {
+  if (!host_) return;
+  if (peer_) enet_peer_disconnect_now(peer_, 0);
+  enet_host_destroy(host_);
+  enet_deinitialize();
+}
+
+bool NetClient::Connect(const std::string& host, uint16_t port, const Hello& hello, std::string* error) {
+  address_ = host + ":" + std::to_string(port);
+  hello_ = hello;
+  if (enet_initialize() != 0) {
+    *error = "cannot start the network";
+    return false;
+  }
+  host_ = enet_host_create(nullptr, 1, kChannels, 0, 0);
+  if (!host_) {
+    enet_deinitialize();
+    *error = "cannot open a UDP socket";
+    return false;
+  }
+  host_->maximumPacketSize = kLargestMessage;
+  ENetAddress address{};
+  address.port = port;
+  if (enet_address_set_host(&address, host.c_str()) != 0) {
+    *error = "cannot find " + host;
+    return false;
+  }
+  peer_ = enet_host_connect(host_, &address, kChannels, kProtocolVersion);
+  if (!peer_) {
+    *error = "cannot reach " + address_;
+    return false;
+  }
+  enet_peer_timeout(peer_, 0, kReachLimitMs, kReachLimitMs);
+  startedAt_ = enet_time_get();
+  state_ = State::Connecting;
+  return true;
+}
+
+uint64_t NetClient::DatagramBytesReceived() const { return host_ ? host_->totalReceivedData : 0; }
+uint64_t NetClient::DatagramsReceived() const { return host_ ? host_->totalReceivedPackets : 0; }
+
+void NetClient::End(const std::string& reason) {
+  if (state_ == State::Ended) return;
+  state_ = State::Ended;
+  endReason_ = reason;
+  if (peer_) enet_peer_reset(peer_);
+  peer_ = nullptr;
+}
+
+void NetClient::Leave() {
+  if (!peer_) return;
+  enet_peer_disconnect_now(peer_, 0);
+  peer_ = nullptr;
+  End("left");
+}
+
+void NetClient::Send(const uint8_t* bytes, size_t size, int channel, bool reliable) {
+  if (!peer_) return;
+  enet_peer_send(peer_, static_cast<uint8_t>(channel),
+                 enet_packet_create(bytes, size, reliable ? ENET_PACKET_FLAG_RELIABLE : 0));
+}
+
+void NetClient::Service(uint32_t waitMs) {
+  if (!host_ || state_ == State::Ended) return;
+  ENetEvent event;
+  for (int round = 0; round < kEventsPerService && state_ != State::Ended; ++round) {
+    const int got = enet_host_service(host_, &event, round == 0 ? waitMs : 0);
+    if (got < 0) {
+      ++counts_.messagesDropped;
+      continue;
+    }
+    if (got == 0) break;
+    switch (event.type) {
+      case ENET_EVENT_TYPE_CONNECT: {
+        state_ = State::Greeting;
+        uint8_t bytes[kHelloSize];
+        Send(bytes, WriteHello(hello_, bytes), kChannelHandshake, true);
+        break;
+      }
+      case ENET_EVENT_TYPE_RECEIVE:
+        Received(event.packet->data, event.packet->dataLength);
+        enet_packet_destroy(event.packet);
+        break;
+      case ENET_EVENT_TYPE_DISCONNECT:
+        peer_ = nullptr;
+        End(state_ == State::Playing ? "connection lost" : "cannot reach " + address_);
+        break;
+      case ENET_EVENT_TYPE_NONE:
+        break;
+    }
+  }
+  if (state_ != State::Playing && state_ != State::Ended && enet_time_get() - startedAt_ > kReachLimitMs)
+    End("cannot reach " + address_);
+}
+
+void NetClient::Received(const uint8_t* data, size_t size) {
+  const uint8_t type = TypeOf(data, size);
+  if (state_ == State::Greeting) {
+    Welcome welcome;
+    RefusalMessage refusal;
+    if (type == static_cast<uint8_t>(MessageType::Welcome) && ReadWelcome(data, size, &welcome)) {
+      slot_ = welcome.slot;
+      state_ = State::Playing;
+      std::memset(mailboxes_.toClient[slot_], 0, kServerMailboxSize);
+      std::memset(mailboxes_.toServer[slot_], 0, kClientMailboxSize);
+      return;
+    }
+    if (type == static_cast<uint8_t>(MessageType::Refusal) && ReadRefusal(data, size, &refusal)) {
+      End(refusal.text);
+      return;
+    }
+    ++counts_.messagesDropped;
+    return;
+  }
+  View view;
+  if (state_ != State::Playing || type != static_cast<uint8_t>(MessageType::View) || !ReadView(data, size, &view) ||
+      view.slot != slot_) {
+    ++counts_.messagesDropped;
+    return;
+  }
+  TakeView(view);
+}
+
+void NetClient::TakeView(const View& view) {
+  const uint32_t turn = platform::ReadLe32(view.bytes + kPacketTurn);
+  if (viewSeen_ && static_cast<int32_t>(turn - lastTurn_) <= 0) {
+    ++counts_.viewsStale;  // a late view never replaces a newer one
+    return;
+  }
+  viewSeen_ = true;
+  lastTurn_ = turn;
+  ++counts_.viewsReceived;
+  view_ = view;
+  std::memcpy(mailboxes_.toClient[slot_], view.bytes, kViewBytes);
+  mailboxes_.toClient[slot_][kPacketSent] = 1;
+  if (view.moveSequence >= sequence_) pendingTaken_ = true;
+  if (viewHook_) viewHook_(view);
+  if (!pendingTaken_) SendPendingMove();
+}
+
+void NetClient::SendPendingMove() {
+  Move move;
+  move.sequence = sequence_;
+  move.code = pendingCode_;
+  uint8_t bytes[kMoveSize];
+  Send(bytes, WriteMove(move, bytes), kChannelTurns, false);
+  lastSentAt_ = enet_time_get();
+  ++counts_.movesSent;
+}
+
+void NetClient::SendMove() {
+  if (state_ != State::Playing) return;
+  const uint8_t* box = mailboxes_.toServer[slot_];
+  if (box[kMoveSet]) {
+    const uint8_t code = box[kMoveCode] < kMoveCodes ? box[kMoveCode] : 0;
+    // A new press once the last one is taken, or a new direction before it is.
+    if (pendingTaken_ || code != pendingCode_) {
+      ++sequence_;
+      pendingCode_ = code;
+      pendingTaken_ = false;
+      SendPendingMove();
+      enet_host_flush(host_);
+      return;
+    }
+  }
+  if (!pendingTaken_ && enet_time_get() - lastSentAt_ >= kResendMs) {
+    SendPendingMove();
+    enet_host_flush(host_);
+  }
+}
+
+}  // namespace morkvale

@@ -1,0 +1,92 @@
+// The client's side of network play: joins a server, writes every view it receives into its
+// slot's mailbox, where the client draws it exactly as it draws a local one, and sends the
+// slot's move from the mailbox as numbered presses, so that each press is taken once.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "morkvale/mailboxes.h"
+#include "morkvale/wire_format.h"
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+
+namespace morkvale {
+
+constexpr uint32_t kReachLimitMs = 5000;  // a host that does not answer in this time cannot be reached
+constexpr uint32_t kResendMs = 100;       // a move not yet taken goes again this often
+
+// "HOST" or "HOST:PORT" (the default port when none is given). False for an empty host or a
+// port that is not 1..65535.
+bool SplitAddress(const std::string& text, std::string* host, uint16_t* port);
+
+struct NetClientCounts {
+  uint64_t viewsReceived = 0;
+  uint64_t messagesDropped = 0;  // refused by the readers, or of a type a client never reads
+  uint64_t viewsStale = 0;       // of a turn older than one already shown
+  uint64_t movesSent = 0;
+};
+
+class NetClient {
+ public:
+  enum class State { Idle, Connecting, Greeting, Playing, Ended };
+
+  explicit NetClient(Mailboxes& mailboxes);
+  ~NetClient();
+  NetClient(const NetClient&) = delete;
+  NetClient& operator=(const NetClient&) = delete;
+
+  // Starts to join `host`:`port`. False, with `error`, when the address cannot be used.
+  bool Connect(const std::string& host, uint16_t port, const Hello& hello, std::string* error);
+  // Handles what has arrived (waiting at most `waitMs` for it) and gives up on a host that has
+  // not answered in time.
+  void Service(uint32_t waitMs);
+  // Sends the slot's move when the player has made a new press, and again while it is not taken.
+  void SendMove();
+  // Leaves cleanly, telling the host at once.
+  void Leave();
+
+  State GetState() const { return state_; }
+  bool Ended() const { return state_ == State::Ended; }
+  int Slot() const { return slot_; }
+  // Why the game ended: "cannot reach HOST:PORT", "connection lost" or the host's refusal.
+  const std::string& EndReason() const { return endReason_; }
+  const View& LastView() const { return view_; }
+  uint32_t MoveSequence() const { return sequence_; }
+  const NetClientCounts& Counts() const { return counts_; }
+  // UDP payload bytes received so far, ENet's own headers, acknowledgements and pings included.
+  uint64_t DatagramBytesReceived() const;
+  uint64_t DatagramsReceived() const;
+  // Called with every view accepted, in the order they are written to the mailbox.
+  void SetViewHook(std::function<void(const View&)> hook) { viewHook_ = std::move(hook); }
+
+ private:
+  void Received(const uint8_t* data, size_t size);
+  void TakeView(const View& view);
+  void End(const std::string& reason);
+  void Send(const uint8_t* bytes, size_t size, int channel, bool reliable);
+  void SendPendingMove();
+
+  Mailboxes& mailboxes_;
+  ENetHost* host_ = nullptr;
+  ENetPeer* peer_ = nullptr;
+  State state_ = State::Idle;
+  std::string address_;  // HOST:PORT as the player gave it
+  Hello hello_;
+  uint32_t startedAt_ = 0;
+  int slot_ = -1;
+  bool viewSeen_ = false;
+  uint32_t lastTurn_ = 0;
+  uint32_t sequence_ = 0;    // the player's newest press
+  uint8_t pendingCode_ = 0;  // its move code
+  bool pendingTaken_ = true;
+  uint32_t lastSentAt_ = 0;
+  View view_;
+  NetClientCounts counts_;
+  std::string endReason_;
+  std::function<void(const View&)> viewHook_;
+};
+
+}  // namespace morkvale

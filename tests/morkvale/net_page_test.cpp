@@ -1,0 +1,205 @@
+// The main menu's MULTIPLAYER GAME page in a whole headless game: opened by item 1 and left by
+// BACK; HOST GAME shares the dungeon; JOIN takes an address typed or picked, joins a loopback
+// server, remembers the address, and shows why a join failed or a game ended, while the game on
+// this machine goes on.
+#include <enet/enet.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "morkvale/main_loop.h"
+#include "platform/testing.h"
+#include "tests/morkvale/fixture.h"
+#include "tests/morkvale/net_fixture.h"
+
+namespace mv = morkvale;
+
+namespace {
+
+constexpr Uint32 kFrameMs = 16;
+constexpr uint32_t kLimitMs = 5000;
+
+class NetPage : public morkvale_test::GameTest {
+ protected:
+  void Frame(int button = -1) {
+    if (button >= 0) platform::PushButton(button, true);
+    game.RunFrame();
+    if (button >= 0) platform::PushButton(button, false);
+    platform::AdvanceClock(kFrameMs);
+  }
+  void Type(SDLKey key) {
+    platform::PushKey(key, true);
+    Frame();
+    platform::PushKey(key, false);
+    Frame();
+  }
+  // The menu, item 1 chosen, its fade waited out.
+  void OpenPage() {
+    StartGame();
+    game.SetPageHosting(0, true);
+    Frame(platform::kStart);
+    Frame(platform::kDown);
+    Frame(platform::kA);
+    for (int i = 0; i < 70; ++i) Frame();
+    ASSERT_TRUE(game.NetPageOpen());
+  }
+  // Frames (and the server's network, when there is one) until `done`, bounded in real time.
+  bool FramesUntil(const std::function<bool()>& done, mv::NetServer* server = nullptr, uint32_t limitMs = kLimitMs) {
+    const uint32_t start = enet_time_get();
+    while (!done()) {
+      if (enet_time_get() - start > limitMs) return false;
+      if (server) server->Service(1);
+      Frame();
+    }
+    return true;
+  }
+  std::string Row(int row) const {
+    std::string text;
+    for (int x = 0; x < 40; ++x) text += static_cast<char>(game.GetConsole().Glyph(x, row));
+    return text;
+  }
+  // JOIN GAME, the port typed after the offered address, A.
+  void JoinOnPort(uint16_t port) {
+    Frame(platform::kDown);
+    Frame(platform::kA);
+    ASSERT_TRUE(game.GetNetPage().EnteringAddress());
+    ASSERT_EQ(game.GetNetPage().Address(), "127.0.0.1");
+    Type(SDLK_SEMICOLON);
+    for (const char digit : std::to_string(port)) Type(static_cast<SDLKey>(SDLK_0 + (digit - '0')));
+    ASSERT_EQ(game.GetNetPage().Address(), "127.0.0.1:" + std::to_string(port));
+    Frame(platform::kA);
+  }
+  std::unique_ptr<morkvale_test::DungeonData> data = morkvale_test::LoadDungeon();
+};
+
+}  // namespace
+
+TEST_F(NetPage, ItemOneOpensThePageAndBackReturnsToTheMenu) {
+  OpenPage();
+  Frame();
+  EXPECT_EQ(Row(1).substr(2, 16), "MULTIPLAYER GAME");
+  EXPECT_NE(Row(4).find("no shared game"), std::string::npos);
+  Frame(platform::kUp);  // from HOST GAME up to BACK
+  Frame(platform::kA);
+  EXPECT_FALSE(game.NetPageOpen());
+  EXPECT_TRUE(game.MenuOpen());
+}
+
+TEST_F(NetPage, HostGameSharesTheDungeonAndShowsThePlayers) {
+  OpenPage();
+  Frame(platform::kA);
+  ASSERT_NE(game.GetNetServer(), nullptr);
+  Frame();
+  EXPECT_NE(Row(4).find("hosting on UDP port " + std::to_string(game.GetNetServer()->Port())), std::string::npos);
+  EXPECT_NE(Row(5).find("player 0  you"), std::string::npos);
+  morkvale_test::TestPlayer friendPlayer;
+  friendPlayer.Join(game.GetNetServer()->Port(), data->Sum());
+  ASSERT_TRUE(morkvale_test::PumpUntil(
+      nullptr, {&friendPlayer},
+      [&] {
+        Frame();
+        return friendPlayer.Playing();
+      },
+      kLimitMs));
+  Frame();
+  EXPECT_EQ(friendPlayer.net.Slot(), 1);
+  EXPECT_NE(Row(6).find("player 1  "), std::string::npos);
+  EXPECT_NE(Row(6).find(" ms"), std::string::npos);
+}
+
+TEST_F(NetPage, JoinTakesTheTypedAddressRemembersItAndPlays) {
+  morkvale_test::LoopbackServer server(*data);
+  OpenPage();
+  JoinOnPort(server.Port());
+  ASSERT_TRUE(FramesUntil([&] { return !game.MenuOpen(); }, &server.net));
+  ASSERT_NE(game.GetNetClient(), nullptr);
+  EXPECT_EQ(game.GetNetClient()->Slot(), 0);
+  std::ifstream remembered(mv::kLastAddressFile);
+  std::string line;
+  std::getline(remembered, line);
+  EXPECT_EQ(line, "127.0.0.1:" + std::to_string(server.Port()));
+  EXPECT_EQ(mv::ReadLastAddress(), line);
+  // The host's turns are drawn: the status line names the slot.
+  server.Turn();
+  ASSERT_TRUE(
+      FramesUntil([&] { return game.GetClient().TurnShown() == 0 && Row(29).rfind("Player0", 0) == 0; }, &server.net));
+}
+
+TEST_F(NetPage, AFailedJoinIsShownOnThePageAndTheGameGoesOn) {
+  // A bound loopback port that never answers.
+  morkvale_test::LoopbackServer silent(*data);
+  OpenPage();
+  JoinOnPort(silent.Port());
+  const std::string reason = "cannot reach 127.0.0.1:" + std::to_string(silent.Port());
+  ASSERT_TRUE(FramesUntil([&] { return game.GetNetPage().Message() == reason; }, nullptr, mv::kReachLimitMs + 2000));
+  EXPECT_TRUE(game.NetPageOpen());
+  EXPECT_TRUE(game.Running());
+  EXPECT_EQ(game.GetNetClient(), nullptr);
+}
+
+TEST_F(NetPage, AHostThatGoesAwayBringsThePageBackWithConnectionLost) {
+  auto server = std::make_unique<morkvale_test::LoopbackServer>(*data);
+  OpenPage();
+  JoinOnPort(server->Port());
+  ASSERT_TRUE(FramesUntil([&] { return !game.MenuOpen(); }, &server->net));
+  server.reset();
+  ASSERT_TRUE(FramesUntil([&] { return game.NetPageOpen(); }, nullptr, mv::kSilenceLimitMs + 2000));
+  EXPECT_EQ(game.GetNetPage().Message(), "connection lost");
+  EXPECT_TRUE(game.Running());
+}
+
+TEST_F(NetPage, ThePadPicksAnAddressAndABadOneIsNamed) {
+  OpenPage();
+  Frame(platform::kDown);
+  Frame(platform::kA);
+  // The cursor stands on the last character: up picks the next one, right grows the address.
+  Frame(platform::kUp);
+  EXPECT_EQ(game.GetNetPage().Address(), "127.0.0.2");
+  Frame(platform::kRight);
+  Frame(platform::kDown);
+  EXPECT_EQ(game.GetNetPage().Address(), "127.0.0.2:");
+  Frame(platform::kSelect);
+  EXPECT_EQ(game.GetNetPage().Address(), "127.0.0.2");
+  Frame(platform::kRight);
+  Frame(platform::kDown);
+  Frame(platform::kA);
+  EXPECT_EQ(game.GetNetPage().Message(), "not an address: 127.0.0.2:");
+  EXPECT_TRUE(game.GetNetPage().EnteringAddress());
+}
+
+// A joined player's tap between two turns moves the figure once, as it does alone.
+TEST_F(NetPage, ATapMadeBetweenTwoTurnsMovesTheJoinedFigureOnce) {
+  morkvale_test::LoopbackServer server(*data);
+  OpenPage();
+  JoinOnPort(server.Port());
+  ASSERT_TRUE(FramesUntil([&] { return !game.MenuOpen(); }, &server.net));
+  const mv::Character start = server.Dungeon().CharacterAt(0);
+  // An open neighbour of the start cell, and the pad direction towards it.
+  struct Way {
+    int button, dx, dy;
+  };
+  const Way ways[] = {
+      {platform::kRight, 1, 0}, {platform::kDown, 0, 1}, {platform::kLeft, -1, 0}, {platform::kUp, 0, -1}};
+  const Way* open = nullptr;
+  for (const Way& way : ways) {
+    const int x = start.x + way.dx, y = start.y + way.dy;
+    if (server.Dungeon().InsideLevel(x, y, 0) && !data->tiles.Blocks(server.Dungeon().TileAt(x, y, 0))) {
+      open = &way;
+      break;
+    }
+  }
+  ASSERT_NE(open, nullptr);
+  const auto turnAndShow = [&] {
+    server.Turn();
+    const uint32_t turn = server.Dungeon().Turn() - 1;
+    return FramesUntil([&] { return game.GetClient().TurnShown() == static_cast<int32_t>(turn); }, &server.net);
+  };
+  ASSERT_TRUE(turnAndShow());
+  Frame(open->button);  // one frame's tap
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(turnAndShow());
+  EXPECT_EQ(server.Dungeon().CharacterAt(0).x, start.x + open->dx);
+  EXPECT_EQ(server.Dungeon().CharacterAt(0).y, start.y + open->dy);
+  EXPECT_EQ(game.GetClient().PlayerX(), start.x + open->dx);
+}

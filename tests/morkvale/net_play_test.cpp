@@ -1,0 +1,209 @@
+// Network play over the loopback in one process: a server with real UDP sockets and remote
+// players of their own. Every view a player receives equals a reference server's packet for its
+// slot; each tap is taken once; joins, leaves, a full dungeon and refusals with their reasons.
+#include <enet/enet.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "morkvale/net_client.h"
+#include "morkvale/net_server.h"
+#include "morkvale/server.h"
+#include "platform/byte_order.h"
+#include "platform/version.h"
+#include "tests/morkvale/net_fixture.h"
+
+namespace mv = morkvale;
+using morkvale_test::LoopbackServer;
+using morkvale_test::PumpUntil;
+using morkvale_test::TestPlayer;
+
+namespace {
+
+constexpr uint32_t kLimitMs = 5000;  // every wait of these tests ends by itself within this
+
+class NetPlay : public ::testing::Test {
+ protected:
+  std::unique_ptr<morkvale_test::DungeonData> data = morkvale_test::LoadDungeon();
+
+  // Joins the players and waits until each has its answer.
+  void JoinAll(LoopbackServer& server, const std::vector<TestPlayer*>& players) {
+    ASSERT_TRUE(morkvale_test::JoinInOrder(&server.net, players, server.Port(), data->Sum(), kLimitMs));
+  }
+  // One turn, then until every playing player has its view.
+  void TurnAndDeliver(LoopbackServer& server, const std::vector<TestPlayer*>& players) {
+    server.Turn();
+    const uint32_t turn = server.Dungeon().Turn() - 1;
+    ASSERT_TRUE(PumpUntil(
+        &server.net, players,
+        [&] {
+          for (TestPlayer* p : players)
+            if (p->Playing() && (p->views.empty() || p->LastTurn() != turn)) return false;
+          return true;
+        },
+        kLimitMs))
+        << "turn " << turn;
+  }
+};
+
+TEST_F(NetPlay, EveryViewEqualsTheReferenceAndEachTapMovesOnce) {
+  LoopbackServer server(*data);
+  TestPlayer players[3];
+  std::vector<TestPlayer*> all{&players[0], &players[1], &players[2]};
+  JoinAll(server, all);
+  for (int k = 0; k < 3; ++k) {
+    ASSERT_TRUE(players[k].Playing());
+    EXPECT_EQ(players[k].net.Slot(), k);
+  }
+  constexpr int kTurns = 24;
+  for (int t = 0; t < kTurns; ++t) {
+    // A walk: each player taps a direction of its own whenever its last tap has been taken.
+    for (int k = 0; k < 3; ++k)
+      if (t % (k + 1) == 0 && players[k].PressTaken()) players[k].Tap(static_cast<uint8_t>((t / 3 + 2 * k) % 8 + 1));
+    TurnAndDeliver(server, all);
+  }
+  // The last taps are taken by the turns that follow.
+  for (int t = 0; t < 3; ++t) TurnAndDeliver(server, all);
+  for (int k = 0; k < 3; ++k) {
+    std::vector<uint8_t> taken;
+    for (const mv::View& view : players[k].views)
+      if (view.moveTaken != 0) taken.push_back(view.moveTaken);
+    EXPECT_EQ(taken, players[k].presses) << "player " << k;
+    EXPECT_EQ(players[k].views.size(), static_cast<size_t>(kTurns + 3));
+    EXPECT_EQ(players[k].net.Counts().messagesDropped, 0u);
+  }
+  morkvale_test::ExpectViewsMatchReference(*data, {&players[0], &players[1], &players[2]});
+  EXPECT_EQ(server.net.Counts().messagesDropped, 0u);
+}
+
+TEST_F(NetPlay, PlayersSeeEachOtherInTheirSlotsColours) {
+  LoopbackServer server(*data);
+  TestPlayer a, b;
+  JoinAll(server, {&a, &b});
+  TurnAndDeliver(server, {&a, &b});
+  // Slot 0 keeps the single player's colour; every figure stands on its slot's start cell.
+  for (int slot = 0; slot < 2; ++slot) {
+    const mv::Character& figure = server.Dungeon().CharacterAt(slot);
+    EXPECT_EQ(figure.color, mv::kSlotColor[slot]);
+    EXPECT_EQ(figure.x, 2 * slot + 2);
+    EXPECT_EQ(figure.y, slot + 4);
+  }
+  EXPECT_NE(mv::kSlotColor[1], mv::kSlotColor[0]);
+  EXPECT_EQ(a.LastTurnView().roster[1].present, 1);
+  EXPECT_EQ(a.LastTurnView().roster[2].present, 0);
+  ASSERT_EQ(server.log.size(), 2u);
+  EXPECT_NE(server.log[0].find("join"), std::string::npos);
+}
+
+TEST_F(NetPlay, LeaveFreesTheSlotAndAReturningPlayerTakesAFreeOne) {
+  LoopbackServer server(*data);
+  TestPlayer a, b;
+  JoinAll(server, {&a, &b});
+  a.net.Leave();
+  ASSERT_TRUE(PumpUntil(
+      &server.net, {&b}, [&] { return !server.Dungeon().SlotInPlay(0); }, kLimitMs));
+  EXPECT_FALSE(server.Dungeon().CharacterAt(0).enabled);
+  TurnAndDeliver(server, {&b});
+  EXPECT_EQ(b.LastTurnView().roster[0].present, 0);
+  TestPlayer again;
+  JoinAll(server, {&again});
+  ASSERT_TRUE(again.Playing());
+  EXPECT_EQ(again.net.Slot(), 0);
+  EXPECT_NE(server.log[2].find("leave"), std::string::npos);
+}
+
+TEST_F(NetPlay, RefusalsNameTheirReason) {
+  LoopbackServer server(*data, "otter", 2);  // slots 0 and 1 are the host's own: two free
+  TestPlayer first, second, full, noPassword, otherVersion, otherData;
+  first.Join(server.Port(), data->Sum(), "otter");
+  second.Join(server.Port(), data->Sum(), "otter");
+  noPassword.Join(server.Port(), data->Sum(), "");
+  otherVersion.Join(server.Port(), data->Sum(), "otter", "0.0.1");
+  otherData.Join(server.Port(), data->Sum() ^ 1, "otter");
+  std::vector<TestPlayer*> all{&first, &second, &noPassword, &otherVersion, &otherData};
+  auto answered = [&] {
+    for (TestPlayer* p : all)
+      if (!p->Playing() && !p->net.Ended()) return false;
+    return true;
+  };
+  ASSERT_TRUE(PumpUntil(&server.net, all, answered, kLimitMs));
+  EXPECT_TRUE(first.Playing());
+  EXPECT_TRUE(second.Playing());
+  EXPECT_EQ(noPassword.net.EndReason(), "wrong password");
+  EXPECT_EQ(otherVersion.net.EndReason(), std::string("game version 0.0.1, the host's is ") + platform::kVersion);
+  EXPECT_NE(otherData.net.EndReason().find("game data"), std::string::npos);
+  full.Join(server.Port(), data->Sum(), "otter");
+  all.push_back(&full);
+  ASSERT_TRUE(PumpUntil(&server.net, all, answered, kLimitMs));
+  EXPECT_EQ(full.net.EndReason(), "the dungeon is full");
+  EXPECT_EQ(server.net.Counts().joinsRefused, 4u);
+  EXPECT_EQ(server.net.RemotePlayers(), 2);
+}
+
+TEST_F(NetPlay, AHostThatGoesAwayIsAConnectionLost) {
+  auto server = std::make_unique<LoopbackServer>(*data);
+  TestPlayer player;
+  JoinAll(*server, {&player});
+  TurnAndDeliver(*server, {&player});
+  server.reset();  // the host's ENet side says goodbye as it closes
+  ASSERT_TRUE(PumpUntil(
+      nullptr, {&player}, [&] { return player.net.Ended(); }, mv::kReachLimitMs + 2000));
+  EXPECT_EQ(player.net.EndReason(), "connection lost");
+}
+
+TEST_F(NetPlay, AWalkThroughALossyNetworkEndsOnTheServersViewWithNoStepDoubled) {
+  LoopbackServer server(*data);
+  morkvale_test::LossyRelay relay(server.Port());
+  const auto relayPump = [&relay] { relay.Pump(1); };
+  TestPlayer players[2];
+  std::vector<TestPlayer*> all{&players[0], &players[1]};
+  for (TestPlayer* p : all) p->Join(relay.Port(), data->Sum());
+  ASSERT_TRUE(PumpUntil(
+      &server.net, all, [&] { return players[0].Playing() && players[1].Playing(); }, 2 * kLimitMs, relayPump));
+  constexpr int kSteps = 8;
+  constexpr uint8_t kWalk[2][kSteps] = {{3, 3, 5, 5, 3, 4, 5, 3}, {5, 5, 3, 3, 4, 4, 3, 5}};
+  int next[2] = {0, 0};
+  std::vector<uint8_t> taken[2];
+  const auto turn = [&] {
+    server.Turn();
+    for (int k = 0; k < 2; ++k)
+      if (server.Dungeon().MoveTaken(players[k].net.Slot()) != 0)
+        taken[k].push_back(server.Dungeon().MoveTaken(players[k].net.Slot()));
+  };
+  for (int t = 0; t < 30; ++t) {
+    for (int k = 0; k < 2; ++k)
+      if (next[k] < kSteps && players[k].PressTaken()) players[k].Tap(kWalk[k][next[k]++]);
+    // A part of a turn's time on the wire, then the turn.
+    const uint32_t until = enet_time_get() + 150;
+    PumpUntil(
+        &server.net, all, [&] { return static_cast<int32_t>(enet_time_get() - until) >= 0; }, 1000, relayPump);
+    turn();
+  }
+  // No more taps: turns until each player's newest view is of the server's last turn.
+  bool settled = false;
+  for (int extra = 0; extra < 20 && !settled; ++extra) {
+    turn();
+    const uint32_t last = server.Dungeon().Turn() - 1;
+    settled = PumpUntil(
+        &server.net, all,
+        [&] {
+          return !players[0].views.empty() && !players[1].views.empty() && players[0].LastTurn() == last &&
+                 players[1].LastTurn() == last;
+        },
+        500, relayPump);
+  }
+  ASSERT_TRUE(settled);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(next[k], kSteps);
+    EXPECT_EQ(taken[k], players[k].presses) << "player " << k;
+    const int slot = players[k].net.Slot();
+    EXPECT_EQ(std::memcmp(players[k].mailboxes.toClient[slot], server.Mailbox(slot), mv::kViewBytes), 0) << k;
+  }
+  EXPECT_GT(relay.Dropped(), 0u);
+  EXPECT_GT(relay.HeldBack(), 0u);
+}
+
+}  // namespace

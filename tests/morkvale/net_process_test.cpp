@@ -1,0 +1,264 @@
+// The real program over the loopback: a dedicated server process played by remote players whose
+// every view equals a reference server's, a joining process that cannot reach its host, a joiner
+// killed outright whose slot frees after the silence limit, and a server killed under its players.
+#include <enet/enet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "morkvale/net_client.h"
+#include "morkvale/net_server.h"
+#include "platform/byte_order.h"
+#include "tests/morkvale/net_fixture.h"
+
+namespace mv = morkvale;
+using morkvale_test::Child;
+using morkvale_test::PumpUntil;
+using morkvale_test::TestPlayer;
+
+namespace {
+
+constexpr int kStartMs = 10000;  // a sanitized program's start on a busy machine
+// The sanitizers' allocator keeps freed blocks a while before reusing them; a leak per datagram
+// would still show as megabytes.
+constexpr long kResidentSlackKb = 1024;
+
+// Starts "morkvale -server 0" and reads the port it serves on.
+std::unique_ptr<Child> StartServer(uint16_t* port, const std::vector<std::string>& more = {}) {
+  std::vector<std::string> words{morkvale_test::MorkvaleProgram(), "-server", "0"};
+  words.insert(words.end(), more.begin(), more.end());
+  auto child = std::make_unique<Child>(words);
+  std::string line;
+  EXPECT_TRUE(child->WaitFor("UDP port", kStartMs, &line)) << child->Output();
+  *port = static_cast<uint16_t>(std::stoi(line.substr(line.rfind(' ') + 1)));
+  return child;
+}
+
+class NetProcess : public ::testing::Test {
+ protected:
+  std::unique_ptr<morkvale_test::DungeonData> data = morkvale_test::LoadDungeon();
+};
+
+TEST_F(NetProcess, ThreePlayersOfADedicatedServerGetTheReferenceViews) {
+  uint16_t port = 0;
+  auto server = StartServer(&port);
+  TestPlayer players[3];
+  std::vector<TestPlayer*> all{&players[0], &players[1], &players[2]};
+  ASSERT_TRUE(morkvale_test::JoinInOrder(nullptr, all, port, data->Sum(), kStartMs));
+  ASSERT_TRUE(players[0].Playing() && players[1].Playing() && players[2].Playing());
+  // Eight turns of the server's own clock; each player taps whenever its last tap was taken.
+  constexpr int kTurns = 8;
+  for (int t = 0; t < kTurns; ++t) {
+    for (int k = 0; k < 3; ++k)
+      if (players[k].PressTaken()) players[k].Tap(static_cast<uint8_t>((t + 3 * k) % 8 + 1));
+    const size_t before[3] = {players[0].views.size(), players[1].views.size(), players[2].views.size()};
+    ASSERT_TRUE(PumpUntil(
+        nullptr, all,
+        [&] {
+          for (int k = 0; k < 3; ++k)
+            if (players[k].views.size() == before[k]) return false;
+          return true;
+        },
+        3 * mv::kSilenceLimitMs))
+        << "turn " << t;
+  }
+  for (int k = 0; k < 3; ++k) {
+    std::vector<uint8_t> taken;
+    for (const mv::View& view : players[k].views)
+      if (view.moveTaken != 0) taken.push_back(view.moveTaken);
+    // Every tap but perhaps the last is taken, once and in order.
+    ASSERT_LE(taken.size(), players[k].presses.size());
+    EXPECT_GE(taken.size() + 1, players[k].presses.size());
+    EXPECT_TRUE(std::equal(taken.begin(), taken.end(), players[k].presses.begin())) << "player " << k;
+  }
+  morkvale_test::ExpectViewsMatchReference(*data, {&players[0], &players[1], &players[2]});
+  for (TestPlayer* p : all) p->net.Leave();
+  server->Signal(SIGTERM);
+  EXPECT_EQ(server->Wait(kStartMs), 0);
+  const std::string& log = server->Output();
+  for (const char* line : {"plays slot 0", "plays slot 1", "plays slot 2", "server stopped"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
+}
+
+// "morkvale -host": the host plays slot 0 (standing still here) and three friends join.
+TEST_F(NetProcess, AHostsThreeFriendsGetTheReferenceViewsAndAFourthIsRefused) {
+  Child host({morkvale_test::MorkvaleProgram(), "-host", "0"});
+  std::string line;
+  ASSERT_TRUE(host.WaitFor("UDP port", kStartMs, &line)) << host.Output();
+  const uint16_t port = static_cast<uint16_t>(std::stoi(line.substr(line.rfind(' ') + 1)));
+  TestPlayer players[3], fourth;
+  std::vector<TestPlayer*> all{&players[0], &players[1], &players[2]};
+  ASSERT_TRUE(morkvale_test::JoinInOrder(nullptr, all, port, data->Sum(), kStartMs));
+  ASSERT_TRUE(players[0].Playing() && players[1].Playing() && players[2].Playing());
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(players[k].net.Slot(), k + 1);
+  fourth.Join(port, data->Sum());
+  all.push_back(&fourth);
+  for (int t = 0; t < 5; ++t) {
+    for (int k = 0; k < 3; ++k)
+      if (players[k].PressTaken()) players[k].Tap(static_cast<uint8_t>((t + 2 * k) % 8 + 1));
+    const size_t before[3] = {players[0].views.size(), players[1].views.size(), players[2].views.size()};
+    ASSERT_TRUE(PumpUntil(
+        nullptr, all,
+        [&] {
+          for (int k = 0; k < 3; ++k)
+            if (players[k].views.size() == before[k]) return false;
+          return true;
+        },
+        3 * mv::kSilenceLimitMs))
+        << "turn " << t;
+  }
+  EXPECT_EQ(fourth.net.EndReason(), "the dungeon is full");
+  EXPECT_EQ(players[0].LastTurnView().roster[0].present, 1);  // the host's own player
+  morkvale_test::ExpectViewsMatchReference(*data, {&players[0], &players[1], &players[2]}, 1);
+}
+
+TEST_F(NetProcess, AJoinerThatCannotReachItsHostEndsWithOneLine) {
+  // A loopback port that is bound and never answers.
+  mv::Mailboxes boxes;
+  morkvale_test::DungeonData& d = *data;
+  mv::RandomTable random;
+  mv::Server dungeon(d.tiles, random, boxes);
+  mv::NetServer silent(dungeon, boxes);
+  mv::NetServerSettings settings;
+  settings.port = 0;
+  settings.loopbackOnly = true;
+  std::string error;
+  ASSERT_TRUE(silent.Open(settings, &error)) << error;
+  const std::string address = "127.0.0.1:" + std::to_string(silent.Port());
+  Child joiner({morkvale_test::MorkvaleProgram(), "-join", address});
+  EXPECT_EQ(joiner.Wait(mv::kReachLimitMs + kStartMs), 1);
+  EXPECT_NE(joiner.Output().find("morkvale: cannot reach " + address + "\n"), std::string::npos) << joiner.Output();
+}
+
+TEST_F(NetProcess, AKilledJoinerFreesItsSlotAfterTheSilenceLimit) {
+  uint16_t port = 0;
+  auto server = StartServer(&port);
+  Child joiner({morkvale_test::MorkvaleProgram(), "-join", "127.0.0.1:" + std::to_string(port)});
+  ASSERT_TRUE(server->WaitFor("plays slot 0", kStartMs)) << server->Output();
+  joiner.Signal(SIGKILL);
+  EXPECT_EQ(joiner.Wait(kStartMs), 128 + SIGKILL);
+  std::string line;
+  ASSERT_TRUE(server->WaitFor("left slot 0", mv::kSilenceLimitMs + kStartMs, &line)) << server->Output();
+  // The slot is free again: the next player takes it.
+  TestPlayer next;
+  next.Join(port, data->Sum());
+  ASSERT_TRUE(PumpUntil(
+      nullptr, {&next}, [&] { return next.Playing() || next.net.Ended(); }, kStartMs));
+  EXPECT_EQ(next.net.Slot(), 0);
+  // Ctrl+C ends the server as cleanly as SIGTERM does.
+  server->Signal(SIGINT);
+  EXPECT_EQ(server->Wait(kStartMs), 0);
+  EXPECT_NE(server->Output().find("server stopped"), std::string::npos) << server->Output();
+}
+
+TEST_F(NetProcess, AKilledServerIsAConnectionLost) {
+  uint16_t port = 0;
+  auto server = StartServer(&port);
+  TestPlayer player;
+  player.Join(port, data->Sum());
+  ASSERT_TRUE(PumpUntil(
+      nullptr, {&player}, [&] { return !player.views.empty(); }, kStartMs));
+  server->Signal(SIGKILL);
+  ASSERT_TRUE(PumpUntil(
+      nullptr, {&player}, [&] { return player.net.Ended(); }, mv::kSilenceLimitMs + kStartMs));
+  EXPECT_EQ(player.net.EndReason(), "connection lost");
+}
+
+// Sends a hostile peer's datagrams to the loopback port: random bytes, datagrams larger than any
+// message, and ENet headers cut short.
+class RawSender {
+ public:
+  explicit RawSender(uint16_t port) : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+    to_.sin_family = AF_INET;
+    to_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to_.sin_port = htons(port);
+  }
+  ~RawSender() { close(fd_); }
+  void SendOne() {
+    state_ = state_ * 1664525u + 1013904223u;
+    size_t size = 0;
+    switch (sent_ % 4) {
+      case 0:
+        size = 1 + (state_ >> 8) % 1400;
+        break;  // random bytes
+      case 1:
+        size = kOversized;
+        break;  // larger than any datagram ENet reads
+      case 2:
+        size = 1 + (state_ >> 8) % 12;
+        break;  // a header cut short
+      case 3:
+        size = 0;
+        break;  // empty
+    }
+    for (size_t i = 0; i < size; ++i) bytes_[i] = static_cast<uint8_t>((state_ >> (i % 24)) + i);
+    sendto(fd_, bytes_, size, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&to_), sizeof to_);
+    ++sent_;
+  }
+  uint64_t Sent() const { return sent_; }
+
+ private:
+  static constexpr size_t kOversized = 9000;
+  int fd_;
+  sockaddr_in to_{};
+  uint32_t state_ = 2121;
+  uint64_t sent_ = 0;
+  uint8_t bytes_[kOversized] = {};
+};
+
+TEST_F(NetProcess, AHostilePeerNeitherHoldsTheTurnClockNorGrowsTheServer) {
+  constexpr uint32_t kFloodMs = 10000;
+  constexpr uint64_t kMostDatagrams = 400000;
+  constexpr int kBurst = 32;
+  constexpr uint32_t kStampJitterMs = 20;  // the players' own stamps of arrival, on a busy machine
+  uint16_t port = 0;
+  auto server = StartServer(&port);
+  TestPlayer a, b, flooder;
+  std::vector<TestPlayer*> all{&a, &b, &flooder};
+  for (TestPlayer* p : all) p->Join(port, data->Sum());
+  ASSERT_TRUE(PumpUntil(
+      nullptr, all, [&] { return a.views.size() >= 2 && b.views.size() >= 2 && flooder.Playing(); }, kStartMs));
+  const long before = server->ResidentKb();
+  RawSender raw(port);
+  const uint32_t start = enet_time_get();
+  uint8_t code = 1;
+  while (enet_time_get() - start < kFloodMs && raw.Sent() < kMostDatagrams) {
+    for (int i = 0; i < kBurst; ++i) raw.SendOne();
+    // The connected flooder: a new press in every round, far more than a player makes.
+    if (flooder.Playing()) {
+      for (int i = 0; i < 4; ++i) flooder.Tap(code = static_cast<uint8_t>(code % 8 + 1));
+    }
+    for (TestPlayer* p : all) p->net.Service(0);
+    a.net.Service(1);
+  }
+  const size_t afterFlood[2] = {a.views.size(), b.views.size()};
+  ASSERT_TRUE(PumpUntil(
+      nullptr, {&a, &b}, [&] { return a.views.size() >= afterFlood[0] + 2 && b.views.size() >= afterFlood[1] + 2; },
+      kStartMs));
+  const long after = server->ResidentKb();
+
+  for (TestPlayer* p : {&a, &b}) {
+    for (size_t i = 1; i < p->views.size(); ++i) {
+      const uint32_t gap = p->arrivals[i] - p->arrivals[i - 1];
+      EXPECT_GE(gap + kStampJitterMs, 500u) << "view " << i;
+      EXPECT_LE(gap, 600u + kStampJitterMs) << "view " << i;
+    }
+    // No turn missed: the views are of consecutive turns.
+    EXPECT_EQ(p->LastTurn() - platform::ReadLe32(p->views.front().bytes + mv::kPacketTurn) + 1, p->views.size());
+  }
+  EXPECT_TRUE(flooder.net.Ended());
+  EXPECT_TRUE(server->WaitFor("(flooding)", kStartMs)) << server->Output();
+  std::printf("hostile peer: %llu datagrams; server resident memory %ld kB before, %ld kB after\n",
+              static_cast<unsigned long long>(raw.Sent()), before, after);
+  EXPECT_LE(after, before + kResidentSlackKb);
+  server->Signal(SIGTERM);
+  EXPECT_EQ(server->Wait(kStartMs), 0);
+}
+
+}  // namespace
