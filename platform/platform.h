@@ -46,6 +46,8 @@ enum class KeyMode {
   ArrowsOnly,  // only the arrows are stick buttons; every other key stays a key; SDL_QUIT is an event
 };
 
+constexpr int kMaxScale = 8;  // the largest "-scale"
+
 struct Options {
   KeyMode keys = KeyMode::FullPad;
   int scale = IsHandheld() ? 1 : 2;  // whole-number window scale on a PC

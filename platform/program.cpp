@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/internal.h"
 #include "platform/key_file.h"
 #include "platform/paths.h"
 #include "platform/testing.h"
+#include "platform/version.h"
 
 namespace platform {
 namespace {
@@ -22,11 +24,15 @@ constexpr const char* kDesktopOptions =
     "  -fullscreen   start in full screen (Alt+Enter switches at any time)\n"
     "  -scale N      window N times 320 x 240, N from 1 to 8 (default 2)\n"
     "  -data DIR     read the game's data from DIR\n"
+    "  --version     print the version and leave\n"
     "  -h, --help    print this help and leave\n";
 
-bool WantsHelp(int argc, char** argv) {
+// Whether one of `words` is on the command line (after the long options were shortened).
+bool Given(int argc, char** argv, std::initializer_list<const char*> words) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) return true;
+    for (const char* word : words) {
+      if (std::strcmp(argv[i], word) == 0) return true;
+    }
   }
   return false;
 }
@@ -127,6 +133,12 @@ bool ReadKeyFile(const Program& program, Options* options) {
 }  // namespace
 
 std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv, const Program& program) {
+  const std::string refused = RefusedWord(argc, argv, program);
+  if (!refused.empty()) {
+    std::fprintf(stderr, "%s\n", refused.c_str());
+    return 2;
+  }
+  ShortenLongOptions(argc, argv);
   Options defaults;
   defaults.keys = program.keys;
   defaults.title = program.name;
@@ -135,7 +147,11 @@ std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv,
     Configure(options);
     return std::nullopt;
   }
-  if (WantsHelp(argc, argv)) {
+  if (Given(argc, argv, {"-version"})) {
+    std::printf("%s %s\n", program.name.c_str(), kVersion);
+    return 0;
+  }
+  if (Given(argc, argv, {"-h", "-help"})) {
     PrintHelp(program);
     return 0;
   }
