@@ -18,7 +18,7 @@ constexpr const char* kControls =
 }  // namespace
 
 int main(int argc, char** argv) {
-  const platform::Program program{"brenvik", platform::KeyMode::ArrowsOnly, {"gfx/cards/a1.png"}, "", kControls};
+  const platform::Program program{"brenvik", platform::KeyMode::ArrowsOnly, {"gfx/cards/a1.png"}, "", kControls, {}};
   if (const auto status = platform::SetUp(argc, argv, program)) return *status;
   BrenvikGame game;
   switch (game.Init()) {
@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
   }
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   game.ShowSplash();
-  while (game.TitleMenu()) game.RunWorld();
+  while (game.TitleMenu()) {
+    game.RunWorld();
+    if (game.endRequested) break;  // closed on a PC: the program ends, not the game
+  }
   return 0;
 }

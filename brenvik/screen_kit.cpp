@@ -58,6 +58,12 @@ bool BrenvikGame::AskYesNo(const char* question) {
   return RunYesNo(screen, font, cursorImage, dialogBox, question, [this] { SaveScreenshot(); });
 }
 
+bool BrenvikGame::AskToClose() {
+  const CloseAnswer close = platform::IsHandheld() ? CloseAnswer::No : CloseAnswer::Yes;
+  return RunYesNo(screen, font, cursorImage, dialogBox, "Do you really want to quit?", [this] { SaveScreenshot(); },
+                  close);
+}
+
 void BrenvikGame::ShowMessage(const char* text) {
   RunPlainScreen(*this, IsMessageClose, [&] {
     BlitAt(dialogBox, screen, 0, kDialogY);

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
                                   platform::KeyMode::FullPad,
                                   {"client/client.cfg", "client/palette.cfg", "data/tiledata.cfg", "data/maptest.map", "font/font.bmp"},
                                   "",
-                                  kControls};
+                                  kControls,
+                                  {}};
   if (const auto status = platform::SetUp(argc, argv, program)) return *status;
   morkvale::Game game;
   if (!game.Start()) {

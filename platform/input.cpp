@@ -75,8 +75,10 @@ void Translate(const SDL_Event& e) {
       const SDLKey key = e.key.keysym.sym;
       if (TakeFullScreenKey(e, down)) return;
       if (key >= 0 && key < SDLK_LAST) s.keys[key] = down ? 1 : 0;
-      if (key == SDLK_ESCAPE && mode == KeyMode::FullPad && !IsHandheld()) {
-        if (down) s.quit = true;
+      if (key == SDLK_ESCAPE && !IsHandheld()) {
+        // Escape is the window's close button: the quit request, or the game's own quit event.
+        if (down && mode == KeyMode::FullPad) s.quit = true;
+        if (down && mode == KeyMode::ArrowsOnly) s.queue.push_back(QuitEvent());
         return;
       }
       const int button = ButtonForKey(s.options, key);
