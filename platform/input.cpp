@@ -94,6 +94,9 @@ void Translate(const SDL_Event& e) {
       }
       return;
     }
+    case SDL_VIDEORESIZE:
+      detail::ResizeWindow(e.resize.w, e.resize.h);  // the games never see the window's size
+      return;
     case SDL_QUIT:
       if (mode == KeyMode::FullPad) s.quit = true;
       s.queue.push_back(e);

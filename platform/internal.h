@@ -76,6 +76,8 @@ void ResetInput();
 void ClosePads();
 // Frees the game surfaces and forgets the window (SDL frees it when it stops).
 void CloseDisplay();
+// The window manager resized the window (or maximised it): the picture is scaled again to fit.
+void ResizeWindow(int width, int height);
 
 }  // namespace detail
 }  // namespace platform
