@@ -12,4 +12,8 @@ namespace platform {
 bool ReplaceFile(const std::string& path, const void* data, size_t size);
 bool ReplaceFile(const std::string& path, const std::string& content);
 
+// Writes a new file whole in the same way, but never over an existing one: false (errno EEXIST)
+// when `path` is already there, which keeps its content.
+bool CreateFileWhole(const std::string& path, const void* data, size_t size);
+
 }  // namespace platform

@@ -77,7 +77,11 @@ bool Usable(const Program& program, const std::string& dir) {
 bool FindPlaces(const Program& program, const std::string& executable, const std::string& given, Places* places) {
   const std::string installed = InstalledDataDir(executable, program.name);
   places->userFiles = !installed.empty();
-  if (places->userFiles) places->userDir = UserDataDir(program.name);
+  if (places->userFiles) {
+    places->userDir = UserDataDir(program.name);
+    places->configDir = UserConfigDir(program.name);
+    places->picturesDir = UserPicturesDir(program.name);
+  }
   if (!given.empty() || !installed.empty()) {
     places->dataDir = given.empty() ? installed : given;
     return Usable(program, places->dataDir);

@@ -33,7 +33,7 @@ int ConfiguredPack(std::FILE* file, int packCount) {
 }
 
 int StartingPack(const LanguageCatalog& catalog) {
-  std::FILE* file = std::fopen(platform::ReadPath(kConfigFile).c_str(), "r");
+  std::FILE* file = std::fopen(platform::SettingReadPath(kConfigFile).c_str(), "r");
   if (!file) return 0;
   const int pack = ConfiguredPack(file, catalog.PackCount());
   std::fclose(file);
@@ -43,7 +43,7 @@ int StartingPack(const LanguageCatalog& catalog) {
 bool WriteConfig(const LanguageCatalog& catalog) {
   char line[32];
   const int length = std::snprintf(line, sizeof line, "lang=%i\r\n", catalog.CurrentPack());
-  return platform::ReplaceFile(platform::WritePath(kConfigFile), line, static_cast<size_t>(length));
+  return platform::ReplaceFile(platform::SettingWritePath(kConfigFile), line, static_cast<size_t>(length));
 }
 
 }  // namespace quarn

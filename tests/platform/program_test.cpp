@@ -142,6 +142,8 @@ TEST_F(SetUpTest, AnInstalledGameReadsItsPrefixesDataAndWritesUnderTheHome) {
   const platform::Places& places = platform::CurrentPlaces();
   EXPECT_TRUE(places.userFiles);
   EXPECT_EQ(places.userDir, scratch_.Path("home/.local/share/testgame"));
+  EXPECT_EQ(places.configDir, scratch_.Path("home/.config/testgame"));
+  EXPECT_EQ(places.picturesDir, scratch_.Path("home/Pictures/testgame"));
   EXPECT_EQ(platform::WritePath("x.dat"), scratch_.Path("home/.local/share/testgame/x.dat"));
   EXPECT_EQ(errors_, "");
 }
