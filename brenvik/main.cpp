@@ -13,7 +13,8 @@ constexpr const char* kControls =
     "  Return         open the in-game menu; close; go on\n"
     "  S              save a screenshot (screenN.bmp)\n"
     "  D, R, E        print the position; reload the map; open the map editor\n"
-    "  duels          Up and Down choose a category, Space plays it\n";
+    "  duels          Up and Down choose a category, Space plays it\n"
+    "  Escape         leave (in the world after \"Do you really want to quit?\")\n";
 
 }  // namespace
 
