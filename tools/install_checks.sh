@@ -39,7 +39,7 @@ check_layout() {
     check_manual "$prefix/share/man/man6/$game.6.gz" "$game"
   done
   [ -f "$prefix/share/games/quarn/quarn.cfg" ] || fail "quarn's starting quarn.cfg is not shipped"
-  [ "$(readlink "$prefix/share/games/quarn/media/pixantiqua.ttf")" = "$SYSTEM_QUARN_FONT" ] \
+  [ "$(readlink -f "$prefix/share/games/quarn/media/pixantiqua.ttf")" = "$SYSTEM_QUARN_FONT" ] \
     || fail "quarn's font is not a link to $SYSTEM_QUARN_FONT"
   local text
   text=$(MANWIDTH=80 man -l "$prefix/share/man/man5/keys.cfg.5.gz" 2>&1) || fail "keys.cfg(5): $text"
