@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kWindowBpp = 32;
 constexpr const char* kWindowIconFile = "icon.bmp";  // written into each game's data directory
+constexpr SDL_Color kWindowIconKey{255, 0, 255, 0};    // its transparent colour, magenta
 // A capture run asked to stop: programs that end through their own shutdown get this many
 // frames to do so before the run is ended for them.
 constexpr int kStopGraceFrames = 600;
@@ -209,7 +210,7 @@ void ToggleFullScreen() {
 SDL_Surface* LoadWindowIcon(const std::string& path) {
   SDL_Surface* icon = SDL_LoadBMP(path.c_str());
   if (!icon) return nullptr;
-  SDL_SetColorKey(icon, SDL_SRCCOLORKEY, SDL_MapRGB(icon->format, 255, 0, 255));
+  SDL_SetColorKey(icon, SDL_SRCCOLORKEY, SDL_MapRGB(icon->format, kWindowIconKey.r, kWindowIconKey.g, kWindowIconKey.b));
   return icon;
 }
 
