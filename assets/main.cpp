@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     ok = assets::GenerateQuarnData(dir + "/quarn") && ok;
     ok = assets::GenerateBrenvikData(dir + "/brenvik") && ok;
     ok = assets::GenerateMorkvaleData(dir + "/morkvale") && ok;
+    for (const char* game : {"quarn", "brenvik", "morkvale"}) ok = assets::WriteWindowIcon(game, dir + "/" + game) && ok;
     if (!ok) std::fprintf(stderr, "assetgen: could not write all data under %s\n", dir.c_str());
     return ok ? 0 : 1;
   }

@@ -106,6 +106,9 @@ class BrenvikGame {
   void DrawText(int x, int y, const char* text);
   void DrawMenuCursor(int x, int y);
   bool AskYesNo(const char* question);
+  // The quit question of the close button (and, on a PC, of Escape): there a second close
+  // answers Yes, as a desktop program's close does; on the handheld it answers No.
+  bool AskToClose();
   void ShowMessage(const char* text);
   void PresentFrame(Uint32 frameStart, Uint32 frameMs);
   void SaveScreenshot();
@@ -142,6 +145,8 @@ class BrenvikGame {
   int32_t currentMap = 0;
   uint8_t editorMode = 0;
   uint8_t quitRequested = 0;
+  // On a PC, Yes to the close button's question ends the program instead of going to the title.
+  bool endRequested = false;
   uint8_t inputReset = 0;
   // False after a portal moved the player until the held direction is let go: a held direction
   // (even a refused step on the portal cell) never fires a portal again.

@@ -13,12 +13,13 @@ constexpr const char* kControls =
     "  Return         open the in-game menu; close; go on\n"
     "  S              save a screenshot (screenN.bmp)\n"
     "  D, R, E        print the position; reload the map; open the map editor\n"
-    "  duels          Up and Down choose a category, Space plays it\n";
+    "  duels          Up and Down choose a category, Space plays it\n"
+    "  Escape         leave (in the world after \"Do you really want to quit?\")\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const platform::Program program{"brenvik", platform::KeyMode::ArrowsOnly, {"gfx/cards/a1.png"}, "", kControls};
+  const platform::Program program{"brenvik", platform::KeyMode::ArrowsOnly, {"gfx/cards/a1.png"}, "", kControls, {}};
   if (const auto status = platform::SetUp(argc, argv, program)) return *status;
   BrenvikGame game;
   switch (game.Init()) {
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
   }
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   game.ShowSplash();
-  while (game.TitleMenu()) game.RunWorld();
+  while (game.TitleMenu()) {
+    game.RunWorld();
+    if (game.endRequested) break;  // closed on a PC: the program ends, not the game
+  }
   return 0;
 }

@@ -1,17 +1,20 @@
 // The screen kit: bitmap text, the menu cursor, the Yes/No dialog, the message box, frame
 // presentation, screenshots and the money line.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "brenvik/game.h"
 #include "brenvik/drawing.h"
 #include "brenvik/yes_no.h"
 #include "brenvik/menu_kit.h"
 #include "brenvik/input_events.h"
+#include "platform/file_replace.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
 
@@ -24,6 +27,10 @@ constexpr size_t kMoneyMaxChars = 12;  // beside the hint line of the in-game an
 constexpr const char* kShotPrefix = "screen";
 constexpr const char* kShotSuffix = ".bmp";
 constexpr size_t kMaxShotDigits = 9;  // keeps the number inside an int
+// Another brenvik may take the next number between the look and the write: a few more tries.
+constexpr int kShotNameTries = 8;
+// SDL writes a BMP of 8 bits (with its 256-colour table) or of 24 bits, each row padded to 4 bytes.
+constexpr size_t kBmpHeaders = 54 + 256 * 4;
 
 // The N of a name "screenN.bmp", or 0 for any other name.
 int ScreenshotNumber(const std::string& name) {
@@ -36,8 +43,24 @@ int ScreenshotNumber(const std::string& name) {
 }
 
 // The highest N of the screenN.bmp files where screenshots are written; 0 when there is none.
+int HighestScreenshotNumber();
+
+// The screen as a BMP file's bytes; empty when SDL cannot write it.
+std::vector<unsigned char> BmpBytes(SDL_Surface* screen) {
+  const size_t row = (static_cast<size_t>(screen->w) * 3 + 3) / 4 * 4;
+  std::vector<unsigned char> bytes(kBmpHeaders + row * static_cast<size_t>(screen->h));
+  SDL_RWops* memory = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!memory) return {};
+  const bool written = SDL_SaveBMP_RW(screen, memory, 0) == 0;
+  const int size = SDL_RWtell(memory);
+  SDL_RWclose(memory);
+  if (!written || size <= 0) return {};
+  bytes.resize(static_cast<size_t>(size));
+  return bytes;
+}
+
 int HighestScreenshotNumber() {
-  std::filesystem::path dir = std::filesystem::path(platform::WritePath(kShotPrefix)).parent_path();
+  std::filesystem::path dir = std::filesystem::path(platform::PicturePath(kShotPrefix)).parent_path();
   if (dir.empty()) dir = ".";
   int highest = 0;
   std::error_code error;
@@ -58,6 +81,12 @@ bool BrenvikGame::AskYesNo(const char* question) {
   return RunYesNo(screen, font, cursorImage, dialogBox, question, [this] { SaveScreenshot(); });
 }
 
+bool BrenvikGame::AskToClose() {
+  const CloseAnswer close = platform::IsHandheld() ? CloseAnswer::No : CloseAnswer::Yes;
+  return RunYesNo(screen, font, cursorImage, dialogBox, "Do you really want to quit?", [this] { SaveScreenshot(); },
+                  close);
+}
+
 void BrenvikGame::ShowMessage(const char* text) {
   RunPlainScreen(*this, IsMessageClose, [&] {
     BlitAt(dialogBox, screen, 0, kDialogY);
@@ -68,15 +97,19 @@ void BrenvikGame::ShowMessage(const char* text) {
 void BrenvikGame::PresentFrame(Uint32 frameStart, Uint32 frameMs) { FlipAndWaitFrame(screen, frameStart, frameMs); }
 
 void BrenvikGame::SaveScreenshot() {
-  // Numbers continue after the highest screenshot already there, so no earlier one is replaced.
+  // Numbers continue after the highest screenshot already there, and a file is written whole
+  // under a name that is still free, so no earlier one is replaced.
   const int highest = HighestScreenshotNumber();
   screenshotCounter = (screenshotCounter > highest ? screenshotCounter : highest) + 1;
   char name[32];
   std::snprintf(name, sizeof name, "%s%d%s", kShotPrefix, screenshotCounter, kShotSuffix);
+  const std::vector<unsigned char> bytes = BmpBytes(screen);
+  for (int tries = 1; !bytes.empty() && tries <= kShotNameTries; ++tries) {
+    if (platform::CreateFileWhole(platform::PicturePath(name), bytes.data(), bytes.size()) || errno != EEXIST) break;
+    std::snprintf(name, sizeof name, "%s%d%s", kShotPrefix, ++screenshotCounter, kShotSuffix);
+  }
   // The message is printed whether or not the file could be written, as the player expects
   // one line per press.
-  SDL_RWops* file = SDL_RWFromFile(platform::WritePath(name).c_str(), "wb");
-  if (file != nullptr) SDL_SaveBMP_RW(screen, file, 1);
   std::printf("%s saved!\n", name);
   std::fflush(stdout);
 }

@@ -37,6 +37,7 @@ void BrenvikGame::NewGame() {
   save.ownsDeck = 0;
   save.money = kNewGameMoney;
   quitRequested = 0;
+  endRequested = false;
   currentMap = kNewGameMap;
   InstallMap(currentMap);
   inputReset = 0;
@@ -98,8 +99,9 @@ void BrenvikGame::RunWorld() {
           default: break;
         }
       } else if (e.type == SDL_QUIT) {
-        if (AskYesNo("Do you really want to quit?")) {
+        if (AskToClose()) {
           quitRequested = 1;
+          endRequested = !platform::IsHandheld();
           leave = true;
         }
       }

@@ -20,7 +20,7 @@ void DrawYesNoFrame(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorI
 }  // namespace
 
 bool RunYesNo(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorImage, SDL_Surface* dialogBox,
-              const char* question, const std::function<void()>& takeScreenshot) {
+              const char* question, const std::function<void()>& takeScreenshot, CloseAnswer close) {
   int choice = 1;
   bool leave = false;
   Uint32 last = platform::Ticks();
@@ -37,6 +37,6 @@ bool RunYesNo(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorImage, 
     }
     DrawYesNoFrame(screen, font, cursorImage, dialogBox, question, choice);
     FlipAndPace(screen, &last, kMenuFrameMs);
-    if (leave) return false;
+    if (leave) return close == CloseAnswer::Yes;
   }
 }

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
                                   platform::KeyMode::FullPad,
                                   {"client/client.cfg", "client/palette.cfg", "data/tiledata.cfg", "data/maptest.map", "font/font.bmp"},
                                   morkvale::kNetOptionsHelp,
-                                  kControls};
+                                  kControls,
+                                  morkvale::NetOptionWords()};
   if (const auto status = platform::SetUp(argc, argv, program)) return *status;
   morkvale::NetPlay play;
   std::string error;

@@ -20,6 +20,15 @@ bool IsPort(const char* word, uint16_t* port) {
 
 }  // namespace
 
+std::vector<platform::OwnOption> NetOptionWords() {
+  constexpr long long kHighestPort = 65535;
+  platform::OwnOption host{"-host", "PORT", 0, kHighestPort};
+  host.optionalValue = true;
+  platform::OwnOption server{"-server", "PORT", 0, kHighestPort};
+  server.optionalValue = true;
+  return {host, server, {"-join", "HOST[:PORT]"}, {"-password", "WORD"}};
+}
+
 bool ReadNetOptions(int argc, char** argv, NetPlay* play, std::string* error) {
   NetPlay read;
   for (int i = 1; i < argc; ++i) {

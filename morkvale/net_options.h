@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "morkvale/wire_format.h"
+#include "platform/program.h"
 
 namespace morkvale {
 
@@ -23,6 +25,9 @@ constexpr const char* kNetOptionsHelp =
     "  -join HOST[:PORT]  play in the dungeon HOST shares\n"
     "  -server [PORT]     run a dungeon for four remote players, without a window\n"
     "  -password WORD     host or server: refuse joiners without WORD; join: give WORD\n";
+
+// The words above, for the platform's check of the whole command line.
+std::vector<platform::OwnOption> NetOptionWords();
 
 // False, with `error` naming the word, for a missing or bad value, a second role or a password
 // longer than a joiner can send.

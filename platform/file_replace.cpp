@@ -145,6 +145,30 @@ bool ReplaceFile(const std::string& path, const void* data, size_t size, std::st
   return true;
 }
 
+bool CreateFileWhole(const std::string& path, const void* data, size_t size) {
+  if (path.empty()) return false;
+  std::string pattern = path + ".XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return false;
+  const std::string temporary(name.data());
+  const mode_t mask = umask(0);
+  umask(mask);
+  bool ok = fchmod(fd, 0666 & ~mask) == 0;
+  ok = ok && WriteAll(fd, static_cast<const unsigned char*>(data), size);
+  ok = ok && !Fails(ReplaceStep::Sync) && fsync(fd) == 0;
+  ok = (close(fd) == 0) && ok && !Fails(ReplaceStep::Close);
+  // A second name for the finished file: unlike rename, link refuses a name that exists.
+  ok = ok && !Fails(ReplaceStep::Rename) && link(temporary.c_str(), path.c_str()) == 0;
+  const int error = errno;
+  unlink(temporary.c_str());
+  errno = error;
+  if (!ok) return false;
+  SyncDirectory(DirectoryOf(path));
+  return true;
+}
+
 void SetReplaceFault(ReplaceStep step) { detail::S().replaceFault = step; }
 
 bool ReplaceFile(const std::string& path, const std::string& content, std::string* reason) {

@@ -19,4 +19,8 @@ bool ReplaceFile(const std::string& path, const std::string& content, std::strin
 // else (a replace running now in another process keeps its file).
 void RemoveLeftovers(const std::string& path);
 
+// Writes a new file whole in the same way, but never over an existing one: false (errno EEXIST)
+// when `path` is already there, which keeps its content.
+bool CreateFileWhole(const std::string& path, const void* data, size_t size);
+
 }  // namespace platform

@@ -81,8 +81,10 @@ void Translate(const SDL_Event& e) {
       const SDLKey key = e.key.keysym.sym;
       if (TakeFullScreenKey(e, down)) return;
       if (key >= 0 && key < SDLK_LAST) s.keys[key] = down ? 1 : 0;
-      if (key == SDLK_ESCAPE && mode == KeyMode::FullPad && !IsHandheld()) {
-        if (down) s.quit = true;
+      if (key == SDLK_ESCAPE && !IsHandheld()) {
+        // Escape is the window's close button: the quit request, or the game's own quit event.
+        if (down && mode == KeyMode::FullPad) s.quit = true;
+        if (down && mode == KeyMode::ArrowsOnly) s.queue.push_back(QuitEvent());
         return;
       }
       const int button = ButtonForKey(s.options, key);
@@ -99,6 +101,9 @@ void Translate(const SDL_Event& e) {
       }
       return;
     }
+    case SDL_VIDEORESIZE:
+      detail::ResizeWindow(e.resize.w, e.resize.h);  // the games never see the window's size
+      return;
     case SDL_QUIT:
       if (mode == KeyMode::FullPad) s.quit = true;
       s.queue.push_back(e);

@@ -19,6 +19,10 @@ struct Pad {
   bool open = false;
 };
 
+// Makes every "--word" of the command line its one-dash form "-word", so that the games' own
+// readers of the command line see one spelling.
+void ShortenLongOptions(int argc, char** argv);
+
 namespace detail {
 
 constexpr int kMaxPads = 5;       // the console's pad and four external ones
@@ -78,6 +82,8 @@ void ResetInput();
 void ClosePads();
 // Frees the game surfaces and forgets the window (SDL frees it when it stops).
 void CloseDisplay();
+// The window manager resized the window (or maximised it): the picture is scaled again to fit.
+void ResizeWindow(int width, int height);
 
 }  // namespace detail
 }  // namespace platform

@@ -11,8 +11,6 @@
 namespace platform {
 namespace {
 
-constexpr int kMaxScale = 8;
-
 bool ReadInt(const char* text, int lo, int hi, int* out) {
   char* end = nullptr;
   const long v = std::strtol(text, &end, 10);

@@ -7,6 +7,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "platform/internal.h"
 
@@ -14,6 +17,11 @@ namespace platform {
 namespace {
 
 constexpr mode_t kPrivateMode = 0700;
+constexpr mode_t kSharedMode = 0777;  // less the umask: a folder the player browses
+constexpr const char* kUserDirsFile = "user-dirs.dirs";
+constexpr const char* kPicturesKey = "XDG_PICTURES_DIR=";
+constexpr const char* kHomeWord = "$HOME";
+constexpr std::streamsize kLongestUserDirsFile = 64 * 1024;
 
 std::string Parent(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -47,6 +55,43 @@ bool IsDirectory(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// Makes `dir` and its missing parents with `mode`; false when it cannot.
+bool MakeDirectories(const std::string& dir, mode_t mode) {
+  if (dir.empty()) return false;
+  if (IsDirectory(dir)) return true;
+  const std::string parent = Parent(dir);
+  if (!parent.empty() && parent != dir && !MakeDirectories(parent, mode)) return false;
+  return mkdir(dir.c_str(), mode) == 0 || (errno == EEXIST && IsDirectory(dir));
+}
+
+// The pictures directory user-dirs.dirs names: its last XDG_PICTURES_DIR="..." line whose value is
+// "$HOME", "$HOME/..." or absolute; "" when there is none (or no home to put it in).
+std::string PicturesDirFromUserDirs(const std::string& home) {
+  const std::string config = BaseDir("XDG_CONFIG_HOME", ".config");
+  if (config.empty() || home.empty()) return "";
+  std::ifstream file(config + "/" + kUserDirsFile, std::ios::binary);
+  std::string text(static_cast<size_t>(kLongestUserDirsFile), '\0');
+  file.read(&text[0], kLongestUserDirsFile);
+  text.resize(static_cast<size_t>(file.gcount()));
+  std::istringstream lines(text);
+  std::string line, found;
+  const size_t keyLength = std::strlen(kPicturesKey), homeLength = std::strlen(kHomeWord);
+  while (std::getline(lines, line)) {
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, keyLength, kPicturesKey) != 0) continue;
+    std::string value = line.substr(start + keyLength);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r')) value.pop_back();
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"') continue;
+    value = value.substr(1, value.size() - 2);
+    if (value == kHomeWord) found = home;
+    else if (value.compare(0, homeLength + 1, std::string(kHomeWord) + "/") == 0) found = home + value.substr(homeLength);
+    else if (!value.empty() && value[0] == '/') found = value;
+  }
+  return found;
+}
+
 }  // namespace
 
 void SetPlaces(const Places& places) { detail::S().places = places; }
@@ -67,6 +112,35 @@ std::string WritePath(const std::string& name) {
   return places.userDir + "/" + name;
 }
 
+std::string SettingReadPath(const std::string& name) {
+  const Places& places = CurrentPlaces();
+  if (!places.userFiles || places.configDir.empty()) return ReadPath(name);
+  const std::string own = places.configDir + "/" + name;
+  if (Exists(own)) return own;
+  const std::string old = places.userDir.empty() ? "" : places.userDir + "/" + name;
+  if (old.empty() || !Exists(old)) return name;  // the shipped one
+  // Kept with the player's files by older versions: moved once, so that only one copy counts.
+  // Where it cannot be moved it is read where it is, and the next write makes the new one.
+  if (MakePrivateDirectory(places.configDir) && rename(old.c_str(), own.c_str()) == 0) return own;
+  return old;
+}
+
+std::string SettingWritePath(const std::string& name) {
+  const Places& places = CurrentPlaces();
+  if (!places.userFiles) return name;
+  if (places.configDir.empty()) return "";  // nowhere to write: the write fails as any other
+  MakePrivateDirectory(places.configDir);
+  return places.configDir + "/" + name;
+}
+
+std::string PicturePath(const std::string& name) {
+  const Places& places = CurrentPlaces();
+  if (!places.userFiles) return name;
+  if (places.picturesDir.empty()) return "";
+  MakeDirectories(places.picturesDir, kSharedMode);
+  return places.picturesDir + "/" + name;
+}
+
 std::string InstalledDataDir(const std::string& executable, const std::string& game) {
   const std::string binDir = Parent(executable);
   const std::string kind = LastPart(binDir);
@@ -84,6 +158,13 @@ std::string UserConfigDir(const std::string& game) {
   return base.empty() ? "" : base + "/" + game;
 }
 
+std::string UserPicturesDir(const std::string& game) {
+  const std::string home = HomeDir();
+  std::string base = PicturesDirFromUserDirs(home);
+  if (base.empty() && !home.empty()) base = home + "/Pictures";
+  return base.empty() ? "" : base + "/" + game;
+}
+
 std::string MissingDataFile(const std::string& dir, const std::vector<std::string>& files) {
   for (const std::string& file : files) {
     if (access((dir + "/" + file).c_str(), R_OK) != 0) return file;
@@ -91,13 +172,7 @@ std::string MissingDataFile(const std::string& dir, const std::vector<std::strin
   return "";
 }
 
-bool MakePrivateDirectory(const std::string& dir) {
-  if (dir.empty()) return false;
-  if (IsDirectory(dir)) return true;
-  const std::string parent = Parent(dir);
-  if (!parent.empty() && parent != dir && !MakePrivateDirectory(parent)) return false;
-  return mkdir(dir.c_str(), kPrivateMode) == 0 || (errno == EEXIST && IsDirectory(dir));
-}
+bool MakePrivateDirectory(const std::string& dir) { return MakeDirectories(dir, kPrivateMode); }
 
 std::string ExecutablePath() {
   char buffer[4096];

@@ -15,6 +15,8 @@ struct Places {
   std::string dataDir;     // the shipped data, made the working directory ("" : left as it was)
   bool userFiles = false;  // whether written files go to userDir instead of beside the data
   std::string userDir;     // the player's own files ("" with userFiles: no home to put them in)
+  std::string configDir;   // the player's settings ($XDG_CONFIG_HOME/<game>), with userFiles
+  std::string picturesDir; // the player's pictures of the game ($XDG_PICTURES_DIR/<game>), with userFiles
 };
 
 // The path to read a game file by: the player's own copy when there is one, else the shipped one.
@@ -22,6 +24,15 @@ std::string ReadPath(const std::string& name);
 // The path to write a game file to. The player's directory is made (mode 0700) where missing; when it
 // cannot be made the path is returned all the same, so that the write fails like any failed save.
 std::string WritePath(const std::string& name);
+
+// The paths of a setting: read from the player's settings directory, else (once) from the player's
+// files where older versions kept it, moving it to the settings directory, else the shipped one;
+// written to the settings directory (made with mode 0700 where missing).
+std::string SettingReadPath(const std::string& name);
+std::string SettingWritePath(const std::string& name);
+// Where a picture the player takes goes: the game's folder in the player's pictures directory
+// (made where missing); beside the data for a build-tree run.
+std::string PicturePath(const std::string& name);
 
 void SetPlaces(const Places& places);
 const Places& CurrentPlaces();
@@ -34,6 +45,9 @@ std::string InstalledDataDir(const std::string& executable, const std::string& g
 std::string UserDataDir(const std::string& game);
 // $XDG_CONFIG_HOME/<game>, else <home>/.config/<game>; "" without a home directory.
 std::string UserConfigDir(const std::string& game);
+// <pictures>/<game>: the pictures directory of $XDG_CONFIG_HOME/user-dirs.dirs (its
+// XDG_PICTURES_DIR line), else <home>/Pictures; "" without a home directory.
+std::string UserPicturesDir(const std::string& game);
 // The first of `files` (relative to `dir`) that cannot be read there; "" when all can.
 std::string MissingDataFile(const std::string& dir, const std::vector<std::string>& files);
 // Makes `dir` and its missing parents, each new one with mode 0700; false when it cannot.

@@ -43,8 +43,11 @@ struct KeyBinding {
 // How a program's keyboard plays the pad on a PC.
 enum class KeyMode {
   FullPad,     // every key of the pad table is a button; Escape and the close button ask to quit
-  ArrowsOnly,  // only the arrows are stick buttons; every other key stays a key; SDL_QUIT is an event
+  ArrowsOnly,  // only the arrows are stick buttons; every other key stays a key; SDL_QUIT is an event,
+               // and on a PC Escape is one too (the window's close button)
 };
+
+constexpr int kMaxScale = 8;  // the largest "-scale"
 
 struct Options {
   KeyMode keys = KeyMode::FullPad;

@@ -9,9 +9,11 @@
 #include <cstring>
 
 #include "platform/file_read.h"
+#include "platform/internal.h"
 #include "platform/key_file.h"
 #include "platform/paths.h"
 #include "platform/testing.h"
+#include "platform/version.h"
 
 namespace platform {
 namespace {
@@ -23,11 +25,15 @@ constexpr const char* kDesktopOptions =
     "  -fullscreen   start in full screen (Alt+Enter switches at any time)\n"
     "  -scale N      window N times 320 x 240, N from 1 to 8 (default 2)\n"
     "  -data DIR     read the game's data from DIR\n"
+    "  --version     print the version and leave\n"
     "  -h, --help    print this help and leave\n";
 
-bool WantsHelp(int argc, char** argv) {
+// Whether one of `words` is on the command line (after the long options were shortened).
+bool Given(int argc, char** argv, std::initializer_list<const char*> words) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) return true;
+    for (const char* word : words) {
+      if (std::strcmp(argv[i], word) == 0) return true;
+    }
   }
   return false;
 }
@@ -72,7 +78,11 @@ bool Usable(const Program& program, const std::string& dir) {
 bool FindPlaces(const Program& program, const std::string& executable, const std::string& given, Places* places) {
   const std::string installed = InstalledDataDir(executable, program.name);
   places->userFiles = !installed.empty();
-  if (places->userFiles) places->userDir = UserDataDir(program.name);
+  if (places->userFiles) {
+    places->userDir = UserDataDir(program.name);
+    places->configDir = UserConfigDir(program.name);
+    places->picturesDir = UserPicturesDir(program.name);
+  }
   if (!given.empty() || !installed.empty()) {
     places->dataDir = given.empty() ? installed : given;
     return Usable(program, places->dataDir);
@@ -111,6 +121,12 @@ bool ReadKeyFile(const Program& program, Options* options) {
 }  // namespace
 
 std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv, const Program& program) {
+  const std::string refused = RefusedWord(argc, argv, program);
+  if (!refused.empty()) {
+    std::fprintf(stderr, "%s\n", refused.c_str());
+    return 2;
+  }
+  ShortenLongOptions(argc, argv);
   Options defaults;
   defaults.keys = program.keys;
   defaults.title = program.name;
@@ -119,7 +135,11 @@ std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv,
     Configure(options);
     return std::nullopt;
   }
-  if (WantsHelp(argc, argv)) {
+  if (Given(argc, argv, {"-version"})) {
+    std::printf("%s %s\n", program.name.c_str(), kVersion);
+    return 0;
+  }
+  if (Given(argc, argv, {"-h", "-help"})) {
     PrintHelp(program);
     return 0;
   }

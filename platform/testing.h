@@ -49,6 +49,9 @@ std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv,
 void SetDesktopSize(int width, int height);
 // Switches between window and full screen, as Alt+Enter does.
 void ToggleFullScreen();
+// The window icon the display shows, read from a 24-bit BMP whose magenta (255, 0, 255) pixels are
+// transparent (its colour key); null when the file cannot be read.
+SDL_Surface* LoadWindowIcon(const std::string& path);
 
 // ---- the console's menu program -------------------------------------------------------------
 // The handheld leaves by changing into the menu's directory and replacing itself with the menu

@@ -11,6 +11,8 @@ namespace platform {
 namespace {
 
 constexpr int kWindowBpp = 32;
+constexpr const char* kWindowIconFile = "icon.bmp";  // written into each game's data directory
+constexpr SDL_Color kWindowIconKey{255, 0, 255, 0};    // its transparent colour, magenta
 // A capture run asked to stop: programs that end through their own shutdown get this many
 // frames to do so before the run is ended for them.
 constexpr int kStopGraceFrames = 600;
@@ -71,12 +73,29 @@ void AskDesktopSize() {
   }
 }
 
-// Opens the window for the game's size: scaled by the option, or the whole screen with the largest
-// whole scale that fits, centred, the rest black (the aspect is kept). A screen that refuses full
-// screen gets the window.
+// The largest whole scale of the game's picture that fits width x height (at least 1).
+int FittingScale(int width, int height) {
+  const auto& s = detail::S();
+  return std::max(1, std::min(width / s.gameWidth, height / s.gameHeight));
+}
+
+// Places the game's picture in the window just opened: the largest whole scale that fits, centred,
+// the rest black (the aspect is kept).
+void FitPicture() {
+  auto& s = detail::S();
+  s.viewScale = FittingScale(s.window->w, s.window->h);
+  s.viewX = std::max(0, (s.window->w - s.gameWidth * s.viewScale) / 2);
+  s.viewY = std::max(0, (s.window->h - s.gameHeight * s.viewScale) / 2);
+  SDL_FillRect(s.window, nullptr, 0);
+}
+
+// Opens the display for the game's size: a resizable window scaled by the option (by the largest
+// scale the screen holds when the option's is larger), or the whole screen. A screen that refuses
+// full screen gets the window.
 bool OpenWindow() {
   auto& s = detail::S();
-  const int scale = s.options.scale < 1 ? 1 : s.options.scale;
+  int scale = std::max(1, s.options.scale);
+  if (s.desktopWidth > 0 && s.desktopHeight > 0) scale = std::min(scale, FittingScale(s.desktopWidth, s.desktopHeight));
   const int windowWidth = s.gameWidth * scale;
   const int windowHeight = s.gameHeight * scale;
   if (s.fullscreen) {
@@ -85,18 +104,24 @@ bool OpenWindow() {
     const int height = s.desktopHeight > 0 ? s.desktopHeight : windowHeight;
     s.window = SDL_SetVideoMode(width, height, kWindowBpp, SDL_SWSURFACE | SDL_FULLSCREEN);
     if (s.window) {
-      s.viewScale = std::max(1, std::min(width / s.gameWidth, height / s.gameHeight));
-      s.viewX = std::max(0, (width - s.gameWidth * s.viewScale) / 2);
-      s.viewY = std::max(0, (height - s.gameHeight * s.viewScale) / 2);
-      SDL_FillRect(s.window, nullptr, 0);
+      FitPicture();
       return true;
     }
     s.fullscreen = false;
   }
-  s.window = SDL_SetVideoMode(windowWidth, windowHeight, kWindowBpp, SDL_SWSURFACE);
-  s.viewScale = scale;
-  s.viewX = s.viewY = 0;
-  return s.window != nullptr;
+  s.window = SDL_SetVideoMode(windowWidth, windowHeight, kWindowBpp, SDL_SWSURFACE | SDL_RESIZABLE);
+  if (!s.window) return false;
+  FitPicture();
+  return true;
+}
+
+// The game's icon for the window's title bar and the task list: "icon.bmp" in the data directory,
+// its magenta pixels transparent. Without one the window keeps the desktop's default icon.
+void ShowWindowIcon() {
+  SDL_Surface* icon = LoadWindowIcon(kWindowIconFile);
+  if (!icon) return;
+  SDL_WM_SetIcon(icon, nullptr);  // SDL builds the mask from the colour key
+  SDL_FreeSurface(icon);
 }
 
 bool MakeConvertedSurface() {
@@ -155,6 +180,8 @@ SDL_Surface* SetVideoMode(int width, int height, int bpp, Uint32 flags) {
     return s.game;
   }
   if (!s.options.title.empty()) SDL_WM_SetCaption(s.options.title.c_str(), s.options.title.c_str());
+  // SDL 1.2 takes the icon only before the first mode is set.
+  if (!s.window) ShowWindowIcon();
   AskDesktopSize();
   s.gameWidth = width;
   s.gameHeight = height;
@@ -179,6 +206,32 @@ void ToggleFullScreen() {
   }
   if (MakeConvertedSurface()) ShowGameFrame();
 }
+
+SDL_Surface* LoadWindowIcon(const std::string& path) {
+  SDL_Surface* icon = SDL_LoadBMP(path.c_str());
+  if (!icon) return nullptr;
+  SDL_SetColorKey(icon, SDL_SRCCOLORKEY, SDL_MapRGB(icon->format, kWindowIconKey.r, kWindowIconKey.g, kWindowIconKey.b));
+  return icon;
+}
+
+namespace detail {
+
+void ResizeWindow(int width, int height) {
+  auto& s = S();
+  if (IsHandheld() || !s.window || !s.game || s.fullscreen) return;
+  SDL_Surface* resized = SDL_SetVideoMode(std::max(1, width), std::max(1, height), kWindowBpp,
+                                          SDL_SWSURFACE | SDL_RESIZABLE);
+  if (!resized) {
+    // The window manager's size could not be had: back to the size the game opened with.
+    if (!OpenWindow()) return;
+  } else {
+    s.window = resized;
+    FitPicture();
+  }
+  if (MakeConvertedSurface()) ShowGameFrame();
+}
+
+}  // namespace detail
 
 void SetDesktopSize(int width, int height) {
   auto& s = detail::S();

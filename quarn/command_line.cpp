@@ -9,8 +9,6 @@ namespace quarn {
 
 namespace {
 
-constexpr long kMostDumpedLevels = 100000;
-
 bool ReadNumber(const char* text, unsigned long limit, unsigned long* value) {
   if (!text || *text < '0' || *text > '9') return false;
   char* end = nullptr;
@@ -41,7 +39,7 @@ DumpRequest ParseDumpRequest(int argc, char** argv) {
       request.levels = static_cast<int>(value);
       ++i;
     } else if (std::strcmp(argv[i], "-seed") == 0) {
-      seedOk = ReadNumber(next, 0xFFFFFFFFul, &value);
+      seedOk = ReadNumber(next, kLargestSeed, &value);
       request.seed = static_cast<unsigned>(value);
       ++i;
     }

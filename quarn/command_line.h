@@ -3,6 +3,10 @@
 
 namespace quarn {
 
+// The ranges of the dump's numbers: the count of levels and the generator's seed.
+constexpr long long kMostDumpedLevels = 100000;
+constexpr long long kLargestSeed = 0xFFFFFFFFll;
+
 // Whether any argument, the program name included, is exactly "-fullscreen".
 bool WantsFullscreen(int argc, char** argv);
 

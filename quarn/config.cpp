@@ -34,7 +34,7 @@ int ConfiguredPack(std::FILE* file, int packCount) {
 }
 
 int StartingPack(const LanguageCatalog& catalog, std::string* problem) {
-  const platform::ReadStream file(platform::ReadPath(kConfigFile), kMostConfigBytes);
+  const platform::ReadStream file(platform::SettingReadPath(kConfigFile), kMostConfigBytes);
   if (!file.get()) {
     if (problem && !file.missing()) *problem = file.reason();
     return 0;
@@ -46,7 +46,7 @@ int StartingPack(const LanguageCatalog& catalog, std::string* problem) {
 bool WriteConfig(const LanguageCatalog& catalog, std::string* reason) {
   char line[32];
   const int length = std::snprintf(line, sizeof line, "lang=%i\r\n", catalog.CurrentPack());
-  return platform::ReplaceFile(platform::WritePath(kConfigFile), line, static_cast<size_t>(length), reason);
+  return platform::ReplaceFile(platform::SettingWritePath(kConfigFile), line, static_cast<size_t>(length), reason);
 }
 
 }  // namespace quarn

@@ -1,5 +1,6 @@
 // quarn, the maze game: the desktop start (options, data, the player's files), then the game itself.
 #include "platform/program.h"
+#include "quarn/command_line.h"
 #include "quarn/startup.h"
 
 namespace {
@@ -21,7 +22,8 @@ constexpr const char* kControls =
 
 int main(int argc, char** argv) {
   const platform::Program program{
-      "quarn", platform::KeyMode::FullPad, {"lang", "media/pixantiqua.ttf", "media/wall_1.bmp"}, kOwnOptions, kControls};
+      "quarn", platform::KeyMode::FullPad, {"lang", "media/pixantiqua.ttf", "media/wall_1.bmp"}, kOwnOptions, kControls,
+      {{"-dumplevels", "K", 0, quarn::kMostDumpedLevels}, {"-seed", "S", 0, quarn::kLargestSeed}}};
   if (const auto status = platform::SetUp(argc, argv, program)) return *status;
   return quarn::RunQuarn(argc, argv);
 }

@@ -2,9 +2,17 @@
 # Shared set-up of ./play and ./check: installs the missing Debian packages, configures and builds.
 # Sourced, not run: defines need_packages, need_handheld_packages and build_tree.
 
-PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
-          libsdl-image1.2-dev libpng-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
-          desktop-file-utils man-db valgrind time libenet-dev)
+# What building and playing needs (./play): the compiler, the build tools and the SDL libraries.
+PLAY_PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
+               libsdl-image1.2-dev libpng-dev fonts-dejavu-core libenet-dev)
+# What the tests, benchmarks and the install test need besides (./check and the other tools).
+PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev libbenchmark-dev desktop-file-utils man-db valgrind time)
+# The Debian package: dpkg-shlibdeps finds the runtime libraries, and its test checks the package
+# (lintian, AppStream) and launches the installed games through their menu entries on a virtual
+# X display.
+PACKAGE_PACKAGES=(dpkg-dev)
+PACKAGE_TEST_PACKAGES=(lintian appstream appstream-compose xvfb libglib2.0-bin xdotool desktop-file-utils
+                       man-db)
 # What the fuzz targets and the kill test need beyond that (libFuzzer comes with clang).
 FUZZ_PACKAGES=(clang)
 # The handheld build: Debian's armel cross compiler and the user-mode emulator on the build machine...
@@ -28,18 +36,21 @@ need_root() {
   exit 1
 }
 
+# How long apt waits for the package manager's lock when another install is running.
+APT_LOCK_WAIT_SECONDS=600
+
 # install_missing [APT_OPTION...] -- PACKAGE...: installs those of the packages that are missing,
 # with apt-get's options; without root, says how instead.
 install_missing() {
-  local options=() missing=()
+  local options=(-o DPkg::Lock::Timeout="$APT_LOCK_WAIT_SECONDS") missing=()
   while [ "$1" != -- ]; do options+=("$1"); shift; done
   shift
   mapfile -t missing < <(missing_packages "$@")
   [ ${#missing[@]} -eq 0 ] && return 0
   need_root "Missing packages. Install them with:
-  sudo apt-get update && sudo apt-get install -y ${options[*]:+${options[*]} }${missing[*]}"
-  echo "Installing ${missing[*]}"
-  apt-get update -q >/dev/null
+  sudo apt-get update && sudo apt-get install -y ${options[*]} ${missing[*]}"
+  echo "Installing ${missing[*]} (waiting up to $((APT_LOCK_WAIT_SECONDS / 60)) minutes for the package manager's lock if another install is running)"
+  apt-get update -q "${options[0]}" "${options[1]}" >/dev/null
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${options[@]}" "${missing[@]}" >/dev/null
 }
 

@@ -1,5 +1,5 @@
 // The games' desktop icons, drawn on a 32-unit grid and scaled whole to each size so that the
-// 64-pixel icon is the 32-pixel one's pixels doubled.
+// 64-pixel icon is the 32-pixel one's pixels doubled (48 pixels: the 32-pixel one with a margin).
 #include "assets/common/icons.h"
 
 namespace assets {
@@ -88,7 +88,19 @@ Image DrawIcon(const std::string& game, int size) {
   else if (game == "brenvik") icon = BrenvikIcon();
   else if (game == "morkvale") icon = MorkvaleIcon();
   else return Image();
-  return size == kGrid ? icon : icon.ScaledNearest(size / kGrid);
+  const int factor = size / kGrid;
+  if (factor < 1) return Image();
+  if (size % kGrid == 0) return factor == 1 ? icon : icon.ScaledNearest(factor);
+  Image framed(size, size, kTransparent);
+  const int margin = (size - kGrid * factor) / 2;
+  framed.Draw(factor == 1 ? icon : icon.ScaledNearest(factor), margin, margin);
+  return framed;
+}
+
+bool WriteWindowIcon(const std::string& game, const std::string& dir) {
+  Image icon = DrawIcon(game, kGrid);
+  icon.Flatten(kWindowIconKey);
+  return WriteBmp24(dir + "/" + kWindowIconFile, icon);
 }
 
 bool WriteIcons(const std::string& dir) {

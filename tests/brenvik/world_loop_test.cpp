@@ -119,6 +119,46 @@ TEST_F(BrenvikWorldLoopTest, QuitAnsweredNoContinuesTheWorld) {
   EXPECT_LT(game.save.playerY, 5);  // walking went on after the No
 }
 
+TEST_F(BrenvikWorldLoopTest, TheCloseButtonAndEscapeAskAndYesEndsTheProgramTheMenusQuitGoesToTheTitle) {
+  struct Case {
+    const char* what;
+    std::vector<platform::ScriptStep> steps;
+    bool ends;  // the program ends (not only the game)
+  };
+  const Case cases[] = {
+      {"close, Yes", LeaveAt(2), !platform::IsHandheld()},
+      {"close, then close again while asked", {QuitAt(2), QuitAt(4)}, !platform::IsHandheld()},
+      {"Escape, Yes", {TapKey(2, SDLK_ESCAPE)[0], TapKey(2, SDLK_ESCAPE)[1], ButtonAt(4, platform::kB, true)},
+       !platform::IsHandheld()},
+      {"Escape, then the close button while asked", {TapKey(2, SDLK_ESCAPE)[0], QuitAt(4)}, !platform::IsHandheld()},
+  };
+  for (const auto& c : cases) {
+    if (platform::IsHandheld() && std::string(c.what).find("Escape") != std::string::npos) continue;
+    platform::Configure(platform::CurrentOptions());
+    game.NewGame();
+    Script({c.steps});
+    game.RunWorld();
+    EXPECT_EQ(game.quitRequested, 1) << c.what;
+    EXPECT_EQ(game.endRequested, c.ends) << c.what;
+  }
+  // The in-game menu's Quit keeps its way to the title.
+  platform::Configure(platform::CurrentOptions());
+  game.NewGame();
+  Script({Tap(1, platform::kX), Tap(2, platform::kDown), Tap(3, platform::kDown), Tap(4, platform::kDown),
+          Tap(5, platform::kB), Tap(6, platform::kDown), Tap(7, platform::kDown), Tap(8, platform::kB),
+          Tap(9, platform::kB)});
+  game.RunWorld();
+  EXPECT_EQ(game.quitRequested, 1);
+  EXPECT_FALSE(game.endRequested);
+}
+
+TEST_F(BrenvikWorldLoopTest, OnTheHandheldASecondCloseAnswersNo) {
+  if (!platform::IsHandheld()) GTEST_SKIP() << "the handheld's own answer";
+  Script({{QuitAt(2), QuitAt(4)}, {ButtonAt(8, platform::kUp, true)}, LeaveAt(10)});
+  game.RunWorld();
+  EXPECT_LT(game.save.playerY, 5);  // walking went on after the No
+}
+
 TEST_F(BrenvikWorldLoopTest, QuitRequestedElsewhereLeavesBeforeDrawing) {
   game.quitRequested = 1;
   game.RunWorld();
@@ -225,6 +265,11 @@ TEST_F(BrenvikGameTest, TitleMenuEndsTheProgramOnQuitOrTheCloseButton) {
   EXPECT_EQ(platform::FramesShown(), 2);
   platform::Configure(platform::CurrentOptions());
   Script({{QuitAt(1)}});
+  EXPECT_FALSE(game.TitleMenu());
+  EXPECT_EQ(platform::FramesShown(), 1);
+  if (platform::IsHandheld()) return;
+  platform::Configure(platform::CurrentOptions());
+  Script({TapKey(1, SDLK_ESCAPE)});  // on a PC Escape is the close button
   EXPECT_FALSE(game.TitleMenu());
   EXPECT_EQ(platform::FramesShown(), 1);
 }

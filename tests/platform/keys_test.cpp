@@ -76,13 +76,19 @@ TEST(KeyTable, ArrowsOnlyModeMapsJustTheArrows) {
     EXPECT_EQ(seen.events[0].type, SDL_JOYBUTTONDOWN);
     EXPECT_EQ(seen.events[0].jbutton.button, c.button);
   }
-  for (SDLKey key : {SDLK_RETURN, SDLK_SPACE, SDLK_z, SDLK_x, SDLK_ESCAPE, SDLK_KP8}) {
+  for (SDLKey key : {SDLK_RETURN, SDLK_SPACE, SDLK_z, SDLK_x, SDLK_KP8}) {
     platform::PushKey(key, true);
     const Seen seen = Drain();
     ASSERT_EQ(seen.events.size(), 1u) << "key " << key;
     EXPECT_EQ(seen.events[0].type, SDL_KEYDOWN) << "key " << key;
     EXPECT_EQ(seen.events[0].key.keysym.sym, key);
   }
+  // Escape is the window's close button: the game's own quit event, once per press.
+  platform::PushKey(SDLK_ESCAPE, true);
+  platform::PushKey(SDLK_ESCAPE, false);
+  const Seen seen = Drain();
+  ASSERT_EQ(seen.events.size(), 1u);
+  EXPECT_EQ(seen.events[0].type, SDL_QUIT);
   EXPECT_FALSE(platform::QuitRequested());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/testing.h"
+#include "platform/version.h"
 #include "tests/pc_only.h"
 #include "tests/platform/scratch.h"
 
@@ -17,8 +18,12 @@ namespace {
 
 using platform_test::Scratch;
 
-const platform::Program kGame{"testgame", platform::KeyMode::FullPad, {"media/font.ttf", "lang"},
-                              "  -own        the game's own word\n", "  Z          confirm\n"};
+const platform::Program kGame{"testgame",
+                              platform::KeyMode::FullPad,
+                              {"media/font.ttf", "lang"},
+                              "  -own        the game's own word\n  -level L    start at level L\n",
+                              "  Z          confirm\n",
+                              {{"-own", ""}, {"-level", "L", 1, 5}, {"-name", "TEXT"}}};
 
 class SetUpTest : public testing::Test {
  protected:
@@ -69,6 +74,68 @@ TEST_F(SetUpTest, HelpPrintsTheOptionsAndControlsAndEndsWithZero) {
   }
 }
 
+TEST_F(SetUpTest, VersionPrintsTheProjectsVersionAndEndsWithZero) {
+  for (const char* word : {"--version", "-version"}) {
+    testing::internal::CaptureStdout();
+    const auto status = Run(Installed(), {word});
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, std::optional<int>(0)) << word;
+    EXPECT_EQ(printed, std::string("testgame ") + platform::kVersion + "\n") << word;
+  }
+  EXPECT_NE(std::string(platform::kVersion), "");
+}
+
+TEST_F(SetUpTest, UnknownWordsAndValuesOutOfRangeAreOneLineNamingThemAndStatusTwo) {
+  MakeData("prefix/share/games/testgame");
+  struct Case {
+    std::vector<std::string> words;
+    std::vector<std::string> named;  // what the one line must say
+  };
+  const Case cases[] = {
+      {{"-x"}, {"unknown option \"-x\"", "-fullscreen, -scale N, -data DIR, -own, -level L, -name TEXT, --version, -h"}},
+      {{"--fulscreen"}, {"\"--fulscreen\""}},
+      {{"---fullscreen"}, {"\"---fullscreen\""}},
+      {{"level"}, {"unknown option \"level\""}},
+      {{"-fullscreen", "3"}, {"unknown option \"3\""}},
+      {{"-scale", "0"}, {"-scale 0: N must be a whole number from 1 to 8"}},
+      {{"-scale", "9"}, {"-scale 9: N must be a whole number from 1 to 8"}},
+      {{"-scale", "abc"}, {"-scale abc: N must be a whole number from 1 to 8"}},
+      {{"-scale", "2x"}, {"-scale 2x"}},
+      {{"-scale", "-2"}, {"-scale -2"}},
+      {{"-scale", " 2"}, {"-scale  2"}},
+      {{"-scale", "99999999999999999999"}, {"from 1 to 8"}},
+      {{"--scale", "9"}, {"--scale 9: N must be"}},
+      {{"-scale"}, {"-scale needs N, a whole number from 1 to 8"}},
+      {{"-data"}, {"-data needs DIR"}},
+      {{"-level", "6"}, {"-level 6: L must be a whole number from 1 to 5"}},
+      {{"-frames", "0"}, {"-frames 0"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(Installed(), c.words), std::optional<int>(2)) << c.words[0];
+    ASSERT_FALSE(errors_.empty()) << c.words[0];
+    EXPECT_EQ(errors_.rfind("testgame: ", 0), 0u) << errors_;
+    EXPECT_EQ(errors_.find('\n'), errors_.size() - 1) << errors_;
+    for (const auto& part : c.named) EXPECT_NE(errors_.find(part), std::string::npos) << part << " in " << errors_;
+    EXPECT_EQ(Here(), scratch_.Path("start"));  // refused before anything else
+  }
+}
+
+TEST_F(SetUpTest, EveryOptionIsAcceptedWithOneDashOrTwoAndTheGameSeesOneDash) {
+  MakeData("prefix/share/games/testgame");
+  std::vector<std::string> words{"--fullscreen", "--scale", "8", "-own", "--level", "5", "-name", "-x", "-framestep", "0"};
+  std::vector<char*> argv{const_cast<char*>("testgame")};
+  for (auto& w : words) argv.push_back(w.data());
+  testing::internal::CaptureStderr();
+  const auto status = platform::SetUpAs(Installed(), static_cast<int>(argv.size()), argv.data(), kGame);
+  errors_ = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(status, std::nullopt) << errors_;
+  EXPECT_TRUE(platform::CurrentOptions().fullscreen);
+  EXPECT_EQ(platform::CurrentOptions().scale, 8);
+  EXPECT_EQ(std::string(argv[1]), "-fullscreen");
+  EXPECT_EQ(std::string(argv[5]), "-level");
+  EXPECT_EQ(std::string(argv[8]), "-x");  // a value, never taken for an option
+}
+
 TEST_F(SetUpTest, AnInstalledGameReadsItsPrefixesDataAndWritesUnderTheHome) {
   MakeData("prefix/share/games/testgame");
   ASSERT_EQ(Run(Installed(), {}), std::nullopt) << errors_;
@@ -76,6 +143,8 @@ TEST_F(SetUpTest, AnInstalledGameReadsItsPrefixesDataAndWritesUnderTheHome) {
   const platform::Places& places = platform::CurrentPlaces();
   EXPECT_TRUE(places.userFiles);
   EXPECT_EQ(places.userDir, scratch_.Path("home/.local/share/testgame"));
+  EXPECT_EQ(places.configDir, scratch_.Path("home/.config/testgame"));
+  EXPECT_EQ(places.picturesDir, scratch_.Path("home/Pictures/testgame"));
   EXPECT_EQ(platform::WritePath("x.dat"), scratch_.Path("home/.local/share/testgame/x.dat"));
   EXPECT_EQ(errors_, "");
 }
