@@ -11,7 +11,7 @@ PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev libbenchmark-dev desktop-file-utils
 # (lintian, AppStream) and launches the installed games through their menu entries on a virtual
 # X display.
 PACKAGE_PACKAGES=(dpkg-dev)
-PACKAGE_TEST_PACKAGES=(lintian appstream appstream-compose xvfb libglib2.0-bin xdotool desktop-file-utils
+PACKAGE_TEST_PACKAGES=(lintian appstream appstream-compose xvfb xdotool desktop-file-utils
                        man-db)
 # What the fuzz targets and the kill test need beyond that (libFuzzer comes with clang).
 FUZZ_PACKAGES=(clang)
