@@ -37,10 +37,11 @@ int main(int argc, char** argv) {
                                   morkvale::kNetOptionsHelp,
                                   kControls,
                                   morkvale::NetOptionWords()};
+  const std::string startDir = morkvale::WorkingDirectory();  // the set-up enters the data directory
   if (const auto status = platform::SetUp(argc, argv, program)) return *status;
   morkvale::NetPlay play;
   std::string error;
-  if (!morkvale::ReadNetOptions(argc, argv, &play, &error)) {
+  if (!morkvale::ReadNetOptions(argc, argv, &play, &error, startDir)) {
     std::fprintf(stderr, "morkvale: %s\n", error.c_str());
     return 2;
   }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "morkvale/handheld.h"
+#include "platform/file_replace.h"
 #include "platform/platform.h"
 #include "platform/version.h"
 
@@ -96,6 +97,8 @@ bool Game::OpenNetwork(const NetPlay& play, std::string* error) {
     std::snprintf(hello.password, sizeof hello.password, "%s", play.password.c_str());
     hello.dataSum = dataSum_;
     if (!client->Connect(play.host, play.port, hello, error)) return false;
+    if (!play.viewsFile.empty()) client->KeepViews(kMostRecordedViewBytes);
+    viewsFile_ = play.viewsFile;
     joinedAddress_ = play.host;
     joinedPort_ = play.port;
     netClient_ = std::move(client);
@@ -179,8 +182,11 @@ void Game::NetPageFrame(const PadRecord& pad) {
   std::string error;
   if (action == NetPage::Action::Back) netPageOpen_ = false;
   if (action == NetPage::Action::Host) {
+    NetPlay hosting;
+    hosting.role = NetRole::Host;
+    hosting.port = pageHostPort_;
     if (netClient_) netPage_.SetMessage("already joining a game");
-    else if (!netServer_ && !OpenNetwork({NetRole::Host, pageHostPort_, "", ""}, &error)) netPage_.SetMessage(error);
+    else if (!netServer_ && !OpenNetwork(hosting, &error)) netPage_.SetMessage(error);
   }
   if (action == NetPage::Action::Join) {
     if (netServer_ || netClient_) {
@@ -204,11 +210,22 @@ void Game::UseBuiltInMenuTexts() {
 
 void Game::Run() {
   if (!running_) return;
+  const bool virtualClock = platform::CurrentOptions().virtualClock;
   do {
+    if (netClient_ && virtualClock) netClient_->WaitForView(kReachLimitMs);
     const uint32_t started = platform::Ticks();
     RunFrame();
     Pace(started);
   } while (running_);
+  WriteRecordedViews();
+}
+
+void Game::WriteRecordedViews() {
+  if (viewsFile_.empty() || !netClient_) return;
+  const std::string& views = netClient_->KeptViews();
+  std::string reason;
+  if (!platform::ReplaceFile(viewsFile_, views.data(), views.size(), &reason))
+    std::fprintf(stderr, "morkvale: cannot write %s: %s\n", viewsFile_.c_str(), reason.c_str());
 }
 
 // On a PC one frame per 16 ms, the handheld's rhythm, through the platform's wait: without it a

@@ -37,7 +37,9 @@ class Game {
   // Network play as the command line asks for it, after Start: hosting opens the UDP port,
   // joining starts to reach the host. False, with a message on stderr, when that cannot begin.
   bool StartNetwork(const NetPlay& play);
-  // Runs frames until the menu's exit item or a quit request ends the loop.
+  // Runs frames until the menu's exit item or a quit request ends the loop. A joined game on the
+  // virtual clock (a headless run) waits before each frame for the host's next turn, so that a
+  // script's frames count the host's turns. Then writes the views a -record-views run received.
   void Run();
   // One pass of the loop: Frame, Show, and the frame counted.
   void RunFrame();
@@ -82,6 +84,7 @@ class Game {
   void UseBuiltInMenuTexts();
   void RunDueTurn();
   void JoinedFrame(const PadRecord& pad);
+  void WriteRecordedViews();
   bool OpenNetwork(const NetPlay& play, std::string* error);
   void NetPageFrame(const PadRecord& pad);
   void OpenNetPage(const std::string& message);
@@ -113,6 +116,7 @@ class Game {
   bool joinedFromMenu_ = false;  // a lost or refused join goes back to the page, not out
   std::string joinedAddress_;
   uint16_t joinedPort_ = 0;
+  std::string viewsFile_;  // -record-views
   uint16_t pageHostPort_ = kDefaultPort;
   bool pageHostLoopback_ = false;
   static constexpr int kTypedKeys = 14;

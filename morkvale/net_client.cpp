@@ -87,6 +87,16 @@ void NetClient::Leave() {
   End("left");
 }
 
+void NetClient::WaitForView(uint32_t limitMs) {
+  const uint64_t seen = counts_.viewsReceived;
+  const uint32_t start = enet_time_get();
+  while (host_ && !Ended() && counts_.viewsReceived == seen) {
+    const uint32_t spent = enet_time_get() - start;
+    if (spent >= limitMs) return;
+    Service(limitMs - spent);
+  }
+}
+
 void NetClient::Send(const uint8_t* bytes, size_t size, int channel, bool reliable) {
   if (!peer_) return;
   enet_peer_send(peer_, static_cast<uint8_t>(channel),
@@ -151,14 +161,15 @@ void NetClient::Received(const uint8_t* data, size_t size) {
     ++counts_.messagesDropped;
     return;
   }
-  TakeView(view);
+  if (TakeView(view) && keptViews_.size() + size <= keepMostBytes_)
+    keptViews_.append(reinterpret_cast<const char*>(data), size);
 }
 
-void NetClient::TakeView(const View& view) {
+bool NetClient::TakeView(const View& view) {
   const uint32_t turn = platform::ReadLe32(view.bytes + kPacketTurn);
   if (viewSeen_ && static_cast<int32_t>(turn - lastTurn_) <= 0) {
     ++counts_.viewsStale;  // a late view never replaces a newer one
-    return;
+    return false;
   }
   viewSeen_ = true;
   lastTurn_ = turn;
@@ -169,6 +180,7 @@ void NetClient::TakeView(const View& view) {
   if (view.moveSequence >= sequence_) pendingTaken_ = true;
   if (viewHook_) viewHook_(view);
   if (!pendingTaken_) SendPendingMove();
+  return true;
 }
 
 void NetClient::SendPendingMove() {

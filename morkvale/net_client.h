@@ -3,6 +3,7 @@
 // slot's move from the mailbox as numbered presses, so that each press is taken once.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,6 +48,9 @@ class NetClient {
   void SendMove();
   // Leaves cleanly, telling the host at once.
   void Leave();
+  // Services until a view newer than the last one arrives or the game ends, at most `limitMs`:
+  // a headless run on the virtual clock takes one frame per turn of the host this way.
+  void WaitForView(uint32_t limitMs);
 
   State GetState() const { return state_; }
   bool Ended() const { return state_ == State::Ended; }
@@ -61,10 +65,14 @@ class NetClient {
   uint64_t DatagramsReceived() const;
   // Called with every view accepted, in the order they are written to the mailbox.
   void SetViewHook(std::function<void(const View&)> hook) { viewHook_ = std::move(hook); }
+  // Keeps every view accepted from now on, each message byte for byte as it arrived, one after
+  // the other, up to `mostBytes` in all (later views are not kept).
+  void KeepViews(size_t mostBytes) { keepMostBytes_ = mostBytes; }
+  const std::string& KeptViews() const { return keptViews_; }
 
  private:
   void Received(const uint8_t* data, size_t size);
-  void TakeView(const View& view);
+  bool TakeView(const View& view);
   void End(const std::string& reason);
   void Send(const uint8_t* bytes, size_t size, int channel, bool reliable);
   void SendPendingMove();
@@ -87,6 +95,8 @@ class NetClient {
   NetClientCounts counts_;
   std::string endReason_;
   std::function<void(const View&)> viewHook_;
+  size_t keepMostBytes_ = 0;
+  std::string keptViews_;
 };
 
 }  // namespace morkvale

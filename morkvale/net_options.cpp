@@ -1,6 +1,8 @@
 // morkvale's own command-line words for network play.
 #include "morkvale/net_options.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -26,10 +28,15 @@ std::vector<platform::OwnOption> NetOptionWords() {
   host.optionalValue = true;
   platform::OwnOption server{"-server", "PORT", 0, kHighestPort};
   server.optionalValue = true;
-  return {host, server, {"-join", "HOST[:PORT]"}, {"-password", "WORD"}};
+  return {host, server, {"-join", "HOST[:PORT]"}, {"-password", "WORD"}, {"-record-views", "FILE"}};
 }
 
-bool ReadNetOptions(int argc, char** argv, NetPlay* play, std::string* error) {
+std::string WorkingDirectory() {
+  char buffer[4096];
+  return getcwd(buffer, sizeof buffer) ? buffer : ".";
+}
+
+bool ReadNetOptions(int argc, char** argv, NetPlay* play, std::string* error, const std::string& startDir) {
   NetPlay read;
   for (int i = 1; i < argc; ++i) {
     const char* word = argv[i];
@@ -44,6 +51,15 @@ bool ReadNetOptions(int argc, char** argv, NetPlay* play, std::string* error) {
         return false;
       }
       read.password = next;
+      ++i;
+      continue;
+    }
+    if (std::strcmp(word, "-record-views") == 0) {
+      if (!next || std::strlen(next) == 0) {
+        *error = "-record-views needs a FILE";
+        return false;
+      }
+      read.viewsFile = next[0] == '/' || startDir.empty() ? next : startDir + "/" + next;
       ++i;
       continue;
     }
@@ -62,6 +78,10 @@ bool ReadNetOptions(int argc, char** argv, NetPlay* play, std::string* error) {
     } else if (IsPort(next, &read.port)) {
       ++i;
     }
+  }
+  if (!read.viewsFile.empty() && read.role != NetRole::Join) {
+    *error = "-record-views: only a joiner (-join) receives views";
+    return false;
   }
   *play = read;
   return true;

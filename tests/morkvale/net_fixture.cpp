@@ -13,8 +13,10 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 
+#include "morkvale/net_options.h"
 #include "platform/byte_order.h"
 #include "platform/version.h"
 
@@ -99,50 +101,97 @@ struct Reference {
 
 }  // namespace
 
-void ExpectViewsMatchReference(const DungeonData& data, const std::vector<const TestPlayer*>& players,
-                               int localPlayers) {
+ReceivedViews ReadRecordedViews(const std::string& path) {
+  ReceivedViews read;
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << "no file " << path;
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_LE(bytes.size(), mv::kMostRecordedViewBytes) << path;
+  EXPECT_EQ(bytes.size() % mv::kViewSize, 0u) << path << " holds a part of a message";
+  for (size_t at = 0; at + mv::kViewSize <= bytes.size(); at += mv::kViewSize) {
+    mv::View view;
+    if (!mv::ReadView(reinterpret_cast<const uint8_t*>(bytes.data()) + at, mv::kViewSize, &view)) {
+      ADD_FAILURE() << path << ": message " << at / mv::kViewSize << " is no view";
+      break;
+    }
+    if (read.views.empty()) read.slot = view.slot;
+    EXPECT_EQ(view.slot, read.slot) << path << ": message " << at / mv::kViewSize;
+    read.views.push_back(view);
+  }
+  return read;
+}
+
+void ExpectReceivedMatchReference(const DungeonData& data, const std::vector<ReceivedViews>& players,
+                                  int localPlayers) {
   auto parts = std::make_unique<Reference>();
   mv::Server server(data.tiles, parts->random, parts->mailboxes);
   server.SetLocalPlayers(localPlayers);
   server.SetLevel(data.level);
   server.Populate();
-  // Per slot: its views by turn.
-  std::map<uint32_t, const mv::View*> byTurn[mv::kClientSlots];
-  uint32_t firstTurn[mv::kClientSlots], lastTurn = 0;
-  for (const TestPlayer* player : players) {
-    ASSERT_FALSE(player->views.empty());
-    const int slot = player->net.Slot();
-    firstTurn[slot] = TurnOf(player->views.front());
-    for (const mv::View& view : player->views) {
-      byTurn[slot][TurnOf(view)] = &view;
+  // Per player: its views by turn. Per turn: one of the views, whose roster says who was present.
+  std::vector<std::map<uint32_t, const mv::View*>> byTurn(players.size());
+  std::map<uint32_t, const mv::View*> rosterOf;
+  uint32_t lastTurn = 0;
+  for (size_t k = 0; k < players.size(); ++k) {
+    ASSERT_FALSE(players[k].views.empty()) << "player " << k;
+    for (const mv::View& view : players[k].views) {
+      ASSERT_EQ(view.slot, players[k].slot) << "player " << k;
+      byTurn[k][TurnOf(view)] = &view;
+      rosterOf[TurnOf(view)] = &view;
       lastTurn = std::max(lastTurn, TurnOf(view));
     }
+    const uint32_t first = byTurn[k].begin()->first, last = byTurn[k].rbegin()->first;
+    ASSERT_EQ(byTurn[k].size(), last - first + 1) << "player " << k << " missed a view of turns " << first << " to "
+                                                  << last;
   }
   int compared = 0;
   for (uint32_t turn = 0; turn <= lastTurn; ++turn) {
-    for (const TestPlayer* player : players) {
-      const int slot = player->net.Slot();
-      if (firstTurn[slot] == turn) {
-        ASSERT_TRUE(server.AddPlayer(slot));
-      }
-      if (turn < firstTurn[slot]) continue;
-      const auto found = byTurn[slot].find(turn);
-      ASSERT_NE(found, byTurn[slot].end()) << "slot " << slot << " missed the view of turn " << turn;
-      parts->mailboxes.toServer[slot][mv::kMoveSet] = 1;
-      parts->mailboxes.toServer[slot][mv::kMoveCode] = found->second->moveTaken;
+    const auto told = rosterOf.find(turn);
+    if (told != rosterOf.end()) {
+      const mv::RosterEntry* roster = told->second->roster;
+      for (int s = 0; s < mv::kClientSlots; ++s)
+        if (!roster[s].present) server.RemovePlayer(s);
+      for (const ReceivedViews& player : players)
+        if (roster[player.slot].present && !server.SlotInPlay(player.slot)) {
+          ASSERT_TRUE(server.AddPlayer(player.slot)) << "turn " << turn;
+        }
+      for (int s = 0; s < mv::kClientSlots; ++s)
+        if (roster[s].present && !server.SlotInPlay(s)) {
+          ASSERT_TRUE(server.AddPlayer(s)) << "turn " << turn;
+        }
+    }
+    // A remote player without a view of this turn (gone, or not yet counted gone) stays.
+    for (int s = localPlayers; s < mv::kClientSlots; ++s) {
+      if (!server.SlotInPlay(s)) continue;
+      parts->mailboxes.toServer[s][mv::kMoveSet] = 1;
+      parts->mailboxes.toServer[s][mv::kMoveCode] = 0;
+    }
+    for (size_t k = 0; k < players.size(); ++k) {
+      const auto found = byTurn[k].find(turn);
+      if (found != byTurn[k].end()) parts->mailboxes.toServer[players[k].slot][mv::kMoveCode] = found->second->moveTaken;
     }
     server.RunTurn();
-    for (const TestPlayer* player : players) {
-      const int slot = player->net.Slot();
-      if (turn < firstTurn[slot]) continue;
-      const mv::View& view = *byTurn[slot][turn];
+    for (size_t k = 0; k < players.size(); ++k) {
+      const auto found = byTurn[k].find(turn);
+      if (found == byTurn[k].end()) continue;
+      const int slot = players[k].slot;
+      const mv::View& view = *found->second;
       ASSERT_EQ(std::memcmp(view.bytes, parts->mailboxes.toClient[slot], mv::kViewBytes), 0)
           << "slot " << slot << ", turn " << turn;
-      EXPECT_EQ(server.MoveTaken(slot), view.moveTaken);
+      EXPECT_EQ(server.MoveTaken(slot), view.moveTaken) << "slot " << slot << ", turn " << turn;
+      for (int s = 0; s < mv::kClientSlots; ++s)
+        EXPECT_EQ(view.roster[s].present != 0, server.SlotInPlay(s)) << "slot " << s << " in turn " << turn;
       ++compared;
     }
   }
   EXPECT_GT(compared, 0);
+}
+
+void ExpectViewsMatchReference(const DungeonData& data, const std::vector<const TestPlayer*>& players,
+                               int localPlayers) {
+  std::vector<ReceivedViews> received;
+  for (const TestPlayer* player : players) received.push_back({player->net.Slot(), player->views});
+  ExpectReceivedMatchReference(data, received, localPlayers);
 }
 
 Child::Child(const std::vector<std::string>& arguments) {

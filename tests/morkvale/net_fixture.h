@@ -130,10 +130,26 @@ class LossyRelay {
   uint64_t dropped_ = 0, heldBack_ = 0, passed_ = 0;
 };
 
-// An in-process server on the same data, fed what the views say the real one did: each player
-// joins before the turn of its first view, and every turn takes the move its view reports.
-// Checks that every view each player received is byte for byte the reference's for its slot.
+// The views one remote player received, in the order they arrived.
+struct ReceivedViews {
+  int slot = -1;
+  std::vector<morkvale::View> views;
+};
+
+// The views a "-record-views FILE" run wrote, each message read back with the client's own
+// reader. The test fails when the file is missing, holds anything but whole view messages of one
+// slot, or more than the option keeps.
+ReceivedViews ReadRecordedViews(const std::string& path);
+
+// An in-process server on the same data, fed what the views say the real one did: the players
+// the rosters of a turn's views show present join (in the order of `players`) or leave before
+// that turn, and every turn takes the move each player's view reports (a player that received no
+// view of the turn stays). Checks that every view each player received is byte for byte the
+// reference's packet for its slot, with the reference's move taken and roster.
 // `localPlayers`: slots 0.. played on the server's own machine from the start (standing still).
+void ExpectReceivedMatchReference(const DungeonData& data, const std::vector<ReceivedViews>& players,
+                                  int localPlayers = 0);
+// The same for players in this process.
 void ExpectViewsMatchReference(const DungeonData& data, const std::vector<const TestPlayer*>& players,
                                int localPlayers = 0);
 

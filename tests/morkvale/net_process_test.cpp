@@ -1,6 +1,8 @@
-// The real program over the loopback: a dedicated server process played by remote players whose
-// every view equals a reference server's, a joining process that cannot reach its host, a joiner
-// killed outright whose slot frees after the silence limit, and a server killed under its players.
+// The real program over the loopback: a host whose three joining programs, headless and following
+// scripts, received exactly a reference server's views, a dedicated server process played by remote
+// players whose every view equals a reference server's, a joining process that cannot reach its
+// host, a joiner killed outright whose slot frees after the silence limit, a server killed under
+// its players and a hostile peer.
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -15,6 +17,7 @@
 #include "morkvale/net_client.h"
 #include "morkvale/net_server.h"
 #include "platform/byte_order.h"
+#include "tests/morkvale/fixture.h"
 #include "tests/morkvale/net_fixture.h"
 
 namespace mv = morkvale;
@@ -86,36 +89,86 @@ TEST_F(NetProcess, ThreePlayersOfADedicatedServerGetTheReferenceViews) {
     EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
 }
 
-// "morkvale -host": the host plays slot 0 (standing still here) and three friends join.
-TEST_F(NetProcess, AHostsThreeFriendsGetTheReferenceViewsAndAFourthIsRefused) {
+// A joiner's walk: one direction pressed for a single frame every few frames. A headless joiner
+// draws one frame per turn of its host, so each press is taken by the turn after it, long before
+// the next press. Joiner k plays 2k frames more than the first: the others see each one leave.
+struct Press {
+  const char* button;  // as an input script names it
+  uint8_t code;        // the move code the server takes for it
+};
+constexpr int kPresses = 4;
+constexpr int kFirstPressFrame = 3, kFramesBetweenPresses = 3;
+constexpr int kJoinerFrames = kFirstPressFrame + kPresses * kFramesBetweenPresses;
+constexpr int kMoreFramesPerJoiner = 2;
+constexpr Press kWalks[3][kPresses] = {
+    {{"RIGHT", 3}, {"DOWN", 5}, {"LEFT", 7}, {"UP", 1}},
+    {{"DOWNRIGHT", 4}, {"UPLEFT", 8}, {"DOWN", 5}, {"RIGHT", 3}},
+    {{"LEFT", 7}, {"UPRIGHT", 2}, {"DOWNLEFT", 6}, {"UP", 1}},
+};
+
+std::string WalkScript(const Press (&walk)[kPresses]) {
+  std::string script;
+  for (int i = 0; i < kPresses; ++i) {
+    const int frame = kFirstPressFrame + i * kFramesBetweenPresses;
+    script += std::to_string(frame) + "f button " + walk[i].button + " down\n";
+    script += std::to_string(frame + 1) + "f button " + walk[i].button + " up\n";
+  }
+  return script;
+}
+
+// "morkvale -host": the host plays slot 0 (standing still here); three friends join as real
+// headless programs following their scripts, each writing the views it received; a fourth is
+// refused.
+TEST_F(NetProcess, AHostsThreeHeadlessFriendsGetTheReferenceViewsAndAFourthIsRefused) {
+  morkvale_test::TempDir dir;
   Child host({morkvale_test::MorkvaleProgram(), "-host", "0"});
   std::string line;
   ASSERT_TRUE(host.WaitFor("UDP port", kStartMs, &line)) << host.Output();
-  const uint16_t port = static_cast<uint16_t>(std::stoi(line.substr(line.rfind(' ') + 1)));
-  TestPlayer players[3], fourth;
-  std::vector<TestPlayer*> all{&players[0], &players[1], &players[2]};
-  ASSERT_TRUE(morkvale_test::JoinInOrder(nullptr, all, port, data->Sum(), kStartMs));
-  ASSERT_TRUE(players[0].Playing() && players[1].Playing() && players[2].Playing());
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(players[k].net.Slot(), k + 1);
-  fourth.Join(port, data->Sum());
-  all.push_back(&fourth);
-  for (int t = 0; t < 5; ++t) {
-    for (int k = 0; k < 3; ++k)
-      if (players[k].PressTaken()) players[k].Tap(static_cast<uint8_t>((t + 2 * k) % 8 + 1));
-    const size_t before[3] = {players[0].views.size(), players[1].views.size(), players[2].views.size()};
-    ASSERT_TRUE(PumpUntil(
-        nullptr, all,
-        [&] {
-          for (int k = 0; k < 3; ++k)
-            if (players[k].views.size() == before[k]) return false;
-          return true;
-        },
-        3 * mv::kSilenceLimitMs))
-        << "turn " << t;
+  const std::string address = "127.0.0.1:" + line.substr(line.rfind(' ') + 1);
+  std::unique_ptr<Child> joiners[3];
+  for (int k = 0; k < 3; ++k) {
+    const std::string script = dir.Write("walk" + std::to_string(k), WalkScript(kWalks[k]));
+    joiners[k] = std::make_unique<Child>(std::vector<std::string>{
+        morkvale_test::MorkvaleProgram(), "-headless", "-join", address, "-script", script, "-frames",
+        std::to_string(kJoinerFrames + kMoreFramesPerJoiner * k), "-record-views", dir.Path("views" + std::to_string(k))});
   }
-  EXPECT_EQ(fourth.net.EndReason(), "the dungeon is full");
-  EXPECT_EQ(players[0].LastTurnView().roster[0].present, 1);  // the host's own player
-  morkvale_test::ExpectViewsMatchReference(*data, {&players[0], &players[1], &players[2]}, 1);
+  // The slots in the order the host took the players in: the reference adds them in that order.
+  std::vector<int> joinOrder;
+  for (int k = 0; k < 3; ++k) {
+    ASSERT_TRUE(host.WaitFor("plays slot", kStartMs, &line)) << host.Output();
+    joinOrder.push_back(std::stoi(line.substr(line.rfind(' ') + 1)));
+  }
+  Child fourth({morkvale_test::MorkvaleProgram(), "-headless", "-join", address, "-frames", "40"});
+  EXPECT_EQ(fourth.Wait(kStartMs), 1) << fourth.Output();
+  EXPECT_NE(fourth.Output().find("morkvale: the dungeon is full\n"), std::string::npos) << fourth.Output();
+  // The joiners end by themselves after their frames, one turn of the host each.
+  constexpr int kTurnAtMostMs = 1000;
+  for (auto& joiner : joiners)
+    EXPECT_EQ(joiner->Wait((kJoinerFrames + 3 * kMoreFramesPerJoiner) * kTurnAtMostMs + kStartMs), 0)
+        << joiner->Output();
+  for (int k = 0; k < 3; ++k)
+    EXPECT_TRUE(host.WaitFor("(left)", kStartMs)) << "leave " << k << " in\n" << host.Output();
+
+  std::vector<morkvale_test::ReceivedViews> received(3);
+  for (int k = 0; k < 3; ++k) {
+    received[k] = morkvale_test::ReadRecordedViews(dir.Path("views" + std::to_string(k)));
+    ASSERT_FALSE(received[k].views.empty()) << "joiner " << k;
+    EXPECT_GE(received[k].slot, 1) << "joiner " << k;  // slot 0 is the host's own
+    // Every press is taken, once and in order; each was a press of its own.
+    std::vector<uint8_t> taken, pressed;
+    for (const mv::View& view : received[k].views)
+      if (view.moveTaken != 0) taken.push_back(view.moveTaken);
+    for (const Press& press : kWalks[k]) pressed.push_back(press.code);
+    EXPECT_EQ(taken, pressed) << "joiner " << k;
+    EXPECT_EQ(received[k].views.back().moveSequence, static_cast<uint32_t>(kPresses)) << "joiner " << k;
+    EXPECT_EQ(received[k].views.front().roster[0].present, 1);  // the host's own player
+  }
+  std::vector<morkvale_test::ReceivedViews> inJoinOrder;
+  for (int slot : joinOrder)
+    for (const morkvale_test::ReceivedViews& r : received)
+      if (r.slot == slot) inJoinOrder.push_back(r);
+  ASSERT_EQ(inJoinOrder.size(), 3u) << "the joiners' slots are the ones the host gave";
+  morkvale_test::ExpectReceivedMatchReference(*data, inJoinOrder, 1);
 }
 
 TEST_F(NetProcess, AJoinerThatCannotReachItsHostEndsWithOneLine) {

@@ -189,6 +189,7 @@ TEST(WireFormat, AddressesAndOptions) {
     bool ok;
     mv::NetRole role;
     uint16_t port;
+    std::string viewsFile = "";  // as read with the start directory "/start"
   };
   const OptionCase options[] = {
       {{"-scale", "3"}, true, mv::NetRole::Alone, mv::kDefaultPort},
@@ -201,6 +202,10 @@ TEST(WireFormat, AddressesAndOptions) {
       {{"-host", "-join", "10.0.0.2"}, false, mv::NetRole::Alone, 0},
       {{"-password"}, false, mv::NetRole::Alone, 0},
       {{"-password", std::string(40, 'x')}, false, mv::NetRole::Alone, 0},
+      {{"-join", "10.0.0.2", "-record-views", "views"}, true, mv::NetRole::Join, mv::kDefaultPort, "/start/views"},
+      {{"-record-views", "/tmp/v", "-join", "10.0.0.2"}, true, mv::NetRole::Join, mv::kDefaultPort, "/tmp/v"},
+      {{"-join", "10.0.0.2", "-record-views"}, false, mv::NetRole::Alone, 0},
+      {{"-host", "-record-views", "views"}, false, mv::NetRole::Alone, 0},
   };
   for (const OptionCase& c : options) {
     std::vector<std::string> words{"morkvale"};
@@ -209,7 +214,7 @@ TEST(WireFormat, AddressesAndOptions) {
     for (std::string& w : words) argv.push_back(w.data());
     mv::NetPlay play;
     std::string error;
-    const bool ok = mv::ReadNetOptions(static_cast<int>(argv.size()), argv.data(), &play, &error);
+    const bool ok = mv::ReadNetOptions(static_cast<int>(argv.size()), argv.data(), &play, &error, "/start");
     ASSERT_EQ(ok, c.ok) << words[1];
     if (!ok) {
       EXPECT_FALSE(error.empty());
@@ -217,5 +222,6 @@ TEST(WireFormat, AddressesAndOptions) {
     }
     EXPECT_EQ(play.role, c.role) << words[1];
     EXPECT_EQ(play.port, c.port) << words[1];
+    EXPECT_EQ(play.viewsFile, c.viewsFile) << words[1];
   }
 }
