@@ -53,25 +53,25 @@ constexpr int kWalkerTop = 87;
 
 bool OffStage(int cx, int cy) { return cx < -kStageCells || cx > kStageCells || cy < -kStageCells || cy > kStageCells; }
 
-void Restart(Walker& w) {
-  w.direction = static_cast<Direction>(std::rand() % 4);
+void Restart(Walker& w, platform::RandomSource& random) {
+  w.direction = static_cast<Direction>(random.Next() % 4);
   switch (w.direction) {
     case MinusY:
-      w.x = (std::rand() % kStageLanes - kStageCells) * kCellPixels;
+      w.x = (random.Next() % kStageLanes - kStageCells) * kCellPixels;
       w.y = kStageEdge;
       break;
     case PlusY:
-      w.x = (std::rand() % kStageLanes - kStageCells) * kCellPixels;
+      w.x = (random.Next() % kStageLanes - kStageCells) * kCellPixels;
       w.y = -kStageEdge;
       break;
     case MinusX:
       w.x = kStageEdge;
       // Kept on purpose: this lane is 12 pixels off the cell grid, as the intro always had it.
-      w.y = (std::rand() % kStageLanes) * kCellPixels - kStageCells;
+      w.y = (random.Next() % kStageLanes) * kCellPixels - kStageCells;
       break;
     case PlusX:
       w.x = -kStageEdge;
-      w.y = (std::rand() % kStageLanes - kStageCells) * kCellPixels;
+      w.y = (random.Next() % kStageLanes - kStageCells) * kCellPixels;
       break;
   }
 }
@@ -83,8 +83,8 @@ void MoveWalkers(QuarnGame& game) {
   StepWalker(m);
   const int pcx = p.x / kCellPixels, pcy = p.y / kCellPixels;
   const int mcx = m.x / kCellPixels, mcy = m.y / kCellPixels;
-  if (OffStage(pcx, pcy)) Restart(p);
-  if (OffStage(mcx, mcy)) Restart(m);
+  if (OffStage(pcx, pcy)) Restart(p, game.random);
+  if (OffStage(mcx, mcy)) Restart(m, game.random);
   // Theseus flees ahead of the Minotaur when it comes close.
   if (std::abs(pcx - mcx) + std::abs(pcy - mcy) <= kFleeDistance) p.direction = m.direction;
   AdvanceWalkFrame(p);
@@ -157,7 +157,7 @@ void GrowOneBlock(QuarnGame& game) {
     PlaySound(kEventChannel, game.sounds.gong);
     return;
   }
-  const Cell& chosen = candidates[static_cast<size_t>(std::rand()) % candidates.size()];
+  const Cell& chosen = candidates[static_cast<size_t>(game.random.Next()) % candidates.size()];
   intro.growth[chosen.i][chosen.j] = kGrown;
 }
 
@@ -268,7 +268,7 @@ void IntroHandler(QuarnGame& game) {
     case 2: Show(game); break;
     default: break;
   }
-  FallingParticles(game);
+  FallingParticles(game.screen, game.render.particles, game.random);
   DrawPressLine(game);
 }
 

@@ -40,7 +40,7 @@ void DumpLevel(QuarnGame& game, std::FILE* out) {
 
 void RunLevelDump(QuarnGame& game, int levels, unsigned seed, std::FILE* out) {
   game.wallSetCount = CountWallSets();
-  std::srand(seed);
+  game.random.Seed(seed);
   for (int i = 0; i < levels; ++i) {
     if (i == 0) {
       StartNewGame(game);

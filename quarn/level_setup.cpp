@@ -10,6 +10,7 @@
 #include "quarn/maze_generator.h"
 #include "quarn/pictures.h"
 #include "quarn/quarn_game.h"
+#include "quarn/scene.h"
 
 namespace quarn {
 
@@ -49,11 +50,11 @@ int CountWallSets() {
 void LoadWallSet(QuarnGame& game) {
   for (SDL_Surface*& piece : game.walls.piece) FreePicture(piece);
   if (game.wallSetCount <= 0) {
-    game.wallSetNumber = 0;  // no set to choose from: no rand() % 0
+    game.wallSetNumber = 0;  // no set to choose from: no draw % 0
     return;
   }
-  const int chosen = std::rand() % game.wallSetCount + 1;
-  // A damaged set is named and the next one that loads takes its place (no further rand() call,
+  const int chosen = game.random.Next() % game.wallSetCount + 1;
+  // A damaged set is named and the next one that loads takes its place (no further draw,
   // so the maze the seed grows is the same).
   for (int tried = 0; tried < game.wallSetCount; ++tried) {
     const int number = (chosen - 1 + tried) % game.wallSetCount + 1;
@@ -99,14 +100,31 @@ void StartNewGame(QuarnGame& game) {
   StartNextLevel(game);
 }
 
-void StartNextLevel(QuarnGame& game) {
+void GenerateLevel(QuarnGame& game, int forcedMazeSize) {
+  // Pictures may have been faded by the door or the catch: the player's as it was caught.
+  if (SDL_Surface* door = game.walls.piece[kExitDoorPiece]) SDL_SetAlpha(door, 0, 255);
+  if (SDL_Surface* picture = WalkerPicture(game.pictures.player, game.player)) SDL_SetAlpha(picture, 0, 255);
+  GrowLevel(game.LevelParts(), game.currentRecord, forcedMazeSize);
+  // The minimap surface over the pixels the generator painted.
+  Pictures& pictures = game.pictures;
+  if (pictures.minimap) SDL_FreeSurface(pictures.minimap);
+  const int side = 2 * game.level.mazeSize;
+  pictures.minimap = SDL_CreateRGBSurfaceFrom(pictures.minimapPixels.data(), side, side, kScreenBpp,
+                                              side * static_cast<int>(sizeof(Uint16)), 0, 0, 0, 0);
+  if (game.level.IsBonusLevel()) {
+    game.bonusStartStamp = platform::Ticks();
+    game.bonusCurrentStamp = game.bonusStartStamp;
+  }
+}
+
+void StartNextLevel(QuarnGame& game, int forcedMazeSize) {
   LevelState& level = game.level;
   level.levelsPlayed += 1;
   level.levelInCycle += 1;
   if (level.levelInCycle > kBonusLevel) level.levelInCycle = 1;
   LoadWallSet(game);
   LoadStepSounds(game);
-  GenerateLevel(game);
+  GenerateLevel(game, forcedMazeSize);
 }
 
 }  // namespace quarn

@@ -42,8 +42,8 @@ Direction ChooseWanderDirection(QuarnGame& game) {
   const int back = d + 2 <= 3 ? d + 2 : d - 2;
   int candidate[kDirections] = {(back + 1) % kDirections, (back + 2) % kDirections, (back + 3) % kDirections, back};
   for (int k = 0; k < kShuffleSwaps; ++k) {
-    const int i = std::rand() % 3;
-    const int j = std::rand() % 3;
+    const int i = game.random.Next() % 3;
+    const int j = game.random.Next() % 3;
     std::swap(candidate[i], candidate[j]);
   }
   for (const int c : candidate) {
@@ -81,7 +81,7 @@ Direction ChooseTrailDirection(QuarnGame& game) {
     NeighbourCell(cx, cy, d, &nx, &ny);
     if (!IsPassable(game, nx, ny)) continue;
     const int mark = game.trail.mark[nx][ny];
-    if (best < 0 || best > mark || std::rand() % 10 > 8) {
+    if (best < 0 || best > mark || game.random.Next() % 10 > 8) {
       best = mark;
       result = d;
     }

@@ -140,7 +140,7 @@ bool CollectDiamonds(QuarnGame& game) {
     level.diamondsTaken += 1;
     list.erase(it);
     if (level.diamondsTaken == kSmallDiamonds) {
-      PlaceBigDiamond(game);
+      PlaceBigDiamond(game.LevelParts());
     } else if (level.diamondsTaken > kSmallDiamonds) {
       PlaySound(kHeartChannel, game.sounds.diamondBig);
       PlaySound(kEventChannel, game.sounds.exit);

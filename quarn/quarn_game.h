@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/random_source.h"
 #include "quarn/frontier.h"
 #include "quarn/lang/language_catalog.h"
 #include "quarn/level.h"
+#include "quarn/maze_generator.h"
+#include "quarn/particles.h"
 #include "quarn/score_record.h"
 #include "quarn/wall_blocks.h"
 #include "platform/platform.h"
@@ -89,14 +92,6 @@ struct Sounds {
   Mix_Chunk* money = nullptr;
   Mix_Chunk* roar = nullptr;
   Mix_Chunk* gong = nullptr;
-};
-
-// One falling particle of FallingParticles, in screen pixels.
-struct Particle {
-  double x = 0.0;
-  double y = 0.0;
-  int32_t swayDirection = 1;
-  double swayPhase = 0.0;
 };
 
 // What the renderer keeps between frames.
@@ -176,9 +171,12 @@ struct QuarnGame {
   PlayState play;
   IntroState intro;
   MenuState menu;
+  platform::RandomSource random;  // every draw of the game, in the order the recipes give
 
-  // Benchmarks only: when above 0 it replaces N right after N's own rand() call.
-  int32_t forcedMazeSize = 0;
+  // The parts a level is grown into.
+  MazeParts LevelParts() {
+    return {level, maze, trail, frontier, wallBlocks, drawList, player, minotaur, pictures.minimapPixels, random};
+  }
 };
 
 }  // namespace quarn

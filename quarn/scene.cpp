@@ -201,7 +201,7 @@ void DrawScene(QuarnGame& game) {
   DrawFloor(game);
   DrawObjectsAndWalkers(game);
   DrawAnnouncement(game);
-  if (game.level.particlesOn) FallingParticles(game);
+  if (game.level.particlesOn) FallingParticles(game.screen, game.render.particles, game.random);
   DrawStatusBar(game);
   if (game.level.minimapShown) DrawMinimap(game);
 }

@@ -123,7 +123,7 @@ bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
     return false;
   }
 
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  game.random.Seed(static_cast<unsigned>(std::time(nullptr)));
   game.screenState = Intro;
   StartIntro(game);
   return true;

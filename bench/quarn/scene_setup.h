@@ -18,6 +18,8 @@
 
 namespace quarn_bench {
 
+constexpr int kLargestMaze = 99;
+
 // Opens everything in the game's data directory; false when the display cannot be opened.
 inline bool OpenLargestLevel(quarn::QuarnGame& g) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -38,10 +40,9 @@ inline bool OpenLargestLevel(quarn::QuarnGame& g) {
   quarn::LoadGraphics(g);
   g.wallSetCount = quarn::CountWallSets();
   g.recordsTable = quarn::DefaultRecordsTable();
-  std::srand(1);
-  g.forcedMazeSize = 99;
+  g.random.Seed(1);
   g.level.levelInCycle = 0;
-  quarn::StartNextLevel(g);
+  quarn::StartNextLevel(g, kLargestMaze);
   // In the middle of the maze, where the view is fullest.
   g.player.x = 48 * quarn::kCellPixels;
   g.player.y = 48 * quarn::kCellPixels;

@@ -133,7 +133,7 @@ TEST(BadFilesTest, ADamagedWallSetIsNamedAndAnotherIsUsed) {
   EXPECT_FALSE(quarn::UseWallSet(*game, 3, &reason));
   EXPECT_EQ(reason, "not a BMP picture");
   for (int seed = 0; seed < 40; ++seed) {
-    std::srand(static_cast<unsigned>(seed));
+    game->random.Seed(static_cast<unsigned>(seed));
     quarn::LoadWallSet(*game);
     EXPECT_NE(game->wallSetNumber, 3);
     EXPECT_NE(game->walls.piece[quarn::kFloorPiece], nullptr) << "the level has walls to draw";

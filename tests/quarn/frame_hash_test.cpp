@@ -118,7 +118,7 @@ class FrameHashTest : public quarn_test::GameFixture {
     scenarios_.insert(scenario);
     frame_ = 0;
     chain_ = kFnvOffset;
-    std::srand(seed);
+    game.random.Seed(seed);
   }
 
   void Finish() {

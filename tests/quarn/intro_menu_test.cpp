@@ -46,7 +46,7 @@ TEST_F(IntroMenuTest, OnlyTheFaceButtonsAndStartLeaveTheIntro) {
 
 // The blocks that grow are exactly those joined to the seed, one every 96 ms after the fade-in.
 TEST_F(IntroMenuTest, LogoGrowsFromTheSeedOneBlockAtATimeThenShows) {
-  std::srand(4);
+  game.random.Seed(4);
   int joined = 0;
   {
     int grid[quarn::kLogoRows][quarn::kLogoColumns];

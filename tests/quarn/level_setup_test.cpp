@@ -49,7 +49,7 @@ TEST_F(LevelSetupTest, StepSoundsOfSetEightAreTheSecondKind) {
 TEST_F(LevelSetupTest, TheGamesWallSetsCutIntoEighteenPieces) {
   game.wallSetCount = quarn::CountWallSets();
   ASSERT_GE(game.wallSetCount, 8) << "the data directory holds at least eight wall sets";
-  std::srand(1);
+  game.random.Seed(1);
   for (int i = 0; i < 20; ++i) {
     quarn::LoadWallSet(game);
     ASSERT_GE(game.wallSetNumber, 1);
@@ -68,15 +68,11 @@ TEST_F(LevelSetupTest, NoWallSetOrABrokenOneLeavesNoPicturesAndNoDivisionByZero)
   TempDir dir;
   game.wallSetCount = quarn::CountWallSets();
   ASSERT_EQ(game.wallSetCount, 0);
-  std::srand(5);
+  game.random.Seed(5);
   quarn::LoadWallSet(game);
   EXPECT_EQ(game.wallSetNumber, 0);
   for (SDL_Surface* piece : game.walls.piece) EXPECT_EQ(piece, nullptr);
-  std::srand(5);
-  const int unused = std::rand();
-  std::srand(5);
-  quarn::LoadWallSet(game);
-  EXPECT_EQ(std::rand(), unused) << "no set to choose from: rand() is not called";
+  EXPECT_EQ(game.random.Next(), platform::RandomSource(5).Next()) << "no set to choose from: nothing is drawn";
 
   // A set that does not load after the old pieces were freed: no freed piece stays reachable.
   std::filesystem::copy_file(dir.previous() / quarn::WallSetFile(1), dir.path() / "good.bmp");
@@ -93,7 +89,7 @@ TEST_F(LevelSetupTest, NoWallSetOrABrokenOneLeavesNoPicturesAndNoDivisionByZero)
 
 TEST_F(LevelSetupTest, StartNextLevelRunsTheCycleOfFiveLevels) {
   game.wallSetCount = quarn::CountWallSets();
-  std::srand(3);
+  game.random.Seed(3);
   game.level.levelsPlayed = 0;
   game.level.levelInCycle = 0;
   game.level.sizeSpread = 1;
@@ -132,7 +128,7 @@ std::string Dump(int levels, unsigned seed) {
 }
 
 // What seed 1 generates with the game's eight wall sets, kept from an earlier run: any change to
-// the order of rand() calls from the start of a game on shows up here.
+// the order of the draws from the start of a game on shows up here.
 TEST_F(LevelSetupTest, LevelDumpOfSeedOneIsUnchanged) {
   std::ifstream in(QUARN_EXPECTED_DIR "/levels_seed1.txt", std::ios::binary);
   ASSERT_TRUE(in) << "expected dump missing";

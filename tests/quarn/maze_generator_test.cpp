@@ -11,6 +11,7 @@
 
 #include "tests/quarn/literal_generator.h"
 #include "quarn/maze_generator.h"
+#include "quarn/level_setup.h"
 #include "quarn/pictures.h"
 #include "quarn/quarn_game.h"
 
@@ -30,17 +31,17 @@ void ExpectSameAsLiteral(quarn::QuarnGame& game, unsigned seed, int levelInCycle
                          int forcedSize) {
   SCOPED_TRACE("seed " + std::to_string(seed) + " cycle " + std::to_string(levelInCycle) + " spread " +
                std::to_string(sizeSpread) + " forced " + std::to_string(forcedSize));
-  std::srand(seed);
-  const quarn_test::LiteralLevel expected = quarn_test::GenerateLiteral(levelInCycle, sizeSpread, record, forcedSize);
-  const int expectedNextRand = std::rand();
+  platform::RandomSource oracleRandom(seed);
+  const quarn_test::LiteralLevel expected =
+      quarn_test::GenerateLiteral(oracleRandom, levelInCycle, sizeSpread, record, forcedSize);
+  const int expectedNextDraw = oracleRandom.Next();
 
-  std::srand(seed);
+  game.random.Seed(seed);
   game.level.levelInCycle = levelInCycle;
   game.level.sizeSpread = sizeSpread;
   game.currentRecord = record;
-  game.forcedMazeSize = forcedSize;
-  quarn::GenerateLevel(game);
-  EXPECT_EQ(std::rand(), expectedNextRand) << "rand() was called a different number of times";
+  quarn::GenerateLevel(game, forcedSize);
+  EXPECT_EQ(game.random.Next(), expectedNextDraw) << "a different number of numbers was drawn";
 
   const quarn::LevelState& l = game.level;
   ASSERT_EQ(l.mazeSize, expected.n);
@@ -118,7 +119,7 @@ struct LevelSummary {
 };
 
 std::vector<LevelSummary> PlayLevels(quarn::QuarnGame& game, unsigned seed, int count) {
-  std::srand(seed);
+  game.random.Seed(seed);
   game.level.levelsPlayed = 0;
   game.level.levelInCycle = 0;
   game.level.sizeSpread = 1;
@@ -140,7 +141,7 @@ std::vector<LevelSummary> PlayLevels(quarn::QuarnGame& game, unsigned seed, int 
 TEST_F(MazeGeneratorTest, LevelInvariantsHoldOverManySeeds) {
   for (unsigned seed = 1; seed <= 25; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    std::srand(seed);
+    game.random.Seed(seed);
     game.level.levelInCycle = 0;
     game.level.sizeSpread = 1;
     quarn::ResetRecord(game.currentRecord);
@@ -251,7 +252,7 @@ TEST_F(MazeGeneratorTest, CanGrowWallTable) {
   };
   for (const Case& c : cases) {
     SetGrid(game, 10, c.rows);
-    EXPECT_EQ(quarn::CanGrowWall(game, c.x, c.y), c.grows) << c.what;
+    EXPECT_EQ(quarn::CanGrowWall(game.LevelParts(), c.x, c.y), c.grows) << c.what;
   }
 }
 
@@ -274,7 +275,8 @@ TEST_F(MazeGeneratorTest, WallMaskTable) {
   };
   for (const Case& c : cases) {
     SetGrid(game, 3, c.rows);
-    EXPECT_EQ(quarn::WallMask(game, c.x, c.y), c.mask) << c.rows[0] << "/" << c.rows[1] << "/" << c.rows[2];
+    EXPECT_EQ(quarn::WallMask(game.LevelParts(), c.x, c.y), c.mask)
+        << c.rows[0] << "/" << c.rows[1] << "/" << c.rows[2];
   }
 }
 
@@ -306,11 +308,11 @@ TEST_F(MazeGeneratorTest, WallBlocksAgreeWithTheGrid) {
           const int key = quarn::CellKeyOf(x, y);
           const bool inside = x >= 0 && y >= 0 && x < n && y < n;
           SCOPED_TRACE("n " + std::to_string(n) + " cell " + std::to_string(x) + "," + std::to_string(y));
-          ASSERT_EQ(blocks.Grows(key), inside && quarn::CanGrowWall(game, x, y));
+          ASSERT_EQ(blocks.Grows(key), inside && quarn::CanGrowWall(game.LevelParts(), x, y));
           if (!inside) continue;
           ASSERT_EQ(blocks.IsWall(key), game.maze.cell[x][y] == CellCode::Wall);
           if (blocks.IsWall(key)) {
-            ASSERT_EQ(blocks.Mask(key), quarn::WallMask(game, x, y));
+            ASSERT_EQ(blocks.Mask(key), quarn::WallMask(game.LevelParts(), x, y));
           }
         }
       }
@@ -322,7 +324,7 @@ TEST_F(MazeGeneratorTest, GrowWallQueuesOnlyNeighboursThatMayGrowInsideTheMaze) 
   SetGrid(game, 6, {"######", "#....#", "#....#", "#....#", "#....#", "######"});
   game.frontier.Clear();
   game.frontier.Append(quarn::CellKeyOf(2, 1));
-  quarn::GrowWall(game, 2, 1);  // touches the top border
+  quarn::GrowWall(game.LevelParts(), 2, 1);  // touches the top border
   EXPECT_EQ(game.maze.cell[2][1], CellCode::Wall);
   // (1,1) and (3,1) have two wall neighbours now; (2,0) is the border; (2,2) may grow.
   ASSERT_EQ(game.frontier.Size(), 1);
@@ -333,33 +335,30 @@ TEST_F(MazeGeneratorTest, PickUnownedTreasure) {
   quarn::ScoreRecord full = quarn::ResetRecordValue();
   for (int i = 0; i < quarn::kRecordTreasures; ++i) full.treasures[i] = quarn::kRecordTreasures - i;
   full.treasureCount = quarn::kRecordTreasures;
-  std::srand(7);
-  EXPECT_EQ(quarn::PickUnownedTreasure(full), 0);
-  const int next = std::rand();
-  std::srand(7);
-  EXPECT_EQ(next, std::rand()) << "a full record must not use rand()";
+  platform::RandomSource random(7);
+  EXPECT_EQ(quarn::PickUnownedTreasure(full, random), 0);
+  EXPECT_EQ(random.Next(), platform::RandomSource(7).Next()) << "a full record must not draw";
 
   quarn::ScoreRecord allButNine = full;
   allButNine.treasures[quarn::kRecordTreasures - 9] = 0;  // slot that held id 9
   for (unsigned seed = 1; seed < 20; ++seed) {
-    std::srand(seed);
-    EXPECT_EQ(quarn::PickUnownedTreasure(allButNine), 9);
+    platform::RandomSource seeded(seed);
+    EXPECT_EQ(quarn::PickUnownedTreasure(allButNine, seeded), 9);
   }
 
-  // Ids outside 1..20 in a slot own nothing; the pick is index rand() % 20 of ids 1..20.
+  // Ids outside 1..20 in a slot own nothing; the pick is index draw % 20 of ids 1..20.
   quarn::ScoreRecord odd = quarn::ResetRecordValue();
   odd.treasures[0] = 99;
   odd.treasures[1] = -3;
-  std::srand(11);
-  const int expected = std::rand() % 20 + 1;
-  std::srand(11);
-  EXPECT_EQ(quarn::PickUnownedTreasure(odd), expected);
+  const int expected = platform::RandomSource(11).Next() % 20 + 1;
+  random.Seed(11);
+  EXPECT_EQ(quarn::PickUnownedTreasure(odd, random), expected);
 }
 
 TEST_F(MazeGeneratorTest, InsertDrawObjectKeepsInsertionOrderAmongEqualDepths) {
   game.drawList.clear();
   const int depths[] = {32, 16, 32, 48, 16, 32};
-  for (int i = 0; i < 6; ++i) quarn::InsertDrawObject(game, quarn::DrawObject{0, depths[i], depths[i], 1, i});
+  for (int i = 0; i < 6; ++i) quarn::InsertDrawObject(game.drawList, quarn::DrawObject{0, depths[i], depths[i], 1, i});
   std::vector<int> order;
   for (const quarn::DrawObject& o : game.drawList) order.push_back(o.variant);
   EXPECT_EQ(order, (std::vector<int>{1, 4, 0, 2, 5, 3}));
@@ -398,7 +397,7 @@ TEST_F(MazeGeneratorTest, FrontierBehavesLikeAPlainList) {
 }
 
 TEST_F(MazeGeneratorTest, MinimapShowsWallsAsWhiteTwoByTwoBlocks) {
-  std::srand(3);
+  game.random.Seed(3);
   game.level.levelInCycle = 1;
   game.level.sizeSpread = 1;
   quarn::GenerateLevel(game);

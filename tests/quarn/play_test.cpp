@@ -47,18 +47,18 @@ class PlayTest : public quarn_test::GameFixture {
     o.y = cellY * kCell;
     o.depth = o.x + o.y;
     o.type = static_cast<int32_t>(type);
-    quarn::InsertDrawObject(game, o);
+    quarn::InsertDrawObject(game.drawList, o);
   }
 
-  // The number of rand() calls `run` makes.
+  // The number of draws `run` makes from the game's random source.
   template <typename F>
-  static int RandCalls(unsigned seed, F run) {
-    std::srand(seed);
+  int Draws(unsigned seed, F run) {
+    game.random.Seed(seed);
     run();
-    const int after = std::rand();
-    std::srand(seed);
+    const int after = game.random.Next();
+    platform::RandomSource replay(seed);
     for (int n = 0; n < 1000; ++n) {
-      if (std::rand() == after) return n;
+      if (replay.Next() == after) return n;
     }
     return -1;
   }
@@ -184,7 +184,7 @@ TEST_F(PlayTest, FiveDiamondsBringOutTheBigOneWhichEndsTheBonusLevel) {
 
 TEST_F(PlayTest, BonusClockGivesThirtySecondsAtSizeTwentyAndStopsWhilePaused) {
   game.wallSetCount = quarn::CountWallSets();
-  std::srand(21);
+  game.random.Seed(21);
   game.level.levelInCycle = 4;
   game.level.levelsPlayed = 4;
   game.level.sizeSpread = 1;
@@ -514,9 +514,9 @@ TEST_F(PlayTest, WanderTurnsAtRandomAndGoesBackOnlyFromADeadEnd) {
   game.minotaur.direction = quarn::MinusY;
   bool seen[4] = {};
   for (unsigned seed = 1; seed <= 60; ++seed) {
-    std::srand(seed);
+    game.random.Seed(seed);
     seen[quarn::ChooseWanderDirection(game)] = true;
-    EXPECT_EQ(RandCalls(seed, [this] { quarn::ChooseWanderDirection(game); }), 16) << "eight swaps of two draws";
+    EXPECT_EQ(Draws(seed, [this] { quarn::ChooseWanderDirection(game); }), 16) << "eight swaps of two draws";
   }
   EXPECT_TRUE(seen[quarn::MinusX]);
   EXPECT_TRUE(seen[quarn::PlusX]);
@@ -549,12 +549,12 @@ TEST_F(PlayTest, TrailWeightsAndTheLeastTroddenWay) {
   // -x is taken first; +x and -y each win by their marks; +y draws once and loses 9 in 10.
   int wins = 0;
   for (unsigned seed = 1; seed <= 200; ++seed) {
-    std::srand(seed);
+    game.random.Seed(seed);
     const quarn::Direction d = quarn::ChooseTrailDirection(game);
     EXPECT_TRUE(d == quarn::MinusY || d == quarn::PlusY);
     wins += d == quarn::PlusY;
     mark[5][5] = 0;
-    EXPECT_EQ(RandCalls(seed, [this] { quarn::ChooseTrailDirection(game); }), 1);
+    EXPECT_EQ(Draws(seed, [this] { quarn::ChooseTrailDirection(game); }), 1);
     mark[5][5] = 0;
   }
   EXPECT_GT(wins, 5);

@@ -312,8 +312,8 @@ TEST_F(RenderTest, TheGamesSheetsCutIntoTheirPieces) {
 }
 
 TEST_F(RenderTest, ParticlesStopAtAHundredAndStayOnTheScreen) {
-  std::srand(11);
-  for (int i = 0; i < 3000; ++i) quarn::FallingParticles(game);
+  game.random.Seed(11);
+  for (int i = 0; i < 3000; ++i) quarn::FallingParticles(game.screen, game.render.particles, game.random);
   EXPECT_EQ(game.render.particles.size(), static_cast<size_t>(quarn::kMaxParticles));
   for (const quarn::Particle& p : game.render.particles) {
     EXPECT_GE(p.y, 0.0);
@@ -327,31 +327,30 @@ TEST_F(RenderTest, ParticlesStopAtAHundredAndStayOnTheScreen) {
 TEST_F(RenderTest, ParticlesTakeTheirRandomNumbersInOrderAndTheSceneTakesNoneOtherwise) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
     game.render.particles.clear();
-    std::srand(seed);
-    const int spawn = std::rand();
-    const int x = std::rand();
-    const int phase = std::rand();
-    const int next = std::rand();
-    std::srand(seed);
-    quarn::FallingParticles(game);
+    platform::RandomSource expected(seed);
+    const int spawn = expected.Next();
+    const int x = expected.Next();
+    const int phase = expected.Next();
+    const int next = expected.Next();
+    game.random.Seed(seed);
+    quarn::FallingParticles(game.screen, game.render.particles, game.random);
     if (spawn % 10 > 8) {
       ASSERT_EQ(game.render.particles.size(), 1u) << seed;
       EXPECT_EQ(game.render.particles[0].x, x % 380 + 20 - 0.5);
       EXPECT_EQ(game.render.particles[0].swayPhase, (phase % 100) / 100.0 + 0.2);
-      EXPECT_EQ(std::rand(), next);
+      EXPECT_EQ(game.random.Next(), next);
     } else {
       EXPECT_TRUE(game.render.particles.empty()) << seed;
-      EXPECT_EQ(std::rand(), x) << "one draw when no particle is born";
+      EXPECT_EQ(game.random.Next(), x) << "one draw when no particle is born";
     }
   }
   OpenMaze(game, 20, 5, 5);
   game.level.treasureState = 0;
   game.level.announcedTreasure = 2;
-  std::srand(9);
-  const int first = std::rand();
-  std::srand(9);
+  game.random.Seed(9);
   for (int i = 0; i < 10; ++i) quarn::DrawScene(game);
-  EXPECT_EQ(std::rand(), first) << "without particles the scene draws no random number";
+  EXPECT_EQ(game.random.Next(), platform::RandomSource(9).Next())
+      << "without particles the scene draws no random number";
 }
 
 TEST_F(RenderTest, DrawTextDrawsWithTheFontAndNothingWithoutText) {
