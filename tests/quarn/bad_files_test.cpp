@@ -23,19 +23,13 @@
 #include "quarn/score_record.h"
 #include "quarn/startup.h"
 #include "quarn/text_format.h"
+#include "tests/common/headless.h"
 #include "tests/quarn/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using quarn_test::DataFileLinks;
-
-void UseVirtualClock() {
-  platform::Options o;
-  o.virtualClock = true;
-  o.scale = 1;
-  platform::Configure(o);
-}
 
 enum class Bad { Pipe, Zero, Directory, Empty, Garbage };
 
@@ -58,7 +52,7 @@ struct Start {
 };
 
 Start TryStart(quarn::QuarnGame& game) {
-  UseVirtualClock();
+  test_kit::ConfigureHeadless();
   testing::internal::CaptureStderr();
   Start s;
   s.started = quarn::StartUp(game, 0, nullptr, &s.problem);
@@ -87,7 +81,7 @@ TEST(BadFilesTest, AFileTheGameNeedsEndsTheStartNamingIt) {
 TEST(BadFilesTest, TheProgramSaysWhichFileAndEndsWithStatusOne) {
   DataFileLinks dir;
   MakeBad(dir, "media/teseo.bmp", Bad::Garbage);
-  UseVirtualClock();
+  test_kit::ConfigureHeadless();
   std::string name = "quarn";
   char* argv[] = {name.data()};
   testing::internal::CaptureStderr();

@@ -1,7 +1,7 @@
 // Frame hashes of scripted runs through every screen, compared with the values recorded in
 // expected/frame_hashes.txt. A change to drawing or to the state behind it that alters a single
 // pixel of these runs fails here. After an intentional picture change, record the values again
-// with QUARN_RECORD_FRAME_HASHES=1 set (the run rewrites the file) and say why in the commit.
+// with RECORD_RUNS=1 set (the run rewrites the file) and say why in the commit.
 // QUARN_FRAME_HASH_PICTURES=DIR also writes every checkpoint frame there as a PNG, to look at.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "quarn/lang/language_catalog.h"
 #include "quarn/level_setup.h"
 #include "quarn/menu.h"
+#include "tests/common/frame_hash.h"
 #include "tests/quarn/game_fixture.h"
 
 namespace {
@@ -26,19 +27,13 @@ namespace {
 
 constexpr int kCheckpointEvery = 10;  // frames between recorded single-frame hashes
 constexpr int kWallSets = 8;
-constexpr uint64_t kFnvOffset = 0xcbf29ce484222325ull;  // 64-bit FNV-1a
-constexpr uint64_t kFnvPrime = 0x100000001b3ull;
+constexpr uint64_t kChainPrime = 0x100000001b3ull;  // each frame's hash folded in whole
 
 std::string ExpectedFile() { return std::string(QUARN_EXPECTED_DIR) + "/frame_hashes.txt"; }
 
 std::string PictureDir() {
   const char* value = std::getenv("QUARN_FRAME_HASH_PICTURES");
   return value ? value : "";
-}
-
-bool Recording() {
-  const char* value = std::getenv("QUARN_RECORD_FRAME_HASHES");
-  return value && *value && std::string(value) != "0";
 }
 
 // "scenario frame" -> hash, as the file holds them.
@@ -57,25 +52,6 @@ void WriteHashes(const HashTable& table) {
   for (const auto& [key, hash] : table) out << key << " " << hash << "\n";
 }
 
-// 64-bit FNV-1a over the visible pixels, row by row (the pitch's padding is left out).
-uint64_t HashSurface(SDL_Surface* surface) {
-  uint64_t hash = kFnvOffset;
-  SDL_LockSurface(surface);
-  const size_t rowBytes = static_cast<size_t>(surface->w) * surface->format->BytesPerPixel;
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
-    for (size_t i = 0; i < rowBytes; ++i) hash = (hash ^ row[i]) * kFnvPrime;
-  }
-  SDL_UnlockSurface(surface);
-  return hash;
-}
-
-std::string Hex(uint64_t value) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-  return text;
-}
-
 class FrameHashTest : public quarn_test::GameFixture {
  protected:
   void SetUp() override {
@@ -87,7 +63,7 @@ class FrameHashTest : public quarn_test::GameFixture {
   void TearDown() override {
     Finish();
     HashTable table = ReadHashes();
-    if (Recording()) {
+    if (test_kit::RecordingRuns()) {
       for (auto it = table.begin(); it != table.end();) {
         const bool ours = scenarios_.count(it->first.substr(0, it->first.find(' '))) > 0;
         it = ours ? table.erase(it) : std::next(it);
@@ -117,23 +93,23 @@ class FrameHashTest : public quarn_test::GameFixture {
     scenario_ = scenario;
     scenarios_.insert(scenario);
     frame_ = 0;
-    chain_ = kFnvOffset;
+    chain_ = test_kit::kHashStart;
     game.random.Seed(seed);
   }
 
   void Finish() {
-    if (!scenario_.empty()) hashes_[scenario_ + " all"] = Hex(chain_);
+    if (!scenario_.empty()) hashes_[scenario_ + " all"] = test_kit::Hex(chain_);
   }
 
   // Runs frames as the main loop does and hashes each of them.
   void Run(int frames) {
     for (int i = 0; i < frames; ++i) {
       Frame();
-      const uint64_t hash = HashSurface(game.screen);
-      chain_ = (chain_ ^ hash) * kFnvPrime;
+      const uint64_t hash = test_kit::HashSurface(game.screen);
+      chain_ = (chain_ ^ hash) * kChainPrime;
       ++frame_;
       if (frame_ % kCheckpointEvery != 0) continue;
-      hashes_[scenario_ + " " + std::to_string(frame_)] = Hex(hash);
+      hashes_[scenario_ + " " + std::to_string(frame_)] = test_kit::Hex(hash);
       if (!PictureDir().empty()) {
         platform::WritePng(game.screen, PictureDir() + "/" + scenario_ + "_" + std::to_string(frame_) + ".png");
       }
@@ -190,7 +166,7 @@ class FrameHashTest : public quarn_test::GameFixture {
 
   std::string scenario_;
   int frame_ = 0;
-  uint64_t chain_ = kFnvOffset;
+  uint64_t chain_ = test_kit::kHashStart;
   std::set<std::string> scenarios_;
   HashTable hashes_;
 };

@@ -16,6 +16,8 @@
 #include "quarn/level_setup.h"
 #include "quarn/screens.h"
 #include "quarn/startup.h"
+#include "tests/common/headless.h"
+#include "tests/common/pixels.h"
 #include "tests/quarn/temp_dir.h"
 
 namespace quarn_test {
@@ -24,10 +26,7 @@ namespace quarn_test {
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Options o;
-    o.virtualClock = true;
-    o.scale = 1;
-    platform::Configure(o);
+    test_kit::ConfigureHeadless();
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_AUDIO), 0);
     game.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
     ASSERT_NE(game.screen, nullptr);
@@ -87,24 +86,8 @@ inline void Replace(SDL_Surface*& slot, SDL_Surface* piece) {
   slot = piece;
 }
 
-struct Rgb {
-  Uint8 r, g, b;
-  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-  bool operator!=(const Rgb& o) const { return !(*this == o); }
-};
-
-inline Rgb PixelAt(SDL_Surface* s, int x, int y) {
-  SDL_LockSurface(s);
-  const Uint16 v = static_cast<const Uint16*>(s->pixels)[y * s->pitch / 2 + x];
-  SDL_UnlockSurface(s);
-  Rgb c{};
-  SDL_GetRGB(v, s->format, &c.r, &c.g, &c.b);
-  return c;
-}
-
-inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-  return out << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
-}
+using test_kit::PixelAt;
+using test_kit::Rgb;
 
 // An open N x N maze with a wall border and nothing in the draw list; the player at a cell.
 inline void OpenMaze(quarn::QuarnGame& g, int n, int playerCellX, int playerCellY) {

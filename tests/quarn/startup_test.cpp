@@ -16,6 +16,7 @@
 #include "quarn/quarn_game.h"
 #include "quarn/screens.h"
 #include "quarn/startup.h"
+#include "tests/common/headless.h"
 #include "tests/quarn/temp_dir.h"
 #include "tests/pc_only.h"
 
@@ -23,13 +24,6 @@ namespace {
 
 using quarn_test::DataDir;
 using quarn_test::TempDir;
-
-void UseVirtualClock() {
-  platform::Options o;
-  o.virtualClock = true;
-  o.scale = 1;
-  platform::Configure(o);
-}
 
 // Whether every pixel of a 16-bit surface is 0.
 bool IsBlack(SDL_Surface* surface) {
@@ -131,7 +125,7 @@ TEST(StartupTest, FrameDelayTable) {
 // Frame pacing of the real loop: the work after each frame's start is played by the frame hook
 // (the time of the flip counts against the next frame).
 TEST(StartupTest, MainLoopPacesFramesOnTheVirtualClock) {
-  UseVirtualClock();
+  test_kit::ConfigureHeadless();
   auto owned = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned;
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
@@ -156,7 +150,7 @@ TEST(StartupTest, MainLoopPacesFramesOnTheVirtualClock) {
 
 // Every screen gets a cleared frame (whatever it then draws) and leaves no event behind.
 TEST(StartupTest, EveryScreenStateRunsItsHandlerOnAClearedFrame) {
-  UseVirtualClock();
+  test_kit::ConfigureHeadless();
   auto owned = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned;
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
@@ -191,7 +185,7 @@ TEST(StartupTest, EveryScreenStateRunsItsHandlerOnAClearedFrame) {
 TEST(StartupTest, DesktopQuitEndsTheLoopThroughTheNormalShutdown) {
   DataDir dir;
   dir.Write(quarn::kConfigFile, "lang=1\r\n");
-  UseVirtualClock();
+  test_kit::ConfigureHeadless();
   platform::AddScript({platform::ScriptStep{platform::ScriptStep::When::Frame, 5, platform::ScriptStep::Kind::Quit, 0, true}});
   std::string name = "quarn";
   char* argv[] = {name.data()};
@@ -208,7 +202,7 @@ TEST(StartupTest, DesktopQuitEndsTheLoopThroughTheNormalShutdown) {
 TEST(StartupTest, AFailedStartSaysWhyAndEndsWithStatusOne) {
   SKIP_ON_HANDHELD("its own ending after a failed start: back to the console's menu");
   DataDir dir;
-  UseVirtualClock();
+  test_kit::ConfigureHeadless();
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   const std::string kept = driver ? driver : "";
   setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
@@ -227,7 +221,7 @@ TEST(StartupTest, AFailedStartSaysWhyAndEndsWithStatusOne) {
 TEST(StartupTest, StartUpReadsTheConfigurationTheRecordsAndTheWallSets) {
   DataDir dir;
   dir.Write(quarn::kConfigFile, "lang=1\r\n");
-  UseVirtualClock();
+  test_kit::ConfigureHeadless();
   auto owned = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned;
   ASSERT_TRUE(quarn::StartUp(game, 0, nullptr));
@@ -242,7 +236,7 @@ TEST(StartupTest, StartUpReadsTheConfigurationTheRecordsAndTheWallSets) {
 
 TEST(StartupTest, ShutdownBlanksTheDisplayAndWritesTheConfiguration) {
   DataDir dir;
-  UseVirtualClock();
+  test_kit::ConfigureHeadless();
   auto owned = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned;
   platform::AddScript({platform::ScriptStep{platform::ScriptStep::When::Frame, 2, platform::ScriptStep::Kind::Quit, 0, true}});
