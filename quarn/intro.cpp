@@ -92,7 +92,7 @@ void MoveWalkers(QuarnGame& game) {
 }
 
 void DrawStageWalker(QuarnGame& game, SDL_Surface* const* pictures, const Walker& w) {
-  DrawPiece(game, WalkerPicture(pictures, w), w.x - w.y + kScreenWidth / 2, w.x / 2 + w.y / 2 + kWalkerTop);
+  DrawPiece(game.Drawing(), WalkerPicture(pictures, w), w.x - w.y + kScreenWidth / 2, w.x / 2 + w.y / 2 + kWalkerTop);
 }
 
 void DrawWalkersAndSteps(QuarnGame& game) {
@@ -112,7 +112,7 @@ void DrawWalkersAndSteps(QuarnGame& game) {
 }
 
 void DrawBlock(QuarnGame& game, int row, int column) {
-  DrawPiece(game, game.pictures.logoBlock, kBlockLeft + kBlockSpacing * column, kBlockTop + kBlockSpacing * row);
+  DrawPiece(game.Drawing(), game.pictures.logoBlock, kBlockLeft + kBlockSpacing * column, kBlockTop + kBlockSpacing * row);
 }
 
 void FadeIn(QuarnGame& game) {
@@ -127,8 +127,8 @@ void FadeIn(QuarnGame& game) {
     intro.growthStamp = platform::Ticks();
     intro.phase = 1;
   }
-  DrawPiece(game, p.logoBlock, kSeedX, kSeedY);
-  DrawPiece(game, p.silverLogo, kNameLogoX, kNameLogoY);
+  DrawPiece(game.Drawing(), p.logoBlock, kSeedX, kSeedY);
+  DrawPiece(game.Drawing(), p.silverLogo, kNameLogoX, kNameLogoY);
 }
 
 // Grows one block next to the grown ones, or ends the growth.
@@ -173,7 +173,7 @@ void Grow(QuarnGame& game) {
       if (intro.growth[i][j] > 1) DrawBlock(game, i, j);
     }
   }
-  DrawPiece(game, game.pictures.silverLogo, kNameLogoX, kNameLogoY);
+  DrawPiece(game.Drawing(), game.pictures.silverLogo, kNameLogoX, kNameLogoY);
 }
 
 void Show(QuarnGame& game) {
@@ -183,31 +183,31 @@ void Show(QuarnGame& game) {
       if (kLogoShape[i][j] == 1) DrawBlock(game, i, j);
     }
   }
-  DrawPiece(game, game.pictures.logoBlock, kSeedX, kSeedY);
+  DrawPiece(game.Drawing(), game.pictures.logoBlock, kSeedX, kSeedY);
   const Uint32 seconds = (platform::Ticks() - intro.textStamp) / 1000;
   if (seconds <= 2) {
     if (intro.nameAlpha > 0) {
       intro.nameAlpha = std::max(intro.nameAlpha - kNameFadeStep, 0);
       if (game.pictures.silverLogo) SDL_SetAlpha(game.pictures.silverLogo, SDL_SRCALPHA, static_cast<Uint8>(intro.nameAlpha));
-      DrawPiece(game, game.pictures.silverLogo, kNameLogoX, kNameLogoY);
+      DrawPiece(game.Drawing(), game.pictures.silverLogo, kNameLogoX, kNameLogoY);
     }
     return;
   }
   if (seconds <= 5) {
-    DrawOutlinedText(game, game.catalog.Text(10), 110, 112, 255, 0, 0);
+    DrawOutlinedText(game.Drawing(), game.catalog.Text(10), 110, 112, 255, 0, 0);
     return;
   }
   if (seconds <= 8) {
-    DrawOutlinedText(game, game.catalog.Text(21), 110, 105, 255, 192, 0);
-    DrawOutlinedText(game, game.catalog.Text(22), 130, 120, 255, 192, 0);
+    DrawOutlinedText(game.Drawing(), game.catalog.Text(21), 110, 105, 255, 192, 0);
+    DrawOutlinedText(game.Drawing(), game.catalog.Text(22), 130, 120, 255, 192, 0);
     return;
   }
   const int packs = game.catalog.PackCount();
   const Uint32 creditsEnd = 3u * static_cast<Uint32>(packs) + 9u;
   if (packs >= 3 && seconds < creditsEnd) {
     const int k = static_cast<int>((seconds - 9) / 3);
-    DrawOutlinedText(game, game.catalog.PackName(k), 110, 105, 255, 192, 0);
-    DrawOutlinedText(game, game.catalog.PackAuthor(k), 130, 120, 192, 192, 0);
+    DrawOutlinedText(game.Drawing(), game.catalog.PackName(k), 110, 105, 255, 192, 0);
+    DrawOutlinedText(game.Drawing(), game.catalog.PackAuthor(k), 130, 120, 192, 192, 0);
     return;
   }
   intro.textStamp = platform::Ticks();
@@ -216,10 +216,10 @@ void Show(QuarnGame& game) {
 void DrawPressLine(QuarnGame& game) {
   const char* line = game.catalog.Text(9);
   if (!AdvanceBlink(game.intro.blink)) {
-    DrawOutlinedText(game, line, 120, 220, 192, 192, 192);
+    DrawOutlinedText(game.Drawing(), line, 120, 220, 192, 192, 192);
   } else {
-    DrawOutlinedText(game, line, 121, 221, 192, 192, 192);
-    DrawText(game, line, 120, 220, 128, 0, 0);
+    DrawOutlinedText(game.Drawing(), line, 121, 221, 192, 192, 192);
+    DrawText(game.Drawing(), line, 120, 220, 128, 0, 0);
   }
 }
 

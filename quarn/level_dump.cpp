@@ -49,8 +49,8 @@ void RunLevelDump(QuarnGame& game, int levels, unsigned seed, std::FILE* out) {
     }
     DumpLevel(game, out);
   }
-  FreeSounds(game);
-  FreeGraphics(game);
+  FreeSounds(game.sounds);
+  FreeGraphics(game.pictures, game.walls);
 }
 
 }  // namespace quarn

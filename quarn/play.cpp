@@ -70,7 +70,7 @@ void WalkAndSound(Walker& w, int channel, Mix_Chunk* first, Mix_Chunk* second) {
 bool CanWalk(QuarnGame& game, Direction d) {
   int nx, ny;
   NeighbourCell(game.player.x / kCellPixels, game.player.y / kCellPixels, d, &nx, &ny);
-  return IsPassable(game, nx, ny);
+  return IsPassable(game.LevelParts(), nx, ny);
 }
 
 void DecidePlayer(QuarnGame& game) {
@@ -100,11 +100,12 @@ void DecidePlayer(QuarnGame& game) {
 void DecideMinotaur(QuarnGame& game) {
   Walker& m = game.minotaur;
   if (!OnCell(m)) return;
-  m.direction = game.level.chaseMode == Trail ? ChooseTrailDirection(game) : ChooseWanderDirection(game);
+  const MazeParts parts = game.LevelParts();
+  m.direction = game.level.chaseMode == Trail ? ChooseTrailDirection(parts) : ChooseWanderDirection(parts);
   int nx, ny;
   NeighbourCell(m.x / kCellPixels, m.y / kCellPixels, m.direction, &nx, &ny);
   // A walled-in cell (never generated) keeps the Minotaur standing instead of walking into stone.
-  m.moving = IsPassable(game, nx, ny) ? 1 : 0;
+  m.moving = IsPassable(parts, nx, ny) ? 1 : 0;
 }
 
 void MoveMinotaur(QuarnGame& game) {
@@ -312,11 +313,11 @@ void PauseHandler(QuarnGame& game) {
 
 void DrawPausePanel(QuarnGame& game) {
   DrawScene(game);
-  DrawFrame(game, 56, 19, 13, 12);
+  DrawFrame(game.Drawing(), 56, 19, 13, 12);
   const ScoreRecord& record = game.currentRecord;
-  DrawText(game, FormatText(game.catalog, 5, {record.levels}).c_str(), 61, 23, 255, 255, 255);
-  DrawText(game, FormatText(game.catalog, 18, {record.diamonds}).c_str(), 160, 23, 255, 255, 255);
-  DrawText(game, FormatText(game.catalog, 4, {record.treasureCount}).c_str(), 61, 37, 255, 255, 255);
+  DrawText(game.Drawing(), FormatText(game.catalog, 5, {record.levels}).c_str(), 61, 23, 255, 255, 255);
+  DrawText(game.Drawing(), FormatText(game.catalog, 18, {record.diamonds}).c_str(), 160, 23, 255, 255, 255);
+  DrawText(game.Drawing(), FormatText(game.catalog, 4, {record.treasureCount}).c_str(), 61, 37, 255, 255, 255);
   constexpr int kTreasureLeft = 80;
   constexpr int kTreasureRight = 239;
   constexpr int kTreasureStep = 32;
@@ -324,16 +325,16 @@ void DrawPausePanel(QuarnGame& game) {
   int y = 50;
   for (const int32_t id : record.treasures) {
     if (id < 1 || id > kTreasurePieces) continue;
-    DrawPiece(game, game.pictures.treasures[id - 1], x, y);
+    DrawPiece(game.Drawing(), game.pictures.treasures[id - 1], x, y);
     x += kTreasureStep;
     if (x > kTreasureRight) {
       x = kTreasureLeft;
       y += kTreasureStep;
     }
   }
-  DrawOutlinedText(game, game.catalog.Text(6), 135, 4, 255, 0, 0);
-  DrawShadowedText(game, game.catalog.Text(7), 80, 180, 255, 50, 50);
-  DrawShadowedText(game, game.catalog.Text(8), 80, 193, 255, 50, 50);
+  DrawOutlinedText(game.Drawing(), game.catalog.Text(6), 135, 4, 255, 0, 0);
+  DrawShadowedText(game.Drawing(), game.catalog.Text(7), 80, 180, 255, 50, 50);
+  DrawShadowedText(game.Drawing(), game.catalog.Text(8), 80, 193, 255, 50, 50);
 }
 
 void CaughtHandler(QuarnGame& game) {
@@ -344,8 +345,8 @@ void CaughtHandler(QuarnGame& game) {
   if (picture) SDL_SetAlpha(picture, SDL_SRCALPHA, static_cast<Uint8>(level.caughtFade));
   DrawScene(game);
   level.caughtFade = std::max(level.caughtFade - kCaughtFadeStep, 0);
-  DrawCentredOutlinedText(game, game.catalog.Text(kCaughtText), kCaughtTextY, 255, 80, 80);
-  if (AdvanceBlink(game.play.caughtBlink)) DrawOutlinedText(game, game.catalog.Text(14), 80, 110, 255, 255, 0);
+  DrawCentredOutlinedText(game.Drawing(), game.catalog.Text(kCaughtText), kCaughtTextY, 255, 80, 80);
+  if (AdvanceBlink(game.play.caughtBlink)) DrawOutlinedText(game.Drawing(), game.catalog.Text(14), 80, 110, 255, 255, 0);
   if (!pressed) return;
   if (picture) SDL_SetAlpha(picture, 0, 255);
   if (QualifiesForTable(game.recordsTable, game.currentRecord)) {

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "platform/random_source.h"
+#include "quarn/draw_kit.h"
 #include "quarn/frontier.h"
 #include "quarn/lang/language_catalog.h"
 #include "quarn/level.h"
 #include "quarn/maze_generator.h"
 #include "quarn/particles.h"
+#include "quarn/pictures.h"
 #include "quarn/score_record.h"
 #include "quarn/wall_blocks.h"
 #include "platform/platform.h"
@@ -27,6 +29,7 @@ namespace quarn {
 constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 240;
 constexpr int kScreenBpp = 16;
+static_assert(kScreenBpp == kPieceBpp, "pictures are cut in the display's depth");
 constexpr int kStartVolume = 120;
 
 enum ScreenState : int32_t {
@@ -39,60 +42,6 @@ enum ScreenState : int32_t {
   Credits = 6,
 };
 constexpr int kScreenStateCount = 7;
-
-constexpr int kWallPieces = 18;       // 0..15 walls by WallMask, 16 exit door, 17 floor
-constexpr int kExitDoorPiece = 16;
-constexpr int kFloorPiece = 17;
-constexpr int kWalkerPieces = 20;     // direction * 5 + frame
-
-// The pieces of the level's wall set; null where the set is absent or failed to load.
-struct WallSet {
-  SDL_Surface* piece[kWallPieces] = {};
-};
-
-constexpr int kGlowPieces = 3;
-constexpr int kObjectPieces = 4;      // 0 key, 1 paper map, 2 diamond, 3 big diamond
-constexpr int kIconPieces = 6;        // key lying/carried, map missing/carried, treasure lying/taken
-constexpr int kHeartPieces = 3;
-constexpr int kTreasurePieces = 20;   // treasure id t uses piece t - 1
-constexpr int kFramePieces = 9;       // corners, edges and middle of a DrawFrame box
-
-// Pictures cut at start-up; every entry is null until loaded (a null piece draws nothing).
-struct Pictures {
-  SDL_Surface* logoBlock = nullptr;
-  SDL_Surface* silverLogo = nullptr;
-  SDL_Surface* menuBack = nullptr;
-  SDL_Surface* glow[kGlowPieces] = {};
-  SDL_Surface* status = nullptr;
-  SDL_Surface* objects[kObjectPieces] = {};
-  SDL_Surface* icons[kIconPieces] = {};
-  SDL_Surface* heart[kHeartPieces] = {};
-  SDL_Surface* player[kWalkerPieces] = {};
-  SDL_Surface* minotaur[kWalkerPieces] = {};
-  SDL_Surface* treasures[kTreasurePieces] = {};
-  SDL_Surface* treasureIcons[kTreasurePieces] = {};
-  SDL_Surface* frame[kFramePieces] = {};
-  SDL_Surface* minimap = nullptr;  // rebuilt by every level, over minimapPixels
-  // The minimap's pixels, kept from level to level: only a level larger than any before allocates.
-  std::vector<Uint16> minimapPixels;
-};
-
-// Sound effects; null plays as silence.
-struct Sounds {
-  Mix_Chunk* tic = nullptr;
-  Mix_Chunk* tac = nullptr;
-  Mix_Chunk* zic = nullptr;
-  Mix_Chunk* zac = nullptr;
-  Mix_Chunk* key = nullptr;
-  Mix_Chunk* exit = nullptr;
-  Mix_Chunk* heart = nullptr;
-  Mix_Chunk* diamondLittle = nullptr;
-  Mix_Chunk* diamondBig = nullptr;
-  Mix_Chunk* paper = nullptr;
-  Mix_Chunk* money = nullptr;
-  Mix_Chunk* roar = nullptr;
-  Mix_Chunk* gong = nullptr;
-};
 
 // What the renderer keeps between frames.
 struct RenderState {
@@ -172,6 +121,9 @@ struct QuarnGame {
   IntroState intro;
   MenuState menu;
   platform::RandomSource random;  // every draw of the game, in the order the recipes give
+
+  // Where the screens draw.
+  Canvas Drawing() const { return {screen, font, pictures.frame}; }
 
   // The parts a level is grown into.
   MazeParts LevelParts() {

@@ -38,12 +38,12 @@ void DrawNameEntry(QuarnGame& game) {
   const ScoreRecord& record = game.currentRecord;
   for (int i = 0; i < kNameLength; ++i) {
     const char letter[2] = {record.name[i], '\0'};
-    DrawOutlinedText(game, letter, kNameX + kNameSpacing * i, kNameY, 255, 255, 255);
+    DrawOutlinedText(game.Drawing(), letter, kNameX + kNameSpacing * i, kNameY, 255, 255, 255);
   }
-  DrawOutlinedText(game, "_", kNameX + kNameSpacing * game.play.nameCursor, kNameY + 1, 255, 255, 255);
+  DrawOutlinedText(game.Drawing(), "_", kNameX + kNameSpacing * game.play.nameCursor, kNameY + 1, 255, 255, 255);
   // The prompt and how to finish, in the packs that have them.
-  DrawCentredOutlinedText(game, game.catalog.Text(kNamePromptText), kPromptY, 255, 255, 255);
-  DrawCentredOutlinedText(game, game.catalog.Text(kNameConfirmText), kConfirmY, 255, 255, 255);
+  DrawCentredOutlinedText(game.Drawing(), game.catalog.Text(kNamePromptText), kPromptY, 255, 255, 255);
+  DrawCentredOutlinedText(game.Drawing(), game.catalog.Text(kNameConfirmText), kConfirmY, 255, 255, 255);
 }
 
 // Returns the y below the icons.
@@ -53,7 +53,7 @@ int DrawTreasureIcons(QuarnGame& game, const ScoreRecord& entry, int y) {
   int x = kIconLeft;
   for (int i = 0; i < used; ++i) {
     const int id = entry.treasures[i];
-    if (id >= 1 && id <= kTreasurePieces) DrawPiece(game, game.pictures.treasureIcons[id - 1], x, y);
+    if (id >= 1 && id <= kTreasurePieces) DrawPiece(game.Drawing(), game.pictures.treasureIcons[id - 1], x, y);
     x += kIconSize;
     if (i + 1 == kIconsPerLine) {
       x = kIconLeft;
@@ -105,7 +105,7 @@ void NameEntryHandler(QuarnGame& game) {
 }
 
 void DrawRecordsPanel(QuarnGame& game) {
-  DrawFrame(game, kPanelX, 0, kPanelTilesWide, kPanelTilesHigh);
+  DrawFrame(game.Drawing(), kPanelX, 0, kPanelTilesWide, kPanelTilesHigh);
   int y = 2;
   for (int i = 0; i < static_cast<int>(game.recordsTable.size()); ++i) {
     const ScoreRecord& entry = game.recordsTable[i];
@@ -113,14 +113,14 @@ void DrawRecordsPanel(QuarnGame& game) {
     const Uint8 blue = fresh ? 0 : 255;
     char number[12];
     std::snprintf(number, sizeof number, "%i", i + 1);
-    DrawText(game, number, kRowNumberX, y + 2, 255, 255, blue);
+    DrawText(game.Drawing(), number, kRowNumberX, y + 2, 255, 255, blue);
     const std::string row = FormatText(game.catalog, 11, {entry.name, entry.treasureCount, entry.diamonds, entry.levels});
-    DrawText(game, row.c_str(), kRowTextX, y + 2, 255, 255, blue);
+    DrawText(game.Drawing(), row.c_str(), kRowTextX, y + 2, 255, 255, blue);
     y += kRowHeight;
     y = DrawTreasureIcons(game, entry, y);
   }
   // The player learns that the record he just entered will not be there next time.
-  if (game.recordsUnsaved) DrawOutlinedText(game, game.catalog.Text(kSaveFailedText), kRowNumberX, kSaveFailedY, 255, 96, 64);
+  if (game.recordsUnsaved) DrawOutlinedText(game.Drawing(), game.catalog.Text(kSaveFailedText), kRowNumberX, kSaveFailedY, 255, 96, 64);
 }
 
 }  // namespace quarn

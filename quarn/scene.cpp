@@ -53,7 +53,7 @@ struct DrawnWalkers {
 };
 
 void DrawPlayer(QuarnGame& game, DrawnWalkers& drawn) {
-  DrawPiece(game, WalkerPicture(game.pictures.player, game.player), kPlayerScreenX, kPlayerScreenY);
+  DrawPiece(game.Drawing(), WalkerPicture(game.pictures.player, game.player), kPlayerScreenX, kPlayerScreenY);
   drawn.player = true;
 }
 
@@ -62,7 +62,7 @@ void DrawMinotaur(QuarnGame& game, DrawnWalkers& drawn) {
   drawn.minotaur = true;
   if (game.level.IsBonusLevel()) return;
   const Anchor a = Project(game, game.minotaur.x, game.minotaur.y);
-  DrawPiece(game, WalkerPicture(game.pictures.minotaur, game.minotaur), a.x, a.y - kWalkerLift);
+  DrawPiece(game.Drawing(), WalkerPicture(game.pictures.minotaur, game.minotaur), a.x, a.y - kWalkerLift);
 }
 
 void DrawFloor(QuarnGame& game) {
@@ -74,7 +74,7 @@ void DrawFloor(QuarnGame& game) {
   for (int y = std::max(cy - kFloorRowsBefore, 0); y < yEnd; ++y) {
     for (int x = std::max(cx - kFloorColumns, 0); x < xEnd; ++x) {
       const Anchor a = Project(game, kCellPixels * x, kCellPixels * y);
-      if (IsVisible(a) && game.maze.cell[x][y] != CellCode::Wall) DrawPiece(game, floor, a.x, a.y);
+      if (IsVisible(a) && game.maze.cell[x][y] != CellCode::Wall) DrawPiece(game.Drawing(), floor, a.x, a.y);
     }
   }
 }
@@ -94,12 +94,12 @@ void DrawObjectPicture(QuarnGame& game, const DrawObject& o, Anchor a) {
   const int bob = kBobTable[std::clamp(static_cast<int>(game.level.bobPhase), 0, kBobSteps - 1)];
   switch (static_cast<CellCode>(o.type)) {
     case CellCode::Wall:
-      if (o.variant >= 0 && o.variant < kExitDoorPiece) DrawPiece(game, game.walls.piece[o.variant], a.x, a.y - kWalkerLift);
+      if (o.variant >= 0 && o.variant < kExitDoorPiece) DrawPiece(game.Drawing(), game.walls.piece[o.variant], a.x, a.y - kWalkerLift);
       break;
     case CellCode::Treasure: {
-      if (o.variant >= 0 && o.variant < kTreasurePieces) DrawPiece(game, p.treasures[o.variant], a.x, a.y - kTreasureLift);
+      if (o.variant >= 0 && o.variant < kTreasurePieces) DrawPiece(game.Drawing(), p.treasures[o.variant], a.x, a.y - kTreasureLift);
       float& glow = game.render.glowPhase;
-      DrawPiece(game, p.glow[std::clamp(static_cast<int>(glow), 0, kGlowPieces - 1)], a.x, a.y - kWalkerLift);
+      DrawPiece(game.Drawing(), p.glow[std::clamp(static_cast<int>(glow), 0, kGlowPieces - 1)], a.x, a.y - kWalkerLift);
       glow = static_cast<float>(glow + kGlowStep);
       if (glow >= kGlowEnd) glow = 0.0f;
       break;
@@ -107,14 +107,14 @@ void DrawObjectPicture(QuarnGame& game, const DrawObject& o, Anchor a) {
     case CellCode::ExitDoor: {
       SDL_Surface* door = game.walls.piece[kExitDoorPiece];
       if (door && game.level.doorFade >= 0) SDL_SetAlpha(door, SDL_SRCALPHA, static_cast<Uint8>(game.level.doorFade));
-      DrawPiece(game, door, a.x, a.y - kWalkerLift);
+      DrawPiece(game.Drawing(), door, a.x, a.y - kWalkerLift);
       break;
     }
     case CellCode::Key:
     case CellCode::Map:
     case CellCode::Diamond:
     case CellCode::BigDiamond:
-      DrawPiece(game, p.objects[ItemPiece(static_cast<CellCode>(o.type))], a.x, a.y - kItemLift - bob);
+      DrawPiece(game.Drawing(), p.objects[ItemPiece(static_cast<CellCode>(o.type))], a.x, a.y - kItemLift - bob);
       break;
     default:
       break;
@@ -149,7 +149,7 @@ void DrawAnnouncement(QuarnGame& game) {
   int& ay = game.render.announceY;
   const std::string line = std::string(game.catalog.Text(kTreasureNameBase)) + " " +
                            game.catalog.Text(kTreasureNameBase + level.announcedTreasure);
-  DrawOutlinedText(game, line.c_str(), kAnnounceX, ay, 255, 255, 0);
+  DrawOutlinedText(game.Drawing(), line.c_str(), kAnnounceX, ay, 255, 255, 0);
   const Uint32 t = platform::Ticks() - level.announcementTime;
   if (t < kAnnounceRiseMs) {
     if (ay > kAnnounceTop) ay -= 2;
@@ -162,18 +162,18 @@ void DrawAnnouncement(QuarnGame& game) {
 void DrawStatusBar(QuarnGame& game) {
   const LevelState& level = game.level;
   Pictures& p = game.pictures;
-  DrawPiece(game, p.status, 0, kStatusY);
-  DrawText(game, FormatText(game.catalog, 2, {level.levelsPlayed}).c_str(), 8, kStatusTextY, 255, 255, 255);
+  DrawPiece(game.Drawing(), p.status, 0, kStatusY);
+  DrawText(game.Drawing(), FormatText(game.catalog, 2, {level.levelsPlayed}).c_str(), 8, kStatusTextY, 255, 255, 255);
   if (game.level.IsBonusLevel()) {
-    DrawText(game, FormatText(game.catalog, 19, {level.diamondsTaken, kSmallDiamonds}).c_str(), 75, kStatusTextY, 255, 255, 255);
-    DrawText(game, FormatText(game.catalog, 17, {level.bonusRemaining}).c_str(), kBonusTimeX, kStatusTextY, 255, 255, 255);
+    DrawText(game.Drawing(), FormatText(game.catalog, 19, {level.diamondsTaken, kSmallDiamonds}).c_str(), 75, kStatusTextY, 255, 255, 255);
+    DrawText(game.Drawing(), FormatText(game.catalog, 17, {level.bonusRemaining}).c_str(), kBonusTimeX, kStatusTextY, 255, 255, 255);
   }
-  DrawPiece(game, p.heart[std::clamp(static_cast<int>(level.heartPhase), 0, kHeartPieces - 1)], kHeartX, kIconY);
-  if (level.keyState == 1) DrawPiece(game, p.icons[1], kKeyIconX, kIconY);
-  if (level.keyState == 0) DrawPiece(game, p.icons[0], kKeyIconX, kIconY);
-  DrawPiece(game, p.icons[level.mapCarried ? 3 : 2], kMapIconX, kIconY);
-  if (level.treasureState == 0) DrawPiece(game, p.icons[4], kTreasureIconX, kIconY);
-  if (level.treasureState == 1) DrawPiece(game, p.icons[5], kTreasureIconX, kIconY);
+  DrawPiece(game.Drawing(), p.heart[std::clamp(static_cast<int>(level.heartPhase), 0, kHeartPieces - 1)], kHeartX, kIconY);
+  if (level.keyState == 1) DrawPiece(game.Drawing(), p.icons[1], kKeyIconX, kIconY);
+  if (level.keyState == 0) DrawPiece(game.Drawing(), p.icons[0], kKeyIconX, kIconY);
+  DrawPiece(game.Drawing(), p.icons[level.mapCarried ? 3 : 2], kMapIconX, kIconY);
+  if (level.treasureState == 0) DrawPiece(game.Drawing(), p.icons[4], kTreasureIconX, kIconY);
+  if (level.treasureState == 1) DrawPiece(game.Drawing(), p.icons[5], kTreasureIconX, kIconY);
 }
 
 void PutBlock(QuarnGame& game, int x, int y, Uint8 r, Uint8 g, Uint8 b) {
@@ -227,7 +227,7 @@ void DrawMinimap(QuarnGame& game) {
   const int n = game.level.mazeSize;
   const int left = kCentreX - n;
   const int top = kCentreY - n;
-  DrawPiece(game, game.pictures.minimap, left, top);
+  DrawPiece(game.Drawing(), game.pictures.minimap, left, top);
   if (SDL_LockSurface(game.screen) != 0) return;
   PutBlock(game, left + 2 * (game.player.x / kCellPixels), top + 2 * (game.player.y / kCellPixels), 0, 255, 0);
   if (!game.level.IsBonusLevel()) {

@@ -46,9 +46,9 @@ void ReadRecordsTable(QuarnGame& game) {
 
 // Everything opened so far, closed again after a start that cannot go on.
 void CloseStarted(QuarnGame& game) {
-  FreeSounds(game);
+  FreeSounds(game.sounds);
   Mix_CloseAudio();
-  FreeGraphics(game);
+  FreeGraphics(game.pictures, game.walls);
   if (game.font) TTF_CloseFont(game.font);
   game.font = nullptr;
   TTF_Quit();
@@ -118,7 +118,7 @@ bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
 
   TTF_Init();
   // Without its font, pictures or sounds the game cannot be played: the start ends naming the file.
-  if (!OpenFont(game, &why) || !(why = LoadGraphics(game)).empty() || !(why = LoadSounds(game)).empty()) {
+  if (!OpenFont(game, &why) || !(why = LoadGraphics(game.pictures, game.screen)).empty() || !(why = LoadSounds(game.sounds)).empty()) {
     CloseStarted(game);
     return false;
   }
@@ -135,9 +135,9 @@ int ShutDown(QuarnGame& game) {
   if (platform::PadOpened(0)) platform::ClosePad(game.joystick);
   game.joystick = nullptr;
 
-  FreeSounds(game);
+  FreeSounds(game.sounds);
   Mix_CloseAudio();
-  FreeGraphics(game);
+  FreeGraphics(game.pictures, game.walls);
   if (game.font) TTF_CloseFont(game.font);
   game.font = nullptr;
   TTF_Quit();

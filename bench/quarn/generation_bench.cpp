@@ -22,7 +22,7 @@ void BM_GenerateLevelN99(benchmark::State& state) {
     benchmark::DoNotOptimize(game.drawList.data());
     ++level;
   }
-  quarn::FreeGraphics(game);
+  quarn::FreeGraphics(game.pictures, game.walls);
 }
 BENCHMARK(BM_GenerateLevelN99)->Unit(benchmark::kMicrosecond);
 

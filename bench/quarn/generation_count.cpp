@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     quarn::GenerateLevel(game, kLargestMaze);
     walls += static_cast<long>(game.drawList.size());
   }
-  quarn::FreeGraphics(game);
+  quarn::FreeGraphics(game.pictures, game.walls);
   std::printf("%d levels of N = 99, %ld draw objects in all\n", levels, walls);
   return 0;
 }

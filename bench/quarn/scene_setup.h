@@ -37,7 +37,7 @@ inline bool OpenLargestLevel(quarn::QuarnGame& g) {
   g.font = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
   g.catalog.ScanPacks();
   g.catalog.LoadPack(0);
-  quarn::LoadGraphics(g);
+  quarn::LoadGraphics(g.pictures, g.screen);
   g.wallSetCount = quarn::CountWallSets();
   g.recordsTable = quarn::DefaultRecordsTable();
   g.random.Seed(1);
@@ -65,7 +65,7 @@ inline void StandNearMiddle(quarn::QuarnGame& g) {
 }
 
 inline void CloseLevel(quarn::QuarnGame& g) {
-  quarn::FreeGraphics(g);
+  quarn::FreeGraphics(g.pictures, g.walls);
   if (g.font) TTF_CloseFont(g.font);
   g.font = nullptr;
   TTF_Quit();

@@ -36,16 +36,16 @@ class GameFixture : public ::testing::Test {
     TTF_Init();
     game.font = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
     game.catalog.ScanPacks();
-    quarn::LoadGraphics(game);
-    quarn::LoadSounds(game);
+    quarn::LoadGraphics(game.pictures, game.screen);
+    quarn::LoadSounds(game.sounds);
     game.wallSetCount = quarn::CountWallSets();
     game.recordsTable = quarn::DefaultRecordsTable();
   }
 
   void TearDown() override {
-    quarn::FreeSounds(game);
+    quarn::FreeSounds(game.sounds);
     Mix_CloseAudio();
-    quarn::FreeGraphics(game);
+    quarn::FreeGraphics(game.pictures, game.walls);
     if (game.font) TTF_CloseFont(game.font);
     game.font = nullptr;
     TTF_Quit();

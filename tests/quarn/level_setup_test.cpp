@@ -24,8 +24,8 @@ using quarn_test::TempDir;
 class LevelSetupTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    quarn::FreeGraphics(game);
-    quarn::FreeSounds(game);
+    quarn::FreeGraphics(game.pictures, game.walls);
+    quarn::FreeSounds(game.sounds);
   }
   quarn_test::DataDir data_;
   std::unique_ptr<quarn::QuarnGame> owned_ = std::make_unique<quarn::QuarnGame>();

@@ -21,7 +21,7 @@ using quarn::CellCode;
 
 class MazeGeneratorTest : public ::testing::Test {
  protected:
-  void TearDown() override { quarn::FreeGraphics(game); }
+  void TearDown() override { quarn::FreeGraphics(game.pictures, game.walls); }
   std::unique_ptr<quarn::QuarnGame> owned_ = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned_;
 };

@@ -515,8 +515,8 @@ TEST_F(PlayTest, WanderTurnsAtRandomAndGoesBackOnlyFromADeadEnd) {
   bool seen[4] = {};
   for (unsigned seed = 1; seed <= 60; ++seed) {
     game.random.Seed(seed);
-    seen[quarn::ChooseWanderDirection(game)] = true;
-    EXPECT_EQ(Draws(seed, [this] { quarn::ChooseWanderDirection(game); }), 16) << "eight swaps of two draws";
+    seen[quarn::ChooseWanderDirection(game.LevelParts())] = true;
+    EXPECT_EQ(Draws(seed, [this] { quarn::ChooseWanderDirection(game.LevelParts()); }), 16) << "eight swaps of two draws";
   }
   EXPECT_TRUE(seen[quarn::MinusX]);
   EXPECT_TRUE(seen[quarn::PlusX]);
@@ -524,7 +524,7 @@ TEST_F(PlayTest, WanderTurnsAtRandomAndGoesBackOnlyFromADeadEnd) {
   EXPECT_FALSE(seen[quarn::MinusY]) << "never into the wall";
 
   game.maze.cell[4][5] = game.maze.cell[6][5] = CellCode::Wall;  // now a dead end
-  EXPECT_EQ(quarn::ChooseWanderDirection(game), quarn::PlusY);
+  EXPECT_EQ(quarn::ChooseWanderDirection(game.LevelParts()), quarn::PlusY);
 }
 
 TEST_F(PlayTest, TrailWeightsAndTheLeastTroddenWay) {
@@ -534,10 +534,10 @@ TEST_F(PlayTest, TrailWeightsAndTheLeastTroddenWay) {
   // A cross at (5, 5), and a dead end at (5, 4).
   game.maze.cell[5][5] = game.maze.cell[4][5] = game.maze.cell[6][5] = CellCode::Open;
   game.maze.cell[5][4] = game.maze.cell[5][6] = CellCode::Open;
-  EXPECT_EQ(quarn::TrailWeight(game, 5, 5), 1);
-  EXPECT_EQ(quarn::TrailWeight(game, 5, 4), 6);
-  EXPECT_EQ(quarn::TrailWeight(game, -1, 3), 1);
-  EXPECT_EQ(quarn::TrailWeight(game, 0, 0), 1) << "a corner has only two neighbours inside";
+  EXPECT_EQ(quarn::TrailWeight(game.LevelParts(), 5, 5), 1);
+  EXPECT_EQ(quarn::TrailWeight(game.LevelParts(), 5, 4), 6);
+  EXPECT_EQ(quarn::TrailWeight(game.LevelParts(), -1, 3), 1);
+  EXPECT_EQ(quarn::TrailWeight(game.LevelParts(), 0, 0), 1) << "a corner has only two neighbours inside";
 
   game.minotaur.x = 5 * kCell;
   game.minotaur.y = 5 * kCell;
@@ -550,16 +550,16 @@ TEST_F(PlayTest, TrailWeightsAndTheLeastTroddenWay) {
   int wins = 0;
   for (unsigned seed = 1; seed <= 200; ++seed) {
     game.random.Seed(seed);
-    const quarn::Direction d = quarn::ChooseTrailDirection(game);
+    const quarn::Direction d = quarn::ChooseTrailDirection(game.LevelParts());
     EXPECT_TRUE(d == quarn::MinusY || d == quarn::PlusY);
     wins += d == quarn::PlusY;
     mark[5][5] = 0;
-    EXPECT_EQ(Draws(seed, [this] { quarn::ChooseTrailDirection(game); }), 1);
+    EXPECT_EQ(Draws(seed, [this] { quarn::ChooseTrailDirection(game.LevelParts()); }), 1);
     mark[5][5] = 0;
   }
   EXPECT_GT(wins, 5);
   EXPECT_LT(wins, 45);
-  quarn::ChooseTrailDirection(game);
+  quarn::ChooseTrailDirection(game.LevelParts());
   EXPECT_EQ(mark[5][5], 1) << "the Minotaur marks its own cell";
 }
 

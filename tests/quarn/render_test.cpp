@@ -53,10 +53,10 @@ TEST_F(RenderTest, OutlinedTextHasADarkEdgeAllRoundAndKeepsItsColour) {
     return n;
   };
   SDL_FillRect(game.screen, nullptr, SDL_MapRGB(game.screen->format, 255, 255, 255));
-  quarn::DrawText(game, "Ice", 100, 100, 255, 255, 0);
+  quarn::DrawText(game.Drawing(), "Ice", 100, 100, 255, 255, 0);
   EXPECT_EQ(count(true), 0) << "a plain text has no dark edge";
   SDL_FillRect(game.screen, nullptr, SDL_MapRGB(game.screen->format, 255, 255, 255));
-  quarn::DrawOutlinedText(game, "Ice", 100, 100, 255, 255, 0);
+  quarn::DrawOutlinedText(game.Drawing(), "Ice", 100, 100, 255, 255, 0);
   EXPECT_GT(count(true), 40);
   EXPECT_GT(count(false), 10) << "the text keeps its colour";
   // Dark on every side of the text's inked pixels: left, right, above, below.
@@ -238,7 +238,7 @@ TEST_F(RenderTest, DrawFrameLaysOutCornersEdgesAndMiddle) {
   for (int i = 0; i < quarn::kFramePieces; ++i) {
     Replace(game.pictures.frame[i], SolidPiece(16, 16, static_cast<Uint8>(20 * (i + 1)), 0, 0));
   }
-  quarn::DrawFrame(game, 8, 4, 4, 3);
+  quarn::DrawFrame(game.Drawing(), 8, 4, 4, 3);
   const int expected[3][4] = {{0, 1, 1, 2}, {3, 4, 4, 5}, {6, 7, 7, 8}};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 4; ++column) {
@@ -276,8 +276,8 @@ TEST_F(RenderTest, PutPixelWritesEveryDepthAndSkipsPointsOutside) {
 // The game cannot be played without its pictures: the first missing sheet is named.
 TEST_F(RenderTest, AMissingSheetIsNamed) {
   quarn_test::TempDir dir;
-  quarn::FreeGraphics(game);
-  EXPECT_EQ(quarn::LoadGraphics(game), "media/qelgs.bmp: No such file or directory");
+  quarn::FreeGraphics(game.pictures, game.walls);
+  EXPECT_EQ(quarn::LoadGraphics(game.pictures, game.screen), "media/qelgs.bmp: No such file or directory");
   OpenMaze(game, 20, 5, 5);
   AddObject(96, 80, quarn::CellCode::Treasure, 19);
   quarn::DrawScene(game);  // draws what exists, and nothing of what is absent
@@ -354,11 +354,11 @@ TEST_F(RenderTest, ParticlesTakeTheirRandomNumbersInOrderAndTheSceneTakesNoneOth
 }
 
 TEST_F(RenderTest, DrawTextDrawsWithTheFontAndNothingWithoutText) {
-  quarn::DrawText(game, nullptr, 10, 10, 255, 255, 255);
-  quarn::DrawText(game, "", 10, 10, 255, 255, 255);
+  quarn::DrawText(game.Drawing(), nullptr, 10, 10, 255, 255, 255);
+  quarn::DrawText(game.Drawing(), "", 10, 10, 255, 255, 255);
   EXPECT_EQ(PixelAt(game.screen, 12, 16), kBlack);
   ASSERT_NE(game.font, nullptr) << "the data directory holds the font";
-  quarn::DrawText(game, "MMMM", 10, 10, 255, 255, 255);
+  quarn::DrawText(game.Drawing(), "MMMM", 10, 10, 255, 255, 255);
   int lit = 0;
   for (int y = 10; y < 26; ++y) {
     for (int x = 10; x < 50; ++x) lit += PixelAt(game.screen, x, y).r > 128;
