@@ -1,7 +1,6 @@
-// The game's whole state, owned by the program's start-up and passed by reference to every screen,
-// the generator, the renderer and the records: display, pad, font, texts, level, walkers, assets.
-// Nothing else in the quarn library is writable and program-wide: `objdump -t -C` of the library
-// shows no data object in .bss, .data, .data.rel or .data.rel.local (no survivors).
+// The game's whole state, owned by the program's start-up: display, pad, font, texts, the level and
+// its walkers, pictures and sounds, the random source. Each part is handed to what needs it (the
+// generator the level's parts, the drawing helpers a canvas), so two games never share state.
 #pragma once
 
 #include <SDL/SDL.h>
