@@ -112,7 +112,8 @@ void DrawWalkersAndSteps(QuarnGame& game) {
 }
 
 void DrawBlock(QuarnGame& game, int row, int column) {
-  DrawPiece(game.Drawing(), game.pictures.logoBlock, kBlockLeft + kBlockSpacing * column, kBlockTop + kBlockSpacing * row);
+  DrawPiece(game.Drawing(), game.pictures.logoBlock, kBlockLeft + kBlockSpacing * column,
+            kBlockTop + kBlockSpacing * row);
 }
 
 void FadeIn(QuarnGame& game) {
@@ -188,7 +189,8 @@ void Show(QuarnGame& game) {
   if (seconds <= 2) {
     if (intro.nameAlpha > 0) {
       intro.nameAlpha = std::max(intro.nameAlpha - kNameFadeStep, 0);
-      if (game.pictures.silverLogo) SDL_SetAlpha(game.pictures.silverLogo, SDL_SRCALPHA, static_cast<Uint8>(intro.nameAlpha));
+      if (game.pictures.silverLogo)
+        SDL_SetAlpha(game.pictures.silverLogo, SDL_SRCALPHA, static_cast<Uint8>(intro.nameAlpha));
       DrawPiece(game.Drawing(), game.pictures.silverLogo, kNameLogoX, kNameLogoY);
     }
     return;

@@ -70,7 +70,8 @@ const char* ItemText(QuarnGame& game, int item) {
 // White items, then the chosen one again in red, one pixel up and left, over its white shadow.
 void DrawItems(QuarnGame& game) {
   const char* packName = game.catalog.PackName(game.catalog.CurrentPack());
-  for (int item = 0; item < kMenuItems; ++item) DrawText(game.Drawing(), ItemText(game, item), kItemX, kItemY[item], 255, 255, 255);
+  for (int item = 0; item < kMenuItems; ++item)
+    DrawText(game.Drawing(), ItemText(game, item), kItemX, kItemY[item], 255, 255, 255);
   DrawText(game.Drawing(), packName, kPackNameX, kItemY[LanguageItem], 255, 255, 255);
   const int chosen = game.menu.cursor;
   if (chosen < 0 || chosen >= kMenuItems) return;
@@ -114,7 +115,8 @@ void CreditsHandler(QuarnGame& game) {
   // The program and the project's version, the same in every language.
   const std::string version = std::string(kProgramName) + " " + platform::kVersion;
   DrawText(game.Drawing(), version.c_str(), kCreditsX, 180, 0, 255, 255);
-  if (AdvanceBlink(game.menu.creditsBlink)) DrawOutlinedText(game.Drawing(), game.catalog.Text(14), 80, 220, 255, 255, 0);
+  if (AdvanceBlink(game.menu.creditsBlink))
+    DrawOutlinedText(game.Drawing(), game.catalog.Text(14), 80, 220, 255, 255, 0);
 }
 
 }  // namespace quarn

@@ -94,7 +94,8 @@ bool LoadSheetRow(Pictures& pictures, const SDL_Surface* screen, const SheetRow&
 
 }  // namespace
 
-SDL_Surface* CutPiece(const SDL_Surface* screen, SDL_Surface* sheet, int x, int y, int width, int height, KeyColour key) {
+SDL_Surface* CutPiece(const SDL_Surface* screen, SDL_Surface* sheet, int x, int y, int width, int height,
+                      KeyColour key) {
   SDL_Surface* piece = SDL_CreateRGBSurface(SDL_SRCCOLORKEY, width, height, kPieceBpp, 0, 0, 0, 0);
   if (!piece) return nullptr;
   if (sheet) {
@@ -126,8 +127,8 @@ SDL_Surface* LoadSheet(const char* file, std::string* reason) {
 bool SheetHolds(const SDL_Surface* sheet, int width, int height, std::string* reason) {
   if (sheet->w >= width && sheet->h >= height) return true;
   if (reason) {
-    *reason = "a picture of " + std::to_string(sheet->w) + " x " + std::to_string(sheet->h) + " pixels, its pieces need " +
-              std::to_string(width) + " x " + std::to_string(height);
+    *reason = "a picture of " + std::to_string(sheet->w) + " x " + std::to_string(sheet->h) +
+              " pixels, its pieces need " + std::to_string(width) + " x " + std::to_string(height);
   }
   return false;
 }

@@ -74,7 +74,8 @@ constexpr KeyColour kWhiteKey{255, 255, 255};
 
 // A new 16-bit piece holding the sheet's rectangle, with `key` transparent (mapped in the
 // display's format, or the piece's own when no display is open). Null if it cannot be made.
-SDL_Surface* CutPiece(const SDL_Surface* screen, SDL_Surface* sheet, int x, int y, int width, int height, KeyColour key);
+SDL_Surface* CutPiece(const SDL_Surface* screen, SDL_Surface* sheet, int x, int y, int width, int height,
+                      KeyColour key);
 
 // The most a picture or sound file may hold: several times the largest the game uses.
 constexpr size_t kMostPictureBytes = 4 * 1024 * 1024;

@@ -133,7 +133,8 @@ bool CollectDiamonds(QuarnGame& game) {
     if (x <= 0 || !Near(game, x, y)) continue;
     DrawList& list = game.drawList;
     auto it = std::find_if(list.begin(), list.end(), [x, y](const DrawObject& o) {
-      return (o.type == static_cast<int32_t>(CellCode::Diamond) || o.type == static_cast<int32_t>(CellCode::BigDiamond)) &&
+      return (o.type == static_cast<int32_t>(CellCode::Diamond) ||
+              o.type == static_cast<int32_t>(CellCode::BigDiamond)) &&
              o.x == x && o.y == y;
     });
     if (it == list.end()) continue;
@@ -226,7 +227,8 @@ void RunBonusClock(QuarnGame& game) {
   LevelState& level = game.level;
   if (!level.IsBonusLevel()) return;
   game.bonusCurrentStamp = platform::Ticks();
-  level.bonusRemaining = level.bonusTimeLimit - static_cast<int32_t>((game.bonusCurrentStamp - game.bonusStartStamp) / 1000u);
+  level.bonusRemaining =
+      level.bonusTimeLimit - static_cast<int32_t>((game.bonusCurrentStamp - game.bonusStartStamp) / 1000u);
   if (level.bonusRemaining >= 1) return;
   game.currentRecord.levels += 1;
   PlaySound(kEventChannel, game.sounds.exit);
@@ -290,7 +292,7 @@ void PlayHandler(QuarnGame& game) {
   level.bobPhase += kBobStep;
   if (level.bobPhase > kBobEnd) level.bobPhase = 0.0f;
   DrawScene(game);
-  if (game.play.volumeBarFrames > 0) DrawVolumeBar(game, game.volume);
+  if (game.play.volumeBarFrames > 0) DrawVolumeBar(game.screen, game.volume);
 }
 
 void PauseHandler(QuarnGame& game) {
@@ -346,7 +348,8 @@ void CaughtHandler(QuarnGame& game) {
   DrawScene(game);
   level.caughtFade = std::max(level.caughtFade - kCaughtFadeStep, 0);
   DrawCentredOutlinedText(game.Drawing(), game.catalog.Text(kCaughtText), kCaughtTextY, 255, 80, 80);
-  if (AdvanceBlink(game.play.caughtBlink)) DrawOutlinedText(game.Drawing(), game.catalog.Text(14), 80, 110, 255, 255, 0);
+  if (AdvanceBlink(game.play.caughtBlink))
+    DrawOutlinedText(game.Drawing(), game.catalog.Text(14), 80, 110, 255, 255, 0);
   if (!pressed) return;
   if (picture) SDL_SetAlpha(picture, 0, 255);
   if (QualifiesForTable(game.recordsTable, game.currentRecord)) {

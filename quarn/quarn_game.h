@@ -19,6 +19,7 @@
 #include "quarn/maze_generator.h"
 #include "quarn/particles.h"
 #include "quarn/pictures.h"
+#include "quarn/scene.h"
 #include "quarn/score_record.h"
 #include "quarn/wall_blocks.h"
 #include "platform/platform.h"
@@ -120,6 +121,11 @@ struct QuarnGame {
   IntroState intro;
   MenuState menu;
   platform::RandomSource random;  // every draw of the game, in the order the recipes give
+
+  // What the game view shows.
+  SceneView View() const {
+    return {level, maze, drawList, player, minotaur, pictures, walls, catalog, Drawing()};
+  }
 
   // Where the screens draw.
   Canvas Drawing() const { return {screen, font, pictures.frame}; }

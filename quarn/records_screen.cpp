@@ -114,13 +114,15 @@ void DrawRecordsPanel(QuarnGame& game) {
     char number[12];
     std::snprintf(number, sizeof number, "%i", i + 1);
     DrawText(game.Drawing(), number, kRowNumberX, y + 2, 255, 255, blue);
-    const std::string row = FormatText(game.catalog, 11, {entry.name, entry.treasureCount, entry.diamonds, entry.levels});
+    const std::string row =
+        FormatText(game.catalog, 11, {entry.name, entry.treasureCount, entry.diamonds, entry.levels});
     DrawText(game.Drawing(), row.c_str(), kRowTextX, y + 2, 255, 255, blue);
     y += kRowHeight;
     y = DrawTreasureIcons(game, entry, y);
   }
   // The player learns that the record he just entered will not be there next time.
-  if (game.recordsUnsaved) DrawOutlinedText(game.Drawing(), game.catalog.Text(kSaveFailedText), kRowNumberX, kSaveFailedY, 255, 96, 64);
+  if (game.recordsUnsaved)
+    DrawOutlinedText(game.Drawing(), game.catalog.Text(kSaveFailedText), kRowNumberX, kSaveFailedY, 255, 96, 64);
 }
 
 }  // namespace quarn

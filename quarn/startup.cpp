@@ -88,7 +88,9 @@ bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
   if (!configProblem.empty()) std::fprintf(stderr, "quarn: cannot read %s: %s\n", kConfigFile, configProblem.c_str());
   PrintPackProblems(game.catalog);
   if (!game.catalog.HasTexts()) {
-    why = game.catalog.PackCount() == 0 ? "lang: no language pack" : game.catalog.PackPath(game.catalog.CurrentPack()) + ": no readable language pack";
+    why = game.catalog.PackCount() == 0
+              ? "lang: no language pack"
+              : game.catalog.PackPath(game.catalog.CurrentPack()) + ": no readable language pack";
     return false;
   }
   game.wallSetCount = CountWallSets();
@@ -118,7 +120,8 @@ bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
 
   TTF_Init();
   // Without its font, pictures or sounds the game cannot be played: the start ends naming the file.
-  if (!OpenFont(game, &why) || !(why = LoadGraphics(game.pictures, game.screen)).empty() || !(why = LoadSounds(game.sounds)).empty()) {
+  if (!OpenFont(game, &why) || !(why = LoadGraphics(game.pictures, game.screen)).empty() ||
+      !(why = LoadSounds(game.sounds)).empty()) {
     CloseStarted(game);
     return false;
   }
@@ -145,7 +148,8 @@ int ShutDown(QuarnGame& game) {
   game.screen = nullptr;
 
   std::string reason;
-  if (!WriteConfig(game.catalog, &reason)) std::fprintf(stderr, "quarn: cannot write %s: %s\n", kConfigFile, reason.c_str());
+  if (!WriteConfig(game.catalog, &reason))
+    std::fprintf(stderr, "quarn: cannot write %s: %s\n", kConfigFile, reason.c_str());
   if (platform::StartConsoleMenu()) return 1;  // the console's menu program could not start
   return 0;
 }

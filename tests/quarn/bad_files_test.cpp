@@ -108,7 +108,8 @@ TEST(BadFilesTest, ADamagedPackInUseIsNamedBeforeTheFallback) {
     quarn::ShutDown(*game);
   }
   DataFileLinks dir;
-  for (const char* pack : {"lang/deutsch.txt", "lang/english.txt", "lang/italiano.txt"}) MakeBad(dir, pack, Bad::Garbage);
+  for (const char* pack : {"lang/deutsch.txt", "lang/english.txt", "lang/italiano.txt"})
+    MakeBad(dir, pack, Bad::Garbage);
   auto game = std::make_unique<quarn::QuarnGame>();
   const Start s = TryStart(*game);
   EXPECT_FALSE(s.started);
@@ -173,7 +174,8 @@ TEST(BadFilesTest, ImplausibleRecordsAreNamedAndKeptAside) {
     auto game = std::make_unique<quarn::QuarnGame>();
     Start s = TryStart(*game);
     ASSERT_TRUE(s.started) << s.problem;
-    EXPECT_EQ(s.said, std::string("quarn: cannot read records.dat: ") + c.why + "; left as it is, the table starts empty\n");
+    EXPECT_EQ(s.said,
+              std::string("quarn: cannot read records.dat: ") + c.why + "; left as it is, the table starts empty\n");
     EXPECT_STREQ(game->recordsTable[0].name, "QEL");
     EXPECT_EQ(dir.Read(quarn::kDamagedRecordsFile), "an older damaged table") << "never overwritten";
     quarn::ShutDown(*game);

@@ -28,7 +28,7 @@ struct LiteralLevel {
 
 // Generates one level drawing from `random` as the recipe says, for the given cycle position and
 // size spread. `forcedSize` > 0 replaces N after it is drawn, as the benchmarks force it.
-LiteralLevel GenerateLiteral(platform::RandomSource& random, int levelInCycle, int sizeSpread, const quarn::ScoreRecord& record,
-                             int forcedSize = 0);
+LiteralLevel GenerateLiteral(platform::RandomSource& random, int levelInCycle, int sizeSpread,
+                             const quarn::ScoreRecord& record, int forcedSize = 0);
 
 }  // namespace quarn_test

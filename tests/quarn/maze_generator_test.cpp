@@ -27,8 +27,8 @@ class MazeGeneratorTest : public ::testing::Test {
 };
 
 // Generates with the game's generator, after the oracle has run from the same seed.
-void ExpectSameAsLiteral(quarn::QuarnGame& game, unsigned seed, int levelInCycle, int sizeSpread, const quarn::ScoreRecord& record,
-                         int forcedSize) {
+void ExpectSameAsLiteral(quarn::QuarnGame& game, unsigned seed, int levelInCycle, int sizeSpread,
+                         const quarn::ScoreRecord& record, int forcedSize) {
   SCOPED_TRACE("seed " + std::to_string(seed) + " cycle " + std::to_string(levelInCycle) + " spread " +
                std::to_string(sizeSpread) + " forced " + std::to_string(forcedSize));
   platform::RandomSource oracleRandom(seed);
@@ -197,8 +197,9 @@ TEST_F(MazeGeneratorTest, LevelInvariantsHoldOverManySeeds) {
       }
       EXPECT_EQ(game.maze.cell[l.entranceX][l.entranceY], CellCode::Open);
       EXPECT_TRUE(game.frontier.Empty());
-      EXPECT_TRUE(std::is_sorted(game.drawList.begin(), game.drawList.end(),
-                                 [](const quarn::DrawObject& a, const quarn::DrawObject& b) { return a.depth < b.depth; }));
+      EXPECT_TRUE(
+          std::is_sorted(game.drawList.begin(), game.drawList.end(),
+                         [](const quarn::DrawObject& a, const quarn::DrawObject& b) { return a.depth < b.depth; }));
       if (HasFailure()) return;
     }
   }

@@ -258,7 +258,8 @@ TEST_F(PlayTest, MinimapShowsOnlyWhileItsButtonIsHeldAndTheMapIsCarried) {
 
 TEST_F(PlayTest, PausePanelLaysOutTheValidTreasuresInRowsOfFive) {
   for (int i = 0; i < quarn::kTreasurePieces; ++i) {
-    quarn_test::Replace(game.pictures.treasures[i], quarn_test::SolidPiece(32, 32, 0, static_cast<Uint8>(12 * (i + 1)), 0));
+    quarn_test::Replace(game.pictures.treasures[i],
+                        quarn_test::SolidPiece(32, 32, 0, static_cast<Uint8>(12 * (i + 1)), 0));
   }
   game.currentRecord = quarn::ResetRecordValue();
   for (int t = 20; t >= 1; --t) quarn::AddTreasure(game.currentRecord, t);
@@ -516,7 +517,8 @@ TEST_F(PlayTest, WanderTurnsAtRandomAndGoesBackOnlyFromADeadEnd) {
   for (unsigned seed = 1; seed <= 60; ++seed) {
     game.random.Seed(seed);
     seen[quarn::ChooseWanderDirection(game.LevelParts())] = true;
-    EXPECT_EQ(Draws(seed, [this] { quarn::ChooseWanderDirection(game.LevelParts()); }), 16) << "eight swaps of two draws";
+    EXPECT_EQ(Draws(seed, [this] { quarn::ChooseWanderDirection(game.LevelParts()); }), 16)
+        << "eight swaps of two draws";
   }
   EXPECT_TRUE(seen[quarn::MinusX]);
   EXPECT_TRUE(seen[quarn::PlusX]);

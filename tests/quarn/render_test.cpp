@@ -70,8 +70,10 @@ TEST_F(RenderTest, OutlinedTextHasADarkEdgeAllRoundAndKeepsItsColour) {
   ASSERT_LT(left, right);
   auto darkish = [this](int x, int y) { const Rgb c = PixelAt(game.screen, x, y); return c.r + c.g + c.b < 400; };
   bool leftEdge = false, rightEdge = false, topEdge = false, bottomEdge = false;
-  for (int y = top; y <= bottom; ++y) leftEdge = leftEdge || darkish(left - 1, y), rightEdge = rightEdge || darkish(right + 1, y);
-  for (int x = left; x <= right; ++x) topEdge = topEdge || darkish(x, top - 1), bottomEdge = bottomEdge || darkish(x, bottom + 1);
+  for (int y = top; y <= bottom; ++y)
+    leftEdge = leftEdge || darkish(left - 1, y), rightEdge = rightEdge || darkish(right + 1, y);
+  for (int x = left; x <= right; ++x)
+    topEdge = topEdge || darkish(x, top - 1), bottomEdge = bottomEdge || darkish(x, bottom + 1);
   EXPECT_TRUE(leftEdge && rightEdge && topEdge && bottomEdge);
 }
 
@@ -91,7 +93,7 @@ TEST_F(RenderTest, ProjectionAnchorsThePlayersCellAtTheCentre) {
       {80, 112 - 16 * 20, 480, -40, false},
   };
   for (const Case& c : cases) {
-    const quarn::Anchor a = quarn::Project(game, c.wx, c.wy);
+    const quarn::Anchor a = quarn::Project(game.player, c.wx, c.wy);
     EXPECT_EQ(a.x, c.x) << c.wx << "," << c.wy;
     EXPECT_EQ(a.y, c.y) << c.wx << "," << c.wy;
     EXPECT_EQ(quarn::IsVisible(a), c.visible) << c.wx << "," << c.wy;
@@ -152,7 +154,7 @@ TEST_F(RenderTest, FloorIsDrawnOnlyOnOpenCellsAndLiftsApplyByType) {
   EXPECT_EQ(PixelAt(game.screen, 180, 102), kRed) << "the key's top, 26 pixels up";
   EXPECT_NE(PixelAt(game.screen, 180, 101), kRed);
   // The border (x = 0) is wall: no floor where its cells project.
-  const quarn::Anchor border = quarn::Project(game, 0, 80);
+  const quarn::Anchor border = quarn::Project(game.player, 0, 80);
   EXPECT_EQ(PixelAt(game.screen, border.x + 16, border.y + 7), kBlack);
 }
 

@@ -186,7 +186,8 @@ TEST(StartupTest, DesktopQuitEndsTheLoopThroughTheNormalShutdown) {
   DataDir dir;
   dir.Write(quarn::kConfigFile, "lang=1\r\n");
   test_kit::ConfigureHeadless();
-  platform::AddScript({platform::ScriptStep{platform::ScriptStep::When::Frame, 5, platform::ScriptStep::Kind::Quit, 0, true}});
+  platform::AddScript(
+      {platform::ScriptStep{platform::ScriptStep::When::Frame, 5, platform::ScriptStep::Kind::Quit, 0, true}});
   std::string name = "quarn";
   char* argv[] = {name.data()};
   const int status = quarn::RunQuarn(1, argv);
@@ -239,7 +240,8 @@ TEST(StartupTest, ShutdownBlanksTheDisplayAndWritesTheConfiguration) {
   test_kit::ConfigureHeadless();
   auto owned = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned;
-  platform::AddScript({platform::ScriptStep{platform::ScriptStep::When::Frame, 2, platform::ScriptStep::Kind::Quit, 0, true}});
+  platform::AddScript(
+      {platform::ScriptStep{platform::ScriptStep::When::Frame, 2, platform::ScriptStep::Kind::Quit, 0, true}});
   SDL_Surface* last = nullptr;
   bool lastWasBlack = false;
   platform::SetFrameHook([&](SDL_Surface* surface, int) {
