@@ -77,8 +77,8 @@ void Restart(Walker& w, platform::RandomSource& random) {
 }
 
 void MoveWalkers(QuarnGame& game) {
-  Walker& p = game.player;
-  Walker& m = game.minotaur;
+  Walker& p = game.world.player;
+  Walker& m = game.world.minotaur;
   StepWalker(p);
   StepWalker(m);
   const int pcx = p.x / kCellPixels, pcy = p.y / kCellPixels;
@@ -96,8 +96,8 @@ void DrawStageWalker(QuarnGame& game, SDL_Surface* const* pictures, const Walker
 }
 
 void DrawWalkersAndSteps(QuarnGame& game) {
-  const Walker& p = game.player;
-  const Walker& m = game.minotaur;
+  const Walker& p = game.world.player;
+  const Walker& m = game.world.minotaur;
   if (p.x + p.y < m.x + m.y) {
     DrawStageWalker(game, game.pictures.player, p);
     DrawStageWalker(game, game.pictures.minotaur, m);
@@ -150,8 +150,8 @@ void GrowOneBlock(QuarnGame& game) {
     }
   }
   if (candidates.empty()) {
-    game.player.x = 9999;  // both walkers restart at their next step
-    game.minotaur.x = 9999;
+    game.world.player.x = 9999;  // both walkers restart at their next step
+    game.world.minotaur.x = 9999;
     intro.growthStamp = platform::Ticks();
     intro.textStamp = intro.growthStamp;
     intro.phase = 2;

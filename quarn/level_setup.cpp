@@ -91,11 +91,11 @@ void LoadStepSounds(QuarnGame& game) {
 
 void StartNewGame(QuarnGame& game) {
   // The last game's treasure announcement ends with it.
-  game.level.announcedTreasure = 0;
+  game.world.level.announcedTreasure = 0;
   game.render.announceY = kScreenHeight;
-  game.level.levelsPlayed = 0;
-  game.level.levelInCycle = 0;
-  game.level.sizeSpread = 1;
+  game.world.level.levelsPlayed = 0;
+  game.world.level.levelInCycle = 0;
+  game.world.level.sizeSpread = 1;
   ResetRecord(game.currentRecord);
   StartNextLevel(game);
 }
@@ -103,22 +103,22 @@ void StartNewGame(QuarnGame& game) {
 void GenerateLevel(QuarnGame& game, int forcedMazeSize) {
   // Pictures may have been faded by the door or the catch: the player's as it was caught.
   if (SDL_Surface* door = game.walls.piece[kExitDoorPiece]) SDL_SetAlpha(door, 0, 255);
-  if (SDL_Surface* picture = WalkerPicture(game.pictures.player, game.player)) SDL_SetAlpha(picture, 0, 255);
+  if (SDL_Surface* picture = WalkerPicture(game.pictures.player, game.world.player)) SDL_SetAlpha(picture, 0, 255);
   GrowLevel(game.LevelParts(), game.currentRecord, forcedMazeSize);
   // The minimap surface over the pixels the generator painted.
   Pictures& pictures = game.pictures;
   if (pictures.minimap) SDL_FreeSurface(pictures.minimap);
-  const int side = 2 * game.level.mazeSize;
+  const int side = 2 * game.world.level.mazeSize;
   pictures.minimap = SDL_CreateRGBSurfaceFrom(pictures.minimapPixels.data(), side, side, kScreenBpp,
                                               side * static_cast<int>(sizeof(Uint16)), 0, 0, 0, 0);
-  if (game.level.IsBonusLevel()) {
+  if (game.world.level.IsBonusLevel()) {
     game.bonusStartStamp = platform::Ticks();
     game.bonusCurrentStamp = game.bonusStartStamp;
   }
 }
 
 void StartNextLevel(QuarnGame& game, int forcedMazeSize) {
-  LevelState& level = game.level;
+  LevelState& level = game.world.level;
   level.levelsPlayed += 1;
   level.levelInCycle += 1;
   if (level.levelInCycle > kBonusLevel) level.levelInCycle = 1;

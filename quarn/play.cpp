@@ -43,12 +43,12 @@ bool Held(QuarnGame& game, int button) { return platform::PadButton(game.joystic
 bool OnCell(const Walker& w) { return w.x % kCellPixels == 0 && w.y % kCellPixels == 0; }
 
 bool Near(QuarnGame& game, int x, int y) {
-  return std::abs(game.player.x - x) <= kNearPixels && std::abs(game.player.y - y) <= kNearPixels;
+  return std::abs(game.world.player.x - x) <= kNearPixels && std::abs(game.world.player.y - y) <= kNearPixels;
 }
 
 // Removes the first object of a type from the draw list; returns whether there was one.
 bool RemoveFirstObject(QuarnGame& game, CellCode type, DrawObject* removed = nullptr) {
-  DrawList& list = game.drawList;
+  DrawList& list = game.world.drawList;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->type != static_cast<int32_t>(type)) continue;
     if (removed) *removed = *it;
@@ -69,12 +69,12 @@ void WalkAndSound(Walker& w, int channel, Mix_Chunk* first, Mix_Chunk* second) {
 // Whether the player may start a step in a direction from his cell.
 bool CanWalk(QuarnGame& game, Direction d) {
   int nx, ny;
-  NeighbourCell(game.player.x / kCellPixels, game.player.y / kCellPixels, d, &nx, &ny);
+  NeighbourCell(game.world.player.x / kCellPixels, game.world.player.y / kCellPixels, d, &nx, &ny);
   return IsPassable(game.LevelParts(), nx, ny);
 }
 
 void DecidePlayer(QuarnGame& game) {
-  Walker& p = game.player;
+  Walker& p = game.world.player;
   if (!OnCell(p)) return;
   p.moving = 0;
   // Later tests override earlier ones.
@@ -98,10 +98,10 @@ void DecidePlayer(QuarnGame& game) {
 }
 
 void DecideMinotaur(QuarnGame& game) {
-  Walker& m = game.minotaur;
+  Walker& m = game.world.minotaur;
   if (!OnCell(m)) return;
   const MazeParts parts = game.LevelParts();
-  m.direction = game.level.chaseMode == Trail ? ChooseTrailDirection(parts) : ChooseWanderDirection(parts);
+  m.direction = game.world.level.chaseMode == Trail ? ChooseTrailDirection(parts) : ChooseWanderDirection(parts);
   int nx, ny;
   NeighbourCell(m.x / kCellPixels, m.y / kCellPixels, m.direction, &nx, &ny);
   // A walled-in cell (never generated) keeps the Minotaur standing instead of walking into stone.
@@ -109,29 +109,29 @@ void DecideMinotaur(QuarnGame& game) {
 }
 
 void MoveMinotaur(QuarnGame& game) {
-  Walker& m = game.minotaur;
+  Walker& m = game.world.minotaur;
   if (!m.moving) return;
   WalkAndSound(m, kMinotaurStepChannel, game.sounds.zic, game.sounds.zac);
-  const int d = Chebyshev(game.player.x, game.player.y, m.x, m.y);
+  const int d = Chebyshev(game.world.player.x, game.world.player.y, m.x, m.y);
   Mix_Volume(kMinotaurStepChannel, MinotaurStepVolume(game.volume, d));
 }
 
 void CheckCatch(QuarnGame& game) {
-  if (std::abs(game.minotaur.x - game.player.x) >= kNearPixels) return;
-  if (std::abs(game.minotaur.y - game.player.y) >= kNearPixels) return;
-  game.level.minimapShown = 0;
+  if (std::abs(game.world.minotaur.x - game.world.player.x) >= kNearPixels) return;
+  if (std::abs(game.world.minotaur.y - game.world.player.y) >= kNearPixels) return;
+  game.world.level.minimapShown = 0;
   PlaySound(kEventChannel, game.sounds.roar);
   game.screenState = Caught;
 }
 
 // Returns true when the level ended (the big diamond was taken).
 bool CollectDiamonds(QuarnGame& game) {
-  LevelState& level = game.level;
+  LevelState& level = game.world.level;
   for (int i = 0; i < kDiamondSlots; ++i) {
     const int x = level.diamondX[i];
     const int y = level.diamondY[i];
     if (x <= 0 || !Near(game, x, y)) continue;
-    DrawList& list = game.drawList;
+    DrawList& list = game.world.drawList;
     auto it = std::find_if(list.begin(), list.end(), [x, y](const DrawObject& o) {
       return (o.type == static_cast<int32_t>(CellCode::Diamond) ||
               o.type == static_cast<int32_t>(CellCode::BigDiamond)) &&
@@ -158,7 +158,7 @@ bool CollectDiamonds(QuarnGame& game) {
 }
 
 void CollectTreasure(QuarnGame& game) {
-  LevelState& level = game.level;
+  LevelState& level = game.world.level;
   if (level.treasureState != 0 || !Near(game, level.treasureX, level.treasureY)) return;
   level.treasureState = 1;
   DrawObject treasure;
@@ -171,19 +171,19 @@ void CollectTreasure(QuarnGame& game) {
 }
 
 void CollectMap(QuarnGame& game) {
-  LevelState& level = game.level;
+  LevelState& level = game.world.level;
   if (level.mapCarried || !Near(game, level.mapX, level.mapY)) return;
   level.mapCarried = 1;
-  game.maze.cell[level.mapX / kCellPixels][level.mapY / kCellPixels] = CellCode::Open;
+  game.world.maze.cell[level.mapX / kCellPixels][level.mapY / kCellPixels] = CellCode::Open;
   RemoveFirstObject(game, CellCode::Map);
   PlaySound(kEventChannel, game.sounds.paper);
 }
 
 void HeartbeatAndKey(QuarnGame& game) {
-  LevelState& level = game.level;
+  LevelState& level = game.world.level;
   if (level.keyState != 0) return;
-  const double dx = game.player.x - level.keyX;
-  const double dy = game.player.y - level.keyY;
+  const double dx = game.world.player.x - level.keyX;
+  const double dy = game.world.player.y - level.keyY;
   const Uint32 now = platform::Ticks();
   if (now - game.play.lastHeartbeat > HeartbeatInterval(std::sqrt(dx * dx + dy * dy))) {
     game.play.lastHeartbeat = now;
@@ -192,7 +192,7 @@ void HeartbeatAndKey(QuarnGame& game) {
   }
   if (!Near(game, level.keyX, level.keyY)) return;
   level.keyState = 1;
-  game.maze.cell[level.keyX / kCellPixels][level.keyY / kCellPixels] = CellCode::Open;
+  game.world.maze.cell[level.keyX / kCellPixels][level.keyY / kCellPixels] = CellCode::Open;
   level.keyX = kOffMazePixels;
   level.keyY = kOffMazePixels;
   RemoveFirstObject(game, CellCode::Key);
@@ -200,9 +200,9 @@ void HeartbeatAndKey(QuarnGame& game) {
 }
 
 void OpenDoor(QuarnGame& game) {
-  LevelState& level = game.level;
-  if (level.keyState == 1 && std::abs(game.player.x - kCellPixels * level.exitX) <= kCellPixels &&
-      std::abs(game.player.y - kCellPixels * level.exitY) <= kCellPixels) {
+  LevelState& level = game.world.level;
+  if (level.keyState == 1 && std::abs(game.world.player.x - kCellPixels * level.exitX) <= kCellPixels &&
+      std::abs(game.world.player.y - kCellPixels * level.exitY) <= kCellPixels) {
     level.keyState = -1;
     level.doorFade = 255;
     PlaySound(kEventChannel, game.sounds.exit);
@@ -211,20 +211,20 @@ void OpenDoor(QuarnGame& game) {
   level.doorFade -= kDoorFadeStep;
   if (level.doorFade >= 0) return;
   level.doorFade = -1;
-  game.maze.cell[level.exitX][level.exitY] = CellCode::Open;
+  game.world.maze.cell[level.exitX][level.exitY] = CellCode::Open;
   RemoveFirstObject(game, CellCode::ExitDoor);
 }
 
 void TakeExit(QuarnGame& game) {
-  const LevelState& level = game.level;
-  if (game.player.x != kCellPixels * level.exitX || game.player.y != kCellPixels * level.exitY) return;
+  const LevelState& level = game.world.level;
+  if (game.world.player.x != kCellPixels * level.exitX || game.world.player.y != kCellPixels * level.exitY) return;
   if (SDL_Surface* door = game.walls.piece[kExitDoorPiece]) SDL_SetAlpha(door, 0, 255);
   game.currentRecord.levels += 1;
   StartNextLevel(game);
 }
 
 void RunBonusClock(QuarnGame& game) {
-  LevelState& level = game.level;
+  LevelState& level = game.world.level;
   if (!level.IsBonusLevel()) return;
   game.bonusCurrentStamp = platform::Ticks();
   level.bonusRemaining =
@@ -264,7 +264,7 @@ unsigned HeartbeatInterval(double distance) {
 
 void PlayHandler(QuarnGame& game) {
   platform::DrainEvents();
-  LevelState& level = game.level;
+  LevelState& level = game.world.level;
   int& latch = game.play.playStartLatch;
   if (!Held(game, platform::kStart)) latch = 1;
   if (Held(game, platform::kStart) && latch) {
@@ -278,7 +278,7 @@ void PlayHandler(QuarnGame& game) {
   level.minimapShown = Held(game, kMinimapButton) && level.mapCarried ? 1 : 0;
   DecidePlayer(game);
   DecideMinotaur(game);
-  if (game.player.moving) WalkAndSound(game.player, kPlayerStepChannel, game.sounds.tic, game.sounds.tac);
+  if (game.world.player.moving) WalkAndSound(game.world.player, kPlayerStepChannel, game.sounds.tic, game.sounds.tac);
   MoveMinotaur(game);
   CheckCatch(game);
   if (level.IsBonusLevel()) CollectDiamonds(game);
@@ -342,8 +342,8 @@ void DrawPausePanel(QuarnGame& game) {
 void CaughtHandler(QuarnGame& game) {
   // Only a press made on this screen leaves it: a button held from play (the minimap's) does not.
   const bool pressed = ConfirmPressed();
-  LevelState& level = game.level;
-  SDL_Surface* picture = WalkerPicture(game.pictures.player, game.player);
+  LevelState& level = game.world.level;
+  SDL_Surface* picture = WalkerPicture(game.pictures.player, game.world.player);
   if (picture) SDL_SetAlpha(picture, SDL_SRCALPHA, static_cast<Uint8>(level.caughtFade));
   DrawScene(game);
   level.caughtFade = std::max(level.caughtFade - kCaughtFadeStep, 0);

@@ -13,15 +13,13 @@
 
 #include "platform/random_source.h"
 #include "quarn/draw_kit.h"
-#include "quarn/frontier.h"
 #include "quarn/lang/language_catalog.h"
-#include "quarn/level.h"
+#include "quarn/labyrinth.h"
 #include "quarn/maze_generator.h"
 #include "quarn/particles.h"
 #include "quarn/pictures.h"
 #include "quarn/scene.h"
 #include "quarn/score_record.h"
-#include "quarn/wall_blocks.h"
 #include "platform/platform.h"
 
 namespace quarn {
@@ -97,14 +95,7 @@ struct QuarnGame {
   int32_t newRecordIndex = -1;
   bool recordsUnsaved = false;  // the last save of the table failed
 
-  LevelState level;
-  MazeGrid maze = {};
-  TrailMarks trail = {};
-  Frontier frontier;
-  WallBlocks wallBlocks;
-  DrawList drawList;
-  Walker player;
-  Walker minotaur;
+  Labyrinth world;
 
   // Bonus clock stamps (milliseconds).
   Uint32 bonusStartStamp = 0;
@@ -124,7 +115,7 @@ struct QuarnGame {
 
   // What the game view shows.
   SceneView View() const {
-    return {level, maze, drawList, player, minotaur, pictures, walls, catalog, Drawing()};
+    return {world.level, world.maze, world.drawList, world.player, world.minotaur, pictures, walls, catalog, Drawing()};
   }
 
   // Where the screens draw.
@@ -132,7 +123,10 @@ struct QuarnGame {
 
   // The parts a level is grown into.
   MazeParts LevelParts() {
-    return {level, maze, trail, frontier, wallBlocks, drawList, player, minotaur, pictures.minimapPixels, random};
+    Labyrinth& w = world;
+    return {
+        w.level, w.maze, w.trail, w.frontier, w.wallBlocks, w.drawList, w.player, w.minotaur, pictures.minimapPixels,
+        random};
   }
 };
 

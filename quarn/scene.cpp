@@ -205,7 +205,7 @@ void DrawScene(QuarnGame& game) {
   RenderState& render = game.render;
   DrawFloor(view);
   DrawObjectsAndWalkers(view, render.glowPhase);
-  DrawAnnouncement(view, game.level, render.announceY);
+  DrawAnnouncement(view, game.world.level, render.announceY);
   if (view.level.particlesOn) FallingParticles(view.canvas.screen, render.particles, game.random);
   DrawStatusBar(view);
   if (view.level.minimapShown) DrawMinimap(view);

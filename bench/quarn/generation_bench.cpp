@@ -17,9 +17,9 @@ void BM_GenerateLevelN99(benchmark::State& state) {
   game.random.Seed(1);
   int level = 0;
   for (auto _ : state) {
-    game.level.levelInCycle = level % quarn::kBonusLevel + 1;
+    game.world.level.levelInCycle = level % quarn::kBonusLevel + 1;
     quarn::GenerateLevel(game, kLargestMaze);
-    benchmark::DoNotOptimize(game.drawList.data());
+    benchmark::DoNotOptimize(game.world.drawList.data());
     ++level;
   }
   quarn::FreeGraphics(game.pictures, game.walls);

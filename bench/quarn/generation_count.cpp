@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
   game.random.Seed(argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1u);
   long walls = 0;
   for (int i = 0; i < levels; ++i) {
-    game.level.levelInCycle = i % quarn::kBonusLevel + 1;
+    game.world.level.levelInCycle = i % quarn::kBonusLevel + 1;
     quarn::GenerateLevel(game, kLargestMaze);
-    walls += static_cast<long>(game.drawList.size());
+    walls += static_cast<long>(game.world.drawList.size());
   }
   quarn::FreeGraphics(game.pictures, game.walls);
   std::printf("%d levels of N = 99, %ld draw objects in all\n", levels, walls);

@@ -20,7 +20,7 @@ void BM_DrawSceneN99(benchmark::State& state) {
     quarn::DrawScene(game);
     benchmark::ClobberMemory();
   }
-  state.counters["drawList"] = static_cast<double>(game.drawList.size());
+  state.counters["drawList"] = static_cast<double>(game.world.drawList.size());
   quarn_bench::CloseLevel(game);
 }
 BENCHMARK(BM_DrawSceneN99)->Unit(benchmark::kMicrosecond);

@@ -41,23 +41,23 @@ inline bool OpenLargestLevel(quarn::QuarnGame& g) {
   g.wallSetCount = quarn::CountWallSets();
   g.recordsTable = quarn::DefaultRecordsTable();
   g.random.Seed(1);
-  g.level.levelInCycle = 0;
+  g.world.level.levelInCycle = 0;
   quarn::StartNextLevel(g, kLargestMaze);
   // In the middle of the maze, where the view is fullest.
-  g.player.x = 48 * quarn::kCellPixels;
-  g.player.y = 48 * quarn::kCellPixels;
+  g.world.player.x = 48 * quarn::kCellPixels;
+  g.world.player.y = 48 * quarn::kCellPixels;
   return true;
 }
 
 // Puts the player on the open cell nearest the middle of the maze (a walk can start from there).
 inline void StandNearMiddle(quarn::QuarnGame& g) {
-  const int middle = g.level.mazeSize / 2;
+  const int middle = g.world.level.mazeSize / 2;
   for (int radius = 0; radius < middle; ++radius) {
     for (int x = middle - radius; x <= middle + radius; ++x) {
       for (int y = middle - radius; y <= middle + radius; ++y) {
-        if (g.maze.cell[x][y] != quarn::CellCode::Open) continue;
-        g.player.x = x * quarn::kCellPixels;
-        g.player.y = y * quarn::kCellPixels;
+        if (g.world.maze.cell[x][y] != quarn::CellCode::Open) continue;
+        g.world.player.x = x * quarn::kCellPixels;
+        g.world.player.y = y * quarn::kCellPixels;
         return;
       }
     }

@@ -147,17 +147,17 @@ class FrameHashTest : public quarn_test::GameFixture {
 
   // Puts the player with the key beside the exit door, lets the door fade and walks out.
   void OpenTheDoorAndLeave() {
-    quarn::LevelState& level = game.level;
+    quarn::LevelState& level = game.world.level;
     const int n = level.mazeSize;
     int cx = level.exitX, cy = level.exitY, button = platform::kDown;
     if (level.exitX == 0) cx = 1, button = platform::kLeft;
     if (level.exitX == n - 1) cx = n - 2, button = platform::kRight;
     if (level.exitY == 0) cy = 1, button = platform::kUp;
     if (level.exitY == n - 1) cy = n - 2, button = platform::kDown;
-    game.player.x = cx * quarn::kCellPixels;
-    game.player.y = cy * quarn::kCellPixels;
-    game.player.moving = 0;
-    game.player.frame = 0.0f;
+    game.world.player.x = cx * quarn::kCellPixels;
+    game.world.player.y = cy * quarn::kCellPixels;
+    game.world.player.moving = 0;
+    game.world.player.frame = 0.0f;
     level.keyState = 1;
     Run(16);
     HoldFor(button, 12);
@@ -216,21 +216,21 @@ TEST_F(FrameHashTest, PlayOnEveryWallSetWithTextsMinimapPauseDoorFadeAndCatch) {
     game.screenState = quarn::Play;
     quarn::UseWallSet(game, set);
     quarn::LoadStepSounds(game);
-    if (set == 3) game.level.particlesOn = 1;
+    if (set == 3) game.world.level.particlesOn = 1;
     // The texts over the picture (announcement, pause title, catch line) on every set.
-    game.level.announcedTreasure = set + 2;
-    game.level.announcementTime = platform::Ticks();
+    game.world.level.announcedTreasure = set + 2;
+    game.world.level.announcementTime = platform::Ticks();
     Walk();
-    game.level.mapCarried = 1;
+    game.world.level.mapCarried = 1;
     HoldFor(platform::kY, 6);
     Run(2);
     PauseAndResume();
-    const int levelBefore = game.level.levelsPlayed;
+    const int levelBefore = game.world.level.levelsPlayed;
     OpenTheDoorAndLeave();
-    EXPECT_EQ(game.level.levelsPlayed, levelBefore + 1) << "the exit was taken";
+    EXPECT_EQ(game.world.level.levelsPlayed, levelBefore + 1) << "the exit was taken";
     quarn::UseWallSet(game, set);
-    game.minotaur.x = game.player.x;
-    game.minotaur.y = game.player.y;
+    game.world.minotaur.x = game.world.player.x;
+    game.world.minotaur.y = game.world.player.y;
     Run(30);
     EXPECT_EQ(game.screenState, quarn::Caught);
   }
@@ -244,9 +244,9 @@ TEST_F(FrameHashTest, CaughtFadeNameEntryAndTheNewRecord) {
   quarn::AddTreasure(game.currentRecord, 5);
   quarn::AddTreasure(game.currentRecord, 9);
   Run(4);
-  game.minotaur.x = game.player.x;
-  game.minotaur.y = game.player.y;
-  game.minotaur.moving = 0;
+  game.world.minotaur.x = game.world.player.x;
+  game.world.minotaur.y = game.world.player.y;
+  game.world.minotaur.moving = 0;
   Run(1);
   EXPECT_EQ(game.screenState, quarn::Caught);
   Run(140);
@@ -265,15 +265,15 @@ TEST_F(FrameHashTest, BonusLevelWithAnnouncementParticlesAndPause) {
   Begin("bonus", 300);
   quarn::StartNewGame(game);
   game.screenState = quarn::Play;
-  game.level.levelInCycle = 4;
+  game.world.level.levelInCycle = 4;
   quarn::StartNextLevel(game);
-  ASSERT_TRUE(game.level.IsBonusLevel());
-  game.level.particlesOn = 1;
+  ASSERT_TRUE(game.world.level.IsBonusLevel());
+  game.world.level.particlesOn = 1;
   for (int id : {3, 17, 8, 1, 20, 11}) quarn::AddTreasure(game.currentRecord, id);
-  game.level.announcedTreasure = 7;
-  game.level.announcementTime = platform::Ticks();
+  game.world.level.announcedTreasure = 7;
+  game.world.level.announcementTime = platform::Ticks();
   Walk();
-  game.level.mapCarried = 1;
+  game.world.level.mapCarried = 1;
   HoldFor(platform::kY, 6);
   PauseAndResume();
   Run(240);

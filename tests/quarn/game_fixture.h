@@ -91,28 +91,29 @@ using test_kit::Rgb;
 
 // An open N x N maze with a wall border and nothing in the draw list; the player at a cell.
 inline void OpenMaze(quarn::QuarnGame& g, int n, int playerCellX, int playerCellY) {
-  g.level.mazeSize = n;
-  for (auto& column : g.maze.cell) {
+  g.world.level.mazeSize = n;
+  for (auto& column : g.world.maze.cell) {
     for (auto& cell : column) cell = quarn::CellCode::Open;
   }
   for (int i = 0; i < n; ++i) {
-    g.maze.cell[i][0] = g.maze.cell[i][n - 1] = g.maze.cell[0][i] = g.maze.cell[n - 1][i] = quarn::CellCode::Wall;
+    g.world.maze.cell[i][0] = g.world.maze.cell[i][n - 1] = g.world.maze.cell[0][i] = g.world.maze.cell[n - 1][i] =
+        quarn::CellCode::Wall;
   }
-  g.drawList.clear();
-  g.player.x = playerCellX * quarn::kCellPixels;
-  g.player.y = playerCellY * quarn::kCellPixels;
-  g.player.moving = 0;
-  g.player.frame = 0.0f;
-  g.level.levelInCycle = 1;
-  g.level.keyState = -1;
-  g.level.treasureState = -1;
-  g.level.particlesOn = 0;
-  g.level.doorFade = -1;
-  g.level.mapCarried = 0;
-  g.level.mapX = g.level.mapY = -100;
-  g.level.announcedTreasure = 0;
-  g.minotaur.x = g.minotaur.y = -100;  // off the maze unless a test places it
-  g.minotaur.moving = 0;
+  g.world.drawList.clear();
+  g.world.player.x = playerCellX * quarn::kCellPixels;
+  g.world.player.y = playerCellY * quarn::kCellPixels;
+  g.world.player.moving = 0;
+  g.world.player.frame = 0.0f;
+  g.world.level.levelInCycle = 1;
+  g.world.level.keyState = -1;
+  g.world.level.treasureState = -1;
+  g.world.level.particlesOn = 0;
+  g.world.level.doorFade = -1;
+  g.world.level.mapCarried = 0;
+  g.world.level.mapX = g.world.level.mapY = -100;
+  g.world.level.announcedTreasure = 0;
+  g.world.minotaur.x = g.world.minotaur.y = -100;  // off the maze unless a test places it
+  g.world.minotaur.moving = 0;
 }
 
 }  // namespace quarn_test

@@ -90,14 +90,14 @@ TEST_F(LevelSetupTest, NoWallSetOrABrokenOneLeavesNoPicturesAndNoDivisionByZero)
 TEST_F(LevelSetupTest, StartNextLevelRunsTheCycleOfFiveLevels) {
   game.wallSetCount = quarn::CountWallSets();
   game.random.Seed(3);
-  game.level.levelsPlayed = 0;
-  game.level.levelInCycle = 0;
-  game.level.sizeSpread = 1;
+  game.world.level.levelsPlayed = 0;
+  game.world.level.levelInCycle = 0;
+  game.world.level.sizeSpread = 1;
   const int cycle[] = {1, 2, 3, 4, 5, 1, 2};
   for (int i = 0; i < 7; ++i) {
     quarn::StartNextLevel(game);
-    EXPECT_EQ(game.level.levelsPlayed, i + 1);
-    EXPECT_EQ(game.level.levelInCycle, cycle[i]);
+    EXPECT_EQ(game.world.level.levelsPlayed, i + 1);
+    EXPECT_EQ(game.world.level.levelInCycle, cycle[i]);
     EXPECT_NE(game.walls.piece[quarn::kFloorPiece], nullptr);
   }
 }
@@ -105,13 +105,13 @@ TEST_F(LevelSetupTest, StartNextLevelRunsTheCycleOfFiveLevels) {
 // What a run of "quarn -dumplevels" prints, from a game of its own.
 TEST_F(LevelSetupTest, ANewGameStartsWithoutTheLastGamesTreasureAnnouncement) {
   game.wallSetCount = quarn::CountWallSets();
-  game.level.announcedTreasure = 9;
-  game.level.announcementTime = 5;
+  game.world.level.announcedTreasure = 9;
+  game.world.level.announcementTime = 5;
   game.render.announceY = 210;
   quarn::StartNewGame(game);
-  EXPECT_EQ(game.level.announcedTreasure, 0);
+  EXPECT_EQ(game.world.level.announcedTreasure, 0);
   EXPECT_EQ(game.render.announceY, 240) << "the next announcement rises from the bottom again";
-  EXPECT_EQ(game.level.levelsPlayed, 1);
+  EXPECT_EQ(game.world.level.levelsPlayed, 1);
 }
 
 std::string Dump(int levels, unsigned seed) {

@@ -33,7 +33,7 @@ class RenderTest : public quarn_test::GameFixture {
     o.depth = x + y;
     o.type = static_cast<int32_t>(type);
     o.variant = variant;
-    game.drawList.push_back(o);
+    game.world.drawList.push_back(o);
   }
 };
 
@@ -93,7 +93,7 @@ TEST_F(RenderTest, ProjectionAnchorsThePlayersCellAtTheCentre) {
       {80, 112 - 16 * 20, 480, -40, false},
   };
   for (const Case& c : cases) {
-    const quarn::Anchor a = quarn::Project(game.player, c.wx, c.wy);
+    const quarn::Anchor a = quarn::Project(game.world.player, c.wx, c.wy);
     EXPECT_EQ(a.x, c.x) << c.wx << "," << c.wy;
     EXPECT_EQ(a.y, c.y) << c.wx << "," << c.wy;
     EXPECT_EQ(quarn::IsVisible(a), c.visible) << c.wx << "," << c.wy;
@@ -107,7 +107,7 @@ TEST_F(RenderTest, ProjectionAnchorsThePlayersCellAtTheCentre) {
 // A wide player picture overlaps the wall of the next cell in x; which colour wins shows the order.
 TEST_F(RenderTest, WallOfEqualDepthIsCoveredByThePlayerAndADeeperOneCoversHim) {
   OpenMaze(game, 20, 2, 2);
-  game.player.direction = quarn::PlusY;
+  game.world.player.direction = quarn::PlusY;
   Replace(game.pictures.player[0], SolidPiece(64, 48, 0, 255, 0));
   Replace(game.walls.piece[3], SolidPiece(32, 48, 255, 0, 0));
   Replace(game.walls.piece[5], SolidPiece(32, 48, 0, 0, 255));
@@ -117,7 +117,7 @@ TEST_F(RenderTest, WallOfEqualDepthIsCoveredByThePlayerAndADeeperOneCoversHim) {
   EXPECT_EQ(PixelAt(game.screen, 200, 100), kGreen) << "the player covers a wall of his own depth";
 
   SDL_FillRect(game.screen, nullptr, 0);
-  game.drawList.clear();
+  game.world.drawList.clear();
   AddObject(48, 32, quarn::CellCode::Wall, 5);  // depth 80: drawn at (176, 95)
   quarn::DrawScene(game);
   EXPECT_EQ(PixelAt(game.screen, 200, 100), kBlue) << "a deeper wall covers the player";
@@ -126,18 +126,18 @@ TEST_F(RenderTest, WallOfEqualDepthIsCoveredByThePlayerAndADeeperOneCoversHim) {
 
 TEST_F(RenderTest, TheMinotaurIsDrawnInDepthOrderButNeverOnTheBonusLevel) {
   OpenMaze(game, 20, 4, 4);
-  game.player.direction = quarn::PlusY;
-  game.minotaur.direction = quarn::PlusY;
+  game.world.player.direction = quarn::PlusY;
+  game.world.minotaur.direction = quarn::PlusY;
   Replace(game.pictures.player[0], SolidPiece(32, 48, 0, 255, 0));
   Replace(game.pictures.minotaur[0], SolidPiece(32, 48, 255, 0, 0));
-  game.minotaur.x = 80;  // one cell +x: drawn at (176, 95), after the player
-  game.minotaur.y = 64;
+  game.world.minotaur.x = 80;  // one cell +x: drawn at (176, 95), after the player
+  game.world.minotaur.y = 64;
   quarn::DrawScene(game);
   EXPECT_EQ(PixelAt(game.screen, 180, 100), kRed);
   EXPECT_EQ(PixelAt(game.screen, 165, 100), kGreen);
 
   SDL_FillRect(game.screen, nullptr, 0);
-  game.level.levelInCycle = quarn::kBonusLevel;
+  game.world.level.levelInCycle = quarn::kBonusLevel;
   quarn::DrawScene(game);
   EXPECT_EQ(PixelAt(game.screen, 180, 100), kGreen) << "no Minotaur on the bonus level";
   EXPECT_EQ(PixelAt(game.screen, 200, 100), kBlack);
@@ -147,21 +147,21 @@ TEST_F(RenderTest, FloorIsDrawnOnlyOnOpenCellsAndLiftsApplyByType) {
   OpenMaze(game, 20, 5, 5);
   Replace(game.walls.piece[quarn::kFloorPiece], SolidPiece(32, 15, 0, 0, 255));
   Replace(game.pictures.objects[0], SolidPiece(32, 30, 255, 0, 0));
-  game.level.bobPhase = 4.0f;  // bob 10: the key stands 26 pixels above its anchor
+  game.world.level.bobPhase = 4.0f;  // bob 10: the key stands 26 pixels above its anchor
   AddObject(96, 80, quarn::CellCode::Key, 0);  // anchor (176, 128)
   quarn::DrawScene(game);
   EXPECT_EQ(PixelAt(game.screen, 161, 121), kBlue) << "floor of the player's cell";
   EXPECT_EQ(PixelAt(game.screen, 180, 102), kRed) << "the key's top, 26 pixels up";
   EXPECT_NE(PixelAt(game.screen, 180, 101), kRed);
   // The border (x = 0) is wall: no floor where its cells project.
-  const quarn::Anchor border = quarn::Project(game.player, 0, 80);
+  const quarn::Anchor border = quarn::Project(game.world.player, 0, 80);
   EXPECT_EQ(PixelAt(game.screen, border.x + 16, border.y + 7), kBlack);
 }
 
 TEST_F(RenderTest, AnnouncementRisesInNineteenFramesStaysAndSinksAway) {
   OpenMaze(game, 20, 5, 5);
-  game.level.announcedTreasure = 3;
-  game.level.announcementTime = platform::Ticks();
+  game.world.level.announcedTreasure = 3;
+  game.world.level.announcementTime = platform::Ticks();
   ASSERT_EQ(game.render.announceY, 240);
   int frames = 0;
   while (game.render.announceY > 202 && frames < 100) {
@@ -176,13 +176,13 @@ TEST_F(RenderTest, AnnouncementRisesInNineteenFramesStaysAndSinksAway) {
   quarn::DrawScene(game);
   EXPECT_EQ(game.render.announceY, 203);
   frames = 0;
-  while (game.level.announcedTreasure != 0 && frames < 1000) {
+  while (game.world.level.announcedTreasure != 0 && frames < 1000) {
     platform::AdvanceClock(16);
     quarn::DrawScene(game);
     ++frames;
   }
-  EXPECT_EQ(game.level.announcedTreasure, 0);
-  EXPECT_GE(platform::Ticks() - game.level.announcementTime, 6000u);
+  EXPECT_EQ(game.world.level.announcedTreasure, 0);
+  EXPECT_GE(platform::Ticks() - game.world.level.announcementTime, 6000u);
   EXPECT_EQ(game.render.announceY, 240) << "back at the bottom for the next one";
 }
 
@@ -205,9 +205,9 @@ TEST_F(RenderTest, StatusBarIconsFollowKeyMapAndTreasureStates) {
     return c.g == 0 && c.b == 0 && c.r > 0 ? (c.r + 20) / 40 - 1 : -1;  // 40 (i + 1) read back
   };
   for (const Case& c : cases) {
-    game.level.keyState = c.keyState;
-    game.level.mapCarried = c.mapCarried;
-    game.level.treasureState = c.treasureState;
+    game.world.level.keyState = c.keyState;
+    game.world.level.mapCarried = c.mapCarried;
+    game.world.level.treasureState = c.treasureState;
     quarn::FreePicture(game.pictures.status);
     SDL_FillRect(game.screen, nullptr, 0);
     quarn::DrawScene(game);
@@ -220,16 +220,16 @@ TEST_F(RenderTest, StatusBarIconsFollowKeyMapAndTreasureStates) {
 TEST_F(RenderTest, MinimapMarksThePlayerAndOnlyOffTheBonusLevelTheMinotaur) {
   OpenMaze(game, 20, 3, 4);
   Replace(game.pictures.minimap, SolidPiece(40, 40, 0, 0, 0));
-  game.minotaur.x = 10 * 16;
-  game.minotaur.y = 12 * 16;
-  game.level.minimapShown = 1;
+  game.world.minotaur.x = 10 * 16;
+  game.world.minotaur.y = 12 * 16;
+  game.world.level.minimapShown = 1;
   quarn::DrawScene(game);
   const int left = 160 - 20, top = 120 - 20;
   for (int d = 0; d < 4; ++d) {
     EXPECT_EQ(PixelAt(game.screen, left + 6 + d % 2, top + 8 + d / 2), kGreen);
     EXPECT_EQ(PixelAt(game.screen, left + 20 + d % 2, top + 24 + d / 2), kRed);
   }
-  game.level.levelInCycle = quarn::kBonusLevel;
+  game.world.level.levelInCycle = quarn::kBonusLevel;
   SDL_FillRect(game.screen, nullptr, 0);
   quarn::DrawScene(game);
   EXPECT_EQ(PixelAt(game.screen, left + 20, top + 24), kBlack);
@@ -347,8 +347,8 @@ TEST_F(RenderTest, ParticlesTakeTheirRandomNumbersInOrderAndTheSceneTakesNoneOth
     }
   }
   OpenMaze(game, 20, 5, 5);
-  game.level.treasureState = 0;
-  game.level.announcedTreasure = 2;
+  game.world.level.treasureState = 0;
+  game.world.level.announcedTreasure = 2;
   game.random.Seed(9);
   for (int i = 0; i < 10; ++i) quarn::DrawScene(game);
   EXPECT_EQ(game.random.Next(), platform::RandomSource(9).Next())
