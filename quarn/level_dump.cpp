@@ -25,7 +25,7 @@ void DumpLevel(QuarnGame& game, std::FILE* out) {
   const LevelState& level = game.world.level;
   const int n = level.mazeSize;
   std::fprintf(out, "level %d cycle %d size %d wallset %d chase %d particles %d\n", level.levelsPlayed,
-               level.levelInCycle, n, game.wallSetNumber, static_cast<int>(level.chaseMode), level.particlesOn);
+               level.levelInCycle, n, game.walls.number, static_cast<int>(level.chaseMode), level.particlesOn);
   std::fprintf(out, "entrance %d %d exit %d %d minotaur %d %d treasure %d\n", level.entranceX, level.entranceY,
                level.exitX, level.exitY, game.world.minotaur.x / kCellPixels, game.world.minotaur.y / kCellPixels,
                PlacedTreasure(game));
@@ -39,7 +39,7 @@ void DumpLevel(QuarnGame& game, std::FILE* out) {
 }
 
 void RunLevelDump(QuarnGame& game, int levels, unsigned seed, std::FILE* out) {
-  game.wallSetCount = CountWallSets();
+  game.walls.count = CountWallSets();
   game.random.Seed(seed);
   for (int i = 0; i < levels; ++i) {
     if (i == 0) {

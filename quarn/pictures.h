@@ -5,6 +5,7 @@
 #include <SDL/SDL_mixer.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,11 @@ constexpr int kExitDoorPiece = 16;
 constexpr int kFloorPiece = 17;
 constexpr int kWalkerPieces = 20;     // direction * 5 + frame
 
-// The pieces of the level's wall set; null where the set is absent or failed to load.
+// The wall sets: the pieces of the level's set, null where the set is absent or failed to load.
 struct WallSet {
   SDL_Surface* piece[kWallPieces] = {};
+  int32_t count = 0;   // sets found at start-up
+  int32_t number = 0;  // set of the current level, 0 when none could be chosen
 };
 
 constexpr int kGlowPieces = 3;

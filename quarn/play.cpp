@@ -138,7 +138,7 @@ bool CollectDiamonds(QuarnGame& game) {
              o.x == x && o.y == y;
     });
     if (it == list.end()) continue;
-    game.currentRecord.diamonds += 1;
+    game.records.current.diamonds += 1;
     level.diamondsTaken += 1;
     list.erase(it);
     if (level.diamondsTaken == kSmallDiamonds) {
@@ -146,8 +146,8 @@ bool CollectDiamonds(QuarnGame& game) {
     } else if (level.diamondsTaken > kSmallDiamonds) {
       PlaySound(kHeartChannel, game.sounds.diamondBig);
       PlaySound(kEventChannel, game.sounds.exit);
-      game.currentRecord.diamonds += kBigDiamondBonus;
-      game.currentRecord.levels += 1;
+      game.records.current.diamonds += kBigDiamondBonus;
+      game.records.current.levels += 1;
       StartNextLevel(game);
       return true;  // the big diamond was the last slot; the new level has none
     } else {
@@ -165,7 +165,7 @@ void CollectTreasure(QuarnGame& game) {
   if (RemoveFirstObject(game, CellCode::Treasure, &treasure)) {
     level.announcedTreasure = treasure.variant + 1;
     level.announcementTime = platform::Ticks();
-    AddTreasure(game.currentRecord, level.announcedTreasure);
+    AddTreasure(game.records.current, level.announcedTreasure);
   }
   PlaySound(kEventChannel, game.sounds.money);
 }
@@ -219,18 +219,18 @@ void TakeExit(QuarnGame& game) {
   const LevelState& level = game.world.level;
   if (game.world.player.x != kCellPixels * level.exitX || game.world.player.y != kCellPixels * level.exitY) return;
   if (SDL_Surface* door = game.walls.piece[kExitDoorPiece]) SDL_SetAlpha(door, 0, 255);
-  game.currentRecord.levels += 1;
+  game.records.current.levels += 1;
   StartNextLevel(game);
 }
 
 void RunBonusClock(QuarnGame& game) {
   LevelState& level = game.world.level;
   if (!level.IsBonusLevel()) return;
-  game.bonusCurrentStamp = platform::Ticks();
+  game.bonus.current = platform::Ticks();
   level.bonusRemaining =
-      level.bonusTimeLimit - static_cast<int32_t>((game.bonusCurrentStamp - game.bonusStartStamp) / 1000u);
+      level.bonusTimeLimit - static_cast<int32_t>((game.bonus.current - game.bonus.start) / 1000u);
   if (level.bonusRemaining >= 1) return;
-  game.currentRecord.levels += 1;
+  game.records.current.levels += 1;
   PlaySound(kEventChannel, game.sounds.exit);
   StartNextLevel(game);
 }
@@ -268,7 +268,7 @@ void PlayHandler(QuarnGame& game) {
   int& latch = game.play.playStartLatch;
   if (!Held(game, platform::kStart)) latch = 1;
   if (Held(game, platform::kStart) && latch) {
-    game.bonusElapsedAtPause = game.bonusCurrentStamp - game.bonusStartStamp;
+    game.bonus.elapsedAtPause = game.bonus.current - game.bonus.start;
     game.screenState = Pause;
     latch = 0;
     DrawScene(game);
@@ -305,8 +305,8 @@ void PauseHandler(QuarnGame& game) {
     latch = 0;
   }
   if (Held(game, platform::kStart) && latch) {
-    game.bonusCurrentStamp = platform::Ticks();
-    game.bonusStartStamp = game.bonusCurrentStamp - game.bonusElapsedAtPause;
+    game.bonus.current = platform::Ticks();
+    game.bonus.start = game.bonus.current - game.bonus.elapsedAtPause;
     game.screenState = Play;
     latch = 0;
   }
@@ -316,7 +316,7 @@ void PauseHandler(QuarnGame& game) {
 void DrawPausePanel(QuarnGame& game) {
   DrawScene(game);
   DrawFrame(game.Drawing(), 56, 19, 13, 12);
-  const ScoreRecord& record = game.currentRecord;
+  const ScoreRecord& record = game.records.current;
   DrawText(game.Drawing(), FormatText(game.catalog, 5, {record.levels}).c_str(), 61, 23, 255, 255, 255);
   DrawText(game.Drawing(), FormatText(game.catalog, 18, {record.diamonds}).c_str(), 160, 23, 255, 255, 255);
   DrawText(game.Drawing(), FormatText(game.catalog, 4, {record.treasureCount}).c_str(), 61, 37, 255, 255, 255);
@@ -352,7 +352,7 @@ void CaughtHandler(QuarnGame& game) {
     DrawOutlinedText(game.Drawing(), game.catalog.Text(14), 80, 110, 255, 255, 0);
   if (!pressed) return;
   if (picture) SDL_SetAlpha(picture, 0, 255);
-  if (QualifiesForTable(game.recordsTable, game.currentRecord)) {
+  if (QualifiesForTable(game.records.table, game.records.current)) {
     game.play.nameCursor = 0;
     game.screenState = NameEntry;
   } else {

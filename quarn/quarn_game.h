@@ -48,6 +48,13 @@ struct RenderState {
   std::vector<Particle> particles;    // never emptied; at most kMaxParticles
 };
 
+// The bonus level's clock stamps (milliseconds).
+struct BonusClock {
+  Uint32 start = 0;
+  Uint32 current = 0;
+  Uint32 elapsedAtPause = 0;
+};
+
 // Play, pause, caught and name-entry variables.
 struct PlayState {
   int32_t playStartLatch = 0;
@@ -90,21 +97,13 @@ struct QuarnGame {
   Uint32 idleStamp = 0;
   LanguageCatalog catalog;
 
-  ScoreRecord currentRecord = ResetRecordValue();
-  std::vector<ScoreRecord> recordsTable;
-  int32_t newRecordIndex = -1;
-  bool recordsUnsaved = false;  // the last save of the table failed
+  Records records;
 
   Labyrinth world;
 
-  // Bonus clock stamps (milliseconds).
-  Uint32 bonusStartStamp = 0;
-  Uint32 bonusCurrentStamp = 0;
-  Uint32 bonusElapsedAtPause = 0;
+  BonusClock bonus;
 
   WallSet walls;
-  int32_t wallSetCount = 0;   // sets found at start-up
-  int32_t wallSetNumber = 0;  // set of the current level, 0 when none could be chosen
   Pictures pictures;
   Sounds sounds;
   RenderState render;

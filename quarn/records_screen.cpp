@@ -35,7 +35,7 @@ constexpr int kSaveFailedText = 60;
 constexpr int kSaveFailedY = 222;  // on the panel's bottom line of tiles
 
 void DrawNameEntry(QuarnGame& game) {
-  const ScoreRecord& record = game.currentRecord;
+  const ScoreRecord& record = game.records.current;
   for (int i = 0; i < kNameLength; ++i) {
     const char letter[2] = {record.name[i], '\0'};
     DrawOutlinedText(game.Drawing(), letter, kNameX + kNameSpacing * i, kNameY, 255, 255, 255);
@@ -67,8 +67,8 @@ int DrawTreasureIcons(QuarnGame& game, const ScoreRecord& entry, int y) {
 
 void SaveRecordsTable(QuarnGame& game) {
   std::string reason;
-  game.recordsUnsaved = !SaveRecords(game.recordsTable, &reason);
-  if (game.recordsUnsaved) std::fprintf(stderr, "quarn: cannot write %s: %s\n", kRecordsFile, reason.c_str());
+  game.records.unsaved = !SaveRecords(game.records.table, &reason);
+  if (game.records.unsaved) std::fprintf(stderr, "quarn: cannot write %s: %s\n", kRecordsFile, reason.c_str());
 }
 
 char StepNameCharacter(char c, int step) {
@@ -81,7 +81,7 @@ char StepNameCharacter(char c, int step) {
 
 void NameEntryHandler(QuarnGame& game) {
   DrawScene(game);
-  ScoreRecord& record = game.currentRecord;
+  ScoreRecord& record = game.records.current;
   int& cursor = game.play.nameCursor;
   SDL_Event event;
   bool confirmed = false;
@@ -95,7 +95,7 @@ void NameEntryHandler(QuarnGame& game) {
     if (button == platform::kRight && cursor <= 1) cursor += 1;
     if (IsConfirmButton(button)) {
       confirmed = true;
-      game.newRecordIndex = InsertIntoTable(game.recordsTable, record);
+      game.records.newIndex = InsertIntoTable(game.records.table, record);
       SaveRecordsTable(game);
       game.screenState = Menu;
       game.idleStamp = platform::Ticks();
@@ -107,9 +107,9 @@ void NameEntryHandler(QuarnGame& game) {
 void DrawRecordsPanel(QuarnGame& game) {
   DrawFrame(game.Drawing(), kPanelX, 0, kPanelTilesWide, kPanelTilesHigh);
   int y = 2;
-  for (int i = 0; i < static_cast<int>(game.recordsTable.size()); ++i) {
-    const ScoreRecord& entry = game.recordsTable[i];
-    const bool fresh = i == game.newRecordIndex;
+  for (int i = 0; i < static_cast<int>(game.records.table.size()); ++i) {
+    const ScoreRecord& entry = game.records.table[i];
+    const bool fresh = i == game.records.newIndex;
     const Uint8 blue = fresh ? 0 : 255;
     char number[12];
     std::snprintf(number, sizeof number, "%i", i + 1);
@@ -121,7 +121,7 @@ void DrawRecordsPanel(QuarnGame& game) {
     y = DrawTreasureIcons(game, entry, y);
   }
   // The player learns that the record he just entered will not be there next time.
-  if (game.recordsUnsaved)
+  if (game.records.unsaved)
     DrawOutlinedText(game.Drawing(), game.catalog.Text(kSaveFailedText), kRowNumberX, kSaveFailedY, 255, 96, 64);
 }
 

@@ -32,8 +32,8 @@ void RemoveLeftovers() {
 }
 
 void ReadRecordsTable(QuarnGame& game) {
-  game.recordsTable = DefaultRecordsTable();
-  const RecordsRead read = LoadRecords(game.recordsTable);
+  game.records.table = DefaultRecordsTable();
+  const RecordsRead read = LoadRecords(game.records.table);
   if (read.outcome == RecordsRead::Unreadable) {
     std::fprintf(stderr, "quarn: cannot read %s: %s\n", kRecordsFile, read.reason.c_str());
   } else if (read.outcome == RecordsRead::Damaged) {
@@ -93,8 +93,8 @@ bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
               : game.catalog.PackPath(game.catalog.CurrentPack()) + ": no readable language pack";
     return false;
   }
-  game.wallSetCount = CountWallSets();
-  if (game.wallSetCount == 0) {
+  game.walls.count = CountWallSets();
+  if (game.walls.count == 0) {
     // Desktop convenience: say why the maze will have no walls to see.
     std::fprintf(stderr, "quarn: no wall set (%s) found; walls will not be drawn\n", WallSetFile(1).c_str());
   }

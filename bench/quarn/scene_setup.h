@@ -38,8 +38,8 @@ inline bool OpenLargestLevel(quarn::QuarnGame& g) {
   g.catalog.ScanPacks();
   g.catalog.LoadPack(0);
   quarn::LoadGraphics(g.pictures, g.screen);
-  g.wallSetCount = quarn::CountWallSets();
-  g.recordsTable = quarn::DefaultRecordsTable();
+  g.walls.count = quarn::CountWallSets();
+  g.records.table = quarn::DefaultRecordsTable();
   g.random.Seed(1);
   g.world.level.levelInCycle = 0;
   quarn::StartNextLevel(g, kLargestMaze);

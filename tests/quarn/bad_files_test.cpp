@@ -121,8 +121,8 @@ TEST(BadFilesTest, ADamagedWallSetIsNamedAndAnotherIsUsed) {
   DataFileLinks dir;
   MakeBad(dir, "media/wall_3.bmp", Bad::Garbage);
   auto game = std::make_unique<quarn::QuarnGame>();
-  game->wallSetCount = quarn::CountWallSets();
-  EXPECT_EQ(game->wallSetCount, 8) << "a damaged set still counts";
+  game->walls.count = quarn::CountWallSets();
+  EXPECT_EQ(game->walls.count, 8) << "a damaged set still counts";
   testing::internal::CaptureStderr();
   std::string reason;
   EXPECT_FALSE(quarn::UseWallSet(*game, 3, &reason));
@@ -130,7 +130,7 @@ TEST(BadFilesTest, ADamagedWallSetIsNamedAndAnotherIsUsed) {
   for (int seed = 0; seed < 40; ++seed) {
     game->random.Seed(static_cast<unsigned>(seed));
     quarn::LoadWallSet(*game);
-    EXPECT_NE(game->wallSetNumber, 3);
+    EXPECT_NE(game->walls.number, 3);
     EXPECT_NE(game->walls.piece[quarn::kFloorPiece], nullptr) << "the level has walls to draw";
   }
   const std::string said = testing::internal::GetCapturedStderr();
@@ -176,7 +176,7 @@ TEST(BadFilesTest, ImplausibleRecordsAreNamedAndKeptAside) {
     ASSERT_TRUE(s.started) << s.problem;
     EXPECT_EQ(s.said,
               std::string("quarn: cannot read records.dat: ") + c.why + "; left as it is, the table starts empty\n");
-    EXPECT_STREQ(game->recordsTable[0].name, "QEL");
+    EXPECT_STREQ(game->records.table[0].name, "QEL");
     EXPECT_EQ(dir.Read(quarn::kDamagedRecordsFile), "an older damaged table") << "never overwritten";
     quarn::ShutDown(*game);
 
@@ -231,7 +231,7 @@ TEST(BadFilesTest, AFailedSaveIsSaid) {
   testing::internal::CaptureStderr();
   quarn::SaveRecordsTable(*game);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "quarn: cannot write records.dat: No space left on device\n");
-  EXPECT_TRUE(game->recordsUnsaved);
+  EXPECT_TRUE(game->records.unsaved);
   EXPECT_STREQ(game->catalog.Text(60), "Rekorde nicht gespeichert.");
   testing::internal::CaptureStderr();
   quarn::ShutDown(*game);
@@ -241,7 +241,7 @@ TEST(BadFilesTest, AFailedSaveIsSaid) {
   game = std::make_unique<quarn::QuarnGame>();
   ASSERT_TRUE(TryStart(*game).started);
   quarn::SaveRecordsTable(*game);
-  EXPECT_FALSE(game->recordsUnsaved) << "a later save that succeeds clears the note";
+  EXPECT_FALSE(game->records.unsaved) << "a later save that succeeds clears the note";
   quarn::ShutDown(*game);
 }
 

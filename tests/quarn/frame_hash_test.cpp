@@ -182,16 +182,16 @@ TEST_F(FrameHashTest, IntroFromFadeToPackCredits) {
 
 TEST_F(FrameHashTest, MenuItemsPacksCreditsAndIdleReturn) {
   Begin("menu", 2);
-  quarn::ScoreRecord& best = game.recordsTable[0];
+  quarn::ScoreRecord& best = game.records.table[0];
   std::memcpy(best.name, "ZED", 4);
   best.levels = 14;
   best.diamonds = 30;
   for (int id = 1; id <= 12; ++id) quarn::AddTreasure(best, id);
-  quarn::ScoreRecord& second = game.recordsTable[1];
+  quarn::ScoreRecord& second = game.records.table[1];
   std::memcpy(second.name, "AB9", 4);
   second.levels = 3;
   for (int id : {20, 7, 13}) quarn::AddTreasure(second, id);
-  game.newRecordIndex = 1;
+  game.records.newIndex = 1;
   game.screenState = quarn::Menu;
   game.idleStamp = platform::Ticks();
   Run(10);
@@ -240,9 +240,9 @@ TEST_F(FrameHashTest, CaughtFadeNameEntryAndTheNewRecord) {
   Begin("caught", 200);
   quarn::StartNewGame(game);
   game.screenState = quarn::Play;
-  game.currentRecord.levels = 2;
-  quarn::AddTreasure(game.currentRecord, 5);
-  quarn::AddTreasure(game.currentRecord, 9);
+  game.records.current.levels = 2;
+  quarn::AddTreasure(game.records.current, 5);
+  quarn::AddTreasure(game.records.current, 9);
   Run(4);
   game.world.minotaur.x = game.world.player.x;
   game.world.minotaur.y = game.world.player.y;
@@ -258,7 +258,7 @@ TEST_F(FrameHashTest, CaughtFadeNameEntryAndTheNewRecord) {
   }
   Tap(kA, 10);
   EXPECT_EQ(game.screenState, quarn::Menu);
-  EXPECT_EQ(game.newRecordIndex, 0);
+  EXPECT_EQ(game.records.newIndex, 0);
 }
 
 TEST_F(FrameHashTest, BonusLevelWithAnnouncementParticlesAndPause) {
@@ -269,7 +269,7 @@ TEST_F(FrameHashTest, BonusLevelWithAnnouncementParticlesAndPause) {
   quarn::StartNextLevel(game);
   ASSERT_TRUE(game.world.level.IsBonusLevel());
   game.world.level.particlesOn = 1;
-  for (int id : {3, 17, 8, 1, 20, 11}) quarn::AddTreasure(game.currentRecord, id);
+  for (int id : {3, 17, 8, 1, 20, 11}) quarn::AddTreasure(game.records.current, id);
   game.world.level.announcedTreasure = 7;
   game.world.level.announcementTime = platform::Ticks();
   Walk();

@@ -38,8 +38,8 @@ class GameFixture : public ::testing::Test {
     game.catalog.ScanPacks();
     quarn::LoadGraphics(game.pictures, game.screen);
     quarn::LoadSounds(game.sounds);
-    game.wallSetCount = quarn::CountWallSets();
-    game.recordsTable = quarn::DefaultRecordsTable();
+    game.walls.count = quarn::CountWallSets();
+    game.records.table = quarn::DefaultRecordsTable();
   }
 
   void TearDown() override {

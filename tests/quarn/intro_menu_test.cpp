@@ -16,7 +16,7 @@ class IntroMenuTest : public quarn_test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    game.wallSetCount = quarn::CountWallSets();
+    game.walls.count = quarn::CountWallSets();
     game.catalog.LoadPack(0);
     quarn::StartIntro(game);
     game.screenState = quarn::Intro;
@@ -129,11 +129,11 @@ TEST_F(IntroMenuTest, MenuCursorWrapsAndTheItemsDoWhatTheySay) {
   game.exitRequested = 0;
 
   game.menu.cursor = 0;
-  game.currentRecord.levels = 9;
+  game.records.current.levels = 9;
   game.world.level.levelsPlayed = 7;
   Tap(platform::kA);
   EXPECT_EQ(game.screenState, quarn::Play);
-  EXPECT_EQ(game.currentRecord.levels, 0);
+  EXPECT_EQ(game.records.current.levels, 0);
   EXPECT_EQ(game.world.level.levelsPlayed, 1);
   EXPECT_EQ(game.world.level.levelInCycle, 1);
   EXPECT_EQ(game.world.level.mazeSize, 20);
@@ -159,7 +159,7 @@ TEST_F(IntroMenuTest, StartConfirmsOnTheScreensWhereItMeansNothingElse) {
   for (const Case& c : cases) {
     game.screenState = c.screen;
     game.menu.cursor = c.cursor;
-    game.currentRecord.levels = 5;
+    game.records.current.levels = 5;
     Tap(platform::kStart);
     EXPECT_EQ(game.screenState, c.next) << "from screen " << c.screen;
   }

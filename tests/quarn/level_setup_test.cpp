@@ -47,16 +47,16 @@ TEST_F(LevelSetupTest, StepSoundsOfSetEightAreTheSecondKind) {
 }
 
 TEST_F(LevelSetupTest, TheGamesWallSetsCutIntoEighteenPieces) {
-  game.wallSetCount = quarn::CountWallSets();
-  ASSERT_GE(game.wallSetCount, 8) << "the data directory holds at least eight wall sets";
+  game.walls.count = quarn::CountWallSets();
+  ASSERT_GE(game.walls.count, 8) << "the data directory holds at least eight wall sets";
   game.random.Seed(1);
   for (int i = 0; i < 20; ++i) {
     quarn::LoadWallSet(game);
-    ASSERT_GE(game.wallSetNumber, 1);
-    ASSERT_LE(game.wallSetNumber, game.wallSetCount);
+    ASSERT_GE(game.walls.number, 1);
+    ASSERT_LE(game.walls.number, game.walls.count);
     for (int p = 0; p < quarn::kWallPieces; ++p) {
       SDL_Surface* piece = game.walls.piece[p];
-      ASSERT_NE(piece, nullptr) << "set " << game.wallSetNumber << " piece " << p;
+      ASSERT_NE(piece, nullptr) << "set " << game.walls.number << " piece " << p;
       EXPECT_EQ(piece->w, 32);
       EXPECT_EQ(piece->h, p == quarn::kFloorPiece ? 15 : 48);
       EXPECT_TRUE(piece->flags & SDL_SRCCOLORKEY);
@@ -66,11 +66,11 @@ TEST_F(LevelSetupTest, TheGamesWallSetsCutIntoEighteenPieces) {
 
 TEST_F(LevelSetupTest, NoWallSetOrABrokenOneLeavesNoPicturesAndNoDivisionByZero) {
   TempDir dir;
-  game.wallSetCount = quarn::CountWallSets();
-  ASSERT_EQ(game.wallSetCount, 0);
+  game.walls.count = quarn::CountWallSets();
+  ASSERT_EQ(game.walls.count, 0);
   game.random.Seed(5);
   quarn::LoadWallSet(game);
-  EXPECT_EQ(game.wallSetNumber, 0);
+  EXPECT_EQ(game.walls.number, 0);
   for (SDL_Surface* piece : game.walls.piece) EXPECT_EQ(piece, nullptr);
   EXPECT_EQ(game.random.Next(), platform::RandomSource(5).Next()) << "no set to choose from: nothing is drawn";
 
@@ -78,17 +78,17 @@ TEST_F(LevelSetupTest, NoWallSetOrABrokenOneLeavesNoPicturesAndNoDivisionByZero)
   std::filesystem::copy_file(dir.previous() / quarn::WallSetFile(1), dir.path() / "good.bmp");
   std::filesystem::create_directories("media");
   std::filesystem::copy_file("good.bmp", quarn::WallSetFile(1));
-  game.wallSetCount = 1;
+  game.walls.count = 1;
   quarn::LoadWallSet(game);
   ASSERT_NE(game.walls.piece[0], nullptr);
   dir.Write(quarn::WallSetFile(1), "BM broken");
   quarn::LoadWallSet(game);
-  EXPECT_EQ(game.wallSetNumber, 1);
+  EXPECT_EQ(game.walls.number, 1);
   for (SDL_Surface* piece : game.walls.piece) EXPECT_EQ(piece, nullptr);
 }
 
 TEST_F(LevelSetupTest, StartNextLevelRunsTheCycleOfFiveLevels) {
-  game.wallSetCount = quarn::CountWallSets();
+  game.walls.count = quarn::CountWallSets();
   game.random.Seed(3);
   game.world.level.levelsPlayed = 0;
   game.world.level.levelInCycle = 0;
@@ -104,7 +104,7 @@ TEST_F(LevelSetupTest, StartNextLevelRunsTheCycleOfFiveLevels) {
 
 // What a run of "quarn -dumplevels" prints, from a game of its own.
 TEST_F(LevelSetupTest, ANewGameStartsWithoutTheLastGamesTreasureAnnouncement) {
-  game.wallSetCount = quarn::CountWallSets();
+  game.walls.count = quarn::CountWallSets();
   game.world.level.announcedTreasure = 9;
   game.world.level.announcementTime = 5;
   game.render.announceY = 210;

@@ -39,7 +39,7 @@ void ExpectSameAsLiteral(quarn::QuarnGame& game, unsigned seed, int levelInCycle
   game.random.Seed(seed);
   game.world.level.levelInCycle = levelInCycle;
   game.world.level.sizeSpread = sizeSpread;
-  game.currentRecord = record;
+  game.records.current = record;
   quarn::GenerateLevel(game, forcedSize);
   EXPECT_EQ(game.random.Next(), expectedNextDraw) << "a different number of numbers was drawn";
 
@@ -123,7 +123,7 @@ std::vector<LevelSummary> PlayLevels(quarn::QuarnGame& game, unsigned seed, int 
   game.world.level.levelsPlayed = 0;
   game.world.level.levelInCycle = 0;
   game.world.level.sizeSpread = 1;
-  quarn::ResetRecord(game.currentRecord);
+  quarn::ResetRecord(game.records.current);
   std::vector<LevelSummary> levels;
   for (int i = 0; i < count; ++i) {
     game.world.level.levelInCycle = game.world.level.levelInCycle % quarn::kBonusLevel + 1;
@@ -144,7 +144,7 @@ TEST_F(MazeGeneratorTest, LevelInvariantsHoldOverManySeeds) {
     game.random.Seed(seed);
     game.world.level.levelInCycle = 0;
     game.world.level.sizeSpread = 1;
-    quarn::ResetRecord(game.currentRecord);
+    quarn::ResetRecord(game.records.current);
     for (int level = 1; level <= 30; ++level) {
       game.world.level.levelInCycle = game.world.level.levelInCycle % quarn::kBonusLevel + 1;
       quarn::GenerateLevel(game);

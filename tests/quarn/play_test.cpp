@@ -126,7 +126,7 @@ TEST_F(PlayTest, AStepOnceStartedEndsOnTheNextCellAndTicksOncePerCell) {
 }
 
 TEST_F(PlayTest, KeyOpensTheDoorWhichFadesBeforeTheWayIsFreeAndTheExitEndsTheLevel) {
-  game.wallSetCount = quarn::CountWallSets();
+  game.walls.count = quarn::CountWallSets();
   game.world.level.levelInCycle = 1;
   game.world.level.levelsPlayed = 1;
   game.world.level.exitX = 19;
@@ -148,17 +148,17 @@ TEST_F(PlayTest, KeyOpensTheDoorWhichFadesBeforeTheWayIsFreeAndTheExitEndsTheLev
   EXPECT_TRUE(blocked) << "the player waited at the door while it faded";
   EXPECT_EQ(fadingFrames, 12) << "the door fades out over 13 frames, the last of which opens it";
   EXPECT_EQ(game.world.level.levelsPlayed, 2);
-  EXPECT_EQ(game.currentRecord.levels, 1);
+  EXPECT_EQ(game.records.current.levels, 1);
   EXPECT_EQ(game.screenState, quarn::Play);
 }
 
 TEST_F(PlayTest, FiveDiamondsBringOutTheBigOneWhichEndsTheBonusLevel) {
-  game.wallSetCount = quarn::CountWallSets();
+  game.walls.count = quarn::CountWallSets();
   game.world.level.levelInCycle = quarn::kBonusLevel;
   game.world.level.levelsPlayed = 5;
   game.world.level.diamondsTaken = 0;
   game.world.level.bonusTimeLimit = 30;
-  game.bonusStartStamp = game.bonusCurrentStamp = platform::Ticks();
+  game.bonus.start = game.bonus.current = platform::Ticks();
   for (int k = 0; k < 5; ++k) {
     AddObject(7 + 2 * k, 5, CellCode::Diamond);
     game.world.level.diamondX[k] = (7 + 2 * k) * kCell;
@@ -169,21 +169,21 @@ TEST_F(PlayTest, FiveDiamondsBringOutTheBigOneWhichEndsTheBonusLevel) {
   for (int i = 0; i < 100 && game.world.level.diamondsTaken < 5; ++i) Frame();
   ReleaseAll();
   ASSERT_EQ(game.world.level.diamondsTaken, 5);
-  EXPECT_EQ(game.currentRecord.diamonds, 5);
+  EXPECT_EQ(game.records.current.diamonds, 5);
   const int bx = game.world.level.diamondX[5], by = game.world.level.diamondY[5];
   ASSERT_GT(bx, 0) << "the big diamond came out";
   EXPECT_EQ(game.world.maze.cell[bx / kCell][by / kCell], CellCode::BigDiamond);
   game.world.player.x = bx;
   game.world.player.y = by;
   Frame();
-  EXPECT_EQ(game.currentRecord.diamonds, 10) << "1 + 4 for the big one";
-  EXPECT_EQ(game.currentRecord.levels, 1);
+  EXPECT_EQ(game.records.current.diamonds, 10) << "1 + 4 for the big one";
+  EXPECT_EQ(game.records.current.levels, 1);
   EXPECT_EQ(game.world.level.levelsPlayed, 6);
   EXPECT_EQ(game.world.level.levelInCycle, 1);
 }
 
 TEST_F(PlayTest, BonusClockGivesThirtySecondsAtSizeTwentyAndStopsWhilePaused) {
-  game.wallSetCount = quarn::CountWallSets();
+  game.walls.count = quarn::CountWallSets();
   game.random.Seed(21);
   game.world.level.levelInCycle = 4;
   game.world.level.levelsPlayed = 4;
@@ -206,7 +206,7 @@ TEST_F(PlayTest, BonusClockGivesThirtySecondsAtSizeTwentyAndStopsWhilePaused) {
     ++frames;
   }
   EXPECT_NEAR(frames * 16, 20000, 100) << "the level ended when the twenty seconds were over";
-  EXPECT_EQ(game.currentRecord.levels, 1);
+  EXPECT_EQ(game.records.current.levels, 1);
 }
 
 // A thing is taken when the player is within 14 pixels of it on both axes, mid-step or standing.
@@ -218,7 +218,7 @@ TEST_F(PlayTest, TreasureAndPaperMapAreTakenWithinFourteenPixels) {
   const Case cases[] = {{-14, 0, true}, {14, -14, true}, {-15, 0, false}, {0, 15, false}, {-16, 0, false}};
   for (const Case& c : cases) {
     OpenMaze(game, 20, 5, 5);
-    game.currentRecord = quarn::ResetRecordValue();
+    game.records.current = quarn::ResetRecordValue();
     AddObject(7, 5, CellCode::Treasure);
     game.world.drawList.back().variant = 11;
     game.world.level.treasureState = 0;
@@ -238,8 +238,8 @@ TEST_F(PlayTest, TreasureAndPaperMapAreTakenWithinFourteenPixels) {
     if (!c.taken) continue;
     EXPECT_EQ(game.world.level.announcedTreasure, 12) << "the picture variant names the id less one";
     EXPECT_EQ(game.world.level.announcementTime, now);
-    ASSERT_EQ(game.currentRecord.treasureCount, 1);
-    EXPECT_EQ(game.currentRecord.treasures[0], 12);
+    ASSERT_EQ(game.records.current.treasureCount, 1);
+    EXPECT_EQ(game.records.current.treasures[0], 12);
     EXPECT_EQ(game.world.maze.cell[7][5], CellCode::Open) << "the map's cell opens";
   }
 }
@@ -261,9 +261,9 @@ TEST_F(PlayTest, PausePanelLaysOutTheValidTreasuresInRowsOfFive) {
     quarn_test::Replace(game.pictures.treasures[i],
                         quarn_test::SolidPiece(32, 32, 0, static_cast<Uint8>(12 * (i + 1)), 0));
   }
-  game.currentRecord = quarn::ResetRecordValue();
-  for (int t = 20; t >= 1; --t) quarn::AddTreasure(game.currentRecord, t);
-  game.currentRecord.treasures[3] = 0;  // a slot without a valid id takes no place
+  game.records.current = quarn::ResetRecordValue();
+  for (int t = 20; t >= 1; --t) quarn::AddTreasure(game.records.current, t);
+  game.records.current.treasures[3] = 0;  // a slot without a valid id takes no place
   quarn::DrawPausePanel(game);
   // Slots in order, skipping the fourth: 20 19 18 16 15 / 14 13 ... ; 19 pictures in four rows.
   std::vector<int> shown;
@@ -283,7 +283,7 @@ TEST_F(PlayTest, PausePanelLaysOutTheValidTreasuresInRowsOfFive) {
 }
 
 TEST_F(PlayTest, SelectOnThePauseAbandonsTheGameWithoutNameEntry) {
-  game.currentRecord.levels = 7;  // would qualify
+  game.records.current.levels = 7;  // would qualify
   Frame();
   Tap(platform::kStart);
   ASSERT_EQ(game.screenState, quarn::Pause);
@@ -298,9 +298,9 @@ TEST_F(PlayTest, TheCatchLeadsToNameEntryOnlyForAResultThatQualifies) {
   for (const int levels : {0, 3}) {
     OpenMaze(game, 20, 5, 5);
     game.screenState = quarn::Play;
-    game.currentRecord = quarn::ResetRecordValue();
-    game.currentRecord.levels = levels;
-    game.newRecordIndex = 2;
+    game.records.current = quarn::ResetRecordValue();
+    game.records.current.levels = levels;
+    game.records.newIndex = 2;
     game.world.level.caughtFade = 255;
     game.world.minotaur.x = 5 * kCell + 8;  // mid-step, 8 pixels away
     game.world.minotaur.y = 5 * kCell;
@@ -315,7 +315,7 @@ TEST_F(PlayTest, TheCatchLeadsToNameEntryOnlyForAResultThatQualifies) {
     Frame();
     Hold(platform::kB, false);
     EXPECT_EQ(game.screenState, levels > 0 ? quarn::NameEntry : quarn::Menu) << levels;
-    EXPECT_EQ(game.newRecordIndex, 2) << "the highlight of the previous insertion stays";
+    EXPECT_EQ(game.records.newIndex, 2) << "the highlight of the previous insertion stays";
     Frame();
   }
 }
@@ -448,7 +448,7 @@ TEST_F(PlayTest, VolumeKeysOnEveryLayout) {
 // screen: only a press made after the catch leaves it.
 TEST_F(PlayTest, TheCaughtScreenLeavesOnlyOnAPressAfterTheCatch) {
   game.world.level.mapCarried = 1;
-  game.currentRecord.levels = 1;
+  game.records.current.levels = 1;
   Hold(platform::kY, true);
   Frame();
   ASSERT_EQ(game.world.level.minimapShown, 1);

@@ -229,9 +229,9 @@ TEST(StartupTest, StartUpReadsTheConfigurationTheRecordsAndTheWallSets) {
   EXPECT_EQ(game.catalog.PackCount(), 3) << "the packs were listed at start-up";
   EXPECT_EQ(game.catalog.CurrentPack(), 1) << "the configuration chose the pack";
   EXPECT_NE(game.catalog.Text(12)[0], '\0');
-  EXPECT_EQ(game.recordsTable.size(), 5u);
-  EXPECT_STREQ(game.recordsTable[4].name, "QEL");
-  EXPECT_EQ(game.wallSetCount, 8) << "the wall sets were counted";
+  EXPECT_EQ(game.records.table.size(), 5u);
+  EXPECT_STREQ(game.records.table[4].name, "QEL");
+  EXPECT_EQ(game.walls.count, 8) << "the wall sets were counted";
   EXPECT_EQ(quarn::ShutDown(game), platform::IsHandheld() ? 1 : 0) << "the menu program starts only on the handheld";
 }
 
