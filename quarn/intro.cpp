@@ -262,7 +262,7 @@ void IntroHandler(QuarnGame& game) {
     game.idleStamp = platform::Ticks();
   }
   MoveWalkers(game);
-  SDL_FillRect(game.screen, nullptr, SDL_MapRGB(game.screen->format, 255, 255, 255));
+  SDL_FillRect(game.display.screen, nullptr, SDL_MapRGB(game.display.screen->format, 255, 255, 255));
   if (game.intro.phase == 2) DrawWalkersAndSteps(game);
   switch (game.intro.phase) {
     case 0: FadeIn(game); break;
@@ -270,7 +270,7 @@ void IntroHandler(QuarnGame& game) {
     case 2: Show(game); break;
     default: break;
   }
-  FallingParticles(game.screen, game.render.particles, game.random);
+  FallingParticles(game.display.screen, game.render.particles, game.random);
   DrawPressLine(game);
 }
 

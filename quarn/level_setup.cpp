@@ -73,7 +73,8 @@ bool UseWallSet(QuarnGame& game, int number, std::string* reason) {
   if (!sheet) return false;
   for (int i = 0; i < kWallPieces; ++i) {
     const int height = i == kFloorPiece ? kFloorPieceHeight : kWallPieceHeight;
-    game.walls.piece[i] = CutPiece(game.screen, sheet, kWallPieceWidth * i, 0, kWallPieceWidth, height, kMagentaKey);
+    game.walls.piece[i] =
+        CutPiece(game.display.screen, sheet, kWallPieceWidth * i, 0, kWallPieceWidth, height, kMagentaKey);
   }
   SDL_FreeSurface(sheet);
   return true;

@@ -38,7 +38,7 @@ constexpr int kCaughtFadeStep = 2;
 constexpr int kCaughtText = 58;  // says the Minotaur caught the player
 constexpr int kCaughtTextY = 88;
 
-bool Held(QuarnGame& game, int button) { return platform::PadButton(game.joystick, button); }
+bool Held(QuarnGame& game, int button) { return platform::PadButton(game.display.joystick, button); }
 
 bool OnCell(const Walker& w) { return w.x % kCellPixels == 0 && w.y % kCellPixels == 0; }
 
@@ -292,7 +292,7 @@ void PlayHandler(QuarnGame& game) {
   level.bobPhase += kBobStep;
   if (level.bobPhase > kBobEnd) level.bobPhase = 0.0f;
   DrawScene(game);
-  if (game.play.volumeBarFrames > 0) DrawVolumeBar(game.screen, game.volume);
+  if (game.play.volumeBarFrames > 0) DrawVolumeBar(game.display.screen, game.volume);
 }
 
 void PauseHandler(QuarnGame& game) {

@@ -85,14 +85,19 @@ struct MenuState {
   int32_t creditsBlink = 0;
 };
 
-struct QuarnGame {
+// What the game shows and reads: the display, the pad and the font.
+struct Display {
   SDL_Surface* screen = nullptr;
   platform::Pad* joystick = nullptr;
   TTF_Font* font = nullptr;
   std::string fontBytes;  // the font file, read whole; the open font reads from it
+  Uint32 videoFlags = 0;
+};
+
+struct QuarnGame {
+  Display display;
   ScreenState screenState = Intro;
   int32_t exitRequested = 0;
-  Uint32 videoFlags = 0;
   int32_t volume = kStartVolume;
   Uint32 idleStamp = 0;
   LanguageCatalog catalog;
@@ -118,7 +123,7 @@ struct QuarnGame {
   }
 
   // Where the screens draw.
-  Canvas Drawing() const { return {screen, font, pictures.frame}; }
+  Canvas Drawing() const { return {display.screen, display.font, pictures.frame}; }
 
   // The parts a level is grown into.
   MazeParts LevelParts() {

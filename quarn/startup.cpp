@@ -49,36 +49,36 @@ void CloseStarted(QuarnGame& game) {
   FreeSounds(game.sounds);
   Mix_CloseAudio();
   FreeGraphics(game.pictures, game.walls);
-  if (game.font) TTF_CloseFont(game.font);
-  game.font = nullptr;
+  if (game.display.font) TTF_CloseFont(game.display.font);
+  game.display.font = nullptr;
   TTF_Quit();
   platform::Quit();
-  game.screen = nullptr;
+  game.display.screen = nullptr;
 }
 
 }  // namespace
 
 bool OpenFont(QuarnGame& game, std::string* problem) {
   std::string reason;
-  if (!platform::ReadSmallFile(kFontFile, kMostFontBytes, &game.fontBytes, &reason)) {
+  if (!platform::ReadSmallFile(kFontFile, kMostFontBytes, &game.display.fontBytes, &reason)) {
     *problem = std::string(kFontFile) + ": " + reason;
     return false;
   }
-  if (!FontDrawsSafely(game.fontBytes, &reason)) {
+  if (!FontDrawsSafely(game.display.fontBytes, &reason)) {
     *problem = std::string(kFontFile) + ": " + reason;
     return false;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(game.fontBytes.data(), static_cast<int>(game.fontBytes.size()));
-  game.font = rw ? TTF_OpenFontRW(rw, 1, kFontPoints) : nullptr;
-  if (!game.font) *problem = std::string(kFontFile) + ": " + TTF_GetError();
-  return game.font != nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(game.display.fontBytes.data(), static_cast<int>(game.display.fontBytes.size()));
+  game.display.font = rw ? TTF_OpenFontRW(rw, 1, kFontPoints) : nullptr;
+  if (!game.display.font) *problem = std::string(kFontFile) + ": " + TTF_GetError();
+  return game.display.font != nullptr;
 }
 
 bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
   std::string ignored;
   std::string& why = problem ? *problem : ignored;
   why.clear();
-  game.videoFlags = WantsFullscreen(argc, argv) ? SDL_FULLSCREEN : 0;
+  game.display.videoFlags = WantsFullscreen(argc, argv) ? SDL_FULLSCREEN : 0;
   RemoveLeftovers();
 
   game.catalog.ScanPacks();
@@ -102,13 +102,13 @@ bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
   ReadRecordsTable(game);
 
   if (!platform::Start(platform::Sound::Required)) return false;
-  game.screen = platform::SetVideoMode(kScreenWidth, kScreenHeight, kScreenBpp, game.videoFlags);
-  if (!game.screen) {
+  game.display.screen = platform::SetVideoMode(kScreenWidth, kScreenHeight, kScreenBpp, game.display.videoFlags);
+  if (!game.display.screen) {
     platform::Quit();
     return false;
   }
-  game.joystick = platform::OpenPad(0);
-  if (!game.joystick) {
+  game.display.joystick = platform::OpenPad(0);
+  if (!game.display.joystick) {
     platform::Quit();
     return false;
   }
@@ -120,7 +120,7 @@ bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
 
   TTF_Init();
   // Without its font, pictures or sounds the game cannot be played: the start ends naming the file.
-  if (!OpenFont(game, &why) || !(why = LoadGraphics(game.pictures, game.screen)).empty() ||
+  if (!OpenFont(game, &why) || !(why = LoadGraphics(game.pictures, game.display.screen)).empty() ||
       !(why = LoadSounds(game.sounds)).empty()) {
     CloseStarted(game);
     return false;
@@ -133,19 +133,19 @@ bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
 }
 
 int ShutDown(QuarnGame& game) {
-  SDL_FillRect(game.screen, nullptr, 0);
-  platform::Flip(game.screen);
-  if (platform::PadOpened(0)) platform::ClosePad(game.joystick);
-  game.joystick = nullptr;
+  SDL_FillRect(game.display.screen, nullptr, 0);
+  platform::Flip(game.display.screen);
+  if (platform::PadOpened(0)) platform::ClosePad(game.display.joystick);
+  game.display.joystick = nullptr;
 
   FreeSounds(game.sounds);
   Mix_CloseAudio();
   FreeGraphics(game.pictures, game.walls);
-  if (game.font) TTF_CloseFont(game.font);
-  game.font = nullptr;
+  if (game.display.font) TTF_CloseFont(game.display.font);
+  game.display.font = nullptr;
   TTF_Quit();
   platform::Quit();
-  game.screen = nullptr;
+  game.display.screen = nullptr;
 
   std::string reason;
   if (!WriteConfig(game.catalog, &reason))

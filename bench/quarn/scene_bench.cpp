@@ -16,7 +16,7 @@ void BM_DrawSceneN99(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    SDL_FillRect(game.screen, nullptr, 0);
+    SDL_FillRect(game.display.screen, nullptr, 0);
     quarn::DrawScene(game);
     benchmark::ClobberMemory();
   }

@@ -30,14 +30,14 @@ inline bool OpenLargestLevel(quarn::QuarnGame& g) {
   o.scale = 1;
   platform::Configure(o);
   if (!platform::Start(platform::Sound::Optional)) return false;
-  g.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
-  if (!g.screen) return false;
-  g.joystick = platform::OpenPad(0);
+  g.display.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
+  if (!g.display.screen) return false;
+  g.display.joystick = platform::OpenPad(0);
   TTF_Init();
-  g.font = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
+  g.display.font = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
   g.catalog.ScanPacks();
   g.catalog.LoadPack(0);
-  quarn::LoadGraphics(g.pictures, g.screen);
+  quarn::LoadGraphics(g.pictures, g.display.screen);
   g.walls.count = quarn::CountWallSets();
   g.records.table = quarn::DefaultRecordsTable();
   g.random.Seed(1);
@@ -66,8 +66,8 @@ inline void StandNearMiddle(quarn::QuarnGame& g) {
 
 inline void CloseLevel(quarn::QuarnGame& g) {
   quarn::FreeGraphics(g.pictures, g.walls);
-  if (g.font) TTF_CloseFont(g.font);
-  g.font = nullptr;
+  if (g.display.font) TTF_CloseFont(g.display.font);
+  g.display.font = nullptr;
   TTF_Quit();
   platform::Quit();
 }

@@ -105,13 +105,13 @@ class FrameHashTest : public quarn_test::GameFixture {
   void Run(int frames) {
     for (int i = 0; i < frames; ++i) {
       Frame();
-      const uint64_t hash = test_kit::HashSurface(game.screen);
+      const uint64_t hash = test_kit::HashSurface(game.display.screen);
       chain_ = (chain_ ^ hash) * kChainPrime;
       ++frame_;
       if (frame_ % kCheckpointEvery != 0) continue;
       hashes_[scenario_ + " " + std::to_string(frame_)] = test_kit::Hex(hash);
       if (!PictureDir().empty()) {
-        platform::WritePng(game.screen, PictureDir() + "/" + scenario_ + "_" + std::to_string(frame_) + ".png");
+        platform::WritePng(game.display.screen, PictureDir() + "/" + scenario_ + "_" + std::to_string(frame_) + ".png");
       }
     }
   }

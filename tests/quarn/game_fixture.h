@@ -28,15 +28,15 @@ class GameFixture : public ::testing::Test {
   void SetUp() override {
     test_kit::ConfigureHeadless();
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_AUDIO), 0);
-    game.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
-    ASSERT_NE(game.screen, nullptr);
-    game.joystick = platform::OpenPad(0);
-    ASSERT_NE(game.joystick, nullptr);
+    game.display.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
+    ASSERT_NE(game.display.screen, nullptr);
+    game.display.joystick = platform::OpenPad(0);
+    ASSERT_NE(game.display.joystick, nullptr);
     Mix_OpenAudio(quarn::kAudioRate, AUDIO_S16LSB, quarn::kAudioChannels, quarn::kAudioChunk);
     TTF_Init();
-    game.font = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
+    game.display.font = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
     game.catalog.ScanPacks();
-    quarn::LoadGraphics(game.pictures, game.screen);
+    quarn::LoadGraphics(game.pictures, game.display.screen);
     quarn::LoadSounds(game.sounds);
     game.walls.count = quarn::CountWallSets();
     game.records.table = quarn::DefaultRecordsTable();
@@ -46,13 +46,13 @@ class GameFixture : public ::testing::Test {
     quarn::FreeSounds(game.sounds);
     Mix_CloseAudio();
     quarn::FreeGraphics(game.pictures, game.walls);
-    if (game.font) TTF_CloseFont(game.font);
-    game.font = nullptr;
+    if (game.display.font) TTF_CloseFont(game.display.font);
+    game.display.font = nullptr;
     TTF_Quit();
     platform::SetFrameHook(nullptr);
     platform::Quit();
-    game.screen = nullptr;
-    game.joystick = nullptr;
+    game.display.screen = nullptr;
+    game.display.joystick = nullptr;
   }
 
   // Holds or releases a pad button; the handlers see it when they drain the queue.
@@ -60,7 +60,7 @@ class GameFixture : public ::testing::Test {
 
   // Runs one frame of the current screen as the main loop does: cleared display, handler, 16 ms.
   void Frame() {
-    SDL_FillRect(game.screen, nullptr, 0);
+    SDL_FillRect(game.display.screen, nullptr, 0);
     if (quarn::ScreenHandler handler = quarn::HandlerFor(game.screenState)) handler(game);
     platform::AdvanceClock(16);
   }

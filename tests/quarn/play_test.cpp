@@ -29,7 +29,7 @@ class PlayTest : public quarn_test::GameFixture {
 
   void ReleaseAll() {
     for (int b = 0; b < platform::kButtonCount; ++b) {
-      if (platform::PadButton(game.joystick, b)) Hold(b, false);
+      if (platform::PadButton(game.display.joystick, b)) Hold(b, false);
     }
   }
 
@@ -271,7 +271,7 @@ TEST_F(PlayTest, PausePanelLaysOutTheValidTreasuresInRowsOfFive) {
     if (t != 17) shown.push_back(t);
   }
   auto treasureAt = [this](int x, int y) {  // the id whose picture covers (x, y), or 0
-    const quarn_test::Rgb c = quarn_test::PixelAt(game.screen, x, y);  // 16 bits: green reads back within 4
+    const quarn_test::Rgb c = quarn_test::PixelAt(game.display.screen, x, y);  // 16 bits: green reads back within 4
     const int id = (c.g + 6) / 12;
     return c.r == 0 && c.b == 0 && std::abs(c.g - 12 * id) <= 4 ? id : 0;
   };
@@ -327,7 +327,7 @@ TEST_F(PlayTest, CaughtLineBlinksThirtyNineFramesInEightyOne) {
   auto yellowShown = [this] {  // left of the player's picture, where only the line can be yellow
     for (int y = 110; y < 127; ++y) {
       for (int x = 80; x < 155; ++x) {
-        const quarn_test::Rgb c = quarn_test::PixelAt(game.screen, x, y);
+        const quarn_test::Rgb c = quarn_test::PixelAt(game.display.screen, x, y);
         if (c.r > 200 && c.g > 200 && c.b < 60) return true;
       }
     }
@@ -351,7 +351,7 @@ TEST_F(PlayTest, TheCaughtScreenSaysTheMinotaurCaughtThePlayer) {
     std::vector<uint32_t> pixels;
     for (int y = 84; y < 106; ++y) {
       for (int x = 20; x < 300; ++x) {
-        const quarn_test::Rgb c = quarn_test::PixelAt(game.screen, x, y);
+        const quarn_test::Rgb c = quarn_test::PixelAt(game.display.screen, x, y);
         pixels.push_back(c.r << 16 | c.g << 8 | c.b);
       }
     }
@@ -379,7 +379,7 @@ TEST_F(PlayTest, TheVolumeBarShowsForASecondAfterEachChange) {
   auto barFill = [this] {  // how many pixels of the bar's trough row are yellow
     int yellow = 0;
     for (int x = 100; x < 220; ++x) {
-      const quarn_test::Rgb c = quarn_test::PixelAt(game.screen, x, 12);
+      const quarn_test::Rgb c = quarn_test::PixelAt(game.display.screen, x, 12);
       yellow += c.r > 200 && c.g > 180 && c.b < 60;
     }
     return yellow;

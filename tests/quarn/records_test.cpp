@@ -287,7 +287,7 @@ TEST_F(NameEntryTest, RecordsPanelDrawsOnlyValidIconsWhateverTheFileSaid) {
   for (int i = 0; i < 20; ++i) {
     const int x = 152 + 16 * (i % 10) + 8;
     const int y = 17 + 16 * (i / 10) + 8;
-    EXPECT_EQ(quarn_test::PixelAt(game.screen, x, y) == (quarn_test::Rgb{0, 255, 0}), i % 2 == 0) << i;
+    EXPECT_EQ(quarn_test::PixelAt(game.display.screen, x, y) == (quarn_test::Rgb{0, 255, 0}), i % 2 == 0) << i;
   }
 }
 
@@ -300,17 +300,18 @@ TEST_F(NameEntryTest, RecordsPanelKeepsTheTenthIconAndTheLongestRowInsideItsFram
   for (int pack = 0; pack < game.catalog.PackCount(); ++pack) {
     game.catalog.LoadPack(pack);
     SCOPED_TRACE(game.catalog.PackName(pack));
-    SDL_FillRect(game.screen, nullptr, 0);
+    SDL_FillRect(game.display.screen, nullptr, 0);
     quarn::DrawRecordsPanel(game);
     // The frame's right line is light; nothing of the row or the icons may cover it or lie beyond.
-    const quarn_test::Rgb line = quarn_test::PixelAt(game.screen, 317, 100);
+    const quarn_test::Rgb line = quarn_test::PixelAt(game.display.screen, 317, 100);
     for (int y = 16; y < 64; ++y) {  // below the corner tile
-      EXPECT_EQ(quarn_test::PixelAt(game.screen, 317, y), line) << y;
-      EXPECT_EQ(quarn_test::PixelAt(game.screen, 319, y), quarn_test::PixelAt(game.screen, 319, 100)) << y;
+      EXPECT_EQ(quarn_test::PixelAt(game.display.screen, 317, y), line) << y;
+      EXPECT_EQ(quarn_test::PixelAt(game.display.screen, 319, y), quarn_test::PixelAt(game.display.screen, 319, 100))
+          << y;
     }
-    EXPECT_EQ(quarn_test::PixelAt(game.screen, 152 + 16 * 9 + 15, 17 + 8), (quarn_test::Rgb{0, 255, 0}))
+    EXPECT_EQ(quarn_test::PixelAt(game.display.screen, 152 + 16 * 9 + 15, 17 + 8), (quarn_test::Rgb{0, 255, 0}))
         << "the tenth icon";
-    EXPECT_NE(quarn_test::PixelAt(game.screen, 152 + 16 * 10, 17 + 8), (quarn_test::Rgb{0, 255, 0}))
+    EXPECT_NE(quarn_test::PixelAt(game.display.screen, 152 + 16 * 10, 17 + 8), (quarn_test::Rgb{0, 255, 0}))
         << "no eleventh place";
   }
 }
@@ -324,13 +325,13 @@ TEST_F(NameEntryTest, PromptShowsOnlyWhenThePackHasIt) {
     std::vector<uint32_t> pixels;
     for (int y = 86; y < 110; ++y) {
       for (int x = 40; x < 280; ++x) {
-        const quarn_test::Rgb c = quarn_test::PixelAt(game.screen, x, y);
+        const quarn_test::Rgb c = quarn_test::PixelAt(game.display.screen, x, y);
         pixels.push_back(c.r << 16 | c.g << 8 | c.b);
       }
     }
     return pixels;
   };
-  SDL_FillRect(game.screen, nullptr, 0);
+  SDL_FillRect(game.display.screen, nullptr, 0);
   quarn::DrawScene(game);
   const std::vector<uint32_t> sceneOnly = band();
   for (int pack = 0; pack < game.catalog.PackCount(); ++pack) {

@@ -46,16 +46,16 @@ TEST_F(RenderTest, OutlinedTextHasADarkEdgeAllRoundAndKeepsItsColour) {
     int n = 0;
     for (int y = 90; y < 125; ++y) {
       for (int x = 90; x < 200; ++x) {
-        const Rgb c = PixelAt(game.screen, x, y);
+        const Rgb c = PixelAt(game.display.screen, x, y);
         n += dark ? (c.r < 64 && c.g < 64 && c.b < 64) : Yellow(c);
       }
     }
     return n;
   };
-  SDL_FillRect(game.screen, nullptr, SDL_MapRGB(game.screen->format, 255, 255, 255));
+  SDL_FillRect(game.display.screen, nullptr, SDL_MapRGB(game.display.screen->format, 255, 255, 255));
   quarn::DrawText(game.Drawing(), "Ice", 100, 100, 255, 255, 0);
   EXPECT_EQ(count(true), 0) << "a plain text has no dark edge";
-  SDL_FillRect(game.screen, nullptr, SDL_MapRGB(game.screen->format, 255, 255, 255));
+  SDL_FillRect(game.display.screen, nullptr, SDL_MapRGB(game.display.screen->format, 255, 255, 255));
   quarn::DrawOutlinedText(game.Drawing(), "Ice", 100, 100, 255, 255, 0);
   EXPECT_GT(count(true), 40);
   EXPECT_GT(count(false), 10) << "the text keeps its colour";
@@ -63,12 +63,15 @@ TEST_F(RenderTest, OutlinedTextHasADarkEdgeAllRoundAndKeepsItsColour) {
   int left = 999, right = -1, top = 999, bottom = -1;
   for (int y = 90; y < 125; ++y) {
     for (int x = 90; x < 200; ++x) {
-      if (!Yellow(PixelAt(game.screen, x, y))) continue;
+      if (!Yellow(PixelAt(game.display.screen, x, y))) continue;
       left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
     }
   }
   ASSERT_LT(left, right);
-  auto darkish = [this](int x, int y) { const Rgb c = PixelAt(game.screen, x, y); return c.r + c.g + c.b < 400; };
+  auto darkish = [this](int x, int y) {
+    const Rgb c = PixelAt(game.display.screen, x, y);
+    return c.r + c.g + c.b < 400;
+  };
   bool leftEdge = false, rightEdge = false, topEdge = false, bottomEdge = false;
   for (int y = top; y <= bottom; ++y)
     leftEdge = leftEdge || darkish(left - 1, y), rightEdge = rightEdge || darkish(right + 1, y);
@@ -114,14 +117,14 @@ TEST_F(RenderTest, WallOfEqualDepthIsCoveredByThePlayerAndADeeperOneCoversHim) {
 
   AddObject(48, 16, quarn::CellCode::Wall, 3);  // depth 64, the player's depth: drawn at (192, 87)
   quarn::DrawScene(game);
-  EXPECT_EQ(PixelAt(game.screen, 200, 100), kGreen) << "the player covers a wall of his own depth";
+  EXPECT_EQ(PixelAt(game.display.screen, 200, 100), kGreen) << "the player covers a wall of his own depth";
 
-  SDL_FillRect(game.screen, nullptr, 0);
+  SDL_FillRect(game.display.screen, nullptr, 0);
   game.world.drawList.clear();
   AddObject(48, 32, quarn::CellCode::Wall, 5);  // depth 80: drawn at (176, 95)
   quarn::DrawScene(game);
-  EXPECT_EQ(PixelAt(game.screen, 200, 100), kBlue) << "a deeper wall covers the player";
-  EXPECT_EQ(PixelAt(game.screen, 165, 90), kGreen);
+  EXPECT_EQ(PixelAt(game.display.screen, 200, 100), kBlue) << "a deeper wall covers the player";
+  EXPECT_EQ(PixelAt(game.display.screen, 165, 90), kGreen);
 }
 
 TEST_F(RenderTest, TheMinotaurIsDrawnInDepthOrderButNeverOnTheBonusLevel) {
@@ -133,14 +136,14 @@ TEST_F(RenderTest, TheMinotaurIsDrawnInDepthOrderButNeverOnTheBonusLevel) {
   game.world.minotaur.x = 80;  // one cell +x: drawn at (176, 95), after the player
   game.world.minotaur.y = 64;
   quarn::DrawScene(game);
-  EXPECT_EQ(PixelAt(game.screen, 180, 100), kRed);
-  EXPECT_EQ(PixelAt(game.screen, 165, 100), kGreen);
+  EXPECT_EQ(PixelAt(game.display.screen, 180, 100), kRed);
+  EXPECT_EQ(PixelAt(game.display.screen, 165, 100), kGreen);
 
-  SDL_FillRect(game.screen, nullptr, 0);
+  SDL_FillRect(game.display.screen, nullptr, 0);
   game.world.level.levelInCycle = quarn::kBonusLevel;
   quarn::DrawScene(game);
-  EXPECT_EQ(PixelAt(game.screen, 180, 100), kGreen) << "no Minotaur on the bonus level";
-  EXPECT_EQ(PixelAt(game.screen, 200, 100), kBlack);
+  EXPECT_EQ(PixelAt(game.display.screen, 180, 100), kGreen) << "no Minotaur on the bonus level";
+  EXPECT_EQ(PixelAt(game.display.screen, 200, 100), kBlack);
 }
 
 TEST_F(RenderTest, FloorIsDrawnOnlyOnOpenCellsAndLiftsApplyByType) {
@@ -150,12 +153,12 @@ TEST_F(RenderTest, FloorIsDrawnOnlyOnOpenCellsAndLiftsApplyByType) {
   game.world.level.bobPhase = 4.0f;  // bob 10: the key stands 26 pixels above its anchor
   AddObject(96, 80, quarn::CellCode::Key, 0);  // anchor (176, 128)
   quarn::DrawScene(game);
-  EXPECT_EQ(PixelAt(game.screen, 161, 121), kBlue) << "floor of the player's cell";
-  EXPECT_EQ(PixelAt(game.screen, 180, 102), kRed) << "the key's top, 26 pixels up";
-  EXPECT_NE(PixelAt(game.screen, 180, 101), kRed);
+  EXPECT_EQ(PixelAt(game.display.screen, 161, 121), kBlue) << "floor of the player's cell";
+  EXPECT_EQ(PixelAt(game.display.screen, 180, 102), kRed) << "the key's top, 26 pixels up";
+  EXPECT_NE(PixelAt(game.display.screen, 180, 101), kRed);
   // The border (x = 0) is wall: no floor where its cells project.
   const quarn::Anchor border = quarn::Project(game.world.player, 0, 80);
-  EXPECT_EQ(PixelAt(game.screen, border.x + 16, border.y + 7), kBlack);
+  EXPECT_EQ(PixelAt(game.display.screen, border.x + 16, border.y + 7), kBlack);
 }
 
 TEST_F(RenderTest, AnnouncementRisesInNineteenFramesStaysAndSinksAway) {
@@ -201,7 +204,7 @@ TEST_F(RenderTest, StatusBarIconsFollowKeyMapAndTreasureStates) {
       {-1, 0, -1, -1, 2, -1},
   };
   auto iconAt = [this](int x) {
-    const Rgb c = PixelAt(game.screen, x + 8, 228);
+    const Rgb c = PixelAt(game.display.screen, x + 8, 228);
     return c.g == 0 && c.b == 0 && c.r > 0 ? (c.r + 20) / 40 - 1 : -1;  // 40 (i + 1) read back
   };
   for (const Case& c : cases) {
@@ -209,7 +212,7 @@ TEST_F(RenderTest, StatusBarIconsFollowKeyMapAndTreasureStates) {
     game.world.level.mapCarried = c.mapCarried;
     game.world.level.treasureState = c.treasureState;
     quarn::FreePicture(game.pictures.status);
-    SDL_FillRect(game.screen, nullptr, 0);
+    SDL_FillRect(game.display.screen, nullptr, 0);
     quarn::DrawScene(game);
     EXPECT_EQ(iconAt(256), c.keyIcon);
     EXPECT_EQ(iconAt(276), c.mapIcon);
@@ -226,14 +229,14 @@ TEST_F(RenderTest, MinimapMarksThePlayerAndOnlyOffTheBonusLevelTheMinotaur) {
   quarn::DrawScene(game);
   const int left = 160 - 20, top = 120 - 20;
   for (int d = 0; d < 4; ++d) {
-    EXPECT_EQ(PixelAt(game.screen, left + 6 + d % 2, top + 8 + d / 2), kGreen);
-    EXPECT_EQ(PixelAt(game.screen, left + 20 + d % 2, top + 24 + d / 2), kRed);
+    EXPECT_EQ(PixelAt(game.display.screen, left + 6 + d % 2, top + 8 + d / 2), kGreen);
+    EXPECT_EQ(PixelAt(game.display.screen, left + 20 + d % 2, top + 24 + d / 2), kRed);
   }
   game.world.level.levelInCycle = quarn::kBonusLevel;
-  SDL_FillRect(game.screen, nullptr, 0);
+  SDL_FillRect(game.display.screen, nullptr, 0);
   quarn::DrawScene(game);
-  EXPECT_EQ(PixelAt(game.screen, left + 20, top + 24), kBlack);
-  EXPECT_EQ(PixelAt(game.screen, left + 6, top + 8), kGreen);
+  EXPECT_EQ(PixelAt(game.display.screen, left + 20, top + 24), kBlack);
+  EXPECT_EQ(PixelAt(game.display.screen, left + 6, top + 8), kGreen);
 }
 
 TEST_F(RenderTest, DrawFrameLaysOutCornersEdgesAndMiddle) {
@@ -244,11 +247,11 @@ TEST_F(RenderTest, DrawFrameLaysOutCornersEdgesAndMiddle) {
   const int expected[3][4] = {{0, 1, 1, 2}, {3, 4, 4, 5}, {6, 7, 7, 8}};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 4; ++column) {
-      const Rgb c = PixelAt(game.screen, 8 + 16 * column + 8, 4 + 16 * row + 8);
+      const Rgb c = PixelAt(game.display.screen, 8 + 16 * column + 8, 4 + 16 * row + 8);
       EXPECT_EQ((c.r + 8) / 20 - 1, expected[row][column]) << row << "," << column;
     }
   }
-  EXPECT_EQ(PixelAt(game.screen, 8 + 64, 12), kBlack) << "four tiles wide, no more";
+  EXPECT_EQ(PixelAt(game.display.screen, 8 + 64, 12), kBlack) << "four tiles wide, no more";
 }
 
 TEST_F(RenderTest, PutPixelWritesEveryDepthAndSkipsPointsOutside) {
@@ -279,11 +282,11 @@ TEST_F(RenderTest, PutPixelWritesEveryDepthAndSkipsPointsOutside) {
 TEST_F(RenderTest, AMissingSheetIsNamed) {
   quarn_test::TempDir dir;
   quarn::FreeGraphics(game.pictures, game.walls);
-  EXPECT_EQ(quarn::LoadGraphics(game.pictures, game.screen), "media/qelgs.bmp: No such file or directory");
+  EXPECT_EQ(quarn::LoadGraphics(game.pictures, game.display.screen), "media/qelgs.bmp: No such file or directory");
   OpenMaze(game, 20, 5, 5);
   AddObject(96, 80, quarn::CellCode::Treasure, 19);
   quarn::DrawScene(game);  // draws what exists, and nothing of what is absent
-  EXPECT_EQ(PixelAt(game.screen, 160, 100), kBlack);
+  EXPECT_EQ(PixelAt(game.display.screen, 160, 100), kBlack);
 }
 
 TEST_F(RenderTest, TheGamesSheetsCutIntoTheirPieces) {
@@ -315,7 +318,7 @@ TEST_F(RenderTest, TheGamesSheetsCutIntoTheirPieces) {
 
 TEST_F(RenderTest, ParticlesStopAtAHundredAndStayOnTheScreen) {
   game.random.Seed(11);
-  for (int i = 0; i < 3000; ++i) quarn::FallingParticles(game.screen, game.render.particles, game.random);
+  for (int i = 0; i < 3000; ++i) quarn::FallingParticles(game.display.screen, game.render.particles, game.random);
   EXPECT_EQ(game.render.particles.size(), static_cast<size_t>(quarn::kMaxParticles));
   for (const quarn::Particle& p : game.render.particles) {
     EXPECT_GE(p.y, 0.0);
@@ -335,7 +338,7 @@ TEST_F(RenderTest, ParticlesTakeTheirRandomNumbersInOrderAndTheSceneTakesNoneOth
     const int phase = expected.Next();
     const int next = expected.Next();
     game.random.Seed(seed);
-    quarn::FallingParticles(game.screen, game.render.particles, game.random);
+    quarn::FallingParticles(game.display.screen, game.render.particles, game.random);
     if (spawn % 10 > 8) {
       ASSERT_EQ(game.render.particles.size(), 1u) << seed;
       EXPECT_EQ(game.render.particles[0].x, x % 380 + 20 - 0.5);
@@ -358,12 +361,12 @@ TEST_F(RenderTest, ParticlesTakeTheirRandomNumbersInOrderAndTheSceneTakesNoneOth
 TEST_F(RenderTest, DrawTextDrawsWithTheFontAndNothingWithoutText) {
   quarn::DrawText(game.Drawing(), nullptr, 10, 10, 255, 255, 255);
   quarn::DrawText(game.Drawing(), "", 10, 10, 255, 255, 255);
-  EXPECT_EQ(PixelAt(game.screen, 12, 16), kBlack);
-  ASSERT_NE(game.font, nullptr) << "the data directory holds the font";
+  EXPECT_EQ(PixelAt(game.display.screen, 12, 16), kBlack);
+  ASSERT_NE(game.display.font, nullptr) << "the data directory holds the font";
   quarn::DrawText(game.Drawing(), "MMMM", 10, 10, 255, 255, 255);
   int lit = 0;
   for (int y = 10; y < 26; ++y) {
-    for (int x = 10; x < 50; ++x) lit += PixelAt(game.screen, x, y).r > 128;
+    for (int x = 10; x < 50; ++x) lit += PixelAt(game.display.screen, x, y).r > 128;
   }
   EXPECT_GT(lit, 40);
 }

@@ -129,8 +129,8 @@ TEST(StartupTest, MainLoopPacesFramesOnTheVirtualClock) {
   auto owned = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned;
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-  game.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
-  ASSERT_NE(game.screen, nullptr);
+  game.display.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
+  ASSERT_NE(game.display.screen, nullptr);
   game.screenState = static_cast<quarn::ScreenState>(7);  // no handler: the loop alone
   const std::vector<Uint32> work = {0, 5, 16, 30, 3};     // milliseconds spent after each flip
   std::vector<Uint32> flips;
@@ -154,13 +154,13 @@ TEST(StartupTest, EveryScreenStateRunsItsHandlerOnAClearedFrame) {
   auto owned = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned;
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
-  game.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
-  ASSERT_NE(game.screen, nullptr);
-  game.joystick = platform::OpenPad(0);
+  game.display.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
+  ASSERT_NE(game.display.screen, nullptr);
+  game.display.joystick = platform::OpenPad(0);
   constexpr Uint16 kStale = 0x1234;  // a colour no screen draws
   for (int state = quarn::Intro; state <= quarn::Credits; ++state) {
     ASSERT_NE(quarn::HandlerFor(state), nullptr) << state;
-    SDL_FillRect(game.screen, nullptr, kStale);
+    SDL_FillRect(game.display.screen, nullptr, kStale);
     platform::PushButton(platform::kB, true);
     game.screenState = static_cast<quarn::ScreenState>(state);
     game.exitRequested = 0;
@@ -178,7 +178,7 @@ TEST(StartupTest, EveryScreenStateRunsItsHandlerOnAClearedFrame) {
   EXPECT_EQ(quarn::HandlerFor(-1), nullptr);
   platform::SetFrameHook(nullptr);
   platform::Quit();
-  game.joystick = nullptr;
+  game.display.joystick = nullptr;
   game.exitRequested = 0;
 }
 
@@ -249,7 +249,7 @@ TEST(StartupTest, ShutdownBlanksTheDisplayAndWritesTheConfiguration) {
     lastWasBlack = IsBlack(surface);
   });
   ASSERT_TRUE(quarn::StartUp(game, 0, nullptr));
-  SDL_FillRect(game.screen, nullptr, 0xFFFF);  // whatever the last screen showed
+  SDL_FillRect(game.display.screen, nullptr, 0xFFFF);  // whatever the last screen showed
   EXPECT_EQ(quarn::ShutDown(game), platform::IsHandheld() ? 1 : 0) << "the menu program starts only on the handheld";
   EXPECT_NE(last, nullptr);
   EXPECT_TRUE(lastWasBlack) << "the last frame shown is black";
