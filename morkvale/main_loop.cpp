@@ -1,9 +1,7 @@
 // The game as main owns it: start-up in order, the frame loop, shutdown.
 //
 // Every piece of the game's state is a member of Game (or of the parts it owns) and is passed by
-// reference; the library holds no writable program-wide data of its own. The one writable object
-// `objdump -t -C` lists for it is DW.ref.__gxx_personality_v0, the compiler's reference to the
-// C++ runtime's exception-handling routine, emitted into every C++ object file.
+// reference, so that two games (a test's, a server's) never share state.
 #include "morkvale/main_loop.h"
 
 #include <cerrno>

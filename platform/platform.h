@@ -57,7 +57,7 @@ struct Options {
   std::vector<KeyBinding> keyBindings;  // the player's keys.cfg, over the built-in key table
   bool virtualClock = false;      // Ticks() and Delay() use the virtual clock
   Uint32 frameStepMs = 0;         // virtual clock: milliseconds added by every Flip()
-  std::string scriptPath;         // input script to follow (see script.h for its lines)
+  std::string scriptPath;         // input script to follow (its lines: script.cpp)
   std::string captureDir;         // where captured frames go ("." when empty)
   std::vector<int> captureFrames; // flip numbers (1 = first shown frame) to write as PNG
   int captureEvery = 0;           // also capture every Nth flip when > 0

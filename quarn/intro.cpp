@@ -53,38 +53,38 @@ constexpr int kWalkerTop = 87;
 
 bool OffStage(int cx, int cy) { return cx < -kStageCells || cx > kStageCells || cy < -kStageCells || cy > kStageCells; }
 
-void Restart(Walker& w) {
-  w.direction = static_cast<Direction>(std::rand() % 4);
+void Restart(Walker& w, platform::RandomSource& random) {
+  w.direction = static_cast<Direction>(random.Next() % 4);
   switch (w.direction) {
     case MinusY:
-      w.x = (std::rand() % kStageLanes - kStageCells) * kCellPixels;
+      w.x = (random.Next() % kStageLanes - kStageCells) * kCellPixels;
       w.y = kStageEdge;
       break;
     case PlusY:
-      w.x = (std::rand() % kStageLanes - kStageCells) * kCellPixels;
+      w.x = (random.Next() % kStageLanes - kStageCells) * kCellPixels;
       w.y = -kStageEdge;
       break;
     case MinusX:
       w.x = kStageEdge;
       // Kept on purpose: this lane is 12 pixels off the cell grid, as the intro always had it.
-      w.y = (std::rand() % kStageLanes) * kCellPixels - kStageCells;
+      w.y = (random.Next() % kStageLanes) * kCellPixels - kStageCells;
       break;
     case PlusX:
       w.x = -kStageEdge;
-      w.y = (std::rand() % kStageLanes - kStageCells) * kCellPixels;
+      w.y = (random.Next() % kStageLanes - kStageCells) * kCellPixels;
       break;
   }
 }
 
 void MoveWalkers(QuarnGame& game) {
-  Walker& p = game.player;
-  Walker& m = game.minotaur;
+  Walker& p = game.world.player;
+  Walker& m = game.world.minotaur;
   StepWalker(p);
   StepWalker(m);
   const int pcx = p.x / kCellPixels, pcy = p.y / kCellPixels;
   const int mcx = m.x / kCellPixels, mcy = m.y / kCellPixels;
-  if (OffStage(pcx, pcy)) Restart(p);
-  if (OffStage(mcx, mcy)) Restart(m);
+  if (OffStage(pcx, pcy)) Restart(p, game.random);
+  if (OffStage(mcx, mcy)) Restart(m, game.random);
   // Theseus flees ahead of the Minotaur when it comes close.
   if (std::abs(pcx - mcx) + std::abs(pcy - mcy) <= kFleeDistance) p.direction = m.direction;
   AdvanceWalkFrame(p);
@@ -92,12 +92,12 @@ void MoveWalkers(QuarnGame& game) {
 }
 
 void DrawStageWalker(QuarnGame& game, SDL_Surface* const* pictures, const Walker& w) {
-  DrawPiece(game, WalkerPicture(pictures, w), w.x - w.y + kScreenWidth / 2, w.x / 2 + w.y / 2 + kWalkerTop);
+  DrawPiece(game.Drawing(), WalkerPicture(pictures, w), w.x - w.y + kScreenWidth / 2, w.x / 2 + w.y / 2 + kWalkerTop);
 }
 
 void DrawWalkersAndSteps(QuarnGame& game) {
-  const Walker& p = game.player;
-  const Walker& m = game.minotaur;
+  const Walker& p = game.world.player;
+  const Walker& m = game.world.minotaur;
   if (p.x + p.y < m.x + m.y) {
     DrawStageWalker(game, game.pictures.player, p);
     DrawStageWalker(game, game.pictures.minotaur, m);
@@ -112,7 +112,8 @@ void DrawWalkersAndSteps(QuarnGame& game) {
 }
 
 void DrawBlock(QuarnGame& game, int row, int column) {
-  DrawPiece(game, game.pictures.logoBlock, kBlockLeft + kBlockSpacing * column, kBlockTop + kBlockSpacing * row);
+  DrawPiece(game.Drawing(), game.pictures.logoBlock, kBlockLeft + kBlockSpacing * column,
+            kBlockTop + kBlockSpacing * row);
 }
 
 void FadeIn(QuarnGame& game) {
@@ -127,8 +128,8 @@ void FadeIn(QuarnGame& game) {
     intro.growthStamp = platform::Ticks();
     intro.phase = 1;
   }
-  DrawPiece(game, p.logoBlock, kSeedX, kSeedY);
-  DrawPiece(game, p.silverLogo, kNameLogoX, kNameLogoY);
+  DrawPiece(game.Drawing(), p.logoBlock, kSeedX, kSeedY);
+  DrawPiece(game.Drawing(), p.silverLogo, kNameLogoX, kNameLogoY);
 }
 
 // Grows one block next to the grown ones, or ends the growth.
@@ -149,15 +150,15 @@ void GrowOneBlock(QuarnGame& game) {
     }
   }
   if (candidates.empty()) {
-    game.player.x = 9999;  // both walkers restart at their next step
-    game.minotaur.x = 9999;
+    game.world.player.x = 9999;  // both walkers restart at their next step
+    game.world.minotaur.x = 9999;
     intro.growthStamp = platform::Ticks();
     intro.textStamp = intro.growthStamp;
     intro.phase = 2;
     PlaySound(kEventChannel, game.sounds.gong);
     return;
   }
-  const Cell& chosen = candidates[static_cast<size_t>(std::rand()) % candidates.size()];
+  const Cell& chosen = candidates[static_cast<size_t>(game.random.Next()) % candidates.size()];
   intro.growth[chosen.i][chosen.j] = kGrown;
 }
 
@@ -173,7 +174,7 @@ void Grow(QuarnGame& game) {
       if (intro.growth[i][j] > 1) DrawBlock(game, i, j);
     }
   }
-  DrawPiece(game, game.pictures.silverLogo, kNameLogoX, kNameLogoY);
+  DrawPiece(game.Drawing(), game.pictures.silverLogo, kNameLogoX, kNameLogoY);
 }
 
 void Show(QuarnGame& game) {
@@ -183,31 +184,32 @@ void Show(QuarnGame& game) {
       if (kLogoShape[i][j] == 1) DrawBlock(game, i, j);
     }
   }
-  DrawPiece(game, game.pictures.logoBlock, kSeedX, kSeedY);
+  DrawPiece(game.Drawing(), game.pictures.logoBlock, kSeedX, kSeedY);
   const Uint32 seconds = (platform::Ticks() - intro.textStamp) / 1000;
   if (seconds <= 2) {
     if (intro.nameAlpha > 0) {
       intro.nameAlpha = std::max(intro.nameAlpha - kNameFadeStep, 0);
-      if (game.pictures.silverLogo) SDL_SetAlpha(game.pictures.silverLogo, SDL_SRCALPHA, static_cast<Uint8>(intro.nameAlpha));
-      DrawPiece(game, game.pictures.silverLogo, kNameLogoX, kNameLogoY);
+      if (game.pictures.silverLogo)
+        SDL_SetAlpha(game.pictures.silverLogo, SDL_SRCALPHA, static_cast<Uint8>(intro.nameAlpha));
+      DrawPiece(game.Drawing(), game.pictures.silverLogo, kNameLogoX, kNameLogoY);
     }
     return;
   }
   if (seconds <= 5) {
-    DrawOutlinedText(game, game.catalog.Text(10), 110, 112, 255, 0, 0);
+    DrawOutlinedText(game.Drawing(), game.catalog.Text(10), 110, 112, 255, 0, 0);
     return;
   }
   if (seconds <= 8) {
-    DrawOutlinedText(game, game.catalog.Text(21), 110, 105, 255, 192, 0);
-    DrawOutlinedText(game, game.catalog.Text(22), 130, 120, 255, 192, 0);
+    DrawOutlinedText(game.Drawing(), game.catalog.Text(21), 110, 105, 255, 192, 0);
+    DrawOutlinedText(game.Drawing(), game.catalog.Text(22), 130, 120, 255, 192, 0);
     return;
   }
   const int packs = game.catalog.PackCount();
   const Uint32 creditsEnd = 3u * static_cast<Uint32>(packs) + 9u;
   if (packs >= 3 && seconds < creditsEnd) {
     const int k = static_cast<int>((seconds - 9) / 3);
-    DrawOutlinedText(game, game.catalog.PackName(k), 110, 105, 255, 192, 0);
-    DrawOutlinedText(game, game.catalog.PackAuthor(k), 130, 120, 192, 192, 0);
+    DrawOutlinedText(game.Drawing(), game.catalog.PackName(k), 110, 105, 255, 192, 0);
+    DrawOutlinedText(game.Drawing(), game.catalog.PackAuthor(k), 130, 120, 192, 192, 0);
     return;
   }
   intro.textStamp = platform::Ticks();
@@ -216,10 +218,10 @@ void Show(QuarnGame& game) {
 void DrawPressLine(QuarnGame& game) {
   const char* line = game.catalog.Text(9);
   if (!AdvanceBlink(game.intro.blink)) {
-    DrawOutlinedText(game, line, 120, 220, 192, 192, 192);
+    DrawOutlinedText(game.Drawing(), line, 120, 220, 192, 192, 192);
   } else {
-    DrawOutlinedText(game, line, 121, 221, 192, 192, 192);
-    DrawText(game, line, 120, 220, 128, 0, 0);
+    DrawOutlinedText(game.Drawing(), line, 121, 221, 192, 192, 192);
+    DrawText(game.Drawing(), line, 120, 220, 128, 0, 0);
   }
 }
 
@@ -260,7 +262,7 @@ void IntroHandler(QuarnGame& game) {
     game.idleStamp = platform::Ticks();
   }
   MoveWalkers(game);
-  SDL_FillRect(game.screen, nullptr, SDL_MapRGB(game.screen->format, 255, 255, 255));
+  SDL_FillRect(game.display.screen, nullptr, SDL_MapRGB(game.display.screen->format, 255, 255, 255));
   if (game.intro.phase == 2) DrawWalkersAndSteps(game);
   switch (game.intro.phase) {
     case 0: FadeIn(game); break;
@@ -268,7 +270,7 @@ void IntroHandler(QuarnGame& game) {
     case 2: Show(game); break;
     default: break;
   }
-  FallingParticles(game);
+  FallingParticles(game.display.screen, game.render.particles, game.random);
   DrawPressLine(game);
 }
 

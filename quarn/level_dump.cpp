@@ -12,8 +12,8 @@ namespace quarn {
 namespace {
 
 int PlacedTreasure(QuarnGame& game) {
-  if (game.level.treasureState != 0) return 0;
-  for (const DrawObject& o : game.drawList) {
+  if (game.world.level.treasureState != 0) return 0;
+  for (const DrawObject& o : game.world.drawList) {
     if (o.type == static_cast<int32_t>(CellCode::Treasure)) return o.variant + 1;
   }
   return 0;
@@ -22,16 +22,16 @@ int PlacedTreasure(QuarnGame& game) {
 }  // namespace
 
 void DumpLevel(QuarnGame& game, std::FILE* out) {
-  const LevelState& level = game.level;
+  const LevelState& level = game.world.level;
   const int n = level.mazeSize;
   std::fprintf(out, "level %d cycle %d size %d wallset %d chase %d particles %d\n", level.levelsPlayed,
-               level.levelInCycle, n, game.wallSetNumber, static_cast<int>(level.chaseMode), level.particlesOn);
+               level.levelInCycle, n, game.walls.number, static_cast<int>(level.chaseMode), level.particlesOn);
   std::fprintf(out, "entrance %d %d exit %d %d minotaur %d %d treasure %d\n", level.entranceX, level.entranceY,
-               level.exitX, level.exitY, game.minotaur.x / kCellPixels, game.minotaur.y / kCellPixels,
+               level.exitX, level.exitY, game.world.minotaur.x / kCellPixels, game.world.minotaur.y / kCellPixels,
                PlacedTreasure(game));
   char row[kGridSide + 2];
   for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) row[x] = static_cast<char>('0' + static_cast<int>(game.maze.cell[x][y]));
+    for (int x = 0; x < n; ++x) row[x] = static_cast<char>('0' + static_cast<int>(game.world.maze.cell[x][y]));
     row[n] = '\n';
     row[n + 1] = '\0';
     std::fputs(row, out);
@@ -39,8 +39,8 @@ void DumpLevel(QuarnGame& game, std::FILE* out) {
 }
 
 void RunLevelDump(QuarnGame& game, int levels, unsigned seed, std::FILE* out) {
-  game.wallSetCount = CountWallSets();
-  std::srand(seed);
+  game.walls.count = CountWallSets();
+  game.random.Seed(seed);
   for (int i = 0; i < levels; ++i) {
     if (i == 0) {
       StartNewGame(game);
@@ -49,8 +49,8 @@ void RunLevelDump(QuarnGame& game, int levels, unsigned seed, std::FILE* out) {
     }
     DumpLevel(game, out);
   }
-  FreeSounds(game);
-  FreeGraphics(game);
+  FreeSounds(game.sounds);
+  FreeGraphics(game.pictures, game.walls);
 }
 
 }  // namespace quarn

@@ -10,6 +10,7 @@
 #include "quarn/maze_generator.h"
 #include "quarn/pictures.h"
 #include "quarn/quarn_game.h"
+#include "quarn/scene.h"
 
 namespace quarn {
 
@@ -48,31 +49,32 @@ int CountWallSets() {
 
 void LoadWallSet(QuarnGame& game) {
   for (SDL_Surface*& piece : game.walls.piece) FreePicture(piece);
-  if (game.wallSetCount <= 0) {
-    game.wallSetNumber = 0;  // no set to choose from: no rand() % 0
+  if (game.walls.count <= 0) {
+    game.walls.number = 0;  // no set to choose from: no draw % 0
     return;
   }
-  const int chosen = std::rand() % game.wallSetCount + 1;
-  // A damaged set is named and the next one that loads takes its place (no further rand() call,
+  const int chosen = game.random.Next() % game.walls.count + 1;
+  // A damaged set is named and the next one that loads takes its place (no further draw,
   // so the maze the seed grows is the same).
-  for (int tried = 0; tried < game.wallSetCount; ++tried) {
-    const int number = (chosen - 1 + tried) % game.wallSetCount + 1;
+  for (int tried = 0; tried < game.walls.count; ++tried) {
+    const int number = (chosen - 1 + tried) % game.walls.count + 1;
     std::string reason;
     if (UseWallSet(game, number, &reason)) return;
     std::fprintf(stderr, "quarn: cannot read %s: %s\n", WallSetFile(number).c_str(), reason.c_str());
   }
-  game.wallSetNumber = chosen;  // none loads: the level has no wall pictures
+  game.walls.number = chosen;  // none loads: the level has no wall pictures
 }
 
 bool UseWallSet(QuarnGame& game, int number, std::string* reason) {
   for (SDL_Surface*& piece : game.walls.piece) FreePicture(piece);
-  game.wallSetNumber = number;
+  game.walls.number = number;
   SDL_Surface* sheet = LoadSheet(WallSetFile(number).c_str(), reason);
   if (sheet && !SheetHolds(sheet, kWallPieceWidth * kWallPieces, kWallPieceHeight, reason)) FreePicture(sheet);
   if (!sheet) return false;
   for (int i = 0; i < kWallPieces; ++i) {
     const int height = i == kFloorPiece ? kFloorPieceHeight : kWallPieceHeight;
-    game.walls.piece[i] = CutPiece(game, sheet, kWallPieceWidth * i, 0, kWallPieceWidth, height, kMagentaKey);
+    game.walls.piece[i] =
+        CutPiece(game.display.screen, sheet, kWallPieceWidth * i, 0, kWallPieceWidth, height, kMagentaKey);
   }
   SDL_FreeSurface(sheet);
   return true;
@@ -81,7 +83,7 @@ bool UseWallSet(QuarnGame& game, int number, std::string* reason) {
 void LoadStepSounds(QuarnGame& game) {
   Sounds& s = game.sounds;
   for (Mix_Chunk** chunk : {&s.tic, &s.tac, &s.zic, &s.zac}) FreeSound(*chunk);
-  const int set = game.wallSetNumber;
+  const int set = game.walls.number;
   s.tic = LoadSound(StepSoundFile("tic", set).c_str());
   s.tac = LoadSound(StepSoundFile("tac", set).c_str());
   s.zic = LoadSound(StepSoundFile("zic", set).c_str());
@@ -90,23 +92,40 @@ void LoadStepSounds(QuarnGame& game) {
 
 void StartNewGame(QuarnGame& game) {
   // The last game's treasure announcement ends with it.
-  game.level.announcedTreasure = 0;
+  game.world.level.announcedTreasure = 0;
   game.render.announceY = kScreenHeight;
-  game.level.levelsPlayed = 0;
-  game.level.levelInCycle = 0;
-  game.level.sizeSpread = 1;
-  ResetRecord(game.currentRecord);
+  game.world.level.levelsPlayed = 0;
+  game.world.level.levelInCycle = 0;
+  game.world.level.sizeSpread = 1;
+  ResetRecord(game.records.current);
   StartNextLevel(game);
 }
 
-void StartNextLevel(QuarnGame& game) {
-  LevelState& level = game.level;
+void GenerateLevel(QuarnGame& game, int forcedMazeSize) {
+  // Pictures may have been faded by the door or the catch: the player's as it was caught.
+  if (SDL_Surface* door = game.walls.piece[kExitDoorPiece]) SDL_SetAlpha(door, 0, 255);
+  if (SDL_Surface* picture = WalkerPicture(game.pictures.player, game.world.player)) SDL_SetAlpha(picture, 0, 255);
+  GrowLevel(game.LevelParts(), game.records.current, forcedMazeSize);
+  // The minimap surface over the pixels the generator painted.
+  Pictures& pictures = game.pictures;
+  if (pictures.minimap) SDL_FreeSurface(pictures.minimap);
+  const int side = 2 * game.world.level.mazeSize;
+  pictures.minimap = SDL_CreateRGBSurfaceFrom(pictures.minimapPixels.data(), side, side, kScreenBpp,
+                                              side * static_cast<int>(sizeof(Uint16)), 0, 0, 0, 0);
+  if (game.world.level.IsBonusLevel()) {
+    game.bonus.start = platform::Ticks();
+    game.bonus.current = game.bonus.start;
+  }
+}
+
+void StartNextLevel(QuarnGame& game, int forcedMazeSize) {
+  LevelState& level = game.world.level;
   level.levelsPlayed += 1;
   level.levelInCycle += 1;
   if (level.levelInCycle > kBonusLevel) level.levelInCycle = 1;
   LoadWallSet(game);
   LoadStepSounds(game);
-  GenerateLevel(game);
+  GenerateLevel(game, forcedMazeSize);
 }
 
 }  // namespace quarn

@@ -27,6 +27,9 @@ void LoadStepSounds(QuarnGame& game);
 // the first level.
 void StartNewGame(QuarnGame& game);
 // Advances the level counters, loads the level's wall set and step sounds, grows the maze.
-void StartNextLevel(QuarnGame& game);
+// `forcedMazeSize` > 0 makes every maze that large (the benchmarks measure the largest).
+void StartNextLevel(QuarnGame& game, int forcedMazeSize = 0);
+// Grows the current level's maze and makes its minimap; the bonus level's clock starts.
+void GenerateLevel(QuarnGame& game, int forcedMazeSize = 0);
 
 }  // namespace quarn

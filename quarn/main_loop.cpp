@@ -20,12 +20,12 @@ Uint32 FrameDelay(Uint32 frameStart, Uint32 now) {
 void RunMainLoop(QuarnGame& game) {
   Uint32 frameStart = platform::Ticks();
   while (game.exitRequested == 0 && !platform::QuitRequested()) {
-    SDL_FillRect(game.screen, nullptr, 0);
+    SDL_FillRect(game.display.screen, nullptr, 0);
     if (ScreenHandler handler = HandlerFor(game.screenState)) handler(game);
     const Uint32 delay = FrameDelay(frameStart, platform::Ticks());
     if (delay > 0) platform::Delay(delay);
     frameStart = platform::Ticks();
-    platform::Flip(game.screen);
+    platform::Flip(game.display.screen);
   }
 }
 

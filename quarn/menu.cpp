@@ -70,12 +70,13 @@ const char* ItemText(QuarnGame& game, int item) {
 // White items, then the chosen one again in red, one pixel up and left, over its white shadow.
 void DrawItems(QuarnGame& game) {
   const char* packName = game.catalog.PackName(game.catalog.CurrentPack());
-  for (int item = 0; item < kMenuItems; ++item) DrawText(game, ItemText(game, item), kItemX, kItemY[item], 255, 255, 255);
-  DrawText(game, packName, kPackNameX, kItemY[LanguageItem], 255, 255, 255);
+  for (int item = 0; item < kMenuItems; ++item)
+    DrawText(game.Drawing(), ItemText(game, item), kItemX, kItemY[item], 255, 255, 255);
+  DrawText(game.Drawing(), packName, kPackNameX, kItemY[LanguageItem], 255, 255, 255);
   const int chosen = game.menu.cursor;
   if (chosen < 0 || chosen >= kMenuItems) return;
-  DrawText(game, ItemText(game, chosen), kItemX - 1, kItemY[chosen] - 1, 255, 0, 0);
-  if (chosen == LanguageItem) DrawText(game, packName, kPackNameX - 1, kItemY[chosen] - 1, 255, 0, 0);
+  DrawText(game.Drawing(), ItemText(game, chosen), kItemX - 1, kItemY[chosen] - 1, 255, 0, 0);
+  if (chosen == LanguageItem) DrawText(game.Drawing(), packName, kPackNameX - 1, kItemY[chosen] - 1, 255, 0, 0);
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ void MenuHandler(QuarnGame& game) {
     if (button == platform::kRight && cursor == LanguageItem) NextPack(game);
     if (IsConfirmButton(button)) Confirm(game, cursor);
   }
-  DrawPiece(game, game.pictures.menuBack, 0, 0);
+  DrawPiece(game.Drawing(), game.pictures.menuBack, 0, 0);
   DrawRecordsPanel(game);
   DrawItems(game);
   if (platform::Ticks() - game.idleStamp > kMenuIdleMs) {
@@ -107,14 +108,15 @@ void CreditsHandler(QuarnGame& game) {
     game.screenState = Menu;
     game.idleStamp = platform::Ticks();
   }
-  DrawPiece(game, game.pictures.menuBack, 0, 0);
+  DrawPiece(game.Drawing(), game.pictures.menuBack, 0, 0);
   for (int i = 0; i < kCreditsLines; ++i) {
-    DrawText(game, game.catalog.Text(kCreditsFirstText + i), kCreditsX, 20 + 20 * i, 255, 255, 255);
+    DrawText(game.Drawing(), game.catalog.Text(kCreditsFirstText + i), kCreditsX, 20 + 20 * i, 255, 255, 255);
   }
   // The program and the project's version, the same in every language.
   const std::string version = std::string(kProgramName) + " " + platform::kVersion;
-  DrawText(game, version.c_str(), kCreditsX, 180, 0, 255, 255);
-  if (AdvanceBlink(game.menu.creditsBlink)) DrawOutlinedText(game, game.catalog.Text(14), 80, 220, 255, 255, 0);
+  DrawText(game.Drawing(), version.c_str(), kCreditsX, 180, 0, 255, 255);
+  if (AdvanceBlink(game.menu.creditsBlink))
+    DrawOutlinedText(game.Drawing(), game.catalog.Text(14), 80, 220, 255, 255, 0);
 }
 
 }  // namespace quarn

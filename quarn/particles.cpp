@@ -2,7 +2,6 @@
 #include "quarn/particles.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "quarn/draw_kit.h"
 #include "quarn/quarn_game.h"
@@ -18,29 +17,26 @@ constexpr double kDrift = 0.5;
 constexpr double kSwayStep = 0.2;
 constexpr double kSwayWidth = 3.0;
 
-double SpawnX() { return std::rand() % kSpawnSpan + kSpawnLeft; }
+double SpawnX(platform::RandomSource& random) { return random.Next() % kSpawnSpan + kSpawnLeft; }
 
 }  // namespace
 
-void FallingParticles(QuarnGame& game) {
-  std::vector<Particle>& particles = game.render.particles;
-  // Kept on purpose: these rand() calls are part of the game's one random sequence.
-  if (particles.size() < kMaxParticles && std::rand() % 10 > 8) {
+void FallingParticles(SDL_Surface* screen, std::vector<Particle>& particles, platform::RandomSource& random) {
+  if (particles.size() < kMaxParticles && random.Next() % 10 > 8) {
     Particle p;
-    p.x = SpawnX();
+    p.x = SpawnX(random);
     p.y = 0.0;
     p.swayDirection = 1;
-    p.swayPhase = (std::rand() % 100) / 100.0;
+    p.swayPhase = (random.Next() % 100) / 100.0;
     particles.push_back(p);
   }
-  SDL_Surface* screen = game.screen;
   if (SDL_LockSurface(screen) != 0) return;
   for (Particle& p : particles) {
     p.y += kFall;
     p.x -= kDrift;
     if (p.y >= kScreenHeight) {
       p.y = 0.0;
-      p.x = SpawnX();
+      p.x = SpawnX(random);
     }
     p.swayPhase += p.swayDirection * kSwayStep;
     if (p.swayPhase >= 1.0) p.swayDirection = -1;

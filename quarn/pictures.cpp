@@ -6,7 +6,6 @@
 #include "platform/bmp_header.h"
 #include "platform/byte_order.h"
 #include "platform/file_read.h"
-#include "quarn/quarn_game.h"
 
 namespace quarn {
 
@@ -73,19 +72,19 @@ constexpr SoundRow kSounds[] = {
 };
 
 // False, with the reason, when the sheet cannot be read or does not hold all its pieces.
-bool LoadSheetRow(QuarnGame& game, const SheetRow& row, std::string* reason) {
+bool LoadSheetRow(Pictures& pictures, const SDL_Surface* screen, const SheetRow& row, std::string* reason) {
   const int rows = (row.count + row.perRow - 1) / row.perRow;
   SDL_Surface* sheet = LoadSheet(row.file, reason);
   if (sheet && !SheetHolds(sheet, row.width * row.perRow, row.height * rows, reason)) FreePicture(sheet);
   if (!sheet) return false;
   if (row.single) {
-    FreePicture(game.pictures.*row.single);
-    game.pictures.*row.single = CutPiece(game, sheet, 0, 0, row.width, row.height, row.key);
+    FreePicture(pictures.*row.single);
+    pictures.*row.single = CutPiece(screen, sheet, 0, 0, row.width, row.height, row.key);
   } else {
-    SDL_Surface** pieces = row.pieces(game.pictures);
+    SDL_Surface** pieces = row.pieces(pictures);
     for (int k = 0; k < row.count; ++k) {
       FreePicture(pieces[k]);
-      pieces[k] = CutPiece(game, sheet, row.width * (k % row.perRow), row.height * (k / row.perRow), row.width,
+      pieces[k] = CutPiece(screen, sheet, row.width * (k % row.perRow), row.height * (k / row.perRow), row.width,
                            row.height, row.key);
     }
   }
@@ -95,15 +94,16 @@ bool LoadSheetRow(QuarnGame& game, const SheetRow& row, std::string* reason) {
 
 }  // namespace
 
-SDL_Surface* CutPiece(QuarnGame& game, SDL_Surface* sheet, int x, int y, int width, int height, KeyColour key) {
-  SDL_Surface* piece = SDL_CreateRGBSurface(SDL_SRCCOLORKEY, width, height, kScreenBpp, 0, 0, 0, 0);
+SDL_Surface* CutPiece(const SDL_Surface* screen, SDL_Surface* sheet, int x, int y, int width, int height,
+                      KeyColour key) {
+  SDL_Surface* piece = SDL_CreateRGBSurface(SDL_SRCCOLORKEY, width, height, kPieceBpp, 0, 0, 0, 0);
   if (!piece) return nullptr;
   if (sheet) {
     SDL_Rect source{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(width),
                     static_cast<Uint16>(height)};
     SDL_BlitSurface(sheet, &source, piece, nullptr);
   }
-  const SDL_PixelFormat* format = game.screen ? game.screen->format : piece->format;
+  const SDL_PixelFormat* format = screen ? screen->format : piece->format;
   // Run-length encoded on its first blit to the screen (same format), so transparent runs are
   // skipped instead of tested pixel by pixel; the pixels drawn are the same.
   SDL_SetColorKey(piece, SDL_SRCCOLORKEY | SDL_RLEACCEL,
@@ -127,8 +127,8 @@ SDL_Surface* LoadSheet(const char* file, std::string* reason) {
 bool SheetHolds(const SDL_Surface* sheet, int width, int height, std::string* reason) {
   if (sheet->w >= width && sheet->h >= height) return true;
   if (reason) {
-    *reason = "a picture of " + std::to_string(sheet->w) + " x " + std::to_string(sheet->h) + " pixels, its pieces need " +
-              std::to_string(width) + " x " + std::to_string(height);
+    *reason = "a picture of " + std::to_string(sheet->w) + " x " + std::to_string(sheet->h) +
+              " pixels, its pieces need " + std::to_string(width) + " x " + std::to_string(height);
   }
   return false;
 }
@@ -189,28 +189,27 @@ void FreeSound(Mix_Chunk*& sound) {
   sound = nullptr;
 }
 
-std::string LoadGraphics(QuarnGame& game) {
+std::string LoadGraphics(Pictures& pictures, const SDL_Surface* screen) {
   std::string reason;
   for (const SheetRow& row : kSheets) {
-    if (!LoadSheetRow(game, row, &reason)) return std::string(row.file) + ": " + reason;
+    if (!LoadSheetRow(pictures, screen, row, &reason)) return std::string(row.file) + ": " + reason;
   }
   return "";
 }
 
-std::string LoadSounds(QuarnGame& game) {
+std::string LoadSounds(Sounds& sounds) {
   std::string reason;
   for (const SoundRow& row : kSounds) {
-    FreeSound(game.sounds.*row.chunk);
-    game.sounds.*row.chunk = LoadSound(row.file, &reason);
+    FreeSound(sounds.*row.chunk);
+    sounds.*row.chunk = LoadSound(row.file, &reason);
     // Without a mixer every sound fails to load and the game is silent, as it always was.
-    if (!(game.sounds.*row.chunk) && MixerOpen()) return std::string(row.file) + ": " + reason;
+    if (!(sounds.*row.chunk) && MixerOpen()) return std::string(row.file) + ": " + reason;
   }
   return "";
 }
 
-void FreeGraphics(QuarnGame& game) {
-  Pictures& p = game.pictures;
-  for (SDL_Surface*& piece : game.walls.piece) FreePicture(piece);
+void FreeGraphics(Pictures& p, WallSet& walls) {
+  for (SDL_Surface*& piece : walls.piece) FreePicture(piece);
   for (SDL_Surface** single : {&p.logoBlock, &p.silverLogo, &p.menuBack, &p.status, &p.minimap}) FreePicture(*single);
   for (const SheetRow& row : kSheets) {
     if (row.single) continue;
@@ -219,8 +218,8 @@ void FreeGraphics(QuarnGame& game) {
   }
 }
 
-void FreeSounds(QuarnGame& game) {
-  for (const SoundRow& row : kSounds) FreeSound(game.sounds.*row.chunk);
+void FreeSounds(Sounds& sounds) {
+  for (const SoundRow& row : kSounds) FreeSound(sounds.*row.chunk);
 }
 
 }  // namespace quarn

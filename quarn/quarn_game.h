@@ -1,7 +1,6 @@
-// The game's whole state, owned by the program's start-up and passed by reference to every screen,
-// the generator, the renderer and the records: display, pad, font, texts, level, walkers, assets.
-// Nothing else in the quarn library is writable and program-wide: `objdump -t -C` of the library
-// shows no data object in .bss, .data, .data.rel or .data.rel.local (no survivors).
+// The game's whole state, owned by the program's start-up: display, pad, font, texts, the level and
+// its walkers, pictures and sounds, the random source. Each part is handed to what needs it (the
+// generator the level's parts, the drawing helpers a canvas), so two games never share state.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -12,11 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "quarn/frontier.h"
+#include "platform/random_source.h"
+#include "quarn/draw_kit.h"
 #include "quarn/lang/language_catalog.h"
-#include "quarn/level.h"
+#include "quarn/labyrinth.h"
+#include "quarn/maze_generator.h"
+#include "quarn/particles.h"
+#include "quarn/pictures.h"
+#include "quarn/scene.h"
 #include "quarn/score_record.h"
-#include "quarn/wall_blocks.h"
 #include "platform/platform.h"
 
 namespace quarn {
@@ -24,6 +27,7 @@ namespace quarn {
 constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 240;
 constexpr int kScreenBpp = 16;
+static_assert(kScreenBpp == kPieceBpp, "pictures are cut in the display's depth");
 constexpr int kStartVolume = 120;
 
 enum ScreenState : int32_t {
@@ -37,73 +41,18 @@ enum ScreenState : int32_t {
 };
 constexpr int kScreenStateCount = 7;
 
-constexpr int kWallPieces = 18;       // 0..15 walls by WallMask, 16 exit door, 17 floor
-constexpr int kExitDoorPiece = 16;
-constexpr int kFloorPiece = 17;
-constexpr int kWalkerPieces = 20;     // direction * 5 + frame
-
-// The pieces of the level's wall set; null where the set is absent or failed to load.
-struct WallSet {
-  SDL_Surface* piece[kWallPieces] = {};
-};
-
-constexpr int kGlowPieces = 3;
-constexpr int kObjectPieces = 4;      // 0 key, 1 paper map, 2 diamond, 3 big diamond
-constexpr int kIconPieces = 6;        // key lying/carried, map missing/carried, treasure lying/taken
-constexpr int kHeartPieces = 3;
-constexpr int kTreasurePieces = 20;   // treasure id t uses piece t - 1
-constexpr int kFramePieces = 9;       // corners, edges and middle of a DrawFrame box
-
-// Pictures cut at start-up; every entry is null until loaded (a null piece draws nothing).
-struct Pictures {
-  SDL_Surface* logoBlock = nullptr;
-  SDL_Surface* silverLogo = nullptr;
-  SDL_Surface* menuBack = nullptr;
-  SDL_Surface* glow[kGlowPieces] = {};
-  SDL_Surface* status = nullptr;
-  SDL_Surface* objects[kObjectPieces] = {};
-  SDL_Surface* icons[kIconPieces] = {};
-  SDL_Surface* heart[kHeartPieces] = {};
-  SDL_Surface* player[kWalkerPieces] = {};
-  SDL_Surface* minotaur[kWalkerPieces] = {};
-  SDL_Surface* treasures[kTreasurePieces] = {};
-  SDL_Surface* treasureIcons[kTreasurePieces] = {};
-  SDL_Surface* frame[kFramePieces] = {};
-  SDL_Surface* minimap = nullptr;  // rebuilt by every level, over minimapPixels
-  // The minimap's pixels, kept from level to level: only a level larger than any before allocates.
-  std::vector<Uint16> minimapPixels;
-};
-
-// Sound effects; null plays as silence.
-struct Sounds {
-  Mix_Chunk* tic = nullptr;
-  Mix_Chunk* tac = nullptr;
-  Mix_Chunk* zic = nullptr;
-  Mix_Chunk* zac = nullptr;
-  Mix_Chunk* key = nullptr;
-  Mix_Chunk* exit = nullptr;
-  Mix_Chunk* heart = nullptr;
-  Mix_Chunk* diamondLittle = nullptr;
-  Mix_Chunk* diamondBig = nullptr;
-  Mix_Chunk* paper = nullptr;
-  Mix_Chunk* money = nullptr;
-  Mix_Chunk* roar = nullptr;
-  Mix_Chunk* gong = nullptr;
-};
-
-// One falling particle of FallingParticles, in screen pixels.
-struct Particle {
-  double x = 0.0;
-  double y = 0.0;
-  int32_t swayDirection = 1;
-  double swayPhase = 0.0;
-};
-
 // What the renderer keeps between frames.
 struct RenderState {
   float glowPhase = 0.0f;
   int32_t announceY = kScreenHeight;  // the treasure announcement's line
   std::vector<Particle> particles;    // never emptied; at most kMaxParticles
+};
+
+// The bonus level's clock stamps (milliseconds).
+struct BonusClock {
+  Uint32 start = 0;
+  Uint32 current = 0;
+  Uint32 elapsedAtPause = 0;
 };
 
 // Play, pause, caught and name-entry variables.
@@ -136,49 +85,53 @@ struct MenuState {
   int32_t creditsBlink = 0;
 };
 
-struct QuarnGame {
+// What the game shows and reads: the display, the pad and the font.
+struct Display {
   SDL_Surface* screen = nullptr;
   platform::Pad* joystick = nullptr;
   TTF_Font* font = nullptr;
   std::string fontBytes;  // the font file, read whole; the open font reads from it
+  Uint32 videoFlags = 0;
+};
+
+struct QuarnGame {
+  Display display;
   ScreenState screenState = Intro;
   int32_t exitRequested = 0;
-  Uint32 videoFlags = 0;
   int32_t volume = kStartVolume;
   Uint32 idleStamp = 0;
   LanguageCatalog catalog;
 
-  ScoreRecord currentRecord = ResetRecordValue();
-  std::vector<ScoreRecord> recordsTable;
-  int32_t newRecordIndex = -1;
-  bool recordsUnsaved = false;  // the last save of the table failed
+  Records records;
 
-  LevelState level;
-  MazeGrid maze = {};
-  TrailMarks trail = {};
-  Frontier frontier;
-  WallBlocks wallBlocks;
-  DrawList drawList;
-  Walker player;
-  Walker minotaur;
+  Labyrinth world;
 
-  // Bonus clock stamps (milliseconds).
-  Uint32 bonusStartStamp = 0;
-  Uint32 bonusCurrentStamp = 0;
-  Uint32 bonusElapsedAtPause = 0;
+  BonusClock bonus;
 
   WallSet walls;
-  int32_t wallSetCount = 0;   // sets found at start-up
-  int32_t wallSetNumber = 0;  // set of the current level, 0 when none could be chosen
   Pictures pictures;
   Sounds sounds;
   RenderState render;
   PlayState play;
   IntroState intro;
   MenuState menu;
+  platform::RandomSource random;  // every draw of the game, in the order the recipes give
 
-  // Benchmarks only: when above 0 it replaces N right after N's own rand() call.
-  int32_t forcedMazeSize = 0;
+  // What the game view shows.
+  SceneView View() const {
+    return {world.level, world.maze, world.drawList, world.player, world.minotaur, pictures, walls, catalog, Drawing()};
+  }
+
+  // Where the screens draw.
+  Canvas Drawing() const { return {display.screen, display.font, pictures.frame}; }
+
+  // The parts a level is grown into.
+  MazeParts LevelParts() {
+    Labyrinth& w = world;
+    return {
+        w.level, w.maze, w.trail, w.frontier, w.wallBlocks, w.drawList, w.player, w.minotaur, pictures.minimapPixels,
+        random};
+  }
 };
 
 }  // namespace quarn

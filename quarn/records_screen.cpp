@@ -35,15 +35,15 @@ constexpr int kSaveFailedText = 60;
 constexpr int kSaveFailedY = 222;  // on the panel's bottom line of tiles
 
 void DrawNameEntry(QuarnGame& game) {
-  const ScoreRecord& record = game.currentRecord;
+  const ScoreRecord& record = game.records.current;
   for (int i = 0; i < kNameLength; ++i) {
     const char letter[2] = {record.name[i], '\0'};
-    DrawOutlinedText(game, letter, kNameX + kNameSpacing * i, kNameY, 255, 255, 255);
+    DrawOutlinedText(game.Drawing(), letter, kNameX + kNameSpacing * i, kNameY, 255, 255, 255);
   }
-  DrawOutlinedText(game, "_", kNameX + kNameSpacing * game.play.nameCursor, kNameY + 1, 255, 255, 255);
+  DrawOutlinedText(game.Drawing(), "_", kNameX + kNameSpacing * game.play.nameCursor, kNameY + 1, 255, 255, 255);
   // The prompt and how to finish, in the packs that have them.
-  DrawCentredOutlinedText(game, game.catalog.Text(kNamePromptText), kPromptY, 255, 255, 255);
-  DrawCentredOutlinedText(game, game.catalog.Text(kNameConfirmText), kConfirmY, 255, 255, 255);
+  DrawCentredOutlinedText(game.Drawing(), game.catalog.Text(kNamePromptText), kPromptY, 255, 255, 255);
+  DrawCentredOutlinedText(game.Drawing(), game.catalog.Text(kNameConfirmText), kConfirmY, 255, 255, 255);
 }
 
 // Returns the y below the icons.
@@ -53,7 +53,7 @@ int DrawTreasureIcons(QuarnGame& game, const ScoreRecord& entry, int y) {
   int x = kIconLeft;
   for (int i = 0; i < used; ++i) {
     const int id = entry.treasures[i];
-    if (id >= 1 && id <= kTreasurePieces) DrawPiece(game, game.pictures.treasureIcons[id - 1], x, y);
+    if (id >= 1 && id <= kTreasurePieces) DrawPiece(game.Drawing(), game.pictures.treasureIcons[id - 1], x, y);
     x += kIconSize;
     if (i + 1 == kIconsPerLine) {
       x = kIconLeft;
@@ -67,8 +67,8 @@ int DrawTreasureIcons(QuarnGame& game, const ScoreRecord& entry, int y) {
 
 void SaveRecordsTable(QuarnGame& game) {
   std::string reason;
-  game.recordsUnsaved = !SaveRecords(game.recordsTable, &reason);
-  if (game.recordsUnsaved) std::fprintf(stderr, "quarn: cannot write %s: %s\n", kRecordsFile, reason.c_str());
+  game.records.unsaved = !SaveRecords(game.records.table, &reason);
+  if (game.records.unsaved) std::fprintf(stderr, "quarn: cannot write %s: %s\n", kRecordsFile, reason.c_str());
 }
 
 char StepNameCharacter(char c, int step) {
@@ -81,7 +81,7 @@ char StepNameCharacter(char c, int step) {
 
 void NameEntryHandler(QuarnGame& game) {
   DrawScene(game);
-  ScoreRecord& record = game.currentRecord;
+  ScoreRecord& record = game.records.current;
   int& cursor = game.play.nameCursor;
   SDL_Event event;
   bool confirmed = false;
@@ -95,7 +95,7 @@ void NameEntryHandler(QuarnGame& game) {
     if (button == platform::kRight && cursor <= 1) cursor += 1;
     if (IsConfirmButton(button)) {
       confirmed = true;
-      game.newRecordIndex = InsertIntoTable(game.recordsTable, record);
+      game.records.newIndex = InsertIntoTable(game.records.table, record);
       SaveRecordsTable(game);
       game.screenState = Menu;
       game.idleStamp = platform::Ticks();
@@ -105,22 +105,24 @@ void NameEntryHandler(QuarnGame& game) {
 }
 
 void DrawRecordsPanel(QuarnGame& game) {
-  DrawFrame(game, kPanelX, 0, kPanelTilesWide, kPanelTilesHigh);
+  DrawFrame(game.Drawing(), kPanelX, 0, kPanelTilesWide, kPanelTilesHigh);
   int y = 2;
-  for (int i = 0; i < static_cast<int>(game.recordsTable.size()); ++i) {
-    const ScoreRecord& entry = game.recordsTable[i];
-    const bool fresh = i == game.newRecordIndex;
+  for (int i = 0; i < static_cast<int>(game.records.table.size()); ++i) {
+    const ScoreRecord& entry = game.records.table[i];
+    const bool fresh = i == game.records.newIndex;
     const Uint8 blue = fresh ? 0 : 255;
     char number[12];
     std::snprintf(number, sizeof number, "%i", i + 1);
-    DrawText(game, number, kRowNumberX, y + 2, 255, 255, blue);
-    const std::string row = FormatText(game.catalog, 11, {entry.name, entry.treasureCount, entry.diamonds, entry.levels});
-    DrawText(game, row.c_str(), kRowTextX, y + 2, 255, 255, blue);
+    DrawText(game.Drawing(), number, kRowNumberX, y + 2, 255, 255, blue);
+    const std::string row =
+        FormatText(game.catalog, 11, {entry.name, entry.treasureCount, entry.diamonds, entry.levels});
+    DrawText(game.Drawing(), row.c_str(), kRowTextX, y + 2, 255, 255, blue);
     y += kRowHeight;
     y = DrawTreasureIcons(game, entry, y);
   }
   // The player learns that the record he just entered will not be there next time.
-  if (game.recordsUnsaved) DrawOutlinedText(game, game.catalog.Text(kSaveFailedText), kRowNumberX, kSaveFailedY, 255, 96, 64);
+  if (game.records.unsaved)
+    DrawOutlinedText(game.Drawing(), game.catalog.Text(kSaveFailedText), kRowNumberX, kSaveFailedY, 255, 96, 64);
 }
 
 }  // namespace quarn

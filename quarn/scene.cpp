@@ -52,29 +52,29 @@ struct DrawnWalkers {
   bool minotaur = false;
 };
 
-void DrawPlayer(QuarnGame& game, DrawnWalkers& drawn) {
-  DrawPiece(game, WalkerPicture(game.pictures.player, game.player), kPlayerScreenX, kPlayerScreenY);
+void DrawPlayer(const SceneView& view, DrawnWalkers& drawn) {
+  DrawPiece(view.canvas, WalkerPicture(view.pictures.player, view.player), kPlayerScreenX, kPlayerScreenY);
   drawn.player = true;
 }
 
 // On the bonus level the Minotaur is parked off the maze: it only counts as drawn.
-void DrawMinotaur(QuarnGame& game, DrawnWalkers& drawn) {
+void DrawMinotaur(const SceneView& view, DrawnWalkers& drawn) {
   drawn.minotaur = true;
-  if (game.level.IsBonusLevel()) return;
-  const Anchor a = Project(game, game.minotaur.x, game.minotaur.y);
-  DrawPiece(game, WalkerPicture(game.pictures.minotaur, game.minotaur), a.x, a.y - kWalkerLift);
+  if (view.level.IsBonusLevel()) return;
+  const Anchor a = Project(view.player, view.minotaur.x, view.minotaur.y);
+  DrawPiece(view.canvas, WalkerPicture(view.pictures.minotaur, view.minotaur), a.x, a.y - kWalkerLift);
 }
 
-void DrawFloor(QuarnGame& game) {
-  SDL_Surface* floor = game.walls.piece[kFloorPiece];
-  const int cx = game.player.x / kCellPixels;
-  const int cy = game.player.y / kCellPixels;
-  const int yEnd = std::min(cy + kFloorRowsAfter, game.level.mazeSize);
-  const int xEnd = std::min(cx + kFloorColumns, game.level.mazeSize);
+void DrawFloor(const SceneView& view) {
+  SDL_Surface* floor = view.walls.piece[kFloorPiece];
+  const int cx = view.player.x / kCellPixels;
+  const int cy = view.player.y / kCellPixels;
+  const int yEnd = std::min(cy + kFloorRowsAfter, view.level.mazeSize);
+  const int xEnd = std::min(cx + kFloorColumns, view.level.mazeSize);
   for (int y = std::max(cy - kFloorRowsBefore, 0); y < yEnd; ++y) {
     for (int x = std::max(cx - kFloorColumns, 0); x < xEnd; ++x) {
-      const Anchor a = Project(game, kCellPixels * x, kCellPixels * y);
-      if (IsVisible(a) && game.maze.cell[x][y] != CellCode::Wall) DrawPiece(game, floor, a.x, a.y);
+      const Anchor a = Project(view.player, kCellPixels * x, kCellPixels * y);
+      if (IsVisible(a) && view.maze.cell[x][y] != CellCode::Wall) DrawPiece(view.canvas, floor, a.x, a.y);
     }
   }
 }
@@ -89,32 +89,34 @@ int ItemPiece(CellCode type) {
   }
 }
 
-void DrawObjectPicture(QuarnGame& game, const DrawObject& o, Anchor a) {
-  Pictures& p = game.pictures;
-  const int bob = kBobTable[std::clamp(static_cast<int>(game.level.bobPhase), 0, kBobSteps - 1)];
+// A lying treasure's glow moves on with every treasure drawn.
+void DrawObjectPicture(const SceneView& view, float& glow, const DrawObject& o, Anchor a) {
+  const Pictures& p = view.pictures;
+  const int bob = kBobTable[std::clamp(static_cast<int>(view.level.bobPhase), 0, kBobSteps - 1)];
   switch (static_cast<CellCode>(o.type)) {
     case CellCode::Wall:
-      if (o.variant >= 0 && o.variant < kExitDoorPiece) DrawPiece(game, game.walls.piece[o.variant], a.x, a.y - kWalkerLift);
+      if (o.variant >= 0 && o.variant < kExitDoorPiece)
+        DrawPiece(view.canvas, view.walls.piece[o.variant], a.x, a.y - kWalkerLift);
       break;
     case CellCode::Treasure: {
-      if (o.variant >= 0 && o.variant < kTreasurePieces) DrawPiece(game, p.treasures[o.variant], a.x, a.y - kTreasureLift);
-      float& glow = game.render.glowPhase;
-      DrawPiece(game, p.glow[std::clamp(static_cast<int>(glow), 0, kGlowPieces - 1)], a.x, a.y - kWalkerLift);
+      if (o.variant >= 0 && o.variant < kTreasurePieces)
+        DrawPiece(view.canvas, p.treasures[o.variant], a.x, a.y - kTreasureLift);
+      DrawPiece(view.canvas, p.glow[std::clamp(static_cast<int>(glow), 0, kGlowPieces - 1)], a.x, a.y - kWalkerLift);
       glow = static_cast<float>(glow + kGlowStep);
       if (glow >= kGlowEnd) glow = 0.0f;
       break;
     }
     case CellCode::ExitDoor: {
-      SDL_Surface* door = game.walls.piece[kExitDoorPiece];
-      if (door && game.level.doorFade >= 0) SDL_SetAlpha(door, SDL_SRCALPHA, static_cast<Uint8>(game.level.doorFade));
-      DrawPiece(game, door, a.x, a.y - kWalkerLift);
+      SDL_Surface* door = view.walls.piece[kExitDoorPiece];
+      if (door && view.level.doorFade >= 0) SDL_SetAlpha(door, SDL_SRCALPHA, static_cast<Uint8>(view.level.doorFade));
+      DrawPiece(view.canvas, door, a.x, a.y - kWalkerLift);
       break;
     }
     case CellCode::Key:
     case CellCode::Map:
     case CellCode::Diamond:
     case CellCode::BigDiamond:
-      DrawPiece(game, p.objects[ItemPiece(static_cast<CellCode>(o.type))], a.x, a.y - kItemLift - bob);
+      DrawPiece(view.canvas, p.objects[ItemPiece(static_cast<CellCode>(o.type))], a.x, a.y - kItemLift - bob);
       break;
     default:
       break;
@@ -122,34 +124,33 @@ void DrawObjectPicture(QuarnGame& game, const DrawObject& o, Anchor a) {
 }
 
 // The draw list in depth order, each walker slipped in before the first thing that stands deeper.
-void DrawObjectsAndWalkers(QuarnGame& game) {
-  const int playerDepth = game.player.x + game.player.y;
-  const int minotaurDepth = game.minotaur.x + game.minotaur.y;
+void DrawObjectsAndWalkers(const SceneView& view, float& glow) {
+  const int playerDepth = view.player.x + view.player.y;
+  const int minotaurDepth = view.minotaur.x + view.minotaur.y;
   DrawnWalkers drawn;
-  for (const DrawObject& o : game.drawList) {
-    const Anchor a = Project(game, o.x, o.y);
+  for (const DrawObject& o : view.drawList) {
+    const Anchor a = Project(view.player, o.x, o.y);
     if (!IsVisible(a)) continue;
     if (!drawn.player && playerDepth < o.depth) {
-      if (!drawn.minotaur && minotaurDepth < playerDepth) DrawMinotaur(game, drawn);
-      DrawPlayer(game, drawn);
+      if (!drawn.minotaur && minotaurDepth < playerDepth) DrawMinotaur(view, drawn);
+      DrawPlayer(view, drawn);
     }
     if (!drawn.minotaur && minotaurDepth < o.depth) {
-      if (!drawn.player && playerDepth < minotaurDepth) DrawPlayer(game, drawn);
-      DrawMinotaur(game, drawn);
+      if (!drawn.player && playerDepth < minotaurDepth) DrawPlayer(view, drawn);
+      DrawMinotaur(view, drawn);
     }
-    DrawObjectPicture(game, o, a);
+    DrawObjectPicture(view, glow, o, a);
   }
-  if (!drawn.player) DrawPlayer(game, drawn);
-  if (!drawn.minotaur) DrawMinotaur(game, drawn);
+  if (!drawn.player) DrawPlayer(view, drawn);
+  if (!drawn.minotaur) DrawMinotaur(view, drawn);
 }
 
-void DrawAnnouncement(QuarnGame& game) {
-  LevelState& level = game.level;
+// The line rises, stays and sinks; once its time is over the level has no announcement left.
+void DrawAnnouncement(const SceneView& view, LevelState& level, int& ay) {
   if (level.announcedTreasure < 1) return;
-  int& ay = game.render.announceY;
-  const std::string line = std::string(game.catalog.Text(kTreasureNameBase)) + " " +
-                           game.catalog.Text(kTreasureNameBase + level.announcedTreasure);
-  DrawOutlinedText(game, line.c_str(), kAnnounceX, ay, 255, 255, 0);
+  const std::string line = std::string(view.catalog.Text(kTreasureNameBase)) + " " +
+                           view.catalog.Text(kTreasureNameBase + level.announcedTreasure);
+  DrawOutlinedText(view.canvas, line.c_str(), kAnnounceX, ay, 255, 255, 0);
   const Uint32 t = platform::Ticks() - level.announcementTime;
   if (t < kAnnounceRiseMs) {
     if (ay > kAnnounceTop) ay -= 2;
@@ -159,33 +160,35 @@ void DrawAnnouncement(QuarnGame& game) {
   if (t > kAnnounceEndMs) level.announcedTreasure = 0;
 }
 
-void DrawStatusBar(QuarnGame& game) {
-  const LevelState& level = game.level;
-  Pictures& p = game.pictures;
-  DrawPiece(game, p.status, 0, kStatusY);
-  DrawText(game, FormatText(game.catalog, 2, {level.levelsPlayed}).c_str(), 8, kStatusTextY, 255, 255, 255);
-  if (game.level.IsBonusLevel()) {
-    DrawText(game, FormatText(game.catalog, 19, {level.diamondsTaken, kSmallDiamonds}).c_str(), 75, kStatusTextY, 255, 255, 255);
-    DrawText(game, FormatText(game.catalog, 17, {level.bonusRemaining}).c_str(), kBonusTimeX, kStatusTextY, 255, 255, 255);
+void DrawStatusBar(const SceneView& view) {
+  const LevelState& level = view.level;
+  const Pictures& p = view.pictures;
+  const Canvas& c = view.canvas;
+  DrawPiece(c, p.status, 0, kStatusY);
+  DrawText(c, FormatText(view.catalog, 2, {level.levelsPlayed}).c_str(), 8, kStatusTextY, 255, 255, 255);
+  if (level.IsBonusLevel()) {
+    DrawText(c, FormatText(view.catalog, 19, {level.diamondsTaken, kSmallDiamonds}).c_str(), 75, kStatusTextY, 255, 255,
+             255);
+    DrawText(c, FormatText(view.catalog, 17, {level.bonusRemaining}).c_str(), kBonusTimeX, kStatusTextY, 255, 255, 255);
   }
-  DrawPiece(game, p.heart[std::clamp(static_cast<int>(level.heartPhase), 0, kHeartPieces - 1)], kHeartX, kIconY);
-  if (level.keyState == 1) DrawPiece(game, p.icons[1], kKeyIconX, kIconY);
-  if (level.keyState == 0) DrawPiece(game, p.icons[0], kKeyIconX, kIconY);
-  DrawPiece(game, p.icons[level.mapCarried ? 3 : 2], kMapIconX, kIconY);
-  if (level.treasureState == 0) DrawPiece(game, p.icons[4], kTreasureIconX, kIconY);
-  if (level.treasureState == 1) DrawPiece(game, p.icons[5], kTreasureIconX, kIconY);
+  DrawPiece(c, p.heart[std::clamp(static_cast<int>(level.heartPhase), 0, kHeartPieces - 1)], kHeartX, kIconY);
+  if (level.keyState == 1) DrawPiece(c, p.icons[1], kKeyIconX, kIconY);
+  if (level.keyState == 0) DrawPiece(c, p.icons[0], kKeyIconX, kIconY);
+  DrawPiece(c, p.icons[level.mapCarried ? 3 : 2], kMapIconX, kIconY);
+  if (level.treasureState == 0) DrawPiece(c, p.icons[4], kTreasureIconX, kIconY);
+  if (level.treasureState == 1) DrawPiece(c, p.icons[5], kTreasureIconX, kIconY);
 }
 
-void PutBlock(QuarnGame& game, int x, int y, Uint8 r, Uint8 g, Uint8 b) {
+void PutBlock(SDL_Surface* screen, int x, int y, Uint8 r, Uint8 g, Uint8 b) {
   for (int dy = 0; dy < 2; ++dy) {
-    for (int dx = 0; dx < 2; ++dx) PutPixel(game.screen, x + dx, y + dy, r, g, b);
+    for (int dx = 0; dx < 2; ++dx) PutPixel(screen, x + dx, y + dy, r, g, b);
   }
 }
 
 }  // namespace
 
-Anchor Project(QuarnGame& game, int worldX, int worldY) {
-  const Walker& p = game.player;
+Anchor Project(const Walker& player, int worldX, int worldY) {
+  const Walker& p = player;
   return {(worldX - worldY) - (p.x - p.y) + kCentreX, worldX / 2 + worldY / 2 - p.x / 2 - p.y / 2 + kCentreY};
 }
 
@@ -198,19 +201,20 @@ SDL_Surface* WalkerPicture(SDL_Surface* const* pictures, const Walker& walker) {
 }
 
 void DrawScene(QuarnGame& game) {
-  DrawFloor(game);
-  DrawObjectsAndWalkers(game);
-  DrawAnnouncement(game);
-  if (game.level.particlesOn) FallingParticles(game);
-  DrawStatusBar(game);
-  if (game.level.minimapShown) DrawMinimap(game);
+  const SceneView view = game.View();
+  RenderState& render = game.render;
+  DrawFloor(view);
+  DrawObjectsAndWalkers(view, render.glowPhase);
+  DrawAnnouncement(view, game.world.level, render.announceY);
+  if (view.level.particlesOn) FallingParticles(view.canvas.screen, render.particles, game.random);
+  DrawStatusBar(view);
+  if (view.level.minimapShown) DrawMinimap(view);
 }
 
-void DrawVolumeBar(QuarnGame& game, int volume) {
+void DrawVolumeBar(SDL_Surface* s, int volume) {
   constexpr int kBarWidth = 102, kBarHeight = 10, kBarY = 8;
   constexpr int kBarX = kCentreX - kBarWidth / 2;
   constexpr int kInner = kBarWidth - 4;
-  SDL_Surface* s = game.screen;
   const int filled = std::clamp(volume, 0, MIX_MAX_VOLUME) * kInner / MIX_MAX_VOLUME;
   // Dark outline, light rim, dark trough, then the volume's share in yellow.
   SDL_Rect outline{kBarX, kBarY, kBarWidth, kBarHeight};
@@ -223,17 +227,18 @@ void DrawVolumeBar(QuarnGame& game, int volume) {
   SDL_FillRect(s, &level, SDL_MapRGB(s->format, 255, 220, 0));
 }
 
-void DrawMinimap(QuarnGame& game) {
-  const int n = game.level.mazeSize;
+void DrawMinimap(const SceneView& view) {
+  const int n = view.level.mazeSize;
   const int left = kCentreX - n;
   const int top = kCentreY - n;
-  DrawPiece(game, game.pictures.minimap, left, top);
-  if (SDL_LockSurface(game.screen) != 0) return;
-  PutBlock(game, left + 2 * (game.player.x / kCellPixels), top + 2 * (game.player.y / kCellPixels), 0, 255, 0);
-  if (!game.level.IsBonusLevel()) {
-    PutBlock(game, left + 2 * (game.minotaur.x / kCellPixels), top + 2 * (game.minotaur.y / kCellPixels), 255, 0, 0);
+  SDL_Surface* screen = view.canvas.screen;
+  DrawPiece(view.canvas, view.pictures.minimap, left, top);
+  if (SDL_LockSurface(screen) != 0) return;
+  PutBlock(screen, left + 2 * (view.player.x / kCellPixels), top + 2 * (view.player.y / kCellPixels), 0, 255, 0);
+  if (!view.level.IsBonusLevel()) {
+    PutBlock(screen, left + 2 * (view.minotaur.x / kCellPixels), top + 2 * (view.minotaur.y / kCellPixels), 255, 0, 0);
   }
-  SDL_UnlockSurface(game.screen);
+  SDL_UnlockSurface(screen);
 }
 
 }  // namespace quarn

@@ -4,18 +4,35 @@
 
 #include <SDL/SDL.h>
 
+#include "quarn/draw_kit.h"
+#include "quarn/lang/language_catalog.h"
 #include "quarn/level.h"
+#include "quarn/pictures.h"
 
 namespace quarn {
 
 struct QuarnGame;
+
+// What the game view shows, read only: the level, its walkers and draw list, the pictures and the
+// texts, and where they are drawn.
+struct SceneView {
+  const LevelState& level;
+  const MazeGrid& maze;
+  const DrawList& drawList;
+  const Walker& player;
+  const Walker& minotaur;
+  const Pictures& pictures;
+  const WallSet& walls;
+  const LanguageCatalog& catalog;
+  Canvas canvas;
+};
 
 // Where a world point lands on the screen with the player's cell anchored at (160, 120).
 struct Anchor {
   int x;
   int y;
 };
-Anchor Project(QuarnGame& game, int worldX, int worldY);
+Anchor Project(const Walker& player, int worldX, int worldY);
 bool IsVisible(Anchor anchor);
 
 constexpr int kWalkerLift = 33;  // walkers, walls and the door stand this far above their anchor
@@ -25,12 +42,14 @@ constexpr int kPlayerScreenY = 120 - kWalkerLift;
 // The picture of a walker (direction * 5 + frame) from its set of 20; null when absent.
 SDL_Surface* WalkerPicture(SDL_Surface* const* pictures, const Walker& walker);
 
-// The whole game view of the play, pause, caught and name-entry screens.
+// The whole game view of the play, pause, caught and name-entry screens. Besides drawing it moves
+// the treasure's glow, the announcement (which ends the level's announcement when its time is
+// over) and the falling particles, which draw from the game's random source.
 void DrawScene(QuarnGame& game);
 // A small bar at the top of the screen showing the sound volume (0..MIX_MAX_VOLUME) as a share.
-void DrawVolumeBar(QuarnGame& game, int volume);
+void DrawVolumeBar(SDL_Surface* screen, int volume);
 // The minimap centred on the screen, the player in green and (not on the bonus level) the
 // Minotaur in red.
-void DrawMinimap(QuarnGame& game);
+void DrawMinimap(const SceneView& view);
 
 }  // namespace quarn

@@ -28,6 +28,15 @@ static_assert(sizeof(ScoreRecord) == kRecordBytes, "a record is 96 bytes on disk
 void ResetRecord(ScoreRecord& record);
 ScoreRecord ResetRecordValue();
 
+// The records as the game keeps them: the running game's result, the table, the row a new
+// record took (-1: none) and whether the last save of the table failed.
+struct Records {
+  ScoreRecord current = ResetRecordValue();
+  std::vector<ScoreRecord> table;
+  int32_t newIndex = -1;
+  bool unsaved = false;
+};
+
 // Adds a treasure id the record does not hold yet, while it holds fewer than 20.
 void AddTreasure(ScoreRecord& record, int32_t id);
 

@@ -32,8 +32,8 @@ void RemoveLeftovers() {
 }
 
 void ReadRecordsTable(QuarnGame& game) {
-  game.recordsTable = DefaultRecordsTable();
-  const RecordsRead read = LoadRecords(game.recordsTable);
+  game.records.table = DefaultRecordsTable();
+  const RecordsRead read = LoadRecords(game.records.table);
   if (read.outcome == RecordsRead::Unreadable) {
     std::fprintf(stderr, "quarn: cannot read %s: %s\n", kRecordsFile, read.reason.c_str());
   } else if (read.outcome == RecordsRead::Damaged) {
@@ -46,39 +46,39 @@ void ReadRecordsTable(QuarnGame& game) {
 
 // Everything opened so far, closed again after a start that cannot go on.
 void CloseStarted(QuarnGame& game) {
-  FreeSounds(game);
+  FreeSounds(game.sounds);
   Mix_CloseAudio();
-  FreeGraphics(game);
-  if (game.font) TTF_CloseFont(game.font);
-  game.font = nullptr;
+  FreeGraphics(game.pictures, game.walls);
+  if (game.display.font) TTF_CloseFont(game.display.font);
+  game.display.font = nullptr;
   TTF_Quit();
   platform::Quit();
-  game.screen = nullptr;
+  game.display.screen = nullptr;
 }
 
 }  // namespace
 
 bool OpenFont(QuarnGame& game, std::string* problem) {
   std::string reason;
-  if (!platform::ReadSmallFile(kFontFile, kMostFontBytes, &game.fontBytes, &reason)) {
+  if (!platform::ReadSmallFile(kFontFile, kMostFontBytes, &game.display.fontBytes, &reason)) {
     *problem = std::string(kFontFile) + ": " + reason;
     return false;
   }
-  if (!FontDrawsSafely(game.fontBytes, &reason)) {
+  if (!FontDrawsSafely(game.display.fontBytes, &reason)) {
     *problem = std::string(kFontFile) + ": " + reason;
     return false;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(game.fontBytes.data(), static_cast<int>(game.fontBytes.size()));
-  game.font = rw ? TTF_OpenFontRW(rw, 1, kFontPoints) : nullptr;
-  if (!game.font) *problem = std::string(kFontFile) + ": " + TTF_GetError();
-  return game.font != nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(game.display.fontBytes.data(), static_cast<int>(game.display.fontBytes.size()));
+  game.display.font = rw ? TTF_OpenFontRW(rw, 1, kFontPoints) : nullptr;
+  if (!game.display.font) *problem = std::string(kFontFile) + ": " + TTF_GetError();
+  return game.display.font != nullptr;
 }
 
 bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
   std::string ignored;
   std::string& why = problem ? *problem : ignored;
   why.clear();
-  game.videoFlags = WantsFullscreen(argc, argv) ? SDL_FULLSCREEN : 0;
+  game.display.videoFlags = WantsFullscreen(argc, argv) ? SDL_FULLSCREEN : 0;
   RemoveLeftovers();
 
   game.catalog.ScanPacks();
@@ -88,11 +88,13 @@ bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
   if (!configProblem.empty()) std::fprintf(stderr, "quarn: cannot read %s: %s\n", kConfigFile, configProblem.c_str());
   PrintPackProblems(game.catalog);
   if (!game.catalog.HasTexts()) {
-    why = game.catalog.PackCount() == 0 ? "lang: no language pack" : game.catalog.PackPath(game.catalog.CurrentPack()) + ": no readable language pack";
+    why = game.catalog.PackCount() == 0
+              ? "lang: no language pack"
+              : game.catalog.PackPath(game.catalog.CurrentPack()) + ": no readable language pack";
     return false;
   }
-  game.wallSetCount = CountWallSets();
-  if (game.wallSetCount == 0) {
+  game.walls.count = CountWallSets();
+  if (game.walls.count == 0) {
     // Desktop convenience: say why the maze will have no walls to see.
     std::fprintf(stderr, "quarn: no wall set (%s) found; walls will not be drawn\n", WallSetFile(1).c_str());
   }
@@ -100,13 +102,13 @@ bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
   ReadRecordsTable(game);
 
   if (!platform::Start(platform::Sound::Required)) return false;
-  game.screen = platform::SetVideoMode(kScreenWidth, kScreenHeight, kScreenBpp, game.videoFlags);
-  if (!game.screen) {
+  game.display.screen = platform::SetVideoMode(kScreenWidth, kScreenHeight, kScreenBpp, game.display.videoFlags);
+  if (!game.display.screen) {
     platform::Quit();
     return false;
   }
-  game.joystick = platform::OpenPad(0);
-  if (!game.joystick) {
+  game.display.joystick = platform::OpenPad(0);
+  if (!game.display.joystick) {
     platform::Quit();
     return false;
   }
@@ -118,34 +120,36 @@ bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
 
   TTF_Init();
   // Without its font, pictures or sounds the game cannot be played: the start ends naming the file.
-  if (!OpenFont(game, &why) || !(why = LoadGraphics(game)).empty() || !(why = LoadSounds(game)).empty()) {
+  if (!OpenFont(game, &why) || !(why = LoadGraphics(game.pictures, game.display.screen)).empty() ||
+      !(why = LoadSounds(game.sounds)).empty()) {
     CloseStarted(game);
     return false;
   }
 
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  game.random.Seed(static_cast<unsigned>(std::time(nullptr)));
   game.screenState = Intro;
   StartIntro(game);
   return true;
 }
 
 int ShutDown(QuarnGame& game) {
-  SDL_FillRect(game.screen, nullptr, 0);
-  platform::Flip(game.screen);
-  if (platform::PadOpened(0)) platform::ClosePad(game.joystick);
-  game.joystick = nullptr;
+  SDL_FillRect(game.display.screen, nullptr, 0);
+  platform::Flip(game.display.screen);
+  if (platform::PadOpened(0)) platform::ClosePad(game.display.joystick);
+  game.display.joystick = nullptr;
 
-  FreeSounds(game);
+  FreeSounds(game.sounds);
   Mix_CloseAudio();
-  FreeGraphics(game);
-  if (game.font) TTF_CloseFont(game.font);
-  game.font = nullptr;
+  FreeGraphics(game.pictures, game.walls);
+  if (game.display.font) TTF_CloseFont(game.display.font);
+  game.display.font = nullptr;
   TTF_Quit();
   platform::Quit();
-  game.screen = nullptr;
+  game.display.screen = nullptr;
 
   std::string reason;
-  if (!WriteConfig(game.catalog, &reason)) std::fprintf(stderr, "quarn: cannot write %s: %s\n", kConfigFile, reason.c_str());
+  if (!WriteConfig(game.catalog, &reason))
+    std::fprintf(stderr, "quarn: cannot write %s: %s\n", kConfigFile, reason.c_str());
   if (platform::StartConsoleMenu()) return 1;  // the console's menu program could not start
   return 0;
 }

@@ -24,7 +24,7 @@ int RunQuarn(int argc, char** argv);
 // (`problem` left empty), or when a file the game cannot be played without cannot be read: the
 // language packs, the font, a picture or a sound; `problem` then says "<file>: <reason>".
 bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem = nullptr);
-// Reads kFontFile whole into `game.fontBytes` (a regular file of a bounded size) and opens the
+// Reads kFontFile whole into `game.display.fontBytes` (a regular file of a bounded size) and opens the
 // font from those bytes; false with "<file>: <reason>" in `problem` when it cannot. TTF_Init first.
 bool OpenFont(QuarnGame& game, std::string* problem);
 // Blanks the display, releases everything, writes "quarn.cfg" and hands over to the console's

@@ -4,23 +4,24 @@
 #include <cstdlib>
 #include <memory>
 
-#include "quarn/maze_generator.h"
+#include "quarn/level_setup.h"
 #include "quarn/pictures.h"
 #include "quarn/quarn_game.h"
+
+constexpr int kLargestMaze = 99;
 
 int main(int argc, char** argv) {
   const int levels = argc > 1 ? std::atoi(argv[1]) : 20;
   auto owned = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned;
-  game.forcedMazeSize = 99;
-  std::srand(argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1u);
+  game.random.Seed(argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1u);
   long walls = 0;
   for (int i = 0; i < levels; ++i) {
-    game.level.levelInCycle = i % quarn::kBonusLevel + 1;
-    quarn::GenerateLevel(game);
-    walls += static_cast<long>(game.drawList.size());
+    game.world.level.levelInCycle = i % quarn::kBonusLevel + 1;
+    quarn::GenerateLevel(game, kLargestMaze);
+    walls += static_cast<long>(game.world.drawList.size());
   }
-  quarn::FreeGraphics(game);
+  quarn::FreeGraphics(game.pictures, game.walls);
   std::printf("%d levels of N = 99, %ld draw objects in all\n", levels, walls);
   return 0;
 }

@@ -16,11 +16,11 @@ void BM_DrawSceneN99(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    SDL_FillRect(game.screen, nullptr, 0);
+    SDL_FillRect(game.display.screen, nullptr, 0);
     quarn::DrawScene(game);
     benchmark::ClobberMemory();
   }
-  state.counters["drawList"] = static_cast<double>(game.drawList.size());
+  state.counters["drawList"] = static_cast<double>(game.world.drawList.size());
   quarn_bench::CloseLevel(game);
 }
 BENCHMARK(BM_DrawSceneN99)->Unit(benchmark::kMicrosecond);

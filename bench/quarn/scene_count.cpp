@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (int i = 0; i < frames; ++i) {
-    SDL_FillRect(game.screen, nullptr, 0);
+    SDL_FillRect(game.display.screen, nullptr, 0);
     quarn::DrawScene(game);
   }
   quarn_bench::CloseLevel(game);

@@ -18,6 +18,8 @@
 
 namespace quarn_bench {
 
+constexpr int kLargestMaze = 99;
+
 // Opens everything in the game's data directory; false when the display cannot be opened.
 inline bool OpenLargestLevel(quarn::QuarnGame& g) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -28,35 +30,34 @@ inline bool OpenLargestLevel(quarn::QuarnGame& g) {
   o.scale = 1;
   platform::Configure(o);
   if (!platform::Start(platform::Sound::Optional)) return false;
-  g.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
-  if (!g.screen) return false;
-  g.joystick = platform::OpenPad(0);
+  g.display.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
+  if (!g.display.screen) return false;
+  g.display.joystick = platform::OpenPad(0);
   TTF_Init();
-  g.font = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
+  g.display.font = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
   g.catalog.ScanPacks();
   g.catalog.LoadPack(0);
-  quarn::LoadGraphics(g);
-  g.wallSetCount = quarn::CountWallSets();
-  g.recordsTable = quarn::DefaultRecordsTable();
-  std::srand(1);
-  g.forcedMazeSize = 99;
-  g.level.levelInCycle = 0;
-  quarn::StartNextLevel(g);
+  quarn::LoadGraphics(g.pictures, g.display.screen);
+  g.walls.count = quarn::CountWallSets();
+  g.records.table = quarn::DefaultRecordsTable();
+  g.random.Seed(1);
+  g.world.level.levelInCycle = 0;
+  quarn::StartNextLevel(g, kLargestMaze);
   // In the middle of the maze, where the view is fullest.
-  g.player.x = 48 * quarn::kCellPixels;
-  g.player.y = 48 * quarn::kCellPixels;
+  g.world.player.x = 48 * quarn::kCellPixels;
+  g.world.player.y = 48 * quarn::kCellPixels;
   return true;
 }
 
 // Puts the player on the open cell nearest the middle of the maze (a walk can start from there).
 inline void StandNearMiddle(quarn::QuarnGame& g) {
-  const int middle = g.level.mazeSize / 2;
+  const int middle = g.world.level.mazeSize / 2;
   for (int radius = 0; radius < middle; ++radius) {
     for (int x = middle - radius; x <= middle + radius; ++x) {
       for (int y = middle - radius; y <= middle + radius; ++y) {
-        if (g.maze.cell[x][y] != quarn::CellCode::Open) continue;
-        g.player.x = x * quarn::kCellPixels;
-        g.player.y = y * quarn::kCellPixels;
+        if (g.world.maze.cell[x][y] != quarn::CellCode::Open) continue;
+        g.world.player.x = x * quarn::kCellPixels;
+        g.world.player.y = y * quarn::kCellPixels;
         return;
       }
     }
@@ -64,9 +65,9 @@ inline void StandNearMiddle(quarn::QuarnGame& g) {
 }
 
 inline void CloseLevel(quarn::QuarnGame& g) {
-  quarn::FreeGraphics(g);
-  if (g.font) TTF_CloseFont(g.font);
-  g.font = nullptr;
+  quarn::FreeGraphics(g.pictures, g.walls);
+  if (g.display.font) TTF_CloseFont(g.display.font);
+  g.display.font = nullptr;
   TTF_Quit();
   platform::Quit();
 }

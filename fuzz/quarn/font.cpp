@@ -17,15 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto game = std::make_unique<quarn::QuarnGame>();
   std::string problem;
   if (!quarn::OpenFont(*game, &problem)) {
-    FUZZ_CHECK(game->font == nullptr && problem.rfind(quarn::kFontFile, 0) == 0);
+    FUZZ_CHECK(game->display.font == nullptr && problem.rfind(quarn::kFontFile, 0) == 0);
     return 0;
   }
   for (const char* text : {"Level 3", "999 liv", "AZ09_"}) {
-    SDL_Surface* drawn = TTF_RenderText_Blended(game->font, text, SDL_Color{255, 255, 0, 0});
+    SDL_Surface* drawn = TTF_RenderText_Blended(game->display.font, text, SDL_Color{255, 255, 0, 0});
     if (drawn == nullptr) continue;  // a font without these glyphs draws nothing, as DrawText does
     FUZZ_CHECK(drawn->w >= 0 && drawn->h >= 0 && drawn->w <= 65535 && drawn->h <= 65535);
     SDL_FreeSurface(drawn);
   }
-  TTF_CloseFont(game->font);
+  TTF_CloseFont(game->display.font);
   return 0;
 }

@@ -12,10 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(fuzz::WriteFile(quarn::WallSetFile(1), data, size));
   auto owned = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned;
-  game.wallSetCount = quarn::CountWallSets();
-  FUZZ_CHECK(game.wallSetCount == 1);
+  game.walls.count = quarn::CountWallSets();
+  FUZZ_CHECK(game.walls.count == 1);
   quarn::LoadWallSet(game);
-  FUZZ_CHECK(game.wallSetNumber == 1);
+  FUZZ_CHECK(game.walls.number == 1);
   for (int i = 0; i < quarn::kWallPieces; ++i) {
     const SDL_Surface* piece = game.walls.piece[i];
     if (piece == nullptr) continue;

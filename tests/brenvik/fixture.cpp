@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "brenvik/duel/duel_launcher.h"
+#include "tests/common/headless.h"
+#include "tests/common/pixels.h"
 #include <utility>
 
 namespace brenvik_test {
@@ -22,9 +24,7 @@ void BrenvikGameTest::SetUp() {
   // The game reads its card pictures from its data directory, wherever the test was started.
   previousDir_ = std::filesystem::current_path().string();
   std::filesystem::current_path(BRENVIK_DATA_DIR);
-  platform::Options o;
-  o.virtualClock = true;
-  o.scale = 1;
+  platform::Options o = test_kit::HeadlessOptions();
   o.keys = platform::KeyMode::ArrowsOnly;
   platform::Configure(o);
   ASSERT_EQ(game.Init(), InitResult::Ok);
@@ -74,21 +74,8 @@ void Script(std::initializer_list<std::vector<platform::ScriptStep>> parts) {
 }
 
 SDL_Color PixelAt(SDL_Surface* surface, int x, int y) {
-  SDL_Color c{0, 0, 0, 0};
-  if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return c;
-  SDL_LockSurface(surface);
-  const int bpp = surface->format->BytesPerPixel;
-  const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bpp;
-  Uint32 value = 0;
-  switch (bpp) {
-    case 1: value = *p; break;
-    case 2: value = *reinterpret_cast<const Uint16*>(p); break;
-    case 3: value = SDL_BYTEORDER == SDL_LIL_ENDIAN ? (p[0] | p[1] << 8 | p[2] << 16) : (p[2] | p[1] << 8 | p[0] << 16); break;
-    default: value = *reinterpret_cast<const Uint32*>(p); break;
-  }
-  SDL_UnlockSurface(surface);
-  SDL_GetRGB(value, surface->format, &c.r, &c.g, &c.b);
-  return c;
+  const test_kit::Rgb c = test_kit::PixelAt(surface, x, y);
+  return SDL_Color{c.r, c.g, c.b, 0};
 }
 
 bool SameColour(SDL_Color a, SDL_Color b) {
@@ -148,26 +135,6 @@ bool TextWatch::OnLastFrame(const std::string& text) const {
   }
   ADD_FAILURE() << "text not watched: " << text;
   return false;
-}
-
-ScratchDir::ScratchDir() {
-  char buf[] = "/tmp/brenvik_test_XXXXXX";
-  previous_ = std::filesystem::current_path().string();
-  const char* made = mkdtemp(buf);
-  // Without a directory of its own the test must not write (or later remove) anything.
-  if (made == nullptr) {
-    ADD_FAILURE() << "no scratch directory could be made";
-    return;
-  }
-  path_ = made;
-  std::filesystem::current_path(path_);
-}
-
-ScratchDir::~ScratchDir() {
-  std::filesystem::current_path(previous_);
-  if (path_.empty()) return;
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace brenvik_test

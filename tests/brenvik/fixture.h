@@ -12,6 +12,7 @@
 #include "brenvik/duel_entry.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tests/common/scratch_dir.h"
 
 namespace brenvik_test {
 
@@ -75,16 +76,10 @@ class TextWatch {
   std::vector<bool> last_;
 };
 
-// A scratch directory that becomes the working directory for the test and is removed after it.
-class ScratchDir {
+// The kit's scratch directory, the working directory for the test while it lives.
+class ScratchDir : public test_kit::ScratchDir {
  public:
-  ScratchDir();
-  ~ScratchDir();
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-  std::string previous_;
+  ScratchDir() : test_kit::ScratchDir(Enter::Yes) {}
 };
 
 // A press and release queued for the next poll.

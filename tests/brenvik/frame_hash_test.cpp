@@ -3,8 +3,8 @@
 // its frames as the game drew them when this test was recorded. A change of drawing code that
 // keeps every pixel keeps these values; a change that moves one pixel shows here.
 //
-// When a picture is changed on purpose, run the test, check the new frames by eye (tools/capture)
-// and copy the printed "recorded" lines into kRecorded.
+// When a picture is changed on purpose, run the test with RECORD_RUNS=1, check the new frames by
+// eye (tools/capture) and copy the printed "recorded" lines into kRecorded.
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "brenvik/duel_entry.h"
 #include "platform/testing.h"
 #include "tests/brenvik/fixture.h"
+#include "tests/common/frame_hash.h"
 
 namespace {
 
@@ -113,13 +114,15 @@ const Recorded& RecordedFor(const std::string& name) {
   return none;
 }
 
-// Compares a run with its recorded values and prints the line to record when they differ.
+// Compares a run with its recorded values and prints the line to record when they differ; with
+// RECORD_RUNS set it prints the line and compares nothing.
 void ExpectRecorded(const char* name, const FrameHashes& run) {
   const Recorded& want = RecordedFor(name);
   const bool same = want.frames == run.frames() && want.hash == run.hash();
-  if (!same) {
+  if (!same || test_kit::RecordingRuns()) {
     std::printf("recorded: {\"%s\", %d, 0x%016" PRIx64 "ull},\n", name, run.frames(), run.hash());
   }
+  if (test_kit::RecordingRuns()) GTEST_SKIP() << "recording: " << name;
   EXPECT_EQ(run.frames(), want.frames) << name;
   EXPECT_EQ(run.hash(), want.hash) << name;
 }

@@ -8,26 +8,13 @@
 
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tests/common/headless.h"
 
 namespace morkvale_test {
 
 void ConfigureHeadless(Uint32 frameStepMs, int externalPads) {
-  platform::Options o;
-  o.virtualClock = true;
-  o.scale = 1;
-  o.frameStepMs = frameStepMs;
-  platform::Configure(o);
+  test_kit::ConfigureHeadless(frameStepMs);
   if (externalPads > 0) platform::SetVirtualPads(externalPads);
-}
-
-TempDir::TempDir() {
-  char pattern[] = "/tmp/morkvale_test_XXXXXX";
-  const char* made = mkdtemp(pattern);
-  dir_ = made ? made : "";
-}
-
-TempDir::~TempDir() {
-  if (!dir_.empty()) std::filesystem::remove_all(dir_);
 }
 
 std::string BmpHeaders(int32_t width, int32_t height, int bits) {
@@ -45,15 +32,6 @@ std::string BmpHeaders(int32_t width, int32_t height, int bits) {
   bytes[26] = 1;
   bytes[28] = static_cast<char>(bits);
   return bytes;
-}
-
-std::string TempDir::Write(const std::string& name, const std::string& bytes) const {
-  const std::string path = Path(name);
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return path;
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  return path;
 }
 
 DataCopy::DataCopy() : previous_(std::filesystem::current_path().string()) {

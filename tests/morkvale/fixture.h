@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tests/common/scratch_dir.h"
+
 namespace morkvale_test {
 
 // Configures the platform headless on the virtual clock (frameStepMs added by every shown frame)
@@ -14,19 +16,7 @@ namespace morkvale_test {
 void ConfigureHeadless(Uint32 frameStepMs = 0, int externalPads = 0);
 
 // A fresh temporary directory, removed with its files at the end of the test.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  // Writes `bytes` to the file `name` in the directory and returns its full path.
-  std::string Write(const std::string& name, const std::string& bytes) const;
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-
- private:
-  std::string dir_;
-};
+using TempDir = test_kit::ScratchDir;
 
 // A BMP's headers (BITMAPINFOHEADER) claiming width x height at `bits` bits per pixel, with no
 // picture after them.

@@ -2,7 +2,7 @@
 // compared frame for frame and packet for packet with the run recorded in recorded/: every
 // shown frame's pixels and palette, every mailbox the server fills and the client's move bytes.
 // Re-record (only after a change meant to alter what the player sees) with
-//   MORKVALE_RECORD=1 morkvale_tests --gtest_filter='MorkvaleRecordedRun.*'
+//   RECORD_RUNS=1 morkvale_tests --gtest_filter='MorkvaleRecordedRun.*'
 #include <gtest/gtest.h>
 
 #include <SDL/SDL.h>
@@ -19,6 +19,7 @@
 #include "morkvale/main_loop.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tests/common/frame_hash.h"
 #include "tests/morkvale/fixture.h"
 
 namespace mv = morkvale;
@@ -115,7 +116,7 @@ std::vector<std::string> ReadLines(const char* path) {
 }
 
 void CompareWithRecording(const std::vector<std::string>& lines) {
-  if (std::getenv("MORKVALE_RECORD")) {
+  if (test_kit::RecordingRuns()) {
     std::ofstream out(MORKVALE_RECORDED_RUN);
     for (const std::string& line : lines) out << line << "\n";
     GTEST_SKIP() << "recorded " << lines.size() << " lines to " << MORKVALE_RECORDED_RUN;

@@ -9,26 +9,13 @@
 
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tests/common/pixels.h"
 #include "tests/pc_only.h"
 
 namespace {
 
-Uint32 PixelAt(SDL_Surface* s, int x, int y) {
-  const int bytes = s->format->BytesPerPixel;
-  const Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * bytes;
-  Uint32 v = 0;
-  std::memcpy(&v, p, bytes);  // little-endian host: the low bytes hold the pixel
-  return v;
-}
-
 void ExpectRgb(SDL_Surface* s, int x, int y, Uint8 r, Uint8 g, Uint8 b) {
-  Uint8 rr, gg, bb;
-  SDL_LockSurface(s);
-  SDL_GetRGB(PixelAt(s, x, y), s->format, &rr, &gg, &bb);
-  SDL_UnlockSurface(s);
-  EXPECT_EQ(rr, r) << "at " << x << "," << y;
-  EXPECT_EQ(gg, g) << "at " << x << "," << y;
-  EXPECT_EQ(bb, b) << "at " << x << "," << y;
+  EXPECT_EQ(test_kit::PixelAt(s, x, y), (test_kit::Rgb{r, g, b})) << "at " << x << "," << y;
 }
 
 class Video : public testing::Test {

@@ -23,19 +23,13 @@
 #include "quarn/score_record.h"
 #include "quarn/startup.h"
 #include "quarn/text_format.h"
+#include "tests/common/headless.h"
 #include "tests/quarn/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using quarn_test::DataFileLinks;
-
-void UseVirtualClock() {
-  platform::Options o;
-  o.virtualClock = true;
-  o.scale = 1;
-  platform::Configure(o);
-}
 
 enum class Bad { Pipe, Zero, Directory, Empty, Garbage };
 
@@ -58,7 +52,7 @@ struct Start {
 };
 
 Start TryStart(quarn::QuarnGame& game) {
-  UseVirtualClock();
+  test_kit::ConfigureHeadless();
   testing::internal::CaptureStderr();
   Start s;
   s.started = quarn::StartUp(game, 0, nullptr, &s.problem);
@@ -87,7 +81,7 @@ TEST(BadFilesTest, AFileTheGameNeedsEndsTheStartNamingIt) {
 TEST(BadFilesTest, TheProgramSaysWhichFileAndEndsWithStatusOne) {
   DataFileLinks dir;
   MakeBad(dir, "media/teseo.bmp", Bad::Garbage);
-  UseVirtualClock();
+  test_kit::ConfigureHeadless();
   std::string name = "quarn";
   char* argv[] = {name.data()};
   testing::internal::CaptureStderr();
@@ -114,7 +108,8 @@ TEST(BadFilesTest, ADamagedPackInUseIsNamedBeforeTheFallback) {
     quarn::ShutDown(*game);
   }
   DataFileLinks dir;
-  for (const char* pack : {"lang/deutsch.txt", "lang/english.txt", "lang/italiano.txt"}) MakeBad(dir, pack, Bad::Garbage);
+  for (const char* pack : {"lang/deutsch.txt", "lang/english.txt", "lang/italiano.txt"})
+    MakeBad(dir, pack, Bad::Garbage);
   auto game = std::make_unique<quarn::QuarnGame>();
   const Start s = TryStart(*game);
   EXPECT_FALSE(s.started);
@@ -126,16 +121,16 @@ TEST(BadFilesTest, ADamagedWallSetIsNamedAndAnotherIsUsed) {
   DataFileLinks dir;
   MakeBad(dir, "media/wall_3.bmp", Bad::Garbage);
   auto game = std::make_unique<quarn::QuarnGame>();
-  game->wallSetCount = quarn::CountWallSets();
-  EXPECT_EQ(game->wallSetCount, 8) << "a damaged set still counts";
+  game->walls.count = quarn::CountWallSets();
+  EXPECT_EQ(game->walls.count, 8) << "a damaged set still counts";
   testing::internal::CaptureStderr();
   std::string reason;
   EXPECT_FALSE(quarn::UseWallSet(*game, 3, &reason));
   EXPECT_EQ(reason, "not a BMP picture");
   for (int seed = 0; seed < 40; ++seed) {
-    std::srand(static_cast<unsigned>(seed));
+    game->random.Seed(static_cast<unsigned>(seed));
     quarn::LoadWallSet(*game);
-    EXPECT_NE(game->wallSetNumber, 3);
+    EXPECT_NE(game->walls.number, 3);
     EXPECT_NE(game->walls.piece[quarn::kFloorPiece], nullptr) << "the level has walls to draw";
   }
   const std::string said = testing::internal::GetCapturedStderr();
@@ -179,8 +174,9 @@ TEST(BadFilesTest, ImplausibleRecordsAreNamedAndKeptAside) {
     auto game = std::make_unique<quarn::QuarnGame>();
     Start s = TryStart(*game);
     ASSERT_TRUE(s.started) << s.problem;
-    EXPECT_EQ(s.said, std::string("quarn: cannot read records.dat: ") + c.why + "; left as it is, the table starts empty\n");
-    EXPECT_STREQ(game->recordsTable[0].name, "QEL");
+    EXPECT_EQ(s.said,
+              std::string("quarn: cannot read records.dat: ") + c.why + "; left as it is, the table starts empty\n");
+    EXPECT_STREQ(game->records.table[0].name, "QEL");
     EXPECT_EQ(dir.Read(quarn::kDamagedRecordsFile), "an older damaged table") << "never overwritten";
     quarn::ShutDown(*game);
 
@@ -235,7 +231,7 @@ TEST(BadFilesTest, AFailedSaveIsSaid) {
   testing::internal::CaptureStderr();
   quarn::SaveRecordsTable(*game);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "quarn: cannot write records.dat: No space left on device\n");
-  EXPECT_TRUE(game->recordsUnsaved);
+  EXPECT_TRUE(game->records.unsaved);
   EXPECT_STREQ(game->catalog.Text(60), "Rekorde nicht gespeichert.");
   testing::internal::CaptureStderr();
   quarn::ShutDown(*game);
@@ -245,7 +241,7 @@ TEST(BadFilesTest, AFailedSaveIsSaid) {
   game = std::make_unique<quarn::QuarnGame>();
   ASSERT_TRUE(TryStart(*game).started);
   quarn::SaveRecordsTable(*game);
-  EXPECT_FALSE(game->recordsUnsaved) << "a later save that succeeds clears the note";
+  EXPECT_FALSE(game->records.unsaved) << "a later save that succeeds clears the note";
   quarn::ShutDown(*game);
 }
 

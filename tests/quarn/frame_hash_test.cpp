@@ -1,7 +1,7 @@
 // Frame hashes of scripted runs through every screen, compared with the values recorded in
 // expected/frame_hashes.txt. A change to drawing or to the state behind it that alters a single
 // pixel of these runs fails here. After an intentional picture change, record the values again
-// with QUARN_RECORD_FRAME_HASHES=1 set (the run rewrites the file) and say why in the commit.
+// with RECORD_RUNS=1 set (the run rewrites the file) and say why in the commit.
 // QUARN_FRAME_HASH_PICTURES=DIR also writes every checkpoint frame there as a PNG, to look at.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "quarn/lang/language_catalog.h"
 #include "quarn/level_setup.h"
 #include "quarn/menu.h"
+#include "tests/common/frame_hash.h"
 #include "tests/quarn/game_fixture.h"
 
 namespace {
@@ -26,19 +27,13 @@ namespace {
 
 constexpr int kCheckpointEvery = 10;  // frames between recorded single-frame hashes
 constexpr int kWallSets = 8;
-constexpr uint64_t kFnvOffset = 0xcbf29ce484222325ull;  // 64-bit FNV-1a
-constexpr uint64_t kFnvPrime = 0x100000001b3ull;
+constexpr uint64_t kChainPrime = 0x100000001b3ull;  // each frame's hash folded in whole
 
 std::string ExpectedFile() { return std::string(QUARN_EXPECTED_DIR) + "/frame_hashes.txt"; }
 
 std::string PictureDir() {
   const char* value = std::getenv("QUARN_FRAME_HASH_PICTURES");
   return value ? value : "";
-}
-
-bool Recording() {
-  const char* value = std::getenv("QUARN_RECORD_FRAME_HASHES");
-  return value && *value && std::string(value) != "0";
 }
 
 // "scenario frame" -> hash, as the file holds them.
@@ -57,25 +52,6 @@ void WriteHashes(const HashTable& table) {
   for (const auto& [key, hash] : table) out << key << " " << hash << "\n";
 }
 
-// 64-bit FNV-1a over the visible pixels, row by row (the pitch's padding is left out).
-uint64_t HashSurface(SDL_Surface* surface) {
-  uint64_t hash = kFnvOffset;
-  SDL_LockSurface(surface);
-  const size_t rowBytes = static_cast<size_t>(surface->w) * surface->format->BytesPerPixel;
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
-    for (size_t i = 0; i < rowBytes; ++i) hash = (hash ^ row[i]) * kFnvPrime;
-  }
-  SDL_UnlockSurface(surface);
-  return hash;
-}
-
-std::string Hex(uint64_t value) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-  return text;
-}
-
 class FrameHashTest : public quarn_test::GameFixture {
  protected:
   void SetUp() override {
@@ -87,7 +63,7 @@ class FrameHashTest : public quarn_test::GameFixture {
   void TearDown() override {
     Finish();
     HashTable table = ReadHashes();
-    if (Recording()) {
+    if (test_kit::RecordingRuns()) {
       for (auto it = table.begin(); it != table.end();) {
         const bool ours = scenarios_.count(it->first.substr(0, it->first.find(' '))) > 0;
         it = ours ? table.erase(it) : std::next(it);
@@ -117,25 +93,25 @@ class FrameHashTest : public quarn_test::GameFixture {
     scenario_ = scenario;
     scenarios_.insert(scenario);
     frame_ = 0;
-    chain_ = kFnvOffset;
-    std::srand(seed);
+    chain_ = test_kit::kHashStart;
+    game.random.Seed(seed);
   }
 
   void Finish() {
-    if (!scenario_.empty()) hashes_[scenario_ + " all"] = Hex(chain_);
+    if (!scenario_.empty()) hashes_[scenario_ + " all"] = test_kit::Hex(chain_);
   }
 
   // Runs frames as the main loop does and hashes each of them.
   void Run(int frames) {
     for (int i = 0; i < frames; ++i) {
       Frame();
-      const uint64_t hash = HashSurface(game.screen);
-      chain_ = (chain_ ^ hash) * kFnvPrime;
+      const uint64_t hash = test_kit::HashSurface(game.display.screen);
+      chain_ = (chain_ ^ hash) * kChainPrime;
       ++frame_;
       if (frame_ % kCheckpointEvery != 0) continue;
-      hashes_[scenario_ + " " + std::to_string(frame_)] = Hex(hash);
+      hashes_[scenario_ + " " + std::to_string(frame_)] = test_kit::Hex(hash);
       if (!PictureDir().empty()) {
-        platform::WritePng(game.screen, PictureDir() + "/" + scenario_ + "_" + std::to_string(frame_) + ".png");
+        platform::WritePng(game.display.screen, PictureDir() + "/" + scenario_ + "_" + std::to_string(frame_) + ".png");
       }
     }
   }
@@ -171,17 +147,17 @@ class FrameHashTest : public quarn_test::GameFixture {
 
   // Puts the player with the key beside the exit door, lets the door fade and walks out.
   void OpenTheDoorAndLeave() {
-    quarn::LevelState& level = game.level;
+    quarn::LevelState& level = game.world.level;
     const int n = level.mazeSize;
     int cx = level.exitX, cy = level.exitY, button = platform::kDown;
     if (level.exitX == 0) cx = 1, button = platform::kLeft;
     if (level.exitX == n - 1) cx = n - 2, button = platform::kRight;
     if (level.exitY == 0) cy = 1, button = platform::kUp;
     if (level.exitY == n - 1) cy = n - 2, button = platform::kDown;
-    game.player.x = cx * quarn::kCellPixels;
-    game.player.y = cy * quarn::kCellPixels;
-    game.player.moving = 0;
-    game.player.frame = 0.0f;
+    game.world.player.x = cx * quarn::kCellPixels;
+    game.world.player.y = cy * quarn::kCellPixels;
+    game.world.player.moving = 0;
+    game.world.player.frame = 0.0f;
     level.keyState = 1;
     Run(16);
     HoldFor(button, 12);
@@ -190,7 +166,7 @@ class FrameHashTest : public quarn_test::GameFixture {
 
   std::string scenario_;
   int frame_ = 0;
-  uint64_t chain_ = kFnvOffset;
+  uint64_t chain_ = test_kit::kHashStart;
   std::set<std::string> scenarios_;
   HashTable hashes_;
 };
@@ -206,16 +182,16 @@ TEST_F(FrameHashTest, IntroFromFadeToPackCredits) {
 
 TEST_F(FrameHashTest, MenuItemsPacksCreditsAndIdleReturn) {
   Begin("menu", 2);
-  quarn::ScoreRecord& best = game.recordsTable[0];
+  quarn::ScoreRecord& best = game.records.table[0];
   std::memcpy(best.name, "ZED", 4);
   best.levels = 14;
   best.diamonds = 30;
   for (int id = 1; id <= 12; ++id) quarn::AddTreasure(best, id);
-  quarn::ScoreRecord& second = game.recordsTable[1];
+  quarn::ScoreRecord& second = game.records.table[1];
   std::memcpy(second.name, "AB9", 4);
   second.levels = 3;
   for (int id : {20, 7, 13}) quarn::AddTreasure(second, id);
-  game.newRecordIndex = 1;
+  game.records.newIndex = 1;
   game.screenState = quarn::Menu;
   game.idleStamp = platform::Ticks();
   Run(10);
@@ -240,21 +216,21 @@ TEST_F(FrameHashTest, PlayOnEveryWallSetWithTextsMinimapPauseDoorFadeAndCatch) {
     game.screenState = quarn::Play;
     quarn::UseWallSet(game, set);
     quarn::LoadStepSounds(game);
-    if (set == 3) game.level.particlesOn = 1;
+    if (set == 3) game.world.level.particlesOn = 1;
     // The texts over the picture (announcement, pause title, catch line) on every set.
-    game.level.announcedTreasure = set + 2;
-    game.level.announcementTime = platform::Ticks();
+    game.world.level.announcedTreasure = set + 2;
+    game.world.level.announcementTime = platform::Ticks();
     Walk();
-    game.level.mapCarried = 1;
+    game.world.level.mapCarried = 1;
     HoldFor(platform::kY, 6);
     Run(2);
     PauseAndResume();
-    const int levelBefore = game.level.levelsPlayed;
+    const int levelBefore = game.world.level.levelsPlayed;
     OpenTheDoorAndLeave();
-    EXPECT_EQ(game.level.levelsPlayed, levelBefore + 1) << "the exit was taken";
+    EXPECT_EQ(game.world.level.levelsPlayed, levelBefore + 1) << "the exit was taken";
     quarn::UseWallSet(game, set);
-    game.minotaur.x = game.player.x;
-    game.minotaur.y = game.player.y;
+    game.world.minotaur.x = game.world.player.x;
+    game.world.minotaur.y = game.world.player.y;
     Run(30);
     EXPECT_EQ(game.screenState, quarn::Caught);
   }
@@ -264,13 +240,13 @@ TEST_F(FrameHashTest, CaughtFadeNameEntryAndTheNewRecord) {
   Begin("caught", 200);
   quarn::StartNewGame(game);
   game.screenState = quarn::Play;
-  game.currentRecord.levels = 2;
-  quarn::AddTreasure(game.currentRecord, 5);
-  quarn::AddTreasure(game.currentRecord, 9);
+  game.records.current.levels = 2;
+  quarn::AddTreasure(game.records.current, 5);
+  quarn::AddTreasure(game.records.current, 9);
   Run(4);
-  game.minotaur.x = game.player.x;
-  game.minotaur.y = game.player.y;
-  game.minotaur.moving = 0;
+  game.world.minotaur.x = game.world.player.x;
+  game.world.minotaur.y = game.world.player.y;
+  game.world.minotaur.moving = 0;
   Run(1);
   EXPECT_EQ(game.screenState, quarn::Caught);
   Run(140);
@@ -282,22 +258,22 @@ TEST_F(FrameHashTest, CaughtFadeNameEntryAndTheNewRecord) {
   }
   Tap(kA, 10);
   EXPECT_EQ(game.screenState, quarn::Menu);
-  EXPECT_EQ(game.newRecordIndex, 0);
+  EXPECT_EQ(game.records.newIndex, 0);
 }
 
 TEST_F(FrameHashTest, BonusLevelWithAnnouncementParticlesAndPause) {
   Begin("bonus", 300);
   quarn::StartNewGame(game);
   game.screenState = quarn::Play;
-  game.level.levelInCycle = 4;
+  game.world.level.levelInCycle = 4;
   quarn::StartNextLevel(game);
-  ASSERT_TRUE(game.level.IsBonusLevel());
-  game.level.particlesOn = 1;
-  for (int id : {3, 17, 8, 1, 20, 11}) quarn::AddTreasure(game.currentRecord, id);
-  game.level.announcedTreasure = 7;
-  game.level.announcementTime = platform::Ticks();
+  ASSERT_TRUE(game.world.level.IsBonusLevel());
+  game.world.level.particlesOn = 1;
+  for (int id : {3, 17, 8, 1, 20, 11}) quarn::AddTreasure(game.records.current, id);
+  game.world.level.announcedTreasure = 7;
+  game.world.level.announcementTime = platform::Ticks();
   Walk();
-  game.level.mapCarried = 1;
+  game.world.level.mapCarried = 1;
   HoldFor(platform::kY, 6);
   PauseAndResume();
   Run(240);

@@ -16,6 +16,8 @@
 #include "quarn/level_setup.h"
 #include "quarn/screens.h"
 #include "quarn/startup.h"
+#include "tests/common/headless.h"
+#include "tests/common/pixels.h"
 #include "tests/quarn/temp_dir.h"
 
 namespace quarn_test {
@@ -24,36 +26,33 @@ namespace quarn_test {
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Options o;
-    o.virtualClock = true;
-    o.scale = 1;
-    platform::Configure(o);
+    test_kit::ConfigureHeadless();
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_AUDIO), 0);
-    game.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
-    ASSERT_NE(game.screen, nullptr);
-    game.joystick = platform::OpenPad(0);
-    ASSERT_NE(game.joystick, nullptr);
+    game.display.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
+    ASSERT_NE(game.display.screen, nullptr);
+    game.display.joystick = platform::OpenPad(0);
+    ASSERT_NE(game.display.joystick, nullptr);
     Mix_OpenAudio(quarn::kAudioRate, AUDIO_S16LSB, quarn::kAudioChannels, quarn::kAudioChunk);
     TTF_Init();
-    game.font = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
+    game.display.font = TTF_OpenFont(quarn::kFontFile, quarn::kFontPoints);
     game.catalog.ScanPacks();
-    quarn::LoadGraphics(game);
-    quarn::LoadSounds(game);
-    game.wallSetCount = quarn::CountWallSets();
-    game.recordsTable = quarn::DefaultRecordsTable();
+    quarn::LoadGraphics(game.pictures, game.display.screen);
+    quarn::LoadSounds(game.sounds);
+    game.walls.count = quarn::CountWallSets();
+    game.records.table = quarn::DefaultRecordsTable();
   }
 
   void TearDown() override {
-    quarn::FreeSounds(game);
+    quarn::FreeSounds(game.sounds);
     Mix_CloseAudio();
-    quarn::FreeGraphics(game);
-    if (game.font) TTF_CloseFont(game.font);
-    game.font = nullptr;
+    quarn::FreeGraphics(game.pictures, game.walls);
+    if (game.display.font) TTF_CloseFont(game.display.font);
+    game.display.font = nullptr;
     TTF_Quit();
     platform::SetFrameHook(nullptr);
     platform::Quit();
-    game.screen = nullptr;
-    game.joystick = nullptr;
+    game.display.screen = nullptr;
+    game.display.joystick = nullptr;
   }
 
   // Holds or releases a pad button; the handlers see it when they drain the queue.
@@ -61,7 +60,7 @@ class GameFixture : public ::testing::Test {
 
   // Runs one frame of the current screen as the main loop does: cleared display, handler, 16 ms.
   void Frame() {
-    SDL_FillRect(game.screen, nullptr, 0);
+    SDL_FillRect(game.display.screen, nullptr, 0);
     if (quarn::ScreenHandler handler = quarn::HandlerFor(game.screenState)) handler(game);
     platform::AdvanceClock(16);
   }
@@ -87,49 +86,34 @@ inline void Replace(SDL_Surface*& slot, SDL_Surface* piece) {
   slot = piece;
 }
 
-struct Rgb {
-  Uint8 r, g, b;
-  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-  bool operator!=(const Rgb& o) const { return !(*this == o); }
-};
-
-inline Rgb PixelAt(SDL_Surface* s, int x, int y) {
-  SDL_LockSurface(s);
-  const Uint16 v = static_cast<const Uint16*>(s->pixels)[y * s->pitch / 2 + x];
-  SDL_UnlockSurface(s);
-  Rgb c{};
-  SDL_GetRGB(v, s->format, &c.r, &c.g, &c.b);
-  return c;
-}
-
-inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-  return out << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
-}
+using test_kit::PixelAt;
+using test_kit::Rgb;
 
 // An open N x N maze with a wall border and nothing in the draw list; the player at a cell.
 inline void OpenMaze(quarn::QuarnGame& g, int n, int playerCellX, int playerCellY) {
-  g.level.mazeSize = n;
-  for (auto& column : g.maze.cell) {
+  g.world.level.mazeSize = n;
+  for (auto& column : g.world.maze.cell) {
     for (auto& cell : column) cell = quarn::CellCode::Open;
   }
   for (int i = 0; i < n; ++i) {
-    g.maze.cell[i][0] = g.maze.cell[i][n - 1] = g.maze.cell[0][i] = g.maze.cell[n - 1][i] = quarn::CellCode::Wall;
+    g.world.maze.cell[i][0] = g.world.maze.cell[i][n - 1] = g.world.maze.cell[0][i] = g.world.maze.cell[n - 1][i] =
+        quarn::CellCode::Wall;
   }
-  g.drawList.clear();
-  g.player.x = playerCellX * quarn::kCellPixels;
-  g.player.y = playerCellY * quarn::kCellPixels;
-  g.player.moving = 0;
-  g.player.frame = 0.0f;
-  g.level.levelInCycle = 1;
-  g.level.keyState = -1;
-  g.level.treasureState = -1;
-  g.level.particlesOn = 0;
-  g.level.doorFade = -1;
-  g.level.mapCarried = 0;
-  g.level.mapX = g.level.mapY = -100;
-  g.level.announcedTreasure = 0;
-  g.minotaur.x = g.minotaur.y = -100;  // off the maze unless a test places it
-  g.minotaur.moving = 0;
+  g.world.drawList.clear();
+  g.world.player.x = playerCellX * quarn::kCellPixels;
+  g.world.player.y = playerCellY * quarn::kCellPixels;
+  g.world.player.moving = 0;
+  g.world.player.frame = 0.0f;
+  g.world.level.levelInCycle = 1;
+  g.world.level.keyState = -1;
+  g.world.level.treasureState = -1;
+  g.world.level.particlesOn = 0;
+  g.world.level.doorFade = -1;
+  g.world.level.mapCarried = 0;
+  g.world.level.mapX = g.world.level.mapY = -100;
+  g.world.level.announcedTreasure = 0;
+  g.world.minotaur.x = g.world.minotaur.y = -100;  // off the maze unless a test places it
+  g.world.minotaur.moving = 0;
 }
 
 }  // namespace quarn_test

@@ -16,7 +16,7 @@ class IntroMenuTest : public quarn_test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    game.wallSetCount = quarn::CountWallSets();
+    game.walls.count = quarn::CountWallSets();
     game.catalog.LoadPack(0);
     quarn::StartIntro(game);
     game.screenState = quarn::Intro;
@@ -46,7 +46,7 @@ TEST_F(IntroMenuTest, OnlyTheFaceButtonsAndStartLeaveTheIntro) {
 
 // The blocks that grow are exactly those joined to the seed, one every 96 ms after the fade-in.
 TEST_F(IntroMenuTest, LogoGrowsFromTheSeedOneBlockAtATimeThenShows) {
-  std::srand(4);
+  game.random.Seed(4);
   int joined = 0;
   {
     int grid[quarn::kLogoRows][quarn::kLogoColumns];
@@ -93,19 +93,19 @@ TEST_F(IntroMenuTest, LogoGrowsFromTheSeedOneBlockAtATimeThenShows) {
 
 TEST_F(IntroMenuTest, TheseusFleesInTheMinotaursDirectionWhenItComesClose) {
   game.intro.phase = 2;
-  game.player.x = 0;
-  game.player.y = 0;
-  game.player.direction = quarn::PlusY;
-  game.minotaur.x = 32;
-  game.minotaur.y = 0;
-  game.minotaur.direction = quarn::MinusX;
+  game.world.player.x = 0;
+  game.world.player.y = 0;
+  game.world.player.direction = quarn::PlusY;
+  game.world.minotaur.x = 32;
+  game.world.minotaur.y = 0;
+  game.world.minotaur.direction = quarn::MinusX;
   Frame();
-  EXPECT_EQ(game.player.direction, quarn::MinusX);
-  game.minotaur.x = 160;
-  game.minotaur.direction = quarn::PlusY;
-  game.player.direction = quarn::PlusX;
+  EXPECT_EQ(game.world.player.direction, quarn::MinusX);
+  game.world.minotaur.x = 160;
+  game.world.minotaur.direction = quarn::PlusY;
+  game.world.player.direction = quarn::PlusX;
   Frame();
-  EXPECT_EQ(game.player.direction, quarn::PlusX) << "far apart each keeps its own way";
+  EXPECT_EQ(game.world.player.direction, quarn::PlusX) << "far apart each keeps its own way";
 }
 
 TEST_F(IntroMenuTest, MenuCursorWrapsAndTheItemsDoWhatTheySay) {
@@ -129,14 +129,14 @@ TEST_F(IntroMenuTest, MenuCursorWrapsAndTheItemsDoWhatTheySay) {
   game.exitRequested = 0;
 
   game.menu.cursor = 0;
-  game.currentRecord.levels = 9;
-  game.level.levelsPlayed = 7;
+  game.records.current.levels = 9;
+  game.world.level.levelsPlayed = 7;
   Tap(platform::kA);
   EXPECT_EQ(game.screenState, quarn::Play);
-  EXPECT_EQ(game.currentRecord.levels, 0);
-  EXPECT_EQ(game.level.levelsPlayed, 1);
-  EXPECT_EQ(game.level.levelInCycle, 1);
-  EXPECT_EQ(game.level.mazeSize, 20);
+  EXPECT_EQ(game.records.current.levels, 0);
+  EXPECT_EQ(game.world.level.levelsPlayed, 1);
+  EXPECT_EQ(game.world.level.levelInCycle, 1);
+  EXPECT_EQ(game.world.level.mazeSize, 20);
 }
 
 // Where START means nothing of its own it confirms like a face button: the menu's items, the
@@ -159,7 +159,7 @@ TEST_F(IntroMenuTest, StartConfirmsOnTheScreensWhereItMeansNothingElse) {
   for (const Case& c : cases) {
     game.screenState = c.screen;
     game.menu.cursor = c.cursor;
-    game.currentRecord.levels = 5;
+    game.records.current.levels = 5;
     Tap(platform::kStart);
     EXPECT_EQ(game.screenState, c.next) << "from screen " << c.screen;
   }

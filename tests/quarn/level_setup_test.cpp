@@ -24,8 +24,8 @@ using quarn_test::TempDir;
 class LevelSetupTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    quarn::FreeGraphics(game);
-    quarn::FreeSounds(game);
+    quarn::FreeGraphics(game.pictures, game.walls);
+    quarn::FreeSounds(game.sounds);
   }
   quarn_test::DataDir data_;
   std::unique_ptr<quarn::QuarnGame> owned_ = std::make_unique<quarn::QuarnGame>();
@@ -47,16 +47,16 @@ TEST_F(LevelSetupTest, StepSoundsOfSetEightAreTheSecondKind) {
 }
 
 TEST_F(LevelSetupTest, TheGamesWallSetsCutIntoEighteenPieces) {
-  game.wallSetCount = quarn::CountWallSets();
-  ASSERT_GE(game.wallSetCount, 8) << "the data directory holds at least eight wall sets";
-  std::srand(1);
+  game.walls.count = quarn::CountWallSets();
+  ASSERT_GE(game.walls.count, 8) << "the data directory holds at least eight wall sets";
+  game.random.Seed(1);
   for (int i = 0; i < 20; ++i) {
     quarn::LoadWallSet(game);
-    ASSERT_GE(game.wallSetNumber, 1);
-    ASSERT_LE(game.wallSetNumber, game.wallSetCount);
+    ASSERT_GE(game.walls.number, 1);
+    ASSERT_LE(game.walls.number, game.walls.count);
     for (int p = 0; p < quarn::kWallPieces; ++p) {
       SDL_Surface* piece = game.walls.piece[p];
-      ASSERT_NE(piece, nullptr) << "set " << game.wallSetNumber << " piece " << p;
+      ASSERT_NE(piece, nullptr) << "set " << game.walls.number << " piece " << p;
       EXPECT_EQ(piece->w, 32);
       EXPECT_EQ(piece->h, p == quarn::kFloorPiece ? 15 : 48);
       EXPECT_TRUE(piece->flags & SDL_SRCCOLORKEY);
@@ -66,56 +66,52 @@ TEST_F(LevelSetupTest, TheGamesWallSetsCutIntoEighteenPieces) {
 
 TEST_F(LevelSetupTest, NoWallSetOrABrokenOneLeavesNoPicturesAndNoDivisionByZero) {
   TempDir dir;
-  game.wallSetCount = quarn::CountWallSets();
-  ASSERT_EQ(game.wallSetCount, 0);
-  std::srand(5);
+  game.walls.count = quarn::CountWallSets();
+  ASSERT_EQ(game.walls.count, 0);
+  game.random.Seed(5);
   quarn::LoadWallSet(game);
-  EXPECT_EQ(game.wallSetNumber, 0);
+  EXPECT_EQ(game.walls.number, 0);
   for (SDL_Surface* piece : game.walls.piece) EXPECT_EQ(piece, nullptr);
-  std::srand(5);
-  const int unused = std::rand();
-  std::srand(5);
-  quarn::LoadWallSet(game);
-  EXPECT_EQ(std::rand(), unused) << "no set to choose from: rand() is not called";
+  EXPECT_EQ(game.random.Next(), platform::RandomSource(5).Next()) << "no set to choose from: nothing is drawn";
 
   // A set that does not load after the old pieces were freed: no freed piece stays reachable.
   std::filesystem::copy_file(dir.previous() / quarn::WallSetFile(1), dir.path() / "good.bmp");
   std::filesystem::create_directories("media");
   std::filesystem::copy_file("good.bmp", quarn::WallSetFile(1));
-  game.wallSetCount = 1;
+  game.walls.count = 1;
   quarn::LoadWallSet(game);
   ASSERT_NE(game.walls.piece[0], nullptr);
   dir.Write(quarn::WallSetFile(1), "BM broken");
   quarn::LoadWallSet(game);
-  EXPECT_EQ(game.wallSetNumber, 1);
+  EXPECT_EQ(game.walls.number, 1);
   for (SDL_Surface* piece : game.walls.piece) EXPECT_EQ(piece, nullptr);
 }
 
 TEST_F(LevelSetupTest, StartNextLevelRunsTheCycleOfFiveLevels) {
-  game.wallSetCount = quarn::CountWallSets();
-  std::srand(3);
-  game.level.levelsPlayed = 0;
-  game.level.levelInCycle = 0;
-  game.level.sizeSpread = 1;
+  game.walls.count = quarn::CountWallSets();
+  game.random.Seed(3);
+  game.world.level.levelsPlayed = 0;
+  game.world.level.levelInCycle = 0;
+  game.world.level.sizeSpread = 1;
   const int cycle[] = {1, 2, 3, 4, 5, 1, 2};
   for (int i = 0; i < 7; ++i) {
     quarn::StartNextLevel(game);
-    EXPECT_EQ(game.level.levelsPlayed, i + 1);
-    EXPECT_EQ(game.level.levelInCycle, cycle[i]);
+    EXPECT_EQ(game.world.level.levelsPlayed, i + 1);
+    EXPECT_EQ(game.world.level.levelInCycle, cycle[i]);
     EXPECT_NE(game.walls.piece[quarn::kFloorPiece], nullptr);
   }
 }
 
 // What a run of "quarn -dumplevels" prints, from a game of its own.
 TEST_F(LevelSetupTest, ANewGameStartsWithoutTheLastGamesTreasureAnnouncement) {
-  game.wallSetCount = quarn::CountWallSets();
-  game.level.announcedTreasure = 9;
-  game.level.announcementTime = 5;
+  game.walls.count = quarn::CountWallSets();
+  game.world.level.announcedTreasure = 9;
+  game.world.level.announcementTime = 5;
   game.render.announceY = 210;
   quarn::StartNewGame(game);
-  EXPECT_EQ(game.level.announcedTreasure, 0);
+  EXPECT_EQ(game.world.level.announcedTreasure, 0);
   EXPECT_EQ(game.render.announceY, 240) << "the next announcement rises from the bottom again";
-  EXPECT_EQ(game.level.levelsPlayed, 1);
+  EXPECT_EQ(game.world.level.levelsPlayed, 1);
 }
 
 std::string Dump(int levels, unsigned seed) {
@@ -132,7 +128,7 @@ std::string Dump(int levels, unsigned seed) {
 }
 
 // What seed 1 generates with the game's eight wall sets, kept from an earlier run: any change to
-// the order of rand() calls from the start of a game on shows up here.
+// the order of the draws from the start of a game on shows up here.
 TEST_F(LevelSetupTest, LevelDumpOfSeedOneIsUnchanged) {
   std::ifstream in(QUARN_EXPECTED_DIR "/levels_seed1.txt", std::ios::binary);
   ASSERT_TRUE(in) << "expected dump missing";

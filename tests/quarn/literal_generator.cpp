@@ -76,10 +76,10 @@ struct Literal {
     list.push_back(o);
   }
 
-  void RandomOpenCell(int& x, int& y) const {
+  void RandomOpenCell(platform::RandomSource& random, int& x, int& y) const {
     do {
-      x = std::rand() % (n - 2) + 1;
-      y = std::rand() % (n - 2) + 1;
+      x = random.Next() % (n - 2) + 1;
+      y = random.Next() % (n - 2) + 1;
     } while (out.cell[x][y] != 0);
   }
 };
@@ -90,20 +90,21 @@ quarn::DrawObject Object(int x, int y, int type, int variant) {
 
 }  // namespace
 
-LiteralLevel GenerateLiteral(int levelInCycle, int sizeSpread, const quarn::ScoreRecord& record, int forcedSize) {
+LiteralLevel GenerateLiteral(platform::RandomSource& random, int levelInCycle, int sizeSpread,
+                             const quarn::ScoreRecord& record, int forcedSize) {
   LiteralLevel out;
   const bool bonus = levelInCycle == 5;
   out.keyState = bonus ? -1 : 0;
   out.treasureState = -1;
-  out.particlesOn = std::rand() % 100 <= 4 ? 1 : 0;
-  int n = std::rand() % sizeSpread + 20;
+  out.particlesOn = random.Next() % 100 <= 4 ? 1 : 0;
+  int n = random.Next() % sizeSpread + 20;
   if (forcedSize > 0) n = forcedSize;
   sizeSpread += 3;
   if (sizeSpread > 80) sizeSpread = 80;
   out.n = n;
   out.sizeSpreadAfter = sizeSpread;
   out.bonusTimeLimit = static_cast<int>(n * 1.5);
-  out.chaseMode = std::rand() % 2;
+  out.chaseMode = random.Next() % 2;
   Literal g{out, n, {}};
 
   for (int x = 0; x < 100; ++x) {
@@ -111,19 +112,19 @@ LiteralLevel GenerateLiteral(int levelInCycle, int sizeSpread, const quarn::Scor
       if (x < n && y < n && (x == 0 || y == 0 || x == n - 1 || y == n - 1)) out.cell[x][y] = 1;
     }
   }
-  int ex = std::rand() % (n - 2) + 1;
-  int ey = std::rand() % (n - 2) + 1;
-  if (std::rand() % 10 > 4) {
-    if (std::rand() % 10 > 4) ex = 0; else ex = n - 1;
+  int ex = random.Next() % (n - 2) + 1;
+  int ey = random.Next() % (n - 2) + 1;
+  if (random.Next() % 10 > 4) {
+    if (random.Next() % 10 > 4) ex = 0; else ex = n - 1;
   } else {
-    if (std::rand() % 10 > 4) ey = 0; else ey = n - 1;
+    if (random.Next() % 10 > 4) ey = 0; else ey = n - 1;
   }
-  int xx = std::rand() % (n - 2) + 1;
-  int xy = std::rand() % (n - 2) + 1;
-  if (std::rand() % 10 > 4) {
-    if (std::rand() % 10 > 4) xx = 0; else xx = n - 1;
+  int xx = random.Next() % (n - 2) + 1;
+  int xy = random.Next() % (n - 2) + 1;
+  if (random.Next() % 10 > 4) {
+    if (random.Next() % 10 > 4) xx = 0; else xx = n - 1;
   } else {
-    if (std::rand() % 10 > 4) xy = 0; else xy = n - 1;
+    if (random.Next() % 10 > 4) xy = 0; else xy = n - 1;
   }
   if ((ex == xx && std::abs(ey - xy) <= 1) || (ey == xy && std::abs(ex - xx) == 1)) {
     if (ex == 0) xx = n - 1;
@@ -141,20 +142,20 @@ LiteralLevel GenerateLiteral(int levelInCycle, int sizeSpread, const quarn::Scor
   }
   for (int i = 0; i < n - 2; ++i) {
     int a, b;
-    if (std::rand() % 2 == 1) {
-      a = (std::rand() % 2) * (n - 3) + 1;
-      b = std::rand() % (n - 4) + 2;
+    if (random.Next() % 2 == 1) {
+      a = (random.Next() % 2) * (n - 3) + 1;
+      b = random.Next() % (n - 4) + 2;
     } else {
-      a = std::rand() % (n - 4) + 2;
-      b = (std::rand() % 2) * (n - 3) + 1;
+      a = random.Next() % (n - 4) + 2;
+      b = (random.Next() % 2) * (n - 3) + 1;
     }
     const int toEntrance = std::max(std::abs(a - ex), std::abs(b - ey));
     const int toExit = std::max(std::abs(a - xx), std::abs(b - xy));
     if (g.CanGrowWall(a, b) && toEntrance > 1 && toExit > 1) g.GrowWall(a, b);
   }
   for (int i = 0; i < n / 30 + 1; ++i) {
-    const int a = std::rand() % (n - 6) + 3;
-    const int b = std::rand() % (n - 6) + 3;
+    const int a = random.Next() % (n - 6) + 3;
+    const int b = random.Next() % (n - 6) + 3;
     bool clear = true;
     for (int x = a - 1; x <= a + 1; ++x) {
       for (int y = b - 1; y <= b + 1; ++y) clear = clear && out.cell[x][y] == 0;
@@ -168,7 +169,7 @@ LiteralLevel GenerateLiteral(int levelInCycle, int sizeSpread, const quarn::Scor
   else if (ey == 0) out.playerDirection = 0;
   else if (ey == n - 1) out.playerDirection = 2;
   while (!g.frontier.empty()) {
-    const int i = std::rand() % static_cast<int>(g.frontier.size());
+    const int i = random.Next() % static_cast<int>(g.frontier.size());
     const auto c = g.frontier[static_cast<size_t>(i)];
     if (g.CanGrowWall(c.first, c.second)) g.GrowWall(c.first, c.second);
     else g.RemoveFirst(c.first, c.second);
@@ -180,16 +181,16 @@ LiteralLevel GenerateLiteral(int levelInCycle, int sizeSpread, const quarn::Scor
   }
   int x, y;
   if (!bonus) {
-    g.RandomOpenCell(x, y);
+    g.RandomOpenCell(random, x, y);
     out.cell[x][y] = 5;
     out.keyX = 16 * x, out.keyY = 16 * y;
     g.Insert(Object(x, y, 5, 0));
   }
-  g.RandomOpenCell(x, y);
+  g.RandomOpenCell(random, x, y);
   out.cell[x][y] = 6;
   out.mapX = 16 * x, out.mapY = 16 * y;
   g.Insert(Object(x, y, 6, 0));
-  if (std::rand() % 100 <= 29) {
+  if (random.Next() % 100 <= 29) {
     bool owned[21] = {};
     for (int id : record.treasures) {
       if (id >= 1 && id <= 20) owned[id] = true;
@@ -198,9 +199,9 @@ LiteralLevel GenerateLiteral(int levelInCycle, int sizeSpread, const quarn::Scor
     for (int id = 1; id <= 20; ++id) {
       if (!owned[id]) free.push_back(id);
     }
-    const int t = free.empty() ? 0 : free[static_cast<size_t>(std::rand() % static_cast<int>(free.size()))];
+    const int t = free.empty() ? 0 : free[static_cast<size_t>(random.Next() % static_cast<int>(free.size()))];
     if (t > 0) {
-      g.RandomOpenCell(x, y);
+      g.RandomOpenCell(random, x, y);
       out.cell[x][y] = 2;
       out.treasureX = 16 * x, out.treasureY = 16 * y;
       g.Insert(Object(x, y, 2, t - 1));
@@ -210,8 +211,8 @@ LiteralLevel GenerateLiteral(int levelInCycle, int sizeSpread, const quarn::Scor
   if (bonus) {
     int placed = 0;
     while (placed < 5) {
-      x = std::rand() % (n - 2) + 1;
-      y = std::rand() % (n - 2) + 1;
+      x = random.Next() % (n - 2) + 1;
+      y = random.Next() % (n - 2) + 1;
       if (out.cell[x][y] != 0) continue;
       out.cell[x][y] = 7;
       out.diamondX[placed] = 16 * x, out.diamondY[placed] = 16 * y;
@@ -221,8 +222,8 @@ LiteralLevel GenerateLiteral(int levelInCycle, int sizeSpread, const quarn::Scor
     out.minotaurX = out.minotaurY = -100;
   } else {
     for (;;) {
-      x = std::rand() % (n - 2) + 1;
-      y = std::rand() % (n - 2) + 1;
+      x = random.Next() % (n - 2) + 1;
+      y = random.Next() % (n - 2) + 1;
       if (std::abs(x - ex) > 5 && std::abs(y - ey) > 5 && out.cell[x][y] == 0) break;
     }
     out.minotaurX = 16 * x, out.minotaurY = 16 * y;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/random_source.h"
 #include "quarn/level.h"
 #include "quarn/score_record.h"
 
@@ -25,9 +26,9 @@ struct LiteralLevel {
   int chaseMode = 0, particlesOn = 0, bonusTimeLimit = 0;
 };
 
-// Generates one level with rand() as the recipe says, for the given cycle position and size
-// spread. `forcedSize` > 0 replaces N after its rand() call, like QuarnGame::forcedMazeSize.
-LiteralLevel GenerateLiteral(int levelInCycle, int sizeSpread, const quarn::ScoreRecord& record,
-                             int forcedSize = 0);
+// Generates one level drawing from `random` as the recipe says, for the given cycle position and
+// size spread. `forcedSize` > 0 replaces N after it is drawn, as the benchmarks force it.
+LiteralLevel GenerateLiteral(platform::RandomSource& random, int levelInCycle, int sizeSpread,
+                             const quarn::ScoreRecord& record, int forcedSize = 0);
 
 }  // namespace quarn_test

@@ -11,6 +11,7 @@
 
 #include "tests/quarn/literal_generator.h"
 #include "quarn/maze_generator.h"
+#include "quarn/level_setup.h"
 #include "quarn/pictures.h"
 #include "quarn/quarn_game.h"
 
@@ -20,39 +21,39 @@ using quarn::CellCode;
 
 class MazeGeneratorTest : public ::testing::Test {
  protected:
-  void TearDown() override { quarn::FreeGraphics(game); }
+  void TearDown() override { quarn::FreeGraphics(game.pictures, game.walls); }
   std::unique_ptr<quarn::QuarnGame> owned_ = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned_;
 };
 
 // Generates with the game's generator, after the oracle has run from the same seed.
-void ExpectSameAsLiteral(quarn::QuarnGame& game, unsigned seed, int levelInCycle, int sizeSpread, const quarn::ScoreRecord& record,
-                         int forcedSize) {
+void ExpectSameAsLiteral(quarn::QuarnGame& game, unsigned seed, int levelInCycle, int sizeSpread,
+                         const quarn::ScoreRecord& record, int forcedSize) {
   SCOPED_TRACE("seed " + std::to_string(seed) + " cycle " + std::to_string(levelInCycle) + " spread " +
                std::to_string(sizeSpread) + " forced " + std::to_string(forcedSize));
-  std::srand(seed);
-  const quarn_test::LiteralLevel expected = quarn_test::GenerateLiteral(levelInCycle, sizeSpread, record, forcedSize);
-  const int expectedNextRand = std::rand();
+  platform::RandomSource oracleRandom(seed);
+  const quarn_test::LiteralLevel expected =
+      quarn_test::GenerateLiteral(oracleRandom, levelInCycle, sizeSpread, record, forcedSize);
+  const int expectedNextDraw = oracleRandom.Next();
 
-  std::srand(seed);
-  game.level.levelInCycle = levelInCycle;
-  game.level.sizeSpread = sizeSpread;
-  game.currentRecord = record;
-  game.forcedMazeSize = forcedSize;
-  quarn::GenerateLevel(game);
-  EXPECT_EQ(std::rand(), expectedNextRand) << "rand() was called a different number of times";
+  game.random.Seed(seed);
+  game.world.level.levelInCycle = levelInCycle;
+  game.world.level.sizeSpread = sizeSpread;
+  game.records.current = record;
+  quarn::GenerateLevel(game, forcedSize);
+  EXPECT_EQ(game.random.Next(), expectedNextDraw) << "a different number of numbers was drawn";
 
-  const quarn::LevelState& l = game.level;
+  const quarn::LevelState& l = game.world.level;
   ASSERT_EQ(l.mazeSize, expected.n);
   EXPECT_EQ(l.sizeSpread, expected.sizeSpreadAfter);
   for (int x = 0; x < quarn::kGridSide; ++x) {
     for (int y = 0; y < quarn::kGridSide; ++y) {
-      ASSERT_EQ(static_cast<int>(game.maze.cell[x][y]), expected.cell[x][y]) << "cell " << x << "," << y;
+      ASSERT_EQ(static_cast<int>(game.world.maze.cell[x][y]), expected.cell[x][y]) << "cell " << x << "," << y;
     }
   }
-  ASSERT_EQ(game.drawList.size(), expected.drawList.size());
+  ASSERT_EQ(game.world.drawList.size(), expected.drawList.size());
   for (size_t i = 0; i < expected.drawList.size(); ++i) {
-    const quarn::DrawObject& a = game.drawList[i];
+    const quarn::DrawObject& a = game.world.drawList[i];
     const quarn::DrawObject& b = expected.drawList[i];
     ASSERT_TRUE(a.x == b.x && a.y == b.y && a.depth == b.depth && a.type == b.type && a.variant == b.variant)
         << "draw object " << i;
@@ -79,11 +80,11 @@ void ExpectSameAsLiteral(quarn::QuarnGame& game, unsigned seed, int levelInCycle
       EXPECT_EQ(l.diamondY[k], expected.diamondY[k]);
     }
   }
-  EXPECT_EQ(game.minotaur.x, expected.minotaurX);
-  EXPECT_EQ(game.minotaur.y, expected.minotaurY);
-  EXPECT_EQ(game.player.x, expected.playerX);
-  EXPECT_EQ(game.player.y, expected.playerY);
-  EXPECT_EQ(static_cast<int>(game.player.direction), expected.playerDirection);
+  EXPECT_EQ(game.world.minotaur.x, expected.minotaurX);
+  EXPECT_EQ(game.world.minotaur.y, expected.minotaurY);
+  EXPECT_EQ(game.world.player.x, expected.playerX);
+  EXPECT_EQ(game.world.player.y, expected.playerY);
+  EXPECT_EQ(static_cast<int>(game.world.player.direction), expected.playerDirection);
   EXPECT_EQ(static_cast<int>(l.chaseMode), expected.chaseMode);
   EXPECT_EQ(l.particlesOn, expected.particlesOn);
   EXPECT_EQ(l.bonusTimeLimit, expected.bonusTimeLimit);
@@ -118,19 +119,19 @@ struct LevelSummary {
 };
 
 std::vector<LevelSummary> PlayLevels(quarn::QuarnGame& game, unsigned seed, int count) {
-  std::srand(seed);
-  game.level.levelsPlayed = 0;
-  game.level.levelInCycle = 0;
-  game.level.sizeSpread = 1;
-  quarn::ResetRecord(game.currentRecord);
+  game.random.Seed(seed);
+  game.world.level.levelsPlayed = 0;
+  game.world.level.levelInCycle = 0;
+  game.world.level.sizeSpread = 1;
+  quarn::ResetRecord(game.records.current);
   std::vector<LevelSummary> levels;
   for (int i = 0; i < count; ++i) {
-    game.level.levelInCycle = game.level.levelInCycle % quarn::kBonusLevel + 1;
+    game.world.level.levelInCycle = game.world.level.levelInCycle % quarn::kBonusLevel + 1;
     quarn::GenerateLevel(game);
-    const quarn::LevelState& l = game.level;
+    const quarn::LevelState& l = game.world.level;
     LevelSummary s{l.mazeSize, l.levelInCycle, l.entranceX, l.entranceY, l.exitX, l.exitY, {}};
     for (int x = 0; x < l.mazeSize; ++x) {
-      for (int y = 0; y < l.mazeSize; ++y) s.cells.push_back(static_cast<int>(game.maze.cell[x][y]));
+      for (int y = 0; y < l.mazeSize; ++y) s.cells.push_back(static_cast<int>(game.world.maze.cell[x][y]));
     }
     levels.push_back(s);
   }
@@ -140,14 +141,14 @@ std::vector<LevelSummary> PlayLevels(quarn::QuarnGame& game, unsigned seed, int 
 TEST_F(MazeGeneratorTest, LevelInvariantsHoldOverManySeeds) {
   for (unsigned seed = 1; seed <= 25; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    std::srand(seed);
-    game.level.levelInCycle = 0;
-    game.level.sizeSpread = 1;
-    quarn::ResetRecord(game.currentRecord);
+    game.random.Seed(seed);
+    game.world.level.levelInCycle = 0;
+    game.world.level.sizeSpread = 1;
+    quarn::ResetRecord(game.records.current);
     for (int level = 1; level <= 30; ++level) {
-      game.level.levelInCycle = game.level.levelInCycle % quarn::kBonusLevel + 1;
+      game.world.level.levelInCycle = game.world.level.levelInCycle % quarn::kBonusLevel + 1;
       quarn::GenerateLevel(game);
-      const quarn::LevelState& l = game.level;
+      const quarn::LevelState& l = game.world.level;
       const int n = l.mazeSize;
       // Sizes: 20 at the first level, 20..23 at the second, never above 99.
       if (level == 1) {
@@ -166,7 +167,7 @@ TEST_F(MazeGeneratorTest, LevelInvariantsHoldOverManySeeds) {
       int keys = 0, doors = 0, diamonds = 0, maps = 0;
       for (int x = 0; x < n; ++x) {
         for (int y = 0; y < n; ++y) {
-          const CellCode c = game.maze.cell[x][y];
+          const CellCode c = game.world.maze.cell[x][y];
           const bool border = x == 0 || y == 0 || x == n - 1 || y == n - 1;
           keys += c == CellCode::Key;
           doors += c == CellCode::ExitDoor;
@@ -184,20 +185,21 @@ TEST_F(MazeGeneratorTest, LevelInvariantsHoldOverManySeeds) {
         EXPECT_EQ(doors, 0);
         EXPECT_EQ(diamonds, 5);
         EXPECT_EQ(l.keyState, -1);
-        EXPECT_EQ(game.minotaur.x, -100);
-        EXPECT_EQ(game.minotaur.y, -100);
+        EXPECT_EQ(game.world.minotaur.x, -100);
+        EXPECT_EQ(game.world.minotaur.y, -100);
       } else {
         EXPECT_EQ(keys, 1);
         EXPECT_EQ(doors, 1);
         EXPECT_EQ(diamonds, 0);
-        EXPECT_EQ(game.maze.cell[l.exitX][l.exitY], CellCode::ExitDoor);
-        EXPECT_GT(std::abs(game.minotaur.x / 16 - l.entranceX), 5);
-        EXPECT_GT(std::abs(game.minotaur.y / 16 - l.entranceY), 5);
+        EXPECT_EQ(game.world.maze.cell[l.exitX][l.exitY], CellCode::ExitDoor);
+        EXPECT_GT(std::abs(game.world.minotaur.x / 16 - l.entranceX), 5);
+        EXPECT_GT(std::abs(game.world.minotaur.y / 16 - l.entranceY), 5);
       }
-      EXPECT_EQ(game.maze.cell[l.entranceX][l.entranceY], CellCode::Open);
-      EXPECT_TRUE(game.frontier.Empty());
-      EXPECT_TRUE(std::is_sorted(game.drawList.begin(), game.drawList.end(),
-                                 [](const quarn::DrawObject& a, const quarn::DrawObject& b) { return a.depth < b.depth; }));
+      EXPECT_EQ(game.world.maze.cell[l.entranceX][l.entranceY], CellCode::Open);
+      EXPECT_TRUE(game.world.frontier.Empty());
+      EXPECT_TRUE(
+          std::is_sorted(game.world.drawList.begin(), game.world.drawList.end(),
+                         [](const quarn::DrawObject& a, const quarn::DrawObject& b) { return a.depth < b.depth; }));
       if (HasFailure()) return;
     }
   }
@@ -219,12 +221,12 @@ TEST_F(MazeGeneratorTest, SameSeedGivesTheSameLevels) {
 
 // A grid drawn as text: '#' wall, 'D' exit door, '.' open; row y is line y.
 void SetGrid(quarn::QuarnGame& game, int n, const std::vector<std::string>& rows) {
-  std::memset(&game.maze, 0, sizeof game.maze);
-  game.level.mazeSize = n;
+  std::memset(&game.world.maze, 0, sizeof game.world.maze);
+  game.world.level.mazeSize = n;
   for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
     for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
       const char c = rows[y][x];
-      game.maze.cell[x][y] = c == '#' ? CellCode::Wall : c == 'D' ? CellCode::ExitDoor : CellCode::Open;
+      game.world.maze.cell[x][y] = c == '#' ? CellCode::Wall : c == 'D' ? CellCode::ExitDoor : CellCode::Open;
     }
   }
 }
@@ -251,7 +253,7 @@ TEST_F(MazeGeneratorTest, CanGrowWallTable) {
   };
   for (const Case& c : cases) {
     SetGrid(game, 10, c.rows);
-    EXPECT_EQ(quarn::CanGrowWall(game, c.x, c.y), c.grows) << c.what;
+    EXPECT_EQ(quarn::CanGrowWall(game.LevelParts(), c.x, c.y), c.grows) << c.what;
   }
 }
 
@@ -274,7 +276,8 @@ TEST_F(MazeGeneratorTest, WallMaskTable) {
   };
   for (const Case& c : cases) {
     SetGrid(game, 3, c.rows);
-    EXPECT_EQ(quarn::WallMask(game, c.x, c.y), c.mask) << c.rows[0] << "/" << c.rows[1] << "/" << c.rows[2];
+    EXPECT_EQ(quarn::WallMask(game.LevelParts(), c.x, c.y), c.mask)
+        << c.rows[0] << "/" << c.rows[1] << "/" << c.rows[2];
   }
 }
 
@@ -284,14 +287,14 @@ TEST_F(MazeGeneratorTest, WallBlocksAgreeWithTheGrid) {
   std::mt19937 random(11);
   for (const int n : {quarn::kMinMazeSize, 57, quarn::kGridSide - 1}) {
     SetGrid(game, n, {});
-    quarn::WallBlocks& blocks = game.wallBlocks;
+    quarn::WallBlocks& blocks = game.world.wallBlocks;
     blocks.Reset(n);
     for (int checkpoint = 0; checkpoint < 4; ++checkpoint) {
       // Mostly walls appearing, some opening again: sparse to dense.
       for (int step = 0; step < n * n / 6; ++step) {
         const int x = static_cast<int>(random() % static_cast<unsigned>(n));
         const int y = static_cast<int>(random() % static_cast<unsigned>(n));
-        CellCode& cell = game.maze.cell[x][y];
+        CellCode& cell = game.world.maze.cell[x][y];
         const bool wall = cell == CellCode::Wall;
         if (wall && random() % 4 != 0) continue;
         cell = wall ? CellCode::Open : CellCode::Wall;
@@ -306,11 +309,11 @@ TEST_F(MazeGeneratorTest, WallBlocksAgreeWithTheGrid) {
           const int key = quarn::CellKeyOf(x, y);
           const bool inside = x >= 0 && y >= 0 && x < n && y < n;
           SCOPED_TRACE("n " + std::to_string(n) + " cell " + std::to_string(x) + "," + std::to_string(y));
-          ASSERT_EQ(blocks.Grows(key), inside && quarn::CanGrowWall(game, x, y));
+          ASSERT_EQ(blocks.Grows(key), inside && quarn::CanGrowWall(game.LevelParts(), x, y));
           if (!inside) continue;
-          ASSERT_EQ(blocks.IsWall(key), game.maze.cell[x][y] == CellCode::Wall);
+          ASSERT_EQ(blocks.IsWall(key), game.world.maze.cell[x][y] == CellCode::Wall);
           if (blocks.IsWall(key)) {
-            ASSERT_EQ(blocks.Mask(key), quarn::WallMask(game, x, y));
+            ASSERT_EQ(blocks.Mask(key), quarn::WallMask(game.LevelParts(), x, y));
           }
         }
       }
@@ -320,48 +323,46 @@ TEST_F(MazeGeneratorTest, WallBlocksAgreeWithTheGrid) {
 
 TEST_F(MazeGeneratorTest, GrowWallQueuesOnlyNeighboursThatMayGrowInsideTheMaze) {
   SetGrid(game, 6, {"######", "#....#", "#....#", "#....#", "#....#", "######"});
-  game.frontier.Clear();
-  game.frontier.Append(quarn::CellKeyOf(2, 1));
-  quarn::GrowWall(game, 2, 1);  // touches the top border
-  EXPECT_EQ(game.maze.cell[2][1], CellCode::Wall);
+  game.world.frontier.Clear();
+  game.world.frontier.Append(quarn::CellKeyOf(2, 1));
+  quarn::GrowWall(game.LevelParts(), 2, 1);  // touches the top border
+  EXPECT_EQ(game.world.maze.cell[2][1], CellCode::Wall);
   // (1,1) and (3,1) have two wall neighbours now; (2,0) is the border; (2,2) may grow.
-  ASSERT_EQ(game.frontier.Size(), 1);
-  EXPECT_EQ(game.frontier.At(0), quarn::CellKeyOf(2, 2));
+  ASSERT_EQ(game.world.frontier.Size(), 1);
+  EXPECT_EQ(game.world.frontier.At(0), quarn::CellKeyOf(2, 2));
 }
 
 TEST_F(MazeGeneratorTest, PickUnownedTreasure) {
   quarn::ScoreRecord full = quarn::ResetRecordValue();
   for (int i = 0; i < quarn::kRecordTreasures; ++i) full.treasures[i] = quarn::kRecordTreasures - i;
   full.treasureCount = quarn::kRecordTreasures;
-  std::srand(7);
-  EXPECT_EQ(quarn::PickUnownedTreasure(full), 0);
-  const int next = std::rand();
-  std::srand(7);
-  EXPECT_EQ(next, std::rand()) << "a full record must not use rand()";
+  platform::RandomSource random(7);
+  EXPECT_EQ(quarn::PickUnownedTreasure(full, random), 0);
+  EXPECT_EQ(random.Next(), platform::RandomSource(7).Next()) << "a full record must not draw";
 
   quarn::ScoreRecord allButNine = full;
   allButNine.treasures[quarn::kRecordTreasures - 9] = 0;  // slot that held id 9
   for (unsigned seed = 1; seed < 20; ++seed) {
-    std::srand(seed);
-    EXPECT_EQ(quarn::PickUnownedTreasure(allButNine), 9);
+    platform::RandomSource seeded(seed);
+    EXPECT_EQ(quarn::PickUnownedTreasure(allButNine, seeded), 9);
   }
 
-  // Ids outside 1..20 in a slot own nothing; the pick is index rand() % 20 of ids 1..20.
+  // Ids outside 1..20 in a slot own nothing; the pick is index draw % 20 of ids 1..20.
   quarn::ScoreRecord odd = quarn::ResetRecordValue();
   odd.treasures[0] = 99;
   odd.treasures[1] = -3;
-  std::srand(11);
-  const int expected = std::rand() % 20 + 1;
-  std::srand(11);
-  EXPECT_EQ(quarn::PickUnownedTreasure(odd), expected);
+  const int expected = platform::RandomSource(11).Next() % 20 + 1;
+  random.Seed(11);
+  EXPECT_EQ(quarn::PickUnownedTreasure(odd, random), expected);
 }
 
 TEST_F(MazeGeneratorTest, InsertDrawObjectKeepsInsertionOrderAmongEqualDepths) {
-  game.drawList.clear();
+  game.world.drawList.clear();
   const int depths[] = {32, 16, 32, 48, 16, 32};
-  for (int i = 0; i < 6; ++i) quarn::InsertDrawObject(game, quarn::DrawObject{0, depths[i], depths[i], 1, i});
+  for (int i = 0; i < 6; ++i)
+    quarn::InsertDrawObject(game.world.drawList, quarn::DrawObject{0, depths[i], depths[i], 1, i});
   std::vector<int> order;
-  for (const quarn::DrawObject& o : game.drawList) order.push_back(o.variant);
+  for (const quarn::DrawObject& o : game.world.drawList) order.push_back(o.variant);
   EXPECT_EQ(order, (std::vector<int>{1, 4, 0, 2, 5, 3}));
 }
 
@@ -398,13 +399,13 @@ TEST_F(MazeGeneratorTest, FrontierBehavesLikeAPlainList) {
 }
 
 TEST_F(MazeGeneratorTest, MinimapShowsWallsAsWhiteTwoByTwoBlocks) {
-  std::srand(3);
-  game.level.levelInCycle = 1;
-  game.level.sizeSpread = 1;
+  game.random.Seed(3);
+  game.world.level.levelInCycle = 1;
+  game.world.level.sizeSpread = 1;
   quarn::GenerateLevel(game);
   SDL_Surface* minimap = game.pictures.minimap;
   ASSERT_NE(minimap, nullptr);
-  const int n = game.level.mazeSize;
+  const int n = game.world.level.mazeSize;
   ASSERT_EQ(minimap->w, 2 * n);
   ASSERT_EQ(minimap->h, 2 * n);
   ASSERT_EQ(SDL_LockSurface(minimap), 0);
@@ -412,7 +413,7 @@ TEST_F(MazeGeneratorTest, MinimapShowsWallsAsWhiteTwoByTwoBlocks) {
   for (int y = 0; y < 2 * n; ++y) {
     for (int x = 0; x < 2 * n; ++x) {
       const Uint16 pixel = static_cast<Uint16*>(minimap->pixels)[y * minimap->pitch / 2 + x];
-      const bool wall = game.maze.cell[x / 2][y / 2] == CellCode::Wall;
+      const bool wall = game.world.maze.cell[x / 2][y / 2] == CellCode::Wall;
       ASSERT_EQ(pixel, wall ? white : 0u) << x << "," << y;
     }
   }

@@ -29,7 +29,7 @@ class PlayTest : public quarn_test::GameFixture {
 
   void ReleaseAll() {
     for (int b = 0; b < platform::kButtonCount; ++b) {
-      if (platform::PadButton(game.joystick, b)) Hold(b, false);
+      if (platform::PadButton(game.display.joystick, b)) Hold(b, false);
     }
   }
 
@@ -41,24 +41,24 @@ class PlayTest : public quarn_test::GameFixture {
   }
 
   void AddObject(int cellX, int cellY, CellCode type) {
-    game.maze.cell[cellX][cellY] = type;
+    game.world.maze.cell[cellX][cellY] = type;
     quarn::DrawObject o;
     o.x = cellX * kCell;
     o.y = cellY * kCell;
     o.depth = o.x + o.y;
     o.type = static_cast<int32_t>(type);
-    quarn::InsertDrawObject(game, o);
+    quarn::InsertDrawObject(game.world.drawList, o);
   }
 
-  // The number of rand() calls `run` makes.
+  // The number of draws `run` makes from the game's random source.
   template <typename F>
-  static int RandCalls(unsigned seed, F run) {
-    std::srand(seed);
+  int Draws(unsigned seed, F run) {
+    game.random.Seed(seed);
     run();
-    const int after = std::rand();
-    std::srand(seed);
+    const int after = game.random.Next();
+    platform::RandomSource replay(seed);
     for (int n = 0; n < 1000; ++n) {
-      if (std::rand() == after) return n;
+      if (replay.Next() == after) return n;
     }
     return -1;
   }
@@ -84,23 +84,23 @@ TEST_F(PlayTest, HeldButtonsChooseTheWayLaterTestsWinningWhenOpen) {
   };
   for (const Case& c : cases) {
     OpenMaze(game, 20, 5, 5);
-    game.player.direction = quarn::MinusY;
-    game.player.frame = 3.0f;
-    for (auto [x, y] : c.walls) game.maze.cell[x][y] = CellCode::Wall;
+    game.world.player.direction = quarn::MinusY;
+    game.world.player.frame = 3.0f;
+    for (auto [x, y] : c.walls) game.world.maze.cell[x][y] = CellCode::Wall;
     for (int b : c.buttons) Hold(b, true);
     Frame();
     ReleaseAll();
-    EXPECT_EQ(game.player.moving, c.moving) << c.buttons.front();
-    EXPECT_EQ(game.player.direction, c.direction) << c.buttons.front();
+    EXPECT_EQ(game.world.player.moving, c.moving) << c.buttons.front();
+    EXPECT_EQ(game.world.player.direction, c.direction) << c.buttons.front();
     if (!c.moving) {
-      EXPECT_EQ(game.player.frame, 0.0f) << "a standing player shows frame 0";
+      EXPECT_EQ(game.world.player.frame, 0.0f) << "a standing player shows frame 0";
     }
   }
   OpenMaze(game, 20, 5, 5);
-  game.maze.cell[6][5] = CellCode::ExitDoor;
+  game.world.maze.cell[6][5] = CellCode::ExitDoor;
   Hold(kRight, true);
   Frame();
-  EXPECT_EQ(game.player.moving, 0) << "the closed door blocks like a wall";
+  EXPECT_EQ(game.world.player.moving, 0) << "the closed door blocks like a wall";
 }
 
 TEST_F(PlayTest, AStepOnceStartedEndsOnTheNextCellAndTicksOncePerCell) {
@@ -108,105 +108,105 @@ TEST_F(PlayTest, AStepOnceStartedEndsOnTheNextCellAndTicksOncePerCell) {
   Frame();
   Hold(platform::kRight, false);
   for (int i = 0; i < 10; ++i) Frame();
-  EXPECT_EQ(game.player.x, 6 * kCell);
-  EXPECT_EQ(game.player.y, 5 * kCell);
-  EXPECT_EQ(game.player.moving, 0);
-  EXPECT_EQ(game.player.frame, 0.0f);
+  EXPECT_EQ(game.world.player.x, 6 * kCell);
+  EXPECT_EQ(game.world.player.y, 5 * kCell);
+  EXPECT_EQ(game.world.player.moving, 0);
+  EXPECT_EQ(game.world.player.frame, 0.0f);
 
   Hold(platform::kRight, true);
   std::vector<float> frames;
   for (int i = 0; i < 16; ++i) {
     Frame();
-    frames.push_back(game.player.frame);
+    frames.push_back(game.world.player.frame);
   }
   EXPECT_EQ(frames[3], 1.0f) << "the 4th frame of the walk sounds the first step";
   EXPECT_EQ(frames[11], 3.0f) << "one cell later the second";
   EXPECT_EQ(frames[15], 4.0f);
-  EXPECT_EQ(game.player.x, 8 * kCell);
+  EXPECT_EQ(game.world.player.x, 8 * kCell);
 }
 
 TEST_F(PlayTest, KeyOpensTheDoorWhichFadesBeforeTheWayIsFreeAndTheExitEndsTheLevel) {
-  game.wallSetCount = quarn::CountWallSets();
-  game.level.levelInCycle = 1;
-  game.level.levelsPlayed = 1;
-  game.level.exitX = 19;
-  game.level.exitY = 5;
+  game.walls.count = quarn::CountWallSets();
+  game.world.level.levelInCycle = 1;
+  game.world.level.levelsPlayed = 1;
+  game.world.level.exitX = 19;
+  game.world.level.exitY = 5;
   AddObject(19, 5, CellCode::ExitDoor);
   AddObject(10, 5, CellCode::Key);
-  game.level.keyState = 0;
-  game.level.keyX = 10 * kCell;
-  game.level.keyY = 5 * kCell;
+  game.world.level.keyState = 0;
+  game.world.level.keyX = 10 * kCell;
+  game.world.level.keyY = 5 * kCell;
   Hold(platform::kRight, true);
   bool blocked = false;
   int fadingFrames = 0;
-  for (int i = 0; i < 200 && game.level.levelsPlayed == 1; ++i) {
+  for (int i = 0; i < 200 && game.world.level.levelsPlayed == 1; ++i) {
     Frame();
-    if (game.level.doorFade >= 0) ++fadingFrames;
-    if (game.maze.cell[19][5] == CellCode::ExitDoor && game.player.x == 18 * kCell) blocked = true;
-    EXPECT_FALSE(game.maze.cell[19][5] == CellCode::ExitDoor && game.player.x > 18 * kCell);
+    if (game.world.level.doorFade >= 0) ++fadingFrames;
+    if (game.world.maze.cell[19][5] == CellCode::ExitDoor && game.world.player.x == 18 * kCell) blocked = true;
+    EXPECT_FALSE(game.world.maze.cell[19][5] == CellCode::ExitDoor && game.world.player.x > 18 * kCell);
   }
   EXPECT_TRUE(blocked) << "the player waited at the door while it faded";
   EXPECT_EQ(fadingFrames, 12) << "the door fades out over 13 frames, the last of which opens it";
-  EXPECT_EQ(game.level.levelsPlayed, 2);
-  EXPECT_EQ(game.currentRecord.levels, 1);
+  EXPECT_EQ(game.world.level.levelsPlayed, 2);
+  EXPECT_EQ(game.records.current.levels, 1);
   EXPECT_EQ(game.screenState, quarn::Play);
 }
 
 TEST_F(PlayTest, FiveDiamondsBringOutTheBigOneWhichEndsTheBonusLevel) {
-  game.wallSetCount = quarn::CountWallSets();
-  game.level.levelInCycle = quarn::kBonusLevel;
-  game.level.levelsPlayed = 5;
-  game.level.diamondsTaken = 0;
-  game.level.bonusTimeLimit = 30;
-  game.bonusStartStamp = game.bonusCurrentStamp = platform::Ticks();
+  game.walls.count = quarn::CountWallSets();
+  game.world.level.levelInCycle = quarn::kBonusLevel;
+  game.world.level.levelsPlayed = 5;
+  game.world.level.diamondsTaken = 0;
+  game.world.level.bonusTimeLimit = 30;
+  game.bonus.start = game.bonus.current = platform::Ticks();
   for (int k = 0; k < 5; ++k) {
     AddObject(7 + 2 * k, 5, CellCode::Diamond);
-    game.level.diamondX[k] = (7 + 2 * k) * kCell;
-    game.level.diamondY[k] = 5 * kCell;
+    game.world.level.diamondX[k] = (7 + 2 * k) * kCell;
+    game.world.level.diamondY[k] = 5 * kCell;
   }
-  game.level.diamondX[5] = 0;
+  game.world.level.diamondX[5] = 0;
   Hold(platform::kRight, true);
-  for (int i = 0; i < 100 && game.level.diamondsTaken < 5; ++i) Frame();
+  for (int i = 0; i < 100 && game.world.level.diamondsTaken < 5; ++i) Frame();
   ReleaseAll();
-  ASSERT_EQ(game.level.diamondsTaken, 5);
-  EXPECT_EQ(game.currentRecord.diamonds, 5);
-  const int bx = game.level.diamondX[5], by = game.level.diamondY[5];
+  ASSERT_EQ(game.world.level.diamondsTaken, 5);
+  EXPECT_EQ(game.records.current.diamonds, 5);
+  const int bx = game.world.level.diamondX[5], by = game.world.level.diamondY[5];
   ASSERT_GT(bx, 0) << "the big diamond came out";
-  EXPECT_EQ(game.maze.cell[bx / kCell][by / kCell], CellCode::BigDiamond);
-  game.player.x = bx;
-  game.player.y = by;
+  EXPECT_EQ(game.world.maze.cell[bx / kCell][by / kCell], CellCode::BigDiamond);
+  game.world.player.x = bx;
+  game.world.player.y = by;
   Frame();
-  EXPECT_EQ(game.currentRecord.diamonds, 10) << "1 + 4 for the big one";
-  EXPECT_EQ(game.currentRecord.levels, 1);
-  EXPECT_EQ(game.level.levelsPlayed, 6);
-  EXPECT_EQ(game.level.levelInCycle, 1);
+  EXPECT_EQ(game.records.current.diamonds, 10) << "1 + 4 for the big one";
+  EXPECT_EQ(game.records.current.levels, 1);
+  EXPECT_EQ(game.world.level.levelsPlayed, 6);
+  EXPECT_EQ(game.world.level.levelInCycle, 1);
 }
 
 TEST_F(PlayTest, BonusClockGivesThirtySecondsAtSizeTwentyAndStopsWhilePaused) {
-  game.wallSetCount = quarn::CountWallSets();
-  std::srand(21);
-  game.level.levelInCycle = 4;
-  game.level.levelsPlayed = 4;
-  game.level.sizeSpread = 1;
+  game.walls.count = quarn::CountWallSets();
+  game.random.Seed(21);
+  game.world.level.levelInCycle = 4;
+  game.world.level.levelsPlayed = 4;
+  game.world.level.sizeSpread = 1;
   quarn::StartNextLevel(game);
-  ASSERT_TRUE(game.level.IsBonusLevel());
-  ASSERT_EQ(game.level.mazeSize, 20);
-  EXPECT_EQ(game.level.bonusTimeLimit, 30);
+  ASSERT_TRUE(game.world.level.IsBonusLevel());
+  ASSERT_EQ(game.world.level.mazeSize, 20);
+  EXPECT_EQ(game.world.level.bonusTimeLimit, 30);
   Frames(626);  // the last of them 10 s after the start
-  EXPECT_EQ(game.level.bonusRemaining, 20);
+  EXPECT_EQ(game.world.level.bonusRemaining, 20);
   Tap(platform::kStart);
   ASSERT_EQ(game.screenState, quarn::Pause);
   Frames(3750);  // a minute of pause
   Tap(platform::kStart);
   ASSERT_EQ(game.screenState, quarn::Play);
-  EXPECT_EQ(game.level.bonusRemaining, 20) << "the pause used none of the time";
+  EXPECT_EQ(game.world.level.bonusRemaining, 20) << "the pause used none of the time";
   int frames = 0;
-  while (game.level.IsBonusLevel() && frames < 5000) {
+  while (game.world.level.IsBonusLevel() && frames < 5000) {
     Frame();
     ++frames;
   }
   EXPECT_NEAR(frames * 16, 20000, 100) << "the level ended when the twenty seconds were over";
-  EXPECT_EQ(game.currentRecord.levels, 1);
+  EXPECT_EQ(game.records.current.levels, 1);
 }
 
 // A thing is taken when the player is within 14 pixels of it on both axes, mid-step or standing.
@@ -218,51 +218,52 @@ TEST_F(PlayTest, TreasureAndPaperMapAreTakenWithinFourteenPixels) {
   const Case cases[] = {{-14, 0, true}, {14, -14, true}, {-15, 0, false}, {0, 15, false}, {-16, 0, false}};
   for (const Case& c : cases) {
     OpenMaze(game, 20, 5, 5);
-    game.currentRecord = quarn::ResetRecordValue();
+    game.records.current = quarn::ResetRecordValue();
     AddObject(7, 5, CellCode::Treasure);
-    game.drawList.back().variant = 11;
-    game.level.treasureState = 0;
-    game.level.treasureX = 7 * kCell;
-    game.level.treasureY = 5 * kCell;
+    game.world.drawList.back().variant = 11;
+    game.world.level.treasureState = 0;
+    game.world.level.treasureX = 7 * kCell;
+    game.world.level.treasureY = 5 * kCell;
     AddObject(7, 5, CellCode::Map);
-    game.level.mapX = 7 * kCell;
-    game.level.mapY = 5 * kCell;
-    game.player.x = 7 * kCell + c.dx;
-    game.player.y = 5 * kCell + c.dy;
+    game.world.level.mapX = 7 * kCell;
+    game.world.level.mapY = 5 * kCell;
+    game.world.player.x = 7 * kCell + c.dx;
+    game.world.player.y = 5 * kCell + c.dy;
     platform::AdvanceClock(100);
     const Uint32 now = platform::Ticks();
     Frame();
-    EXPECT_EQ(game.level.treasureState, c.taken ? 1 : 0) << c.dx << "," << c.dy;
-    EXPECT_EQ(game.level.mapCarried, c.taken ? 1 : 0) << c.dx << "," << c.dy;
-    EXPECT_EQ(game.drawList.size(), c.taken ? 0u : 2u) << "both objects leave the scene";
+    EXPECT_EQ(game.world.level.treasureState, c.taken ? 1 : 0) << c.dx << "," << c.dy;
+    EXPECT_EQ(game.world.level.mapCarried, c.taken ? 1 : 0) << c.dx << "," << c.dy;
+    EXPECT_EQ(game.world.drawList.size(), c.taken ? 0u : 2u) << "both objects leave the scene";
     if (!c.taken) continue;
-    EXPECT_EQ(game.level.announcedTreasure, 12) << "the picture variant names the id less one";
-    EXPECT_EQ(game.level.announcementTime, now);
-    ASSERT_EQ(game.currentRecord.treasureCount, 1);
-    EXPECT_EQ(game.currentRecord.treasures[0], 12);
-    EXPECT_EQ(game.maze.cell[7][5], CellCode::Open) << "the map's cell opens";
+    EXPECT_EQ(game.world.level.announcedTreasure, 12) << "the picture variant names the id less one";
+    EXPECT_EQ(game.world.level.announcementTime, now);
+    ASSERT_EQ(game.records.current.treasureCount, 1);
+    EXPECT_EQ(game.records.current.treasures[0], 12);
+    EXPECT_EQ(game.world.maze.cell[7][5], CellCode::Open) << "the map's cell opens";
   }
 }
 
 TEST_F(PlayTest, MinimapShowsOnlyWhileItsButtonIsHeldAndTheMapIsCarried) {
   for (const int carried : {0, 1}) {
-    game.level.mapCarried = carried;
+    game.world.level.mapCarried = carried;
     Hold(quarn::kMinimapButton, true);
     Frame();
-    EXPECT_EQ(game.level.minimapShown, carried);
+    EXPECT_EQ(game.world.level.minimapShown, carried);
     Hold(quarn::kMinimapButton, false);
     Frame();
-    EXPECT_EQ(game.level.minimapShown, 0);
+    EXPECT_EQ(game.world.level.minimapShown, 0);
   }
 }
 
 TEST_F(PlayTest, PausePanelLaysOutTheValidTreasuresInRowsOfFive) {
   for (int i = 0; i < quarn::kTreasurePieces; ++i) {
-    quarn_test::Replace(game.pictures.treasures[i], quarn_test::SolidPiece(32, 32, 0, static_cast<Uint8>(12 * (i + 1)), 0));
+    quarn_test::Replace(game.pictures.treasures[i],
+                        quarn_test::SolidPiece(32, 32, 0, static_cast<Uint8>(12 * (i + 1)), 0));
   }
-  game.currentRecord = quarn::ResetRecordValue();
-  for (int t = 20; t >= 1; --t) quarn::AddTreasure(game.currentRecord, t);
-  game.currentRecord.treasures[3] = 0;  // a slot without a valid id takes no place
+  game.records.current = quarn::ResetRecordValue();
+  for (int t = 20; t >= 1; --t) quarn::AddTreasure(game.records.current, t);
+  game.records.current.treasures[3] = 0;  // a slot without a valid id takes no place
   quarn::DrawPausePanel(game);
   // Slots in order, skipping the fourth: 20 19 18 16 15 / 14 13 ... ; 19 pictures in four rows.
   std::vector<int> shown;
@@ -270,7 +271,7 @@ TEST_F(PlayTest, PausePanelLaysOutTheValidTreasuresInRowsOfFive) {
     if (t != 17) shown.push_back(t);
   }
   auto treasureAt = [this](int x, int y) {  // the id whose picture covers (x, y), or 0
-    const quarn_test::Rgb c = quarn_test::PixelAt(game.screen, x, y);  // 16 bits: green reads back within 4
+    const quarn_test::Rgb c = quarn_test::PixelAt(game.display.screen, x, y);  // 16 bits: green reads back within 4
     const int id = (c.g + 6) / 12;
     return c.r == 0 && c.b == 0 && std::abs(c.g - 12 * id) <= 4 ? id : 0;
   };
@@ -282,7 +283,7 @@ TEST_F(PlayTest, PausePanelLaysOutTheValidTreasuresInRowsOfFive) {
 }
 
 TEST_F(PlayTest, SelectOnThePauseAbandonsTheGameWithoutNameEntry) {
-  game.currentRecord.levels = 7;  // would qualify
+  game.records.current.levels = 7;  // would qualify
   Frame();
   Tap(platform::kStart);
   ASSERT_EQ(game.screenState, quarn::Pause);
@@ -297,24 +298,24 @@ TEST_F(PlayTest, TheCatchLeadsToNameEntryOnlyForAResultThatQualifies) {
   for (const int levels : {0, 3}) {
     OpenMaze(game, 20, 5, 5);
     game.screenState = quarn::Play;
-    game.currentRecord = quarn::ResetRecordValue();
-    game.currentRecord.levels = levels;
-    game.newRecordIndex = 2;
-    game.level.caughtFade = 255;
-    game.minotaur.x = 5 * kCell + 8;  // mid-step, 8 pixels away
-    game.minotaur.y = 5 * kCell;
-    game.minotaur.direction = quarn::MinusX;
-    game.minotaur.moving = 1;
+    game.records.current = quarn::ResetRecordValue();
+    game.records.current.levels = levels;
+    game.records.newIndex = 2;
+    game.world.level.caughtFade = 255;
+    game.world.minotaur.x = 5 * kCell + 8;  // mid-step, 8 pixels away
+    game.world.minotaur.y = 5 * kCell;
+    game.world.minotaur.direction = quarn::MinusX;
+    game.world.minotaur.moving = 1;
     Frame();
     ASSERT_EQ(game.screenState, quarn::Caught) << levels;
     Frames(10);
     EXPECT_EQ(game.screenState, quarn::Caught) << "the caught screen waits for a face button";
-    EXPECT_EQ(game.level.caughtFade, 235);
+    EXPECT_EQ(game.world.level.caughtFade, 235);
     Hold(platform::kB, true);
     Frame();
     Hold(platform::kB, false);
     EXPECT_EQ(game.screenState, levels > 0 ? quarn::NameEntry : quarn::Menu) << levels;
-    EXPECT_EQ(game.newRecordIndex, 2) << "the highlight of the previous insertion stays";
+    EXPECT_EQ(game.records.newIndex, 2) << "the highlight of the previous insertion stays";
     Frame();
   }
 }
@@ -326,7 +327,7 @@ TEST_F(PlayTest, CaughtLineBlinksThirtyNineFramesInEightyOne) {
   auto yellowShown = [this] {  // left of the player's picture, where only the line can be yellow
     for (int y = 110; y < 127; ++y) {
       for (int x = 80; x < 155; ++x) {
-        const quarn_test::Rgb c = quarn_test::PixelAt(game.screen, x, y);
+        const quarn_test::Rgb c = quarn_test::PixelAt(game.display.screen, x, y);
         if (c.r > 200 && c.g > 200 && c.b < 60) return true;
       }
     }
@@ -337,7 +338,7 @@ TEST_F(PlayTest, CaughtLineBlinksThirtyNineFramesInEightyOne) {
     EXPECT_EQ(yellowShown(), (frame - 1) % 81 < 39) << frame;
   }
   EXPECT_EQ(game.screenState, quarn::Caught);
-  EXPECT_EQ(game.level.caughtFade, 0) << "faded out, and no lower";
+  EXPECT_EQ(game.world.level.caughtFade, 0) << "faded out, and no lower";
 }
 
 // The caught screen says what happened (text 58) above the blinking line; a pack without the
@@ -345,12 +346,12 @@ TEST_F(PlayTest, CaughtLineBlinksThirtyNineFramesInEightyOne) {
 TEST_F(PlayTest, TheCaughtScreenSaysTheMinotaurCaughtThePlayer) {
   game.screenState = quarn::Caught;
   auto caughtBand = [this] {
-    game.level.caughtFade = 0;  // the same faded picture every time: only the line differs
+    game.world.level.caughtFade = 0;  // the same faded picture every time: only the line differs
     Frame();
     std::vector<uint32_t> pixels;
     for (int y = 84; y < 106; ++y) {
       for (int x = 20; x < 300; ++x) {
-        const quarn_test::Rgb c = quarn_test::PixelAt(game.screen, x, y);
+        const quarn_test::Rgb c = quarn_test::PixelAt(game.display.screen, x, y);
         pixels.push_back(c.r << 16 | c.g << 8 | c.b);
       }
     }
@@ -378,7 +379,7 @@ TEST_F(PlayTest, TheVolumeBarShowsForASecondAfterEachChange) {
   auto barFill = [this] {  // how many pixels of the bar's trough row are yellow
     int yellow = 0;
     for (int x = 100; x < 220; ++x) {
-      const quarn_test::Rgb c = quarn_test::PixelAt(game.screen, x, 12);
+      const quarn_test::Rgb c = quarn_test::PixelAt(game.display.screen, x, 12);
       yellow += c.r > 200 && c.g > 180 && c.b < 60;
     }
     return yellow;
@@ -446,13 +447,13 @@ TEST_F(PlayTest, VolumeKeysOnEveryLayout) {
 // Holding the minimap's button (a face button) through the catch no longer skips the caught
 // screen: only a press made after the catch leaves it.
 TEST_F(PlayTest, TheCaughtScreenLeavesOnlyOnAPressAfterTheCatch) {
-  game.level.mapCarried = 1;
-  game.currentRecord.levels = 1;
+  game.world.level.mapCarried = 1;
+  game.records.current.levels = 1;
   Hold(platform::kY, true);
   Frame();
-  ASSERT_EQ(game.level.minimapShown, 1);
-  game.minotaur.x = game.player.x;
-  game.minotaur.y = game.player.y;
+  ASSERT_EQ(game.world.level.minimapShown, 1);
+  game.world.minotaur.x = game.world.player.x;
+  game.world.minotaur.y = game.world.player.y;
   Frame();
   ASSERT_EQ(game.screenState, quarn::Caught);
   Frames(100);
@@ -481,13 +482,13 @@ TEST_F(PlayTest, HeartbeatQuickensNearTheKeyAndNeverSoundsWithoutOne) {
   EXPECT_EQ(quarn::HeartbeatInterval(300.0), 3000u);
   EXPECT_EQ(quarn::HeartbeatInterval(1000.0), 3000u);
 
-  game.level.keyState = 0;
-  game.level.keyX = 15 * kCell;  // 160 pixels away: a beat every 1600 ms
-  game.level.keyY = 5 * kCell;
+  game.world.level.keyState = 0;
+  game.world.level.keyX = 15 * kCell;  // 160 pixels away: a beat every 1600 ms
+  game.world.level.keyY = 5 * kCell;
   platform::AdvanceClock(5000);
   Frame();
   EXPECT_EQ(game.play.lastHeartbeat, platform::Ticks() - 16);
-  EXPECT_EQ(game.level.heartPhase, 0.0f) << "the beat restarts the heart icon";
+  EXPECT_EQ(game.world.level.heartPhase, 0.0f) << "the beat restarts the heart icon";
   const Uint32 beat = game.play.lastHeartbeat;
   Frames(100);  // 1600 ms: the next beat is due only after it
   EXPECT_EQ(game.play.lastHeartbeat, beat);
@@ -495,7 +496,7 @@ TEST_F(PlayTest, HeartbeatQuickensNearTheKeyAndNeverSoundsWithoutOne) {
   EXPECT_EQ(game.play.lastHeartbeat, beat + 1616);
 
   for (const int keyState : {-1, 1}) {  // the bonus level, and a key already carried
-    game.level.keyState = keyState;
+    game.world.level.keyState = keyState;
     const Uint32 last = game.play.lastHeartbeat;
     platform::AdvanceClock(10000);
     Frames(5);
@@ -506,42 +507,44 @@ TEST_F(PlayTest, HeartbeatQuickensNearTheKeyAndNeverSoundsWithoutOne) {
 TEST_F(PlayTest, WanderTurnsAtRandomAndGoesBackOnlyFromADeadEnd) {
   // A T-junction at (5, 5): open to -x, +x and +y; the Minotaur came walking -y (from +y).
   for (int x = 1; x < 19; ++x) {
-    for (int y = 1; y < 19; ++y) game.maze.cell[x][y] = CellCode::Wall;
+    for (int y = 1; y < 19; ++y) game.world.maze.cell[x][y] = CellCode::Wall;
   }
-  game.maze.cell[4][5] = game.maze.cell[5][5] = game.maze.cell[6][5] = game.maze.cell[5][6] = CellCode::Open;
-  game.minotaur.x = 5 * kCell;
-  game.minotaur.y = 5 * kCell;
-  game.minotaur.direction = quarn::MinusY;
+  game.world.maze.cell[4][5] = game.world.maze.cell[5][5] = game.world.maze.cell[6][5] = game.world.maze.cell[5][6] =
+      CellCode::Open;
+  game.world.minotaur.x = 5 * kCell;
+  game.world.minotaur.y = 5 * kCell;
+  game.world.minotaur.direction = quarn::MinusY;
   bool seen[4] = {};
   for (unsigned seed = 1; seed <= 60; ++seed) {
-    std::srand(seed);
-    seen[quarn::ChooseWanderDirection(game)] = true;
-    EXPECT_EQ(RandCalls(seed, [this] { quarn::ChooseWanderDirection(game); }), 16) << "eight swaps of two draws";
+    game.random.Seed(seed);
+    seen[quarn::ChooseWanderDirection(game.LevelParts())] = true;
+    EXPECT_EQ(Draws(seed, [this] { quarn::ChooseWanderDirection(game.LevelParts()); }), 16)
+        << "eight swaps of two draws";
   }
   EXPECT_TRUE(seen[quarn::MinusX]);
   EXPECT_TRUE(seen[quarn::PlusX]);
   EXPECT_FALSE(seen[quarn::PlusY]) << "never back while another way is open";
   EXPECT_FALSE(seen[quarn::MinusY]) << "never into the wall";
 
-  game.maze.cell[4][5] = game.maze.cell[6][5] = CellCode::Wall;  // now a dead end
-  EXPECT_EQ(quarn::ChooseWanderDirection(game), quarn::PlusY);
+  game.world.maze.cell[4][5] = game.world.maze.cell[6][5] = CellCode::Wall;  // now a dead end
+  EXPECT_EQ(quarn::ChooseWanderDirection(game.LevelParts()), quarn::PlusY);
 }
 
 TEST_F(PlayTest, TrailWeightsAndTheLeastTroddenWay) {
   for (int x = 1; x < 19; ++x) {
-    for (int y = 1; y < 19; ++y) game.maze.cell[x][y] = CellCode::Wall;
+    for (int y = 1; y < 19; ++y) game.world.maze.cell[x][y] = CellCode::Wall;
   }
   // A cross at (5, 5), and a dead end at (5, 4).
-  game.maze.cell[5][5] = game.maze.cell[4][5] = game.maze.cell[6][5] = CellCode::Open;
-  game.maze.cell[5][4] = game.maze.cell[5][6] = CellCode::Open;
-  EXPECT_EQ(quarn::TrailWeight(game, 5, 5), 1);
-  EXPECT_EQ(quarn::TrailWeight(game, 5, 4), 6);
-  EXPECT_EQ(quarn::TrailWeight(game, -1, 3), 1);
-  EXPECT_EQ(quarn::TrailWeight(game, 0, 0), 1) << "a corner has only two neighbours inside";
+  game.world.maze.cell[5][5] = game.world.maze.cell[4][5] = game.world.maze.cell[6][5] = CellCode::Open;
+  game.world.maze.cell[5][4] = game.world.maze.cell[5][6] = CellCode::Open;
+  EXPECT_EQ(quarn::TrailWeight(game.LevelParts(), 5, 5), 1);
+  EXPECT_EQ(quarn::TrailWeight(game.LevelParts(), 5, 4), 6);
+  EXPECT_EQ(quarn::TrailWeight(game.LevelParts(), -1, 3), 1);
+  EXPECT_EQ(quarn::TrailWeight(game.LevelParts(), 0, 0), 1) << "a corner has only two neighbours inside";
 
-  game.minotaur.x = 5 * kCell;
-  game.minotaur.y = 5 * kCell;
-  auto& mark = game.trail.mark;
+  game.world.minotaur.x = 5 * kCell;
+  game.world.minotaur.y = 5 * kCell;
+  auto& mark = game.world.trail.mark;
   mark[4][5] = 3;
   mark[6][5] = 2;
   mark[5][4] = 1;
@@ -549,17 +552,17 @@ TEST_F(PlayTest, TrailWeightsAndTheLeastTroddenWay) {
   // -x is taken first; +x and -y each win by their marks; +y draws once and loses 9 in 10.
   int wins = 0;
   for (unsigned seed = 1; seed <= 200; ++seed) {
-    std::srand(seed);
-    const quarn::Direction d = quarn::ChooseTrailDirection(game);
+    game.random.Seed(seed);
+    const quarn::Direction d = quarn::ChooseTrailDirection(game.LevelParts());
     EXPECT_TRUE(d == quarn::MinusY || d == quarn::PlusY);
     wins += d == quarn::PlusY;
     mark[5][5] = 0;
-    EXPECT_EQ(RandCalls(seed, [this] { quarn::ChooseTrailDirection(game); }), 1);
+    EXPECT_EQ(Draws(seed, [this] { quarn::ChooseTrailDirection(game.LevelParts()); }), 1);
     mark[5][5] = 0;
   }
   EXPECT_GT(wins, 5);
   EXPECT_LT(wins, 45);
-  quarn::ChooseTrailDirection(game);
+  quarn::ChooseTrailDirection(game.LevelParts());
   EXPECT_EQ(mark[5][5], 1) << "the Minotaur marks its own cell";
 }
 

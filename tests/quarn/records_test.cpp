@@ -216,7 +216,7 @@ class NameEntryTest : public quarn_test::GameFixture {
 TEST_F(NameEntryTest, CursorStaysOnTheThreeCharactersAndConfirmInsertsAndSaves) {
   TempDir dir;
   quarn_test::OpenMaze(game, 20, 5, 5);
-  game.currentRecord = Result("AAA", 1, 0, 0);
+  game.records.current = Result("AAA", 1, 0, 0);
   game.screenState = quarn::NameEntry;
   game.play.nameCursor = 0;
   Tap(platform::kLeft);   // stays on the first
@@ -226,7 +226,7 @@ TEST_F(NameEntryTest, CursorStaysOnTheThreeCharactersAndConfirmInsertsAndSaves) 
   Tap(platform::kRight);  // stays on the third
   Tap(platform::kDown);   // A -> B
   Frame();
-  EXPECT_STREQ(game.currentRecord.name, "9AB");
+  EXPECT_STREQ(game.records.current.name, "9AB");
   EXPECT_EQ(game.play.nameCursor, 2);
   EXPECT_EQ(game.screenState, quarn::NameEntry);
 
@@ -235,8 +235,8 @@ TEST_F(NameEntryTest, CursorStaysOnTheThreeCharactersAndConfirmInsertsAndSaves) 
   Frame();
   EXPECT_EQ(game.screenState, quarn::Menu);
   EXPECT_EQ(game.idleStamp, platform::Ticks() - 16);
-  EXPECT_EQ(game.newRecordIndex, 0);
-  EXPECT_STREQ(game.recordsTable[0].name, "9AB");
+  EXPECT_EQ(game.records.newIndex, 0);
+  EXPECT_STREQ(game.records.table[0].name, "9AB");
   std::vector<ScoreRecord> saved = quarn::DefaultRecordsTable();
   quarn::LoadRecords(saved);
   EXPECT_STREQ(saved[0].name, "9AB") << "the table was written on confirming";
@@ -245,7 +245,7 @@ TEST_F(NameEntryTest, CursorStaysOnTheThreeCharactersAndConfirmInsertsAndSaves) 
 TEST_F(NameEntryTest, TwoConfirmsInOneFrameEnterTheRecordOnce) {
   TempDir dir;
   quarn_test::OpenMaze(game, 20, 5, 5);
-  game.currentRecord = Result("AAA", 1, 0, 0);
+  game.records.current = Result("AAA", 1, 0, 0);
   game.screenState = quarn::NameEntry;
   game.play.nameCursor = 0;
   Tap(platform::kA);
@@ -253,24 +253,24 @@ TEST_F(NameEntryTest, TwoConfirmsInOneFrameEnterTheRecordOnce) {
   Tap(platform::kUp);  // after the confirmation: changes no name
   Frame();
   EXPECT_EQ(game.screenState, quarn::Menu);
-  EXPECT_EQ(game.newRecordIndex, 0);
-  EXPECT_STREQ(game.currentRecord.name, "AAA");
+  EXPECT_EQ(game.records.newIndex, 0);
+  EXPECT_STREQ(game.records.current.name, "AAA");
   std::string names;
-  for (const ScoreRecord& e : game.recordsTable) names += e.name;
+  for (const ScoreRecord& e : game.records.table) names += e.name;
   EXPECT_EQ(names, "AAAQELQELQELQEL");
 }
 
 TEST_F(NameEntryTest, AnUnchangedTableIsStillSaved) {
   TempDir dir;
   quarn_test::OpenMaze(game, 20, 5, 5);
-  game.recordsTable = {Result("AAA", 5, 0, 9), Result("BBB", 3, 4, 6), Result("CCC", 2, 0, 4),
+  game.records.table = {Result("AAA", 5, 0, 9), Result("BBB", 3, 4, 6), Result("CCC", 2, 0, 4),
                        Result("DDD", 1, 9, 3), Result("EEE", 1, 2, 2)};
-  game.newRecordIndex = 3;
-  game.currentRecord = Result("NEW", 1, 3, 1);
+  game.records.newIndex = 3;
+  game.records.current = Result("NEW", 1, 3, 1);
   game.screenState = quarn::NameEntry;
   Tap(platform::kA);
   Frame();
-  EXPECT_EQ(game.newRecordIndex, -1);
+  EXPECT_EQ(game.records.newIndex, -1);
   EXPECT_EQ(dir.Read(quarn::kRecordsFile).size(), 480u);
 }
 
@@ -281,13 +281,13 @@ TEST_F(NameEntryTest, RecordsPanelDrawsOnlyValidIconsWhateverTheFileSaid) {
   ScoreRecord damaged = Result("XYZ", 0, 0, 0);
   damaged.treasureCount = 1000000;  // counts as 20
   for (int i = 0; i < 20; ++i) damaged.treasures[i] = i % 2 == 0 ? i / 2 + 1 : 999;  // every other id invalid
-  game.recordsTable[0] = damaged;
+  game.records.table[0] = damaged;
   quarn::DrawRecordsPanel(game);
   // Entry 0: a 15-pixel row, then two lines of ten icon places from (152, 17).
   for (int i = 0; i < 20; ++i) {
     const int x = 152 + 16 * (i % 10) + 8;
     const int y = 17 + 16 * (i / 10) + 8;
-    EXPECT_EQ(quarn_test::PixelAt(game.screen, x, y) == (quarn_test::Rgb{0, 255, 0}), i % 2 == 0) << i;
+    EXPECT_EQ(quarn_test::PixelAt(game.display.screen, x, y) == (quarn_test::Rgb{0, 255, 0}), i % 2 == 0) << i;
   }
 }
 
@@ -296,20 +296,23 @@ TEST_F(NameEntryTest, RecordsPanelKeepsTheTenthIconAndTheLongestRowInsideItsFram
   for (int i = 0; i < quarn::kTreasurePieces; ++i) {
     quarn_test::Replace(game.pictures.treasureIcons[i], quarn_test::SolidPiece(16, 16, 0, 255, 0));
   }
-  game.recordsTable[0] = Result("WWW", 20, 999, 999);
+  game.records.table[0] = Result("WWW", 20, 999, 999);
   for (int pack = 0; pack < game.catalog.PackCount(); ++pack) {
     game.catalog.LoadPack(pack);
     SCOPED_TRACE(game.catalog.PackName(pack));
-    SDL_FillRect(game.screen, nullptr, 0);
+    SDL_FillRect(game.display.screen, nullptr, 0);
     quarn::DrawRecordsPanel(game);
     // The frame's right line is light; nothing of the row or the icons may cover it or lie beyond.
-    const quarn_test::Rgb line = quarn_test::PixelAt(game.screen, 317, 100);
+    const quarn_test::Rgb line = quarn_test::PixelAt(game.display.screen, 317, 100);
     for (int y = 16; y < 64; ++y) {  // below the corner tile
-      EXPECT_EQ(quarn_test::PixelAt(game.screen, 317, y), line) << y;
-      EXPECT_EQ(quarn_test::PixelAt(game.screen, 319, y), quarn_test::PixelAt(game.screen, 319, 100)) << y;
+      EXPECT_EQ(quarn_test::PixelAt(game.display.screen, 317, y), line) << y;
+      EXPECT_EQ(quarn_test::PixelAt(game.display.screen, 319, y), quarn_test::PixelAt(game.display.screen, 319, 100))
+          << y;
     }
-    EXPECT_EQ(quarn_test::PixelAt(game.screen, 152 + 16 * 9 + 15, 17 + 8), (quarn_test::Rgb{0, 255, 0})) << "the tenth icon";
-    EXPECT_NE(quarn_test::PixelAt(game.screen, 152 + 16 * 10, 17 + 8), (quarn_test::Rgb{0, 255, 0})) << "no eleventh place";
+    EXPECT_EQ(quarn_test::PixelAt(game.display.screen, 152 + 16 * 9 + 15, 17 + 8), (quarn_test::Rgb{0, 255, 0}))
+        << "the tenth icon";
+    EXPECT_NE(quarn_test::PixelAt(game.display.screen, 152 + 16 * 10, 17 + 8), (quarn_test::Rgb{0, 255, 0}))
+        << "no eleventh place";
   }
 }
 
@@ -322,13 +325,13 @@ TEST_F(NameEntryTest, PromptShowsOnlyWhenThePackHasIt) {
     std::vector<uint32_t> pixels;
     for (int y = 86; y < 110; ++y) {
       for (int x = 40; x < 280; ++x) {
-        const quarn_test::Rgb c = quarn_test::PixelAt(game.screen, x, y);
+        const quarn_test::Rgb c = quarn_test::PixelAt(game.display.screen, x, y);
         pixels.push_back(c.r << 16 | c.g << 8 | c.b);
       }
     }
     return pixels;
   };
-  SDL_FillRect(game.screen, nullptr, 0);
+  SDL_FillRect(game.display.screen, nullptr, 0);
   quarn::DrawScene(game);
   const std::vector<uint32_t> sceneOnly = band();
   for (int pack = 0; pack < game.catalog.PackCount(); ++pack) {

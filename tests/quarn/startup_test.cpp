@@ -16,6 +16,7 @@
 #include "quarn/quarn_game.h"
 #include "quarn/screens.h"
 #include "quarn/startup.h"
+#include "tests/common/headless.h"
 #include "tests/quarn/temp_dir.h"
 #include "tests/pc_only.h"
 
@@ -23,13 +24,6 @@ namespace {
 
 using quarn_test::DataDir;
 using quarn_test::TempDir;
-
-void UseVirtualClock() {
-  platform::Options o;
-  o.virtualClock = true;
-  o.scale = 1;
-  platform::Configure(o);
-}
 
 // Whether every pixel of a 16-bit surface is 0.
 bool IsBlack(SDL_Surface* surface) {
@@ -131,12 +125,12 @@ TEST(StartupTest, FrameDelayTable) {
 // Frame pacing of the real loop: the work after each frame's start is played by the frame hook
 // (the time of the flip counts against the next frame).
 TEST(StartupTest, MainLoopPacesFramesOnTheVirtualClock) {
-  UseVirtualClock();
+  test_kit::ConfigureHeadless();
   auto owned = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned;
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-  game.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
-  ASSERT_NE(game.screen, nullptr);
+  game.display.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
+  ASSERT_NE(game.display.screen, nullptr);
   game.screenState = static_cast<quarn::ScreenState>(7);  // no handler: the loop alone
   const std::vector<Uint32> work = {0, 5, 16, 30, 3};     // milliseconds spent after each flip
   std::vector<Uint32> flips;
@@ -156,17 +150,17 @@ TEST(StartupTest, MainLoopPacesFramesOnTheVirtualClock) {
 
 // Every screen gets a cleared frame (whatever it then draws) and leaves no event behind.
 TEST(StartupTest, EveryScreenStateRunsItsHandlerOnAClearedFrame) {
-  UseVirtualClock();
+  test_kit::ConfigureHeadless();
   auto owned = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned;
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
-  game.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
-  ASSERT_NE(game.screen, nullptr);
-  game.joystick = platform::OpenPad(0);
+  game.display.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
+  ASSERT_NE(game.display.screen, nullptr);
+  game.display.joystick = platform::OpenPad(0);
   constexpr Uint16 kStale = 0x1234;  // a colour no screen draws
   for (int state = quarn::Intro; state <= quarn::Credits; ++state) {
     ASSERT_NE(quarn::HandlerFor(state), nullptr) << state;
-    SDL_FillRect(game.screen, nullptr, kStale);
+    SDL_FillRect(game.display.screen, nullptr, kStale);
     platform::PushButton(platform::kB, true);
     game.screenState = static_cast<quarn::ScreenState>(state);
     game.exitRequested = 0;
@@ -184,15 +178,16 @@ TEST(StartupTest, EveryScreenStateRunsItsHandlerOnAClearedFrame) {
   EXPECT_EQ(quarn::HandlerFor(-1), nullptr);
   platform::SetFrameHook(nullptr);
   platform::Quit();
-  game.joystick = nullptr;
+  game.display.joystick = nullptr;
   game.exitRequested = 0;
 }
 
 TEST(StartupTest, DesktopQuitEndsTheLoopThroughTheNormalShutdown) {
   DataDir dir;
   dir.Write(quarn::kConfigFile, "lang=1\r\n");
-  UseVirtualClock();
-  platform::AddScript({platform::ScriptStep{platform::ScriptStep::When::Frame, 5, platform::ScriptStep::Kind::Quit, 0, true}});
+  test_kit::ConfigureHeadless();
+  platform::AddScript(
+      {platform::ScriptStep{platform::ScriptStep::When::Frame, 5, platform::ScriptStep::Kind::Quit, 0, true}});
   std::string name = "quarn";
   char* argv[] = {name.data()};
   const int status = quarn::RunQuarn(1, argv);
@@ -208,7 +203,7 @@ TEST(StartupTest, DesktopQuitEndsTheLoopThroughTheNormalShutdown) {
 TEST(StartupTest, AFailedStartSaysWhyAndEndsWithStatusOne) {
   SKIP_ON_HANDHELD("its own ending after a failed start: back to the console's menu");
   DataDir dir;
-  UseVirtualClock();
+  test_kit::ConfigureHeadless();
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   const std::string kept = driver ? driver : "";
   setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
@@ -227,25 +222,26 @@ TEST(StartupTest, AFailedStartSaysWhyAndEndsWithStatusOne) {
 TEST(StartupTest, StartUpReadsTheConfigurationTheRecordsAndTheWallSets) {
   DataDir dir;
   dir.Write(quarn::kConfigFile, "lang=1\r\n");
-  UseVirtualClock();
+  test_kit::ConfigureHeadless();
   auto owned = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned;
   ASSERT_TRUE(quarn::StartUp(game, 0, nullptr));
   EXPECT_EQ(game.catalog.PackCount(), 3) << "the packs were listed at start-up";
   EXPECT_EQ(game.catalog.CurrentPack(), 1) << "the configuration chose the pack";
   EXPECT_NE(game.catalog.Text(12)[0], '\0');
-  EXPECT_EQ(game.recordsTable.size(), 5u);
-  EXPECT_STREQ(game.recordsTable[4].name, "QEL");
-  EXPECT_EQ(game.wallSetCount, 8) << "the wall sets were counted";
+  EXPECT_EQ(game.records.table.size(), 5u);
+  EXPECT_STREQ(game.records.table[4].name, "QEL");
+  EXPECT_EQ(game.walls.count, 8) << "the wall sets were counted";
   EXPECT_EQ(quarn::ShutDown(game), platform::IsHandheld() ? 1 : 0) << "the menu program starts only on the handheld";
 }
 
 TEST(StartupTest, ShutdownBlanksTheDisplayAndWritesTheConfiguration) {
   DataDir dir;
-  UseVirtualClock();
+  test_kit::ConfigureHeadless();
   auto owned = std::make_unique<quarn::QuarnGame>();
   quarn::QuarnGame& game = *owned;
-  platform::AddScript({platform::ScriptStep{platform::ScriptStep::When::Frame, 2, platform::ScriptStep::Kind::Quit, 0, true}});
+  platform::AddScript(
+      {platform::ScriptStep{platform::ScriptStep::When::Frame, 2, platform::ScriptStep::Kind::Quit, 0, true}});
   SDL_Surface* last = nullptr;
   bool lastWasBlack = false;
   platform::SetFrameHook([&](SDL_Surface* surface, int) {
@@ -253,7 +249,7 @@ TEST(StartupTest, ShutdownBlanksTheDisplayAndWritesTheConfiguration) {
     lastWasBlack = IsBlack(surface);
   });
   ASSERT_TRUE(quarn::StartUp(game, 0, nullptr));
-  SDL_FillRect(game.screen, nullptr, 0xFFFF);  // whatever the last screen showed
+  SDL_FillRect(game.display.screen, nullptr, 0xFFFF);  // whatever the last screen showed
   EXPECT_EQ(quarn::ShutDown(game), platform::IsHandheld() ? 1 : 0) << "the menu program starts only on the handheld";
   EXPECT_NE(last, nullptr);
   EXPECT_TRUE(lastWasBlack) << "the last frame shown is black";

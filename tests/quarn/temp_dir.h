@@ -1,51 +1,20 @@
-// A scratch directory that a test works in: created empty, entered, and removed afterwards.
+// Scratch directories that quarn's tests work in: created empty (or seeing the game's data),
+// entered, and removed afterwards.
 #pragma once
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/common/scratch_dir.h"
+
 namespace quarn_test {
 
-class TempDir {
+// The kit's scratch directory, entered for the test: quarn's files are opened by relative names.
+class TempDir : public test_kit::ScratchDir {
  public:
-  TempDir() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quarn_test_XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-    std::filesystem::current_path(path_);
-  }
-  ~TempDir() {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  const std::filesystem::path& previous() const { return previous_; }
-
-  // Writes a file (bytes as given) relative to the directory, making its parent directories.
-  void Write(const std::string& name, const std::string& bytes) const {
-    const std::filesystem::path file = path_ / name;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
-  }
-
-  std::string Read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
+  TempDir() : ScratchDir(Enter::Yes) {}
 };
 
 // The game's generated data (packs, pictures, sounds, font), wherever the tests run from.
@@ -74,9 +43,9 @@ class DataFileLinks : public TempDir {
     }
   }
   // Writes a file of the scratch's own, never through a link into the data.
-  void Write(const std::string& name, const std::string& bytes) const {
+  std::string Write(const std::string& name, const std::string& bytes) const {
     Clear(name);
-    TempDir::Write(name, bytes);
+    return TempDir::Write(name, bytes);
   }
   // Removes the file (or link) so that the test can put something else in its place.
   std::string Clear(const std::string& name) const {
