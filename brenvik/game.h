@@ -9,6 +9,7 @@
 
 #include "brenvik/duel_entry.h"
 #include "brenvik/picture_store.h"
+#include "platform/random_source.h"
 
 class Deck;
 
@@ -101,6 +102,8 @@ class BrenvikGame {
   Deck& TheDeck();
   // What the duels and the viewer know of the game.
   DuelShell Shell();
+  // The game's one random source: the duels' deals and draws (seeded from the clock at start).
+  platform::RandomSource& Random() { return random_; }
 
   // Screen kit.
   void DrawText(int x, int y, const char* text);
@@ -159,5 +162,6 @@ class BrenvikGame {
   DuelEntry duelEntry;            // the way into the duels and the viewer (tests record it)
 
  private:
+  platform::RandomSource random_;
   std::unique_ptr<Deck> deck_;
 };

@@ -1,7 +1,6 @@
 // Start-up and shutdown of the application object: SDL, the display and the built-in pictures.
 #include <SDL/SDL.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -66,7 +65,7 @@ BrenvikGame::~BrenvikGame() {
 
 Deck& BrenvikGame::TheDeck() {
   if (!deck_) {
-    deck_ = std::make_unique<Deck>(screen, pictures);
+    deck_ = std::make_unique<Deck>(screen, pictures, random_);
     deck_->saveScreenshot = [this] { SaveScreenshot(); };
   }
   return *deck_;
@@ -95,7 +94,7 @@ bool BrenvikGame::LoadImages() {
 
 InitResult BrenvikGame::Init() {
   if (!OpenDisplay()) return InitResult::NoDisplay;
-  srand(static_cast<unsigned>(time(nullptr)));
+  random_.Seed(static_cast<unsigned>(std::time(nullptr)));
   if (!LoadImages()) return InitResult::BadPicture;
   editorMode = 0;
   originX = kOriginX;

@@ -1,7 +1,4 @@
 // brenvik, the card game: entry point.
-#include <cstdlib>
-#include <ctime>
-
 #include "brenvik/game.h"
 #include "platform/program.h"
 
@@ -27,7 +24,6 @@ int main(int argc, char** argv) {
     case InitResult::BadPicture: return 1;
     case InitResult::Ok: break;
   }
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
   game.ShowSplash();
   while (game.TitleMenu()) {
     game.RunWorld();

@@ -21,7 +21,7 @@ Scene::Scene() {
   platform::Configure(o);
   if (game.Init() != InitResult::Ok) return;
   game.NewGame();
-  deck = new Deck(game.screen, game.pictures);
+  deck = new Deck(game.screen, game.pictures, game.Random());
   ok = true;
 }
 

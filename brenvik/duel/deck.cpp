@@ -74,7 +74,8 @@ SDL_Surface* LoadCardPicture(const char* path, SDL_PixelFormat* format) {
   return converted;
 }
 
-Deck::Deck(SDL_Surface* display, const PictureStore& store) : screen(display) {
+Deck::Deck(SDL_Surface* display, const PictureStore& store, platform::RandomSource& randomSource)
+    : screen(display), random(randomSource) {
   for (const DeckPicture& row : kDeckPictures) this->*row.field = store[row.picture];
   FillCardTable();
   for (int i = 0; i < kCardCount; ++i) {

@@ -3,7 +3,6 @@
 #include "brenvik/duel/ten_card_battle.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "brenvik/duel/deck.h"
 #include "brenvik/duel/duel_input.h"
@@ -252,7 +251,7 @@ void TenCardBattle::Run() {
     slots_[k] = {kSlotX + kSlotStepX * k, kPlayerRowY, kSlotStartX, kPlayerRowY, kFaceDown};
     slots_[k + kTenCardHand] = {kSlotX + kSlotStepX * k, kOtherRowY, kSlotStartX, kOtherRowY, kFaceDown};
   }
-  DrawTenCards(entries_);
+  DrawTenCards(entries_, deck_.random);
 
   bool played = false;
   for (;;) {
@@ -280,11 +279,11 @@ void TenCardBattle::Run() {
 
 }  // namespace
 
-void DrawTenCards(TenCardEntry (&entries)[kTenCardEntries]) {
+void DrawTenCards(TenCardEntry (&entries)[kTenCardEntries], platform::RandomSource& random) {
   for (TenCardEntry& entry : entries) entry = TenCardEntry{};
   for (TenCardEntry& entry : entries) {
     for (;;) {
-      const int32_t r = std::rand() % Deck::kCardCount;
+      const int32_t r = random.Next() % Deck::kCardCount;
       bool clash = false;
       for (const TenCardEntry& other : entries) clash = clash || other.card == r;
       if (clash) continue;

@@ -1,7 +1,6 @@
 // "Trumps" against the CPU: shuffle and split the deck, then battle card against card until one
 // hand is down to minCards.
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "brenvik/duel/hand.h"
@@ -118,7 +117,7 @@ void TrumpsGame::PlayCpuTurn() {
   platform::Flip(deck_.screen);
   platform::Delay(kCpuThinkMs);
   DrawTable();
-  const int category = deck_.cards[cpu_.Current()].cpuChoices[std::rand() % kCpuChoiceCount];
+  const int category = deck_.cards[cpu_.Current()].cpuChoices[deck_.random.Next() % kCpuChoiceCount];
   DrawShowdown(category);
   DrawCounts();
   ResolveBattle(category);
@@ -182,11 +181,11 @@ void TrumpsGame::Run() {
 }  // namespace
 
 int Deck::ShuffleDeal() {
-  const int turn = std::rand() & 1;
+  const int turn = random.Next() & 1;
   for (int i = 0; i < kCardCount; ++i) dealOrder[i] = i;
   for (int n = 0; n < kShuffleSwaps; ++n) {
-    const int a = std::rand() % kCardCount;
-    const int b = std::rand() % kCardCount;
+    const int a = random.Next() % kCardCount;
+    const int b = random.Next() % kCardCount;
     std::swap(dealOrder[a], dealOrder[b]);
   }
   return turn;

@@ -28,7 +28,7 @@ class BrenvikCardDrawingTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    deck = new Deck(game.screen, game.pictures);
+    deck = new Deck(game.screen, game.pictures, game.Random());
     ClearScreen(game.screen, 0, 0, 0);
   }
   void TearDown() override {

@@ -178,7 +178,7 @@ class BrenvikFrameHashTest : public BrenvikGameTest {
   void SetUp() override {
     BrenvikGameTest::SetUp();
     game.duelEntry = PlayingDuelEntry();  // the real duels and viewer, not recorders
-    std::srand(20061211);
+    game.Random().Seed(20061211);
   }
   // Puts the player somewhere on a built-in map.
   void Place(int map, int x, int y, char facing) {
