@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "brenvik/duel_entry.h"
-#include "brenvik/picture_store.h"
+#include "brenvik/kit/picture_store.h"
 #include "platform/random_source.h"
 
 class Deck;

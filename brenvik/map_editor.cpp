@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "brenvik/game.h"
-#include "brenvik/drawing.h"
-#include "brenvik/input_events.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/input_events.h"
 #include "platform/platform.h"
 
 namespace {

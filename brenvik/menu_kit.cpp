@@ -2,7 +2,7 @@
 #include "brenvik/menu_kit.h"
 
 #include "brenvik/game.h"
-#include "brenvik/drawing.h"
+#include "brenvik/kit/drawing.h"
 
 namespace {
 constexpr int kItemX = 260, kCursorX = 240;

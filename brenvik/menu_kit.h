@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "brenvik/input_events.h"
+#include "brenvik/kit/input_events.h"
 #include "platform/platform.h"
 
 class BrenvikGame;

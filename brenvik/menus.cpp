@@ -4,8 +4,8 @@
 
 #include "brenvik/game.h"
 #include "brenvik/duel_entry.h"
-#include "brenvik/drawing.h"
-#include "brenvik/yes_no.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/yes_no.h"
 #include "brenvik/menu_kit.h"
 #include "platform/platform.h"
 #include "platform/version.h"

@@ -2,7 +2,7 @@
 // people who offer a duel.
 #include "brenvik/game.h"
 #include "brenvik/duel_entry.h"
-#include "brenvik/drawing.h"
+#include "brenvik/kit/drawing.h"
 #include "brenvik/menu_kit.h"
 #include "platform/platform.h"
 

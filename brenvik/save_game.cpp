@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "brenvik/game.h"
-#include "brenvik/drawing.h"
+#include "brenvik/kit/drawing.h"
 #include "brenvik/menu_kit.h"
 #include "platform/file_read.h"
 #include "platform/file_replace.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "brenvik/game.h"
-#include "brenvik/drawing.h"
-#include "brenvik/yes_no.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/yes_no.h"
 #include "brenvik/menu_kit.h"
-#include "brenvik/input_events.h"
+#include "brenvik/kit/input_events.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
 #include "platform/platform.h"

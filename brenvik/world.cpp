@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "brenvik/game.h"
-#include "brenvik/drawing.h"
-#include "brenvik/input_events.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/input_events.h"
 #include "brenvik/map_data.h"
 #include "platform/platform.h"
 

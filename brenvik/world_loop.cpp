@@ -1,7 +1,7 @@
 // The splash screen, a new game and the world loop.
 #include "brenvik/game.h"
-#include "brenvik/drawing.h"
-#include "brenvik/input_events.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/input_events.h"
 #include "platform/platform.h"
 
 namespace {

@@ -65,7 +65,7 @@ bool GenerateBrenvikData(const std::string& dir) {
 bool WriteBrenvikEmbedded(const std::string& cppPath) {
   std::string out;
   out += "// Written by assetgen embed-brenvik: brenvik's built-in pictures as PNG bytes.\n";
-  out += "#include \"brenvik/embedded_images.h\"\n\nnamespace {\n\n";
+  out += "#include \"brenvik/kit/embedded_images.h\"\n\nnamespace {\n\n";
   const auto pictures = EmbeddedPictures();
   std::vector<size_t> sizes;
   for (const auto& [name, image] : pictures) {

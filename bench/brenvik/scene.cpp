@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "brenvik/drawing.h"
+#include "brenvik/kit/drawing.h"
 #include "platform/platform.h"
 
 namespace brenvik_bench {

@@ -5,8 +5,8 @@
 
 #include "brenvik/duel/deck.h"
 #include "brenvik/duel/duel_input.h"
-#include "brenvik/drawing.h"
-#include "brenvik/yes_no.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/yes_no.h"
 #include "platform/platform.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "brenvik/duel/card_table.h"
-#include "brenvik/picture_store.h"
+#include "brenvik/kit/picture_store.h"
 #include "platform/random_source.h"
 
 struct Card {

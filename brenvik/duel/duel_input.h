@@ -3,7 +3,7 @@
 
 #include <SDL/SDL.h>
 
-#include "brenvik/input_events.h"
+#include "brenvik/kit/input_events.h"
 #include "platform/platform.h"
 
 namespace duel {

@@ -5,7 +5,7 @@
 
 #include "brenvik/duel/deck.h"
 #include "brenvik/duel/duel_input.h"
-#include "brenvik/drawing.h"
+#include "brenvik/kit/drawing.h"
 #include "platform/platform.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "brenvik/picture_store.h"
+#include "brenvik/kit/picture_store.h"
 
 struct DuelShell {
   SDL_Surface* screen = nullptr;

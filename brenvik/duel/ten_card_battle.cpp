@@ -6,7 +6,7 @@
 
 #include "brenvik/duel/deck.h"
 #include "brenvik/duel/duel_input.h"
-#include "brenvik/drawing.h"
+#include "brenvik/kit/drawing.h"
 #include "platform/platform.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "brenvik/game.h"
-#include "brenvik/embedded_images.h"
+#include "brenvik/kit/embedded_images.h"
 #include "tests/brenvik/fixture.h"
 
 namespace {

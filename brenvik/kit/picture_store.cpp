@@ -1,7 +1,7 @@
 // Decoding the built-in pictures once, with their colour keys.
-#include "brenvik/picture_store.h"
+#include "brenvik/kit/picture_store.h"
 
-#include "brenvik/embedded_images.h"
+#include "brenvik/kit/embedded_images.h"
 #include "platform/platform.h"
 
 namespace {

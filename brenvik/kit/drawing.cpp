@@ -1,5 +1,5 @@
 // Drawing and frame timing shared by the shell and the card duels.
-#include "brenvik/drawing.h"
+#include "brenvik/kit/drawing.h"
 
 #include <algorithm>
 #include <cstdint>

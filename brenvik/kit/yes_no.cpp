@@ -1,8 +1,8 @@
 // The modal Yes/No question.
-#include "brenvik/yes_no.h"
+#include "brenvik/kit/yes_no.h"
 
-#include "brenvik/drawing.h"
-#include "brenvik/input_events.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/input_events.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Decoding of the pictures built into the program.
-#include "brenvik/embedded_images.h"
+#include "brenvik/kit/embedded_images.h"
 
 #include <SDL/SDL_image.h>
 
