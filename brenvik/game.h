@@ -53,6 +53,11 @@ class BrenvikGame {
   bool LoadImages();
   void ShowSplash();
   void RunWorld();
+  // The close button in the world: the quit question; Yes leaves the world (and on a PC the program).
+  bool AskToLeaveWorld();
+  // A world key or button that opens a screen or acts; true when the held directions are to be
+  // forgotten.
+  bool WorldCommand(const SDL_Event& e);
   bool TitleMenu();
 
   // World (maps, movement, drawing).

@@ -4,6 +4,7 @@
 #include "brenvik/game.h"
 #include "brenvik/kit/drawing.h"
 #include "brenvik/kit/input_events.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 
 namespace {
@@ -20,32 +21,32 @@ void BrenvikGame::MapEditor() {
   editorY = 0;
   editorX = 0;
   editorMode = 1;
-  bool leave = false;
-  while (!leave) {
-    const Uint32 frameStart = platform::Ticks();
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (e.type == SDL_QUIT) leave = true;
-      if (e.type != SDL_KEYDOWN) continue;
-      switch (e.key.keysym.sym) {
-        case SDLK_q: editorBrush = editorBrush > 0 ? editorBrush - 1 : 0; break;
-        case SDLK_w: ++editorBrush; break;
-        case SDLK_a: editorBrush = kPlainGround; break;
-        case SDLK_s: editorBrush = tileTypes[editorY][editorX]; break;  // no screenshot here
-        case SDLK_SPACE:
-          tileTypes[editorY][editorX] = editorBrush;
-          BuildCells();
-          break;
-        case SDLK_t:
-          // No built-in map has this name: the map only loses its portals.
-          ClearPortals();
-          LoadMap("maps/test.txt");
-          BuildCells();
-          break;
-        case SDLK_e: leave = true; break;
-        default: break;
-      }
+  using brenvik::kit::Go;
+  brenvik::kit::Screen editor;  // no screenshot key: 's' picks up the brush here
+  editor.input = [this](const SDL_Event& e) {
+    if (e.type == SDL_QUIT) return Go::Leave;
+    if (e.type != SDL_KEYDOWN) return Go::On;
+    switch (e.key.keysym.sym) {
+      case SDLK_q: editorBrush = editorBrush > 0 ? editorBrush - 1 : 0; break;
+      case SDLK_w: ++editorBrush; break;
+      case SDLK_a: editorBrush = kPlainGround; break;
+      case SDLK_s: editorBrush = tileTypes[editorY][editorX]; break;
+      case SDLK_SPACE:
+        tileTypes[editorY][editorX] = editorBrush;
+        BuildCells();
+        break;
+      case SDLK_t:
+        // No built-in map has this name: the map only loses its portals.
+        ClearPortals();
+        LoadMap("maps/test.txt");
+        BuildCells();
+        break;
+      case SDLK_e: return Go::Leave;
+      default: break;
     }
+    return Go::On;
+  };
+  editor.frame = [this] {
     // The arrows move the cursor one cell per frame while held, the first in this order.
     const Uint8* keys = platform::GetKeyState(nullptr);
     if (keys[SDLK_UP]) {
@@ -62,7 +63,8 @@ void BrenvikGame::MapEditor() {
     char brush[32];
     std::snprintf(brush, sizeof brush, "Brush: %d", editorBrush);
     DrawText(kBrushX, kBrushY, brush);
-    PresentFrame(frameStart, kEditorFrameMs);
-  }
+    return Go::On;
+  };
+  brenvik::kit::RunScreen(screen, brenvik::kit::Pace::FromStart(kEditorFrameMs), editor);
   editorMode = 0;
 }

@@ -3,6 +3,7 @@
 
 #include "brenvik/game.h"
 #include "brenvik/kit/drawing.h"
+#include "brenvik/kit/screen_runner.h"
 
 namespace {
 constexpr int kItemX = 260, kCursorX = 240;
@@ -26,15 +27,13 @@ void DrawItemColumn(BrenvikGame& game, const char* const (&slots)[kColumnSlots],
 }
 
 void RunPlainScreen(BrenvikGame& game, bool (*closes)(const SDL_Event&), const std::function<void()>& draw) {
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (closes(e)) leave = true;
-      if (IsKeyDown(e, SDLK_s)) game.SaveScreenshot();
-    }
+  using brenvik::kit::Go;
+  brenvik::kit::Screen plain;
+  plain.screenshot = [&game] { game.SaveScreenshot(); };
+  plain.input = [closes](const SDL_Event& e) { return closes(e) ? Go::Leave : Go::On; };
+  plain.frame = [&draw] {
     draw();
-    FlipAndPace(game.screen, &last, kMenuFrameMs);
-  }
+    return Go::On;
+  };
+  brenvik::kit::RunScreen(game.screen, kMenuFrameMs, plain);
 }

@@ -7,6 +7,7 @@
 #include "brenvik/kit/drawing.h"
 #include "brenvik/kit/yes_no.h"
 #include "brenvik/menu_kit.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 #include "platform/version.h"
 
@@ -92,73 +93,78 @@ void DrawTitleItems(BrenvikGame& game, const char* const* items, int count, int 
 }  // namespace
 
 bool BrenvikGame::TitleMenu() {
+  using brenvik::kit::Go;
   int cursor = kTitleNew;
   bool start = false;
   bool loadFailed = false;  // shown as in the option menu until the cursor moves
-  Uint32 last = platform::Ticks();
-  for (;;) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (e.type == SDL_QUIT) return false;
-      if (IsUp(e) || IsDown(e)) loadFailed = false;
-      if (IsUp(e)) cursor = CursorUp(cursor, kTitleCount);
-      if (IsDown(e)) cursor = CursorDown(cursor, kTitleCount);
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      // Here Return selects too.
-      if (!IsSelect(e) && !IsKeyDown(e, SDLK_RETURN)) continue;
-      switch (cursor) {
-        case kTitleNew:
-          NewGame();
-          start = true;
-          break;
-        case kTitleFree: FreeGameMenu(); break;
-        case kTitleLoad:
-          if (LoadGame()) {
-            start = true;
-          } else {
-            loadFailed = true;
-          }
-          break;
-        case kTitleCredits: Credits(); break;
-        default: return false;
-      }
+  brenvik::kit::Screen title;
+  title.screenshot = [this] { SaveScreenshot(); };
+  title.input = [&](const SDL_Event& e) {
+    // The close button and Quit leave the title at once, whatever was chosen before.
+    if (e.type == SDL_QUIT) {
+      start = false;
+      return Go::LeaveNow;
     }
+    if (IsUp(e) || IsDown(e)) loadFailed = false;
+    if (IsUp(e)) cursor = CursorUp(cursor, kTitleCount);
+    if (IsDown(e)) cursor = CursorDown(cursor, kTitleCount);
+    // Here Return selects too.
+    if (!IsSelect(e) && !IsKeyDown(e, SDLK_RETURN)) return Go::On;
+    switch (cursor) {
+      case kTitleNew:
+        NewGame();
+        start = true;
+        return Go::Leave;
+      case kTitleFree: FreeGameMenu(); return start ? Go::Leave : Go::On;
+      case kTitleLoad:
+        if (LoadGame()) {
+          start = true;
+        } else {
+          loadFailed = true;
+        }
+        return start ? Go::Leave : Go::On;
+      case kTitleCredits: Credits(); return start ? Go::Leave : Go::On;
+      default:
+        start = false;
+        return Go::LeaveNow;
+    }
+  };
+  title.frame = [&] {
     DrawTitleItems(*this, kTitleItems, kTitleCount, cursor);
     // On the dialog's panel: the title picture has no quiet place for a status line.
     if (loadFailed) {
       BlitAt(dialogBox, screen, 0, kDialogY);
       DrawText(kDialogTextX, kDialogTextY, "Could not load game.");
     }
-    FlipAndPace(screen, &last, kMenuFrameMs);
-    if (start) return true;
-  }
+    return Go::On;
+  };
+  brenvik::kit::RunScreen(screen, kMenuFrameMs, title);
+  return start;
 }
 
 void BrenvikGame::FreeGameMenu() {
+  using brenvik::kit::Go;
   int cursor = kFreeTrumps;
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (IsUp(e)) cursor = CursorUp(cursor, kFreeCount);
-      if (IsDown(e)) cursor = CursorDown(cursor, kFreeCount);
-      // The pad leaves only through Back.
-      if (IsKeyDown(e, SDLK_RETURN) || e.type == SDL_QUIT) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (!IsSelect(e)) continue;
-      if (cursor == kFreeBack) {
-        leave = true;
-        continue;
-      }
-      // The free game lends the deck for one duel.
-      save.ownsDeck = 1;
-      duelEntry.startDuel(this, cursor == kFreeTrumps ? kDuelTrumps : kDuelTenCardBattle);
-      save.ownsDeck = 0;
-    }
+  brenvik::kit::Screen menu;
+  menu.screenshot = [this] { SaveScreenshot(); };
+  menu.input = [&](const SDL_Event& e) {
+    if (IsUp(e)) cursor = CursorUp(cursor, kFreeCount);
+    if (IsDown(e)) cursor = CursorDown(cursor, kFreeCount);
+    // The pad leaves only through Back.
+    if (IsKeyDown(e, SDLK_RETURN) || e.type == SDL_QUIT) return Go::Leave;
+    if (!IsSelect(e)) return Go::On;
+    if (cursor == kFreeBack) return Go::Leave;
+    // The free game lends the deck for one duel.
+    save.ownsDeck = 1;
+    duelEntry.startDuel(this, cursor == kFreeTrumps ? kDuelTrumps : kDuelTenCardBattle);
+    save.ownsDeck = 0;
+    return Go::On;
+  };
+  menu.frame = [&] {
     DrawTitleItems(*this, kFreeItems, kFreeCount, cursor);
-    FlipAndPace(screen, &last, kMenuFrameMs);
-  }
+    return Go::On;
+  };
+  brenvik::kit::RunScreen(screen, kMenuFrameMs, menu);
 }
 
 void BrenvikGame::Credits() {
@@ -172,35 +178,35 @@ void BrenvikGame::Credits() {
 
 void BrenvikGame::GameMenu() {
   const int count = ItemCount(kGameItems);
+  using brenvik::kit::Go;
   ColumnCursor menu{kGameDeck, kGameQuiet, kGameDeck};
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      menu.Move(e, count, kGameQuiet);
-      if (IsMenuClose(e) || IsButtonDown(e, platform::kX)) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (!IsSelect(e)) continue;
-      bool saved = false;
-      switch (menu.cursor) {
-        case kGameDeck:
-          if (save.ownsDeck != 0) {
-            duelEntry.deckViewer(this);
-          } else {
-            menu.status = kGameNoDeck;
-          }
-          break;
-        case kGameRules: RulesScreen(); break;
-        case kGameSave:
-          if (AskAndSave(&saved)) menu.status = saved ? kGameSaved : kGameNotSaved;
-          break;
-        case kGameOption: OptionMenu(); break;
-        default: leave = true; break;
-      }
+  brenvik::kit::Screen screenOfMenu;
+  screenOfMenu.screenshot = [this] { SaveScreenshot(); };
+  screenOfMenu.input = [&](const SDL_Event& e) {
+    menu.Move(e, count, kGameQuiet);
+    Go go = IsMenuClose(e) || IsButtonDown(e, platform::kX) ? Go::Leave : Go::On;
+    if (!IsSelect(e)) return go;
+    bool saved = false;
+    switch (menu.cursor) {
+      case kGameDeck:
+        if (save.ownsDeck != 0) {
+          duelEntry.deckViewer(this);
+        } else {
+          menu.status = kGameNoDeck;
+        }
+        break;
+      case kGameRules: RulesScreen(); break;
+      case kGameSave:
+        if (AskAndSave(&saved)) menu.status = saved ? kGameSaved : kGameNotSaved;
+        break;
+      case kGameOption: OptionMenu(); break;
+      default: go = Go::Leave; break;
     }
+    return go;
+  };
+  screenOfMenu.frame = [&] {
     // A Quit chosen in the option menu unwinds straight back to the world loop.
-    if (quitRequested) break;
+    if (quitRequested) return Go::LeaveNow;
     BlitAt(menuBackground, screen, 0, 0);
     BlitPart(portraitImage, 0, 0, kPortraitW, kPortraitH, screen, kPortraitX, kPortraitY);
     DrawText(kPlayerNameX, kPlayerNameY, "Player");
@@ -213,8 +219,9 @@ void BrenvikGame::GameMenu() {
     DrawText(kStatusX, kStatusY, kGameStatusTexts[menu.status]);
     DrawText(kHintX, kHintY, kGameHints[menu.hint - 1]);
     DrawMoneyLine();
-    FlipAndPace(screen, &last, kMenuFrameMs);
-  }
+    return Go::On;
+  };
+  brenvik::kit::RunScreen(screen, kMenuFrameMs, screenOfMenu);
   DrawWorld();
 }
 
@@ -222,21 +229,20 @@ void BrenvikGame::RulesScreen() {
   const int count = ItemCount(kRulesItems);
   int page = 1;
   int cursor = kRulesNext;
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (IsUp(e)) cursor = CursorUp(cursor, count);
-      if (IsDown(e)) cursor = CursorDown(cursor, count);
-      if (IsMenuClose(e)) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (!IsSelect(e)) continue;
-      // Pages stop at both ends rather than wrapping.
-      if (cursor == kRulesNext && page < kRulesPages) ++page;
-      if (cursor == kRulesPrev && page > 1) --page;
-      if (cursor == kRulesBack) leave = true;
-    }
+  using brenvik::kit::Go;
+  brenvik::kit::Screen rules;
+  rules.screenshot = [this] { SaveScreenshot(); };
+  rules.input = [&](const SDL_Event& e) {
+    if (IsUp(e)) cursor = CursorUp(cursor, count);
+    if (IsDown(e)) cursor = CursorDown(cursor, count);
+    if (IsMenuClose(e)) return Go::Leave;
+    if (!IsSelect(e)) return Go::On;
+    // Pages stop at both ends rather than wrapping.
+    if (cursor == kRulesNext && page < kRulesPages) ++page;
+    if (cursor == kRulesPrev && page > 1) --page;
+    return cursor == kRulesBack ? Go::Leave : Go::On;
+  };
+  rules.frame = [&] {
     BlitAt(page == kCategoriesPage ? categoriesBackground : menuBackground, screen, 0, 0);
     DrawItemColumn(*this, kRulesItems, cursor);
     for (const RulesLine& line : kRulesLines) {
@@ -245,6 +251,7 @@ void BrenvikGame::RulesScreen() {
     char pageLine[32];
     std::snprintf(pageLine, sizeof pageLine, "%02d of %02d", page, kRulesPages);
     DrawText(kPageNumberX, kPageNumberY, pageLine);
-    FlipAndPace(screen, &last, kMenuFrameMs);
-  }
+    return Go::On;
+  };
+  brenvik::kit::RunScreen(screen, kMenuFrameMs, rules);
 }

@@ -4,6 +4,7 @@
 #include "brenvik/duel_entry.h"
 #include "brenvik/kit/drawing.h"
 #include "brenvik/menu_kit.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 
 namespace {
@@ -94,20 +95,18 @@ void BrenvikGame::OfferDuel(const char* noDeck, const char* question, int kind) 
 }
 
 void BrenvikGame::TalkBox(const char* line1, const char* line2, const char* line3) {
+  using brenvik::kit::Go;
   const char* lines[3] = {line1, line2, line3};
-  bool leave = false;
-  while (!leave) {
-    const Uint32 frameStart = platform::Ticks();
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-    }
+  brenvik::kit::Screen talk;
+  talk.screenshot = [this] { SaveScreenshot(); };
+  talk.input = [](const SDL_Event& e) { return IsMessageClose(e) ? Go::Leave : Go::On; };
+  talk.frame = [&] {
     DrawWorld();
     BlitAt(talkBox, screen, 0, kTalkBoxY);
     for (int i = 0; i < 3; ++i) DrawText(kTalkTextX, kTextLineY[i], lines[i]);
-    PresentFrame(frameStart, kTalkFrameMs);
-  }
+    return Go::On;
+  };
+  brenvik::kit::RunScreen(screen, brenvik::kit::Pace::FromStart(kTalkFrameMs), talk);
 }
 
 void BrenvikGame::NoticeBoard() {
@@ -120,30 +119,31 @@ void BrenvikGame::NoticeBoard() {
 void BrenvikGame::CardShop() {
   int cursor = kShopBuy;
   int status = kShopQuiet;
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (IsUp(e)) cursor = CursorUp(cursor, ItemCount(kShopItems));
-      if (IsDown(e)) cursor = CursorDown(cursor, ItemCount(kShopItems));
-      if (IsMenuClose(e)) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (!IsSelect(e)) continue;
-      if (cursor == kShopBuy) {
-        if (save.ownsDeck != 0) {
-          status = kShopSoldOut;
-        } else if (AskYesNo("Do you want to buy this item?")) {
-          save.ownsDeck = 1;
-          save.money -= kDeckPrice;
-          status = kShopBought;
-        }
-      } else if (cursor == kShopTalk) {
-        ShopTalk();
-      } else {
-        leave = true;
+  using brenvik::kit::Go;
+  brenvik::kit::Screen shop;
+  shop.screenshot = [this] { SaveScreenshot(); };
+  shop.input = [&](const SDL_Event& e) {
+    if (IsUp(e)) cursor = CursorUp(cursor, ItemCount(kShopItems));
+    if (IsDown(e)) cursor = CursorDown(cursor, ItemCount(kShopItems));
+    const Go go = IsMenuClose(e) ? Go::Leave : Go::On;
+    if (!IsSelect(e)) return go;
+    if (cursor == kShopBuy) {
+      if (save.ownsDeck != 0) {
+        status = kShopSoldOut;
+      } else if (AskYesNo("Do you want to buy this item?")) {
+        save.ownsDeck = 1;
+        save.money -= kDeckPrice;
+        status = kShopBought;
       }
+      return go;
     }
+    if (cursor == kShopTalk) {
+      ShopTalk();
+      return go;
+    }
+    return Go::Leave;
+  };
+  shop.frame = [&] {
     BlitAt(menuBackground, screen, 0, 0);
     BlitPart(deckImage, 0, 0, kDeckPackW, kDeckPackH, screen, kShopPackX, kShopPackY);
     DrawText(kArticleX, kTitleY, "Trumps - Rally Deck");
@@ -152,8 +152,9 @@ void BrenvikGame::CardShop() {
     if (status == kShopSoldOut) DrawText(kSoldOutLineX, kSoldOutLineY, "This item has sold out.");
     DrawItemColumn(*this, kShopItems, cursor);
     DrawMoneyLine();
-    FlipAndPace(screen, &last, kMenuFrameMs);
-  }
+    return Go::On;
+  };
+  brenvik::kit::RunScreen(screen, kMenuFrameMs, shop);
   DrawWorld();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 #include "brenvik/save_record.h"
 
@@ -60,37 +61,38 @@ bool BrenvikGame::AskAndSave(bool* saved) {
 void BrenvikGame::OptionMenu() {
   const int count = ItemCount(kOptionItems);
   ColumnCursor menu{kOptionLoad, kOptionQuiet, kOptionLoad};
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      menu.Move(e, count, kOptionQuiet);
-      if (IsMenuClose(e)) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (!IsSelect(e)) continue;
-      bool saved = false;
-      switch (menu.cursor) {
-        case kOptionLoad:
-          if (AskYesNo("Do you really want to load?")) menu.status = LoadGame() ? kOptionLoaded : kOptionNotLoaded;
-          break;
-        case kOptionSave:
-          if (AskAndSave(&saved)) menu.status = saved ? kOptionSaved : kOptionNotSaved;
-          break;
-        case kOptionQuit:
-          if (AskYesNo("Do you really want to quit?")) {
-            quitRequested = 1;
-            leave = true;
-          }
-          break;
-        default: leave = true; break;
-      }
+  using brenvik::kit::Go;
+  brenvik::kit::Screen options;
+  options.screenshot = [this] { SaveScreenshot(); };
+  options.input = [&](const SDL_Event& e) {
+    menu.Move(e, count, kOptionQuiet);
+    Go go = IsMenuClose(e) ? Go::Leave : Go::On;
+    if (!IsSelect(e)) return go;
+    bool saved = false;
+    switch (menu.cursor) {
+      case kOptionLoad:
+        if (AskYesNo("Do you really want to load?")) menu.status = LoadGame() ? kOptionLoaded : kOptionNotLoaded;
+        break;
+      case kOptionSave:
+        if (AskAndSave(&saved)) menu.status = saved ? kOptionSaved : kOptionNotSaved;
+        break;
+      case kOptionQuit:
+        if (AskYesNo("Do you really want to quit?")) {
+          quitRequested = 1;
+          go = Go::Leave;
+        }
+        break;
+      default: go = Go::Leave; break;
     }
+    return go;
+  };
+  options.frame = [&] {
     BlitAt(optionBackground, screen, 0, 0);
     DrawItemColumn(*this, kOptionItems, menu.cursor);
     DrawText(kStatusX, kStatusY, OptionStatusText(menu.status));
     DrawText(kHintX, kHintY, kOptionHints[menu.hint - 1]);
     DrawMoneyLine();
-    FlipAndPace(screen, &last, kMenuFrameMs);
-  }
+    return Go::On;
+  };
+  brenvik::kit::RunScreen(screen, kMenuFrameMs, options);
 }

@@ -7,6 +7,7 @@
 #include "brenvik/kit/drawing.h"
 #include "brenvik/kit/input_events.h"
 #include "brenvik/map_data.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 
 namespace {
@@ -240,27 +241,26 @@ bool BrenvikGame::CanStand(int32_t mapNumber, int32_t x, int32_t y) {
 }
 
 void BrenvikGame::WorldMap() {
-  Uint32 last = platform::Ticks();
-  bool leave = false;
-  for (;;) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT)) worldMapChoice = worldMapChoice >= 3 ? 1 : worldMapChoice + 1;
-      if (IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT)) worldMapChoice = worldMapChoice <= 1 ? 3 : worldMapChoice - 1;
-      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE)) {
-        InstallMap(kWorldMapPoints[worldMapChoice - 1].mapNumber);
-        leave = true;
-      }
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (e.type == SDL_QUIT) leave = true;
+  using brenvik::kit::Go;
+  brenvik::kit::Screen map;
+  map.screenshot = [this] { SaveScreenshot(); };
+  map.input = [this](const SDL_Event& e) {
+    if (IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT)) worldMapChoice = worldMapChoice >= 3 ? 1 : worldMapChoice + 1;
+    if (IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT)) worldMapChoice = worldMapChoice <= 1 ? 3 : worldMapChoice - 1;
+    if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE)) {
+      InstallMap(kWorldMapPoints[worldMapChoice - 1].mapNumber);
+      return Go::Leave;
     }
-    if (quitRequested) return;
+    return e.type == SDL_QUIT ? Go::Leave : Go::On;
+  };
+  map.frame = [this] {
+    if (quitRequested) return Go::LeaveNow;
     BlitAt(worldMapImage, screen, 0, 0);
     const WorldMapPoint& point = kWorldMapPoints[worldMapChoice - 1];
     DrawMenuCursor(point.cursorX, point.cursorY);
-    FlipAndPace(screen, &last, kMenuFrameMs);
-    if (leave) return;
-  }
+    return Go::On;
+  };
+  brenvik::kit::RunScreen(screen, kMenuFrameMs, map);
 }
 
 void BrenvikGame::PrintPosition() {
