@@ -7,6 +7,7 @@
 #include "brenvik/duel/duel_input.h"
 #include "brenvik/kit/drawing.h"
 #include "brenvik/kit/yes_no.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 
 namespace {
@@ -95,6 +96,5 @@ void Deck::TakeScreenshotKey(const SDL_Event& e) {
 }
 
 void Deck::DropEvents() {
-  SDL_Event e;
-  while (platform::PollEvent(&e)) TakeScreenshotKey(e);
+  brenvik::kit::TakeEvents([this](const SDL_Event& e) { TakeScreenshotKey(e); });
 }

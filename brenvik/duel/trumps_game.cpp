@@ -7,6 +7,7 @@
 #include "brenvik/duel/deck.h"
 #include "brenvik/duel/duel_input.h"
 #include "brenvik/kit/drawing.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 
 namespace {
@@ -36,7 +37,8 @@ class TrumpsGame {
   void Run();
 
  private:
-  void HandleEvents();
+  brenvik::kit::Go Input(const SDL_Event& e);
+  brenvik::kit::Go Frame();
   void DrawTable();
   void DrawCounts();
   void Status(const char* text) { Text(kStatusX, kTopTextY, text); }
@@ -57,22 +59,19 @@ class TrumpsGame {
   Uint32 last_ = 0;
 };
 
-void TrumpsGame::HandleEvents() {
-  SDL_Event e;
-  while (platform::PollEvent(&e)) {
-    deck_.TakeScreenshotKey(e);
-    if (IsUp(e)) {
-      selected_ = duel::PreviousCategory(selected_);
-    } else if (IsDown(e)) {
-      selected_ = duel::NextCategory(selected_);
-    } else if (IsSelect(e)) {
-      selectRequest_ = true;
-    } else if (IsButtonDown(e, platform::kStart) || IsKeyDown(e, SDLK_RETURN)) {
-      if (deck_.AskYesNo("Do you want to leave the game?")) leave_ = true;
-    } else if (e.type == SDL_QUIT) {
-      leave_ = true;
-    }
+brenvik::kit::Go TrumpsGame::Input(const SDL_Event& e) {
+  if (IsUp(e)) {
+    selected_ = duel::PreviousCategory(selected_);
+  } else if (IsDown(e)) {
+    selected_ = duel::NextCategory(selected_);
+  } else if (IsSelect(e)) {
+    selectRequest_ = true;
+  } else if (IsButtonDown(e, platform::kStart) || IsKeyDown(e, SDLK_RETURN)) {
+    if (deck_.AskYesNo("Do you want to leave the game?")) leave_ = true;
+  } else if (e.type == SDL_QUIT) {
+    leave_ = true;
   }
+  return brenvik::kit::Go::On;
 }
 
 void TrumpsGame::DrawTable() {
@@ -144,38 +143,43 @@ void TrumpsGame::Run() {
   deck_.ShuffleAnimation(kPlayerStackX, kStackY, kShuffleCycles, duel::kTableRed, duel::kTableGreen, duel::kTableBlue);
   platform::Delay(kAfterShuffleMs);
 
-  for (;;) {
-    HandleEvents();
-    DrawTable();
-    DrawCounts();
+  brenvik::kit::Screen table;
+  table.screenshot = deck_.saveScreenshot;
+  table.input = [this](const SDL_Event& e) { return Input(e); };
+  table.frame = [this] { return Frame(); };
+  brenvik::kit::RunScreen(deck_.screen, brenvik::kit::Pace::SinceLast(&last_, kMenuFrameMs), table);
+}
+
+// One frame of the table: the CPU's turn or the player's, and the end of the game.
+brenvik::kit::Go TrumpsGame::Frame() {
+  DrawTable();
+  DrawCounts();
+  deck_.DrawCard(kPlayerCardX, kCardY, player_.Current(), kAllValues);
+  const bool beganWithCpu = turn_ == kCpuTurn;
+  if (beganWithCpu) PlayCpuTurn();
+  // A CPU battle that the player won goes straight on to the player's turn in the same frame,
+  // over the battle's picture; a pending select request is played at once, even when that
+  // battle has just ended the game (kept on purpose: game over is looked at only below).
+  if (turn_ == kPlayerTurn) {
+    if (!beganWithCpu) {
+      Status("Your turn");
+      deck_.DrawCard(kCpuCardX, kCardY, kCardBack, kAllValues);
+    }
     deck_.DrawCard(kPlayerCardX, kCardY, player_.Current(), kAllValues);
-    const bool beganWithCpu = turn_ == kCpuTurn;
-    if (beganWithCpu) PlayCpuTurn();
-    // A CPU battle that the player won goes straight on to the player's turn in the same frame,
-    // over the battle's picture; a pending select request is played at once, even when that
-    // battle has just ended the game (kept on purpose: game over is looked at only below).
-    if (turn_ == kPlayerTurn) {
-      if (!beganWithCpu) {
-        Status("Your turn");
-        deck_.DrawCard(kCpuCardX, kCardY, kCardBack, kAllValues);
-      }
-      deck_.DrawCard(kPlayerCardX, kCardY, player_.Current(), kAllValues);
-      deck_.DrawHighlight(kPlayerCardX, kCardY, selected_);
-      if (selectRequest_) {
-        DrawTable();
-        DrawCounts();
-        DrawShowdown(selected_);
-        ResolveBattle(selected_);
-        selectRequest_ = false;
-      }
+    deck_.DrawHighlight(kPlayerCardX, kCardY, selected_);
+    if (selectRequest_) {
+      DrawTable();
+      DrawCounts();
+      DrawShowdown(selected_);
+      ResolveBattle(selected_);
+      selectRequest_ = false;
     }
-    if (gameOver_) {
-      EndScreen();
-      return;
-    }
-    FlipAndPace(deck_.screen, &last_, kMenuFrameMs);
-    if (leave_) return;
   }
+  if (gameOver_) {
+    EndScreen();
+    return brenvik::kit::Go::LeaveNow;
+  }
+  return leave_ ? brenvik::kit::Go::Leave : brenvik::kit::Go::On;
 }
 
 }  // namespace
