@@ -8,14 +8,19 @@
 #include <memory>
 
 #include "brenvik/duel_entry.h"
+#include "brenvik/map_data.h"
+#include "brenvik/save_record.h"
 #include "brenvik/kit/picture_store.h"
 #include "platform/random_source.h"
 
 class Deck;
 
+// The most tiles a cell stacks (the tile rules use up to three).
+constexpr int kMostLayers = 10;
+
 struct Cell {
   int32_t layerCount;
-  int32_t layers[10];
+  int32_t layers[kMostLayers];
   int32_t playerLayer;
   int32_t blocked;
   int32_t portalMap;
@@ -24,16 +29,6 @@ struct Cell {
   char portalFacing;
 };
 
-// The player record; also the whole of save.dat.
-struct SaveState {
-  int32_t playerX;
-  int32_t playerY;
-  int32_t mapNumber;
-  char facing;
-  uint8_t ownsDeck;
-  double money;
-};
-static_assert(sizeof(SaveState) == 24, "save.dat holds exactly this record");
 
 // A step of the player: one cell, or None for the portal check alone.
 enum class Direction { None, Left, Right, Up, Down };
@@ -62,9 +57,10 @@ class BrenvikGame {
 
   // World (maps, movement, drawing).
   void ClearPortals();
-  void LoadMap(const char* name);
-  // Installs the built-in map of that number: its name "maps/map%d.txt", ClearPortals, LoadMap
-  // and BuildCells, as every map change does.
+  // The built-in map of that number (any other number: the portals cleared, nothing else).
+  void LoadMap(int32_t mapNumber);
+  // Installs the built-in map of that number: ClearPortals, LoadMap and BuildCells, as every map
+  // change does.
   void InstallMap(int32_t mapNumber);
   void BuildCells();
   void DrawWorld();
@@ -143,11 +139,13 @@ class BrenvikGame {
   SDL_Surface* titleBackground = nullptr;
   SDL_Surface* portraitImage = nullptr;
   int16_t originX = 0, originY = 0, rows = 0, cols = 0;
-  Cell cells[10][10] = {};
+  Cell cells[kMapSide][kMapSide] = {};
   SaveState save = {};
   int32_t editorX = 0, editorY = 0;
-  int32_t tileTypes[10][10] = {};
-  int32_t objects[12][12] = {};
+  int32_t tileTypes[kMapSide][kMapSide] = {};
+  // The objects of the map with a border of one empty cell on every side: facing off the map
+  // finds nothing there. [row + 1][column + 1]
+  int32_t objects[kMapSide + 2][kMapSide + 2] = {};
   int32_t groundTile = 0;
   char placeName[256] = {0};
   int32_t currentMap = 0;

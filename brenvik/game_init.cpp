@@ -20,7 +20,6 @@ constexpr int kScreenH = 240;
 constexpr int kScreenBpp = 16;
 constexpr int16_t kOriginX = 144;
 constexpr int16_t kOriginY = 38;
-constexpr int16_t kGridSize = 10;
 
 struct PictureRow {
   Picture picture;
@@ -98,9 +97,9 @@ InitResult BrenvikGame::Init() {
   if (!LoadImages()) return InitResult::BadPicture;
   editorMode = 0;
   originX = kOriginX;
-  cols = kGridSize;
+  cols = kMapSide;
   originY = kOriginY;
-  rows = kGridSize;
+  rows = kMapSide;
   for (auto& row : tileTypes) {
     for (int32_t& code : row) code = 0;
   }

@@ -9,6 +9,7 @@
 
 namespace {
 constexpr int32_t kPlainGround = 9;
+constexpr int32_t kNoMap = 0;
 constexpr int kTitleX = 5, kTitleY = 20;
 constexpr int kBrushX = 5, kBrushY = 30;
 constexpr Uint32 kEditorFrameMs = kTalkFrameMs;
@@ -36,9 +37,9 @@ void BrenvikGame::MapEditor() {
         BuildCells();
         break;
       case SDLK_t:
-        // No built-in map has this name: the map only loses its portals.
+        // No built-in map has this number: the map only loses its portals.
         ClearPortals();
-        LoadMap("maps/test.txt");
+        LoadMap(kNoMap);
         BuildCells();
         break;
       case SDLK_e: return Go::Leave;

@@ -5,7 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "brenvik/game.h"
+
+// The player record; the whole of save.dat.
+struct SaveState {
+  int32_t playerX;
+  int32_t playerY;
+  int32_t mapNumber;
+  char facing;  // l, r, u, d
+  uint8_t ownsDeck;
+  double money;
+};
 
 constexpr size_t kSaveRecordSize = 24;
 constexpr const char* kSaveFileName = "save.dat";

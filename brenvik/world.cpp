@@ -124,15 +124,9 @@ void BrenvikGame::ClearPortals() {
   }
 }
 
-void BrenvikGame::LoadMap(const char* name) {
+void BrenvikGame::LoadMap(int32_t mapNumber) {
   ClearPortals();
-  const MapData* map = nullptr;
-  for (const MapData& candidate : kMaps) {
-    if (std::strcmp(candidate.name, name) == 0) {
-      map = &candidate;
-      break;
-    }
-  }
+  const MapData* map = FindMap(mapNumber);
   if (map == nullptr) return;
   std::snprintf(placeName, sizeof placeName, "%s", map->placeName);
   groundTile = map->groundTile;
@@ -156,10 +150,8 @@ void BrenvikGame::LoadMap(const char* name) {
 }
 
 void BrenvikGame::InstallMap(int32_t mapNumber) {
-  char name[32];
-  std::snprintf(name, sizeof name, "maps/map%d.txt", mapNumber);
   ClearPortals();
-  LoadMap(name);
+  LoadMap(mapNumber);
   BuildCells();
 }
 
@@ -184,7 +176,7 @@ void BrenvikGame::DrawWorld() {
       const int x = originX + 16 * (col - row);
       const int y = (originY + 16 * (row + col)) / 2;
       const Cell& cell = cells[row][col];
-      const int layerCount = cell.layerCount < 0 ? 0 : (cell.layerCount > 10 ? 10 : cell.layerCount);
+      const int layerCount = cell.layerCount < 0 ? 0 : (cell.layerCount > kMostLayers ? kMostLayers : cell.layerCount);
       for (int k = 0; k < layerCount; ++k) {
         BlitTile(tileSet, cell.layers[k], screen, x, y);
         if (editorMode == 0 && k == cell.playerLayer && row == save.playerY && col == save.playerX) {
@@ -232,12 +224,10 @@ void BrenvikGame::MovePlayer(Direction direction) {
 
 bool BrenvikGame::CanStand(int32_t mapNumber, int32_t x, int32_t y) {
   if (x < 0 || x >= kMapSide || y < 0 || y >= kMapSide) return false;
-  for (const MapData& map : kMaps) {
-    if (map.number != mapNumber) continue;
-    const TileRule* rule = FindRule(map.types[y][x]);
-    return rule != nullptr && rule->blocked == 0;
-  }
-  return false;
+  const MapData* map = FindMap(mapNumber);
+  if (map == nullptr) return false;
+  const TileRule* rule = FindRule(map->types[y][x]);
+  return rule != nullptr && rule->blocked == 0;
 }
 
 void BrenvikGame::WorldMap() {

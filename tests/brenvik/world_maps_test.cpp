@@ -77,7 +77,7 @@ TEST(BrenvikMapData, EveryPortalArrivesOnTheMatchingPortalBack) {
   for (const MapData& map : kMaps) {
     for (int i = 0; i < map.portalCount; ++i) {
       const Portal& p = map.portals[i];
-      SCOPED_TRACE(testing::Message() << map.name << " portal at " << p.x << "," << p.y);
+      SCOPED_TRACE(testing::Message() << map.number << " portal at " << p.x << "," << p.y);
       // A portal is marked on the grid, or is the shop's staircase (16 up, 18 down).
       const int code = map.types[p.y][p.x];
       EXPECT_TRUE(code == 99 || code == 16 || code == 18) << code;
@@ -101,10 +101,10 @@ TEST(BrenvikMapData, EveryPortalArrivesOnTheMatchingPortalBack) {
   }
 }
 
-TEST_F(BrenvikGameTest, UnknownMapNameOnlyClearsThePortals) {
+TEST_F(BrenvikGameTest, UnknownMapNumberOnlyClearsThePortals) {
   game.NewGame();
-  game.LoadMap("maps/map107.txt");
-  game.LoadMap("MAPS/MAP100.TXT");
+  game.LoadMap(107);
+  game.LoadMap(99);
   EXPECT_EQ(game.currentMap, 104);
   EXPECT_STREQ(game.placeName, "Home");
   EXPECT_EQ(game.tileTypes[3][1], 10);
