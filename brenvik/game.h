@@ -13,6 +13,8 @@
 #include "brenvik/kit/picture_store.h"
 #include "platform/random_source.h"
 
+namespace brenvik {
+
 class Deck;
 
 // The most tiles a cell stacks (the tile rules use up to three).
@@ -36,12 +38,12 @@ enum class Direction { None, Left, Right, Up, Down };
 // How start-up went; the entry function turns it into the exit status.
 enum class InitResult { Ok, NoDisplay, BadPicture };
 
-class BrenvikGame {
+class Game {
  public:
-  BrenvikGame();
-  ~BrenvikGame();
-  BrenvikGame(const BrenvikGame&) = delete;
-  BrenvikGame& operator=(const BrenvikGame&) = delete;
+  Game();
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   InitResult Init();
   bool OpenDisplay();
@@ -168,3 +170,5 @@ class BrenvikGame {
   platform::RandomSource random_;
   std::unique_ptr<Deck> deck_;
 };
+
+}  // namespace brenvik

@@ -12,6 +12,8 @@
 #include "platform/platform.h"
 #include "platform/version.h"
 
+namespace brenvik {
+
 namespace {
 
 constexpr const char* kCaptionName = "Brenvik";
@@ -23,37 +25,37 @@ constexpr int16_t kOriginY = 38;
 
 struct PictureRow {
   Picture picture;
-  SDL_Surface* BrenvikGame::*field;
+  SDL_Surface* Game::*field;
 };
 
 // The pictures after the three tile sheets, in the order the object holds them.
 constexpr PictureRow kPictures[] = {
-    {Picture::WorldBackground,      &BrenvikGame::worldBackground},
-    {Picture::Font,                 &BrenvikGame::font},
-    {Picture::MenuBackground,       &BrenvikGame::menuBackground},
-    {Picture::OptionBackground,     &BrenvikGame::optionBackground},
-    {Picture::CategoriesBackground, &BrenvikGame::categoriesBackground},
-    {Picture::TalkBox,              &BrenvikGame::talkBox},
-    {Picture::ShopTalkOverlay,      &BrenvikGame::shopTalkOverlay},
-    {Picture::ShopTalkBox,          &BrenvikGame::shopTalkBox},
-    {Picture::DialogBox,            &BrenvikGame::dialogBox},
-    {Picture::Cursor,               &BrenvikGame::cursorImage},
-    {Picture::Splash,               &BrenvikGame::splashImage},
-    {Picture::WorldMap,             &BrenvikGame::worldMapImage},
-    {Picture::NoticeBoard,          &BrenvikGame::noticeBoardImage},
-    {Picture::DeckPacks,            &BrenvikGame::deckImage},
-    {Picture::TitleBackground,      &BrenvikGame::titleBackground},
-    {Picture::Portrait,             &BrenvikGame::portraitImage},
+    {Picture::WorldBackground,      &Game::worldBackground},
+    {Picture::Font,                 &Game::font},
+    {Picture::MenuBackground,       &Game::menuBackground},
+    {Picture::OptionBackground,     &Game::optionBackground},
+    {Picture::CategoriesBackground, &Game::categoriesBackground},
+    {Picture::TalkBox,              &Game::talkBox},
+    {Picture::ShopTalkOverlay,      &Game::shopTalkOverlay},
+    {Picture::ShopTalkBox,          &Game::shopTalkBox},
+    {Picture::DialogBox,            &Game::dialogBox},
+    {Picture::Cursor,               &Game::cursorImage},
+    {Picture::Splash,               &Game::splashImage},
+    {Picture::WorldMap,             &Game::worldMapImage},
+    {Picture::NoticeBoard,          &Game::noticeBoardImage},
+    {Picture::DeckPacks,            &Game::deckImage},
+    {Picture::TitleBackground,      &Game::titleBackground},
+    {Picture::Portrait,             &Game::portraitImage},
 };
 
 constexpr Picture kTileSheets[3] = {Picture::TilesHome, Picture::TilesPark, Picture::TilesShop};
 
 }  // namespace
 
-BrenvikGame::BrenvikGame() : duelEntry(PlayingDuelEntry()) {}
+Game::Game() : duelEntry(PlayingDuelEntry()) {}
 
 // The deck and the pictures go before SDL stops.
-BrenvikGame::~BrenvikGame() {
+Game::~Game() {
   deck_.reset();
   for (SDL_Surface*& sheet : tileSheets) sheet = nullptr;
   for (const PictureRow& row : kPictures) this->*row.field = nullptr;
@@ -62,7 +64,7 @@ BrenvikGame::~BrenvikGame() {
   platform::Quit();
 }
 
-Deck& BrenvikGame::TheDeck() {
+Deck& Game::TheDeck() {
   if (!deck_) {
     deck_ = std::make_unique<Deck>(screen, pictures, random_);
     deck_->saveScreenshot = [this] { SaveScreenshot(); };
@@ -70,9 +72,9 @@ Deck& BrenvikGame::TheDeck() {
   return *deck_;
 }
 
-DuelShell BrenvikGame::Shell() { return DuelShell{screen, &pictures, [this] { SaveScreenshot(); }}; }
+DuelShell Game::Shell() { return DuelShell{screen, &pictures, [this] { SaveScreenshot(); }}; }
 
-bool BrenvikGame::OpenDisplay() {
+bool Game::OpenDisplay() {
   // A kill during an earlier save may have left its temporary file.
   platform::RemoveLeftovers(platform::WritePath(kSaveFileName));
   if (!platform::Start(platform::Sound::Required)) return false;
@@ -84,14 +86,14 @@ bool BrenvikGame::OpenDisplay() {
   return screen != nullptr;
 }
 
-bool BrenvikGame::LoadImages() {
+bool Game::LoadImages() {
   if (!pictures.Load(screen->format)) return false;
   for (int i = 0; i < 3; ++i) tileSheets[i] = pictures[kTileSheets[i]];
   for (const PictureRow& row : kPictures) this->*row.field = pictures[row.picture];
   return true;
 }
 
-InitResult BrenvikGame::Init() {
+InitResult Game::Init() {
   if (!OpenDisplay()) return InitResult::NoDisplay;
   random_.Seed(static_cast<unsigned>(std::time(nullptr)));
   if (!LoadImages()) return InitResult::BadPicture;
@@ -105,3 +107,5 @@ InitResult BrenvikGame::Init() {
   }
   return InitResult::Ok;
 }
+
+}  // namespace brenvik

@@ -1,6 +1,8 @@
 // The seven built-in maps: place, ground, tile sheet, portals, tile-type codes and objects.
 #include "brenvik/map_data.h"
 
+namespace brenvik {
+
 namespace {
 
 const Portal kPortals100[] = {
@@ -167,3 +169,5 @@ const MapData* FindMap(int32_t number) {
   }
   return nullptr;
 }
+
+}  // namespace brenvik

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace brenvik {
+
 struct Portal {
   int32_t x, y;       // portal cell (column, row)
   int32_t map;        // 100..106, or 999 for the world map
@@ -33,3 +35,5 @@ extern const MapData kMaps[kMapCount];
 
 // The built-in map of that number, or null.
 const MapData* FindMap(int32_t number);
+
+}  // namespace brenvik

@@ -7,6 +7,8 @@
 #include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 
+namespace brenvik {
+
 namespace {
 constexpr int32_t kPlainGround = 9;
 constexpr int32_t kNoMap = 0;
@@ -15,15 +17,14 @@ constexpr int kBrushX = 5, kBrushY = 30;
 constexpr Uint32 kEditorFrameMs = kTalkFrameMs;
 }  // namespace
 
-void BrenvikGame::MapEditor() {
+void Game::MapEditor() {
   std::printf("e     = Exit Editor\n");
   std::printf("space = draw tile\n");
   std::fflush(stdout);
   editorY = 0;
   editorX = 0;
   editorMode = 1;
-  using brenvik::kit::Go;
-  brenvik::kit::Screen editor;  // no screenshot key: 's' picks up the brush here
+  ModalScreen editor;  // no screenshot key: 's' picks up the brush here
   editor.input = [this](const SDL_Event& e) {
     if (e.type == SDL_QUIT) return Go::Leave;
     if (e.type != SDL_KEYDOWN) return Go::On;
@@ -66,6 +67,8 @@ void BrenvikGame::MapEditor() {
     DrawText(kBrushX, kBrushY, brush);
     return Go::On;
   };
-  brenvik::kit::RunScreen(screen, brenvik::kit::Pace::FromStart(kEditorFrameMs), editor);
+  RunScreen(screen, Pace::FromStart(kEditorFrameMs), editor);
   editorMode = 0;
 }
+
+}  // namespace brenvik

@@ -5,6 +5,8 @@
 #include "brenvik/kit/drawing.h"
 #include "brenvik/kit/screen_runner.h"
 
+namespace brenvik {
+
 namespace {
 constexpr int kItemX = 260, kCursorX = 240;
 constexpr int kFirstItemY = 14, kItemStep = 20, kCursorAbove = 2;
@@ -16,7 +18,7 @@ int ItemCount(const char* const (&slots)[kColumnSlots]) {
   return count;
 }
 
-void DrawItemColumn(BrenvikGame& game, const char* const (&slots)[kColumnSlots], int cursor) {
+void DrawItemColumn(Game& game, const char* const (&slots)[kColumnSlots], int cursor) {
   int seen = 0;
   for (int slot = 0; slot < kColumnSlots; ++slot) {
     if (slots[slot] == nullptr) continue;
@@ -26,14 +28,15 @@ void DrawItemColumn(BrenvikGame& game, const char* const (&slots)[kColumnSlots],
   }
 }
 
-void RunPlainScreen(BrenvikGame& game, bool (*closes)(const SDL_Event&), const std::function<void()>& draw) {
-  using brenvik::kit::Go;
-  brenvik::kit::Screen plain;
+void RunPlainScreen(Game& game, bool (*closes)(const SDL_Event&), const std::function<void()>& draw) {
+  ModalScreen plain;
   plain.screenshot = [&game] { game.SaveScreenshot(); };
   plain.input = [closes](const SDL_Event& e) { return closes(e) ? Go::Leave : Go::On; };
   plain.frame = [&draw] {
     draw();
     return Go::On;
   };
-  brenvik::kit::RunScreen(game.screen, kMenuFrameMs, plain);
+  RunScreen(game.screen, kMenuFrameMs, plain);
 }
+
+}  // namespace brenvik

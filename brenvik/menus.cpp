@@ -11,6 +11,8 @@
 #include "platform/platform.h"
 #include "platform/version.h"
 
+namespace brenvik {
+
 namespace {
 
 // Title-style menus: items in a column at the left under the game's name.
@@ -84,7 +86,7 @@ constexpr RulesLine kRulesLines[] = {
 };
 
 // Draws a title-style column of items with the cursor beside the chosen one.
-void DrawTitleItems(BrenvikGame& game, const char* const* items, int count, int cursor) {
+void DrawTitleItems(Game& game, const char* const* items, int count, int cursor) {
   BlitAt(game.titleBackground, game.screen, 0, 0);
   for (int i = 0; i < count; ++i) game.DrawText(kTitleItemX, kTitleFirstY + kTitleItemStep * i, items[i]);
   game.DrawMenuCursor(kTitleCursorX, kTitleFirstY + kTitleItemStep * (cursor - 1) - kCursorAbove);
@@ -92,12 +94,11 @@ void DrawTitleItems(BrenvikGame& game, const char* const* items, int count, int 
 
 }  // namespace
 
-bool BrenvikGame::TitleMenu() {
-  using brenvik::kit::Go;
+bool Game::TitleMenu() {
   int cursor = kTitleNew;
   bool start = false;
   bool loadFailed = false;  // shown as in the option menu until the cursor moves
-  brenvik::kit::Screen title;
+  ModalScreen title;
   title.screenshot = [this] { SaveScreenshot(); };
   title.input = [&](const SDL_Event& e) {
     // The close button and Quit leave the title at once, whatever was chosen before.
@@ -138,14 +139,13 @@ bool BrenvikGame::TitleMenu() {
     }
     return Go::On;
   };
-  brenvik::kit::RunScreen(screen, kMenuFrameMs, title);
+  RunScreen(screen, kMenuFrameMs, title);
   return start;
 }
 
-void BrenvikGame::FreeGameMenu() {
-  using brenvik::kit::Go;
+void Game::FreeGameMenu() {
   int cursor = kFreeTrumps;
-  brenvik::kit::Screen menu;
+  ModalScreen menu;
   menu.screenshot = [this] { SaveScreenshot(); };
   menu.input = [&](const SDL_Event& e) {
     if (IsUp(e)) cursor = CursorUp(cursor, kFreeCount);
@@ -164,10 +164,10 @@ void BrenvikGame::FreeGameMenu() {
     DrawTitleItems(*this, kFreeItems, kFreeCount, cursor);
     return Go::On;
   };
-  brenvik::kit::RunScreen(screen, kMenuFrameMs, menu);
+  RunScreen(screen, kMenuFrameMs, menu);
 }
 
-void BrenvikGame::Credits() {
+void Game::Credits() {
   const std::string version = std::string("Version ") + platform::kVersion;
   const char* const lines[] = {kCreditAuthor, version.c_str(), kCreditThanks};
   RunInfoScreen(*this, [&] {
@@ -176,11 +176,10 @@ void BrenvikGame::Credits() {
   });
 }
 
-void BrenvikGame::GameMenu() {
+void Game::GameMenu() {
   const int count = ItemCount(kGameItems);
-  using brenvik::kit::Go;
   ColumnCursor menu{kGameDeck, kGameQuiet, kGameDeck};
-  brenvik::kit::Screen screenOfMenu;
+  ModalScreen screenOfMenu;
   screenOfMenu.screenshot = [this] { SaveScreenshot(); };
   screenOfMenu.input = [&](const SDL_Event& e) {
     menu.Move(e, count, kGameQuiet);
@@ -221,16 +220,15 @@ void BrenvikGame::GameMenu() {
     DrawMoneyLine();
     return Go::On;
   };
-  brenvik::kit::RunScreen(screen, kMenuFrameMs, screenOfMenu);
+  RunScreen(screen, kMenuFrameMs, screenOfMenu);
   DrawWorld();
 }
 
-void BrenvikGame::RulesScreen() {
+void Game::RulesScreen() {
   const int count = ItemCount(kRulesItems);
   int page = 1;
   int cursor = kRulesNext;
-  using brenvik::kit::Go;
-  brenvik::kit::Screen rules;
+  ModalScreen rules;
   rules.screenshot = [this] { SaveScreenshot(); };
   rules.input = [&](const SDL_Event& e) {
     if (IsUp(e)) cursor = CursorUp(cursor, count);
@@ -253,5 +251,7 @@ void BrenvikGame::RulesScreen() {
     DrawText(kPageNumberX, kPageNumberY, pageLine);
     return Go::On;
   };
-  brenvik::kit::RunScreen(screen, kMenuFrameMs, rules);
+  RunScreen(screen, kMenuFrameMs, rules);
 }
+
+}  // namespace brenvik

@@ -7,6 +7,8 @@
 #include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 
+namespace brenvik {
+
 namespace {
 
 // Object codes of the maps.
@@ -55,7 +57,7 @@ constexpr int kShopTalkTextX = 12;
 
 }  // namespace
 
-void BrenvikGame::Interact() {
+void Game::Interact() {
   int x = save.playerX, y = save.playerY;
   switch (save.facing) {
     case 'd': ++y; break;
@@ -86,7 +88,7 @@ void BrenvikGame::Interact() {
   DrawWorld();
 }
 
-void BrenvikGame::OfferDuel(const char* noDeck, const char* question, int kind) {
+void Game::OfferDuel(const char* noDeck, const char* question, int kind) {
   if (save.ownsDeck == 0) {
     ShowMessage(noDeck);
     return;
@@ -94,10 +96,9 @@ void BrenvikGame::OfferDuel(const char* noDeck, const char* question, int kind) 
   if (AskYesNo(question)) duelEntry.startDuel(this, kind);
 }
 
-void BrenvikGame::TalkBox(const char* line1, const char* line2, const char* line3) {
-  using brenvik::kit::Go;
+void Game::TalkBox(const char* line1, const char* line2, const char* line3) {
   const char* lines[3] = {line1, line2, line3};
-  brenvik::kit::Screen talk;
+  ModalScreen talk;
   talk.screenshot = [this] { SaveScreenshot(); };
   talk.input = [](const SDL_Event& e) { return IsMessageClose(e) ? Go::Leave : Go::On; };
   talk.frame = [&] {
@@ -106,21 +107,20 @@ void BrenvikGame::TalkBox(const char* line1, const char* line2, const char* line
     for (int i = 0; i < 3; ++i) DrawText(kTalkTextX, kTextLineY[i], lines[i]);
     return Go::On;
   };
-  brenvik::kit::RunScreen(screen, brenvik::kit::Pace::FromStart(kTalkFrameMs), talk);
+  RunScreen(screen, Pace::FromStart(kTalkFrameMs), talk);
 }
 
-void BrenvikGame::NoticeBoard() {
+void Game::NoticeBoard() {
   RunInfoScreen(*this, [this] {
     BlitAt(noticeBoardImage, screen, 0, 0);
     for (const BoardLine& line : kBoardLines) DrawText(kBoardTextX, line.y, line.text);
   });
 }
 
-void BrenvikGame::CardShop() {
+void Game::CardShop() {
   int cursor = kShopBuy;
   int status = kShopQuiet;
-  using brenvik::kit::Go;
-  brenvik::kit::Screen shop;
+  ModalScreen shop;
   shop.screenshot = [this] { SaveScreenshot(); };
   shop.input = [&](const SDL_Event& e) {
     if (IsUp(e)) cursor = CursorUp(cursor, ItemCount(kShopItems));
@@ -154,11 +154,11 @@ void BrenvikGame::CardShop() {
     DrawMoneyLine();
     return Go::On;
   };
-  brenvik::kit::RunScreen(screen, kMenuFrameMs, shop);
+  RunScreen(screen, kMenuFrameMs, shop);
   DrawWorld();
 }
 
-void BrenvikGame::ShopTalk() {
+void Game::ShopTalk() {
   const bool owned = save.ownsDeck != 0;
   const char* lines[3] = {owned ? "Go to the park if you are" : "You should check out the",
                           owned ? "looking for players." : "Rally Deck.", ""};
@@ -169,3 +169,5 @@ void BrenvikGame::ShopTalk() {
     for (int i = 0; i < 3; ++i) DrawText(kShopTalkTextX, kTextLineY[i], lines[i]);
   });
 }
+
+}  // namespace brenvik

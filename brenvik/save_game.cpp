@@ -11,6 +11,8 @@
 #include "platform/platform.h"
 #include "brenvik/save_record.h"
 
+namespace brenvik {
+
 namespace {
 
 enum OptionItem { kOptionLoad = 1, kOptionSave = 2, kOptionQuit = 3, kOptionBack = 4 };
@@ -32,14 +34,14 @@ constexpr const char* kOptionHints[] = {"Load a game.", "Save your game.", "Quit
 
 }  // namespace
 
-bool BrenvikGame::SaveGame() {
+bool Game::SaveGame() {
   uint8_t bytes[kSaveRecordSize];
   EncodeSaveRecord(save, bytes);
   // Written beside the old save and renamed over it: a full disk or a crash keeps the old one.
   return platform::ReplaceFile(platform::WritePath(kSaveFileName), bytes, sizeof bytes);
 }
 
-bool BrenvikGame::LoadGame() {
+bool Game::LoadGame() {
   std::string bytes, reason;
   if (!platform::ReadSmallFile(platform::ReadPath(kSaveFileName), kMostSaveFileBytes, &bytes, &reason)) return false;
   SaveState read{};
@@ -52,17 +54,16 @@ bool BrenvikGame::LoadGame() {
   return true;
 }
 
-bool BrenvikGame::AskAndSave(bool* saved) {
+bool Game::AskAndSave(bool* saved) {
   if (!AskYesNo("Do you really want to save?")) return false;
   *saved = SaveGame();
   return true;
 }
 
-void BrenvikGame::OptionMenu() {
+void Game::OptionMenu() {
   const int count = ItemCount(kOptionItems);
   ColumnCursor menu{kOptionLoad, kOptionQuiet, kOptionLoad};
-  using brenvik::kit::Go;
-  brenvik::kit::Screen options;
+  ModalScreen options;
   options.screenshot = [this] { SaveScreenshot(); };
   options.input = [&](const SDL_Event& e) {
     menu.Move(e, count, kOptionQuiet);
@@ -94,5 +95,7 @@ void BrenvikGame::OptionMenu() {
     DrawMoneyLine();
     return Go::On;
   };
-  brenvik::kit::RunScreen(screen, kMenuFrameMs, options);
+  RunScreen(screen, kMenuFrameMs, options);
 }
+
+}  // namespace brenvik

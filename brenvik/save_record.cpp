@@ -7,6 +7,8 @@
 #include "brenvik/map_data.h"
 #include "platform/byte_order.h"
 
+namespace brenvik {
+
 namespace {
 
 // Where each value lies in the file.
@@ -49,3 +51,5 @@ bool DecodeSaveRecord(const uint8_t* bytes, size_t length, SaveState* state) {
   *state = read;
   return true;
 }
+
+}  // namespace brenvik

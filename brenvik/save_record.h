@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace brenvik {
+
 
 // The player record; the whole of save.dat.
 struct SaveState {
@@ -30,3 +32,5 @@ void EncodeSaveRecord(const SaveState& state, uint8_t (&bytes)[kSaveRecordSize])
 // row outside 0..9, a facing other than l, r, u, d, a deck flag other than 0 or 1, or money
 // that is not a finite number.
 bool DecodeSaveRecord(const uint8_t* bytes, size_t length, SaveState* state);
+
+}  // namespace brenvik

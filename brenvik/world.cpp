@@ -10,6 +10,8 @@
 #include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 
+namespace brenvik {
+
 namespace {
 
 constexpr int kG = -1;  // stands for the map's ground tile
@@ -112,7 +114,7 @@ int PlayerTile(char facing) {
 }
 }  // namespace
 
-void BrenvikGame::ClearPortals() {
+void Game::ClearPortals() {
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       Cell& cell = cells[row][col];
@@ -124,7 +126,7 @@ void BrenvikGame::ClearPortals() {
   }
 }
 
-void BrenvikGame::LoadMap(int32_t mapNumber) {
+void Game::LoadMap(int32_t mapNumber) {
   ClearPortals();
   const MapData* map = FindMap(mapNumber);
   if (map == nullptr) return;
@@ -149,13 +151,13 @@ void BrenvikGame::LoadMap(int32_t mapNumber) {
   }
 }
 
-void BrenvikGame::InstallMap(int32_t mapNumber) {
+void Game::InstallMap(int32_t mapNumber) {
   ClearPortals();
   LoadMap(mapNumber);
   BuildCells();
 }
 
-void BrenvikGame::BuildCells() {
+void Game::BuildCells() {
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       const TileRule* rule = FindRule(tileTypes[row][col]);
@@ -169,7 +171,7 @@ void BrenvikGame::BuildCells() {
   }
 }
 
-void BrenvikGame::DrawWorld() {
+void Game::DrawWorld() {
   BlitAt(worldBackground, screen, 0, 0);
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
@@ -189,7 +191,7 @@ void BrenvikGame::DrawWorld() {
   DrawText(kPlaceNameX, kPlaceNameY, placeName);
 }
 
-void BrenvikGame::MovePlayer(Direction direction) {
+void Game::MovePlayer(Direction direction) {
   if (direction != Direction::None) {
     const bool horizontal = direction == Direction::Left || direction == Direction::Right;
     const bool backwards = direction == Direction::Left || direction == Direction::Up;
@@ -222,7 +224,7 @@ void BrenvikGame::MovePlayer(Direction direction) {
   InstallMap(currentMap);
 }
 
-bool BrenvikGame::CanStand(int32_t mapNumber, int32_t x, int32_t y) {
+bool Game::CanStand(int32_t mapNumber, int32_t x, int32_t y) {
   if (x < 0 || x >= kMapSide || y < 0 || y >= kMapSide) return false;
   const MapData* map = FindMap(mapNumber);
   if (map == nullptr) return false;
@@ -230,9 +232,8 @@ bool BrenvikGame::CanStand(int32_t mapNumber, int32_t x, int32_t y) {
   return rule != nullptr && rule->blocked == 0;
 }
 
-void BrenvikGame::WorldMap() {
-  using brenvik::kit::Go;
-  brenvik::kit::Screen map;
+void Game::WorldMap() {
+  ModalScreen map;
   map.screenshot = [this] { SaveScreenshot(); };
   map.input = [this](const SDL_Event& e) {
     if (IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT)) worldMapChoice = worldMapChoice >= 3 ? 1 : worldMapChoice + 1;
@@ -250,10 +251,12 @@ void BrenvikGame::WorldMap() {
     DrawMenuCursor(point.cursorX, point.cursorY);
     return Go::On;
   };
-  brenvik::kit::RunScreen(screen, kMenuFrameMs, map);
+  RunScreen(screen, kMenuFrameMs, map);
 }
 
-void BrenvikGame::PrintPosition() {
+void Game::PrintPosition() {
   std::printf("y:%d x:%d\n", save.playerY, save.playerX);
   std::fflush(stdout);
 }
+
+}  // namespace brenvik

@@ -5,16 +5,17 @@
 #include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 
+namespace brenvik {
+
 namespace {
 constexpr int kNewGameMap = 104;
 constexpr int kNewGameX = 5, kNewGameY = 5;
 constexpr double kNewGameMoney = 10.0;
 }  // namespace
 
-void BrenvikGame::ShowSplash() {
-  using brenvik::kit::Go;
+void Game::ShowSplash() {
   int count = 1;
-  brenvik::kit::Screen splash;
+  ModalScreen splash;
   splash.screenshot = [this] { SaveScreenshot(); };
   splash.input = [&count](const SDL_Event& e) {
     const bool confirm = IsButtonDown(e, platform::kStart) || IsButtonDown(e, platform::kB) ||
@@ -27,10 +28,10 @@ void BrenvikGame::ShowSplash() {
     if (count == 1) BlitAt(splashImage, screen, 0, 0);
     return Go::On;
   };
-  brenvik::kit::RunScreen(screen, kMenuFrameMs, splash);
+  RunScreen(screen, kMenuFrameMs, splash);
 }
 
-void BrenvikGame::NewGame() {
+void Game::NewGame() {
   save.playerX = kNewGameX;
   save.playerY = kNewGameY;
   save.facing = 'r';
@@ -73,10 +74,9 @@ struct HeldStick {
 
 }  // namespace
 
-void BrenvikGame::RunWorld() {
-  using brenvik::kit::Go;
+void Game::RunWorld() {
   HeldStick stick;
-  brenvik::kit::Screen world;
+  ModalScreen world;
   world.input = [&](const SDL_Event& e) {
     if (stick.Track(e)) return Go::On;
     if (e.type == SDL_QUIT) return AskToLeaveWorld() ? Go::Leave : Go::On;
@@ -97,17 +97,17 @@ void BrenvikGame::RunWorld() {
     DrawWorld();
     return Go::On;
   };
-  brenvik::kit::RunScreen(screen, kWorldFrameMs, world);
+  RunScreen(screen, kWorldFrameMs, world);
 }
 
-bool BrenvikGame::AskToLeaveWorld() {
+bool Game::AskToLeaveWorld() {
   if (!AskToClose()) return false;
   quitRequested = 1;
   endRequested = !platform::IsHandheld();
   return true;
 }
 
-bool BrenvikGame::WorldCommand(const SDL_Event& e) {
+bool Game::WorldCommand(const SDL_Event& e) {
   if (e.type == SDL_JOYBUTTONDOWN) {
     switch (e.jbutton.button) {
       case platform::kB: Interact(); return true;
@@ -128,3 +128,5 @@ bool BrenvikGame::WorldCommand(const SDL_Event& e) {
     default: return false;
   }
 }
+
+}  // namespace brenvik

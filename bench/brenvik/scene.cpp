@@ -8,6 +8,8 @@
 #include "brenvik/kit/drawing.h"
 #include "platform/platform.h"
 
+using namespace brenvik;  // the game under test
+
 namespace brenvik_bench {
 
 Scene::Scene() {

@@ -10,6 +10,8 @@
 #include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 
+namespace brenvik {
+
 namespace {
 
 constexpr int kCardOffset = 10;
@@ -96,5 +98,7 @@ void Deck::TakeScreenshotKey(const SDL_Event& e) {
 }
 
 void Deck::DropEvents() {
-  brenvik::kit::TakeEvents([this](const SDL_Event& e) { TakeScreenshotKey(e); });
+  TakeEvents([this](const SDL_Event& e) { TakeScreenshotKey(e); });
 }
+
+}  // namespace brenvik

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace brenvik {
+
 const CardRow kCardRows[kRallyCardCount] = {
     {"a1", "Y-raid PMW",  "Y-raid PMW X5 Rallye Raid",  195, 4.8, 271, 2926, 6, 4000, 32, {2, 5, 4, 6, 3, 1}},
     {"a2", "Schl. Vord",  "Schl. Vord Buggy Raid X202", 180, 5.0, 260, 3000, 6, 6500, 31, {2, 6, 5, 4, 3, 1}},
@@ -58,3 +60,5 @@ void Deck::FillCardTable() {
     for (int k = 0; k < 6; ++k) card.cpuChoices[k] = row.cpuChoices[k];
   }
 }
+
+}  // namespace brenvik

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace brenvik {
+
 constexpr int kRallyCardCount = 32;
 
 struct CardRow {
@@ -16,3 +18,5 @@ struct CardRow {
 };
 
 extern const CardRow kCardRows[kRallyCardCount];
+
+}  // namespace brenvik

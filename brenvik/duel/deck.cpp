@@ -9,6 +9,8 @@
 
 #include "platform/file_read.h"
 
+namespace brenvik {
+
 namespace {
 
 constexpr size_t kMostCardPictureBytes = 4 * 1024 * 1024;
@@ -108,3 +110,5 @@ bool Deck::CompareCards(int category, const Card& a, const Card& b) {
 bool Deck::CompareCards(int category, int a, int b) const {
   return CompareCards(category, cards[a], cards[b]);
 }
+
+}  // namespace brenvik

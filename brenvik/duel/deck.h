@@ -11,6 +11,8 @@
 #include "brenvik/kit/picture_store.h"
 #include "platform/random_source.h"
 
+namespace brenvik {
+
 struct Card {
   char id[3];
   char shortName[12];
@@ -92,3 +94,5 @@ class Deck {
  private:
   void Text(int x, int y, const char* text);
 };
+
+}  // namespace brenvik

@@ -6,6 +6,8 @@
 #include "brenvik/kit/input_events.h"
 #include "platform/platform.h"
 
+namespace brenvik {
+
 namespace duel {
 
 // The felt of the table picture, the colour the animations clear behind the cards.
@@ -17,3 +19,5 @@ inline int PreviousCategory(int category) { return CursorUp(category, kCategoryC
 inline int NextCategory(int category) { return CursorDown(category, kCategoryCount); }
 
 }  // namespace duel
+
+}  // namespace brenvik

@@ -9,6 +9,8 @@
 #include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 
+namespace brenvik {
+
 namespace {
 
 enum ViewerItem { kFirst = 1, kNext, kPrev, kLast, kBack };
@@ -52,11 +54,10 @@ void StartDuel(Deck& deck, int kind, bool ownsDeck) {
 }
 
 void DeckViewer(const DuelShell& shell, Deck& deck) {
-  using brenvik::kit::Go;
   constexpr int kLastCard = Deck::kCardCount - 1;
   int index = 0;
   int cursor = kFirst;
-  brenvik::kit::Screen viewer;
+  ModalScreen viewer;
   viewer.screenshot = shell.saveScreenshot;
   viewer.input = [&](const SDL_Event& e) {
     if (IsUp(e)) {
@@ -80,5 +81,7 @@ void DeckViewer(const DuelShell& shell, Deck& deck) {
     DrawViewer(shell, deck, index, cursor);
     return Go::On;
   };
-  brenvik::kit::RunScreen(shell.screen, kMenuFrameMs, viewer);
+  RunScreen(shell.screen, kMenuFrameMs, viewer);
 }
+
+}  // namespace brenvik

@@ -8,8 +8,12 @@
 
 #include "brenvik/kit/picture_store.h"
 
+namespace brenvik {
+
 struct DuelShell {
   SDL_Surface* screen = nullptr;
   const PictureStore* pictures = nullptr;
   std::function<void()> saveScreenshot;
 };
+
+}  // namespace brenvik

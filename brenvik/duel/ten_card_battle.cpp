@@ -10,6 +10,8 @@
 #include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 
+namespace brenvik {
+
 namespace {
 
 constexpr int kStackX = 20, kStackTopY = 20, kStackBottomY = 54, kStackStepY = 2;
@@ -34,11 +36,11 @@ class TenCardBattle {
   void Run();
 
  private:
-  brenvik::kit::Go ResultInput(const SDL_Event& e);
-  brenvik::kit::Go ResultFrame();
+  Go ResultInput(const SDL_Event& e);
+  Go ResultFrame();
   // The duel's screens share one frame pace.
-  void RunPaced(const brenvik::kit::Screen& screen) {
-    brenvik::kit::RunScreen(deck_.screen, brenvik::kit::Pace::SinceLast(&last_, kMenuFrameMs), screen);
+  void RunPaced(const ModalScreen& screen) {
+    RunScreen(deck_.screen, Pace::SinceLast(&last_, kMenuFrameMs), screen);
   }
   void TurnPlayerCards();
   void DrawTable() {
@@ -85,7 +87,7 @@ class TenCardBattle {
   Uint32 last_ = 0;
 };
 
-brenvik::kit::Go TenCardBattle::ResultInput(const SDL_Event& e) {
+Go TenCardBattle::ResultInput(const SDL_Event& e) {
   // The developer keys are the keyboard's arrows; a PC's keyboard delivers them as the stick,
   // so there the stick's four directions stand in for them.
   const bool stickToo = !platform::IsHandheld();
@@ -114,7 +116,7 @@ brenvik::kit::Go TenCardBattle::ResultInput(const SDL_Event& e) {
     std::printf("anim_move: %d\n", animMove_);
   }
   std::fflush(stdout);
-  return brenvik::kit::Go::On;
+  return Go::On;
 }
 
 void TenCardBattle::TurnPlayerCards() {
@@ -161,10 +163,9 @@ void TenCardBattle::TurnOver(int k) {
 // The player's card k waits for its category. The game cannot be left here: a quit event is
 // remembered for the result screen. Presses after the choice in the same batch are used up with it.
 void TenCardBattle::ChooseCategory(int k) {
-  using brenvik::kit::Go;
   int category = 1;
   bool chosen = false;
-  brenvik::kit::Screen choice;
+  ModalScreen choice;
   choice.screenshot = deck_.saveScreenshot;
   choice.input = [&](const SDL_Event& e) {
     if (e.type == SDL_QUIT) closeAsked_ = true;
@@ -193,8 +194,7 @@ void TenCardBattle::ChooseCategory(int k) {
 void TenCardBattle::ComparePairing(int k) {
   const TenCardEntry& mine = entries_[k];
   const TenCardEntry& other = entries_[k + kTenCardHand];
-  using brenvik::kit::Go;
-  brenvik::kit::Screen pairing;
+  ModalScreen pairing;
   pairing.screenshot = deck_.saveScreenshot;
   pairing.input = [this](const SDL_Event& e) {
     if (e.type == SDL_QUIT) closeAsked_ = true;
@@ -260,7 +260,7 @@ void TenCardBattle::Run() {
   DrawTenCards(entries_, deck_.random);
 
   // The game is played inside the result screen's first frame, as its events come first.
-  brenvik::kit::Screen result;
+  ModalScreen result;
   result.screenshot = deck_.saveScreenshot;
   result.input = [this](const SDL_Event& e) { return ResultInput(e); };
   result.frame = [this] { return ResultFrame(); };
@@ -273,7 +273,7 @@ void TenCardBattle::Run() {
   RunPaced(result);
 }
 
-brenvik::kit::Go TenCardBattle::ResultFrame() {
+Go TenCardBattle::ResultFrame() {
   DrawTable();
   if (!played_) {
     PlayPlayerCards();
@@ -285,7 +285,7 @@ brenvik::kit::Go TenCardBattle::ResultFrame() {
   FormatTenCardResult(line, sizeof line, playerPoints_, otherPoints_);
   DrawFontText(deck_.screen, deck_.font, kResultX, kResultY, line);
   DrawSlotsAtTargets(0, kTenCardEntries);
-  return leave_ ? brenvik::kit::Go::Leave : brenvik::kit::Go::On;
+  return leave_ ? Go::Leave : Go::On;
 }
 
 }  // namespace
@@ -327,3 +327,5 @@ void Deck::PlayTenCardBattle() {
   TenCardBattle game(*this);
   game.Run();
 }
+
+}  // namespace brenvik

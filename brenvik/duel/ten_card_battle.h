@@ -6,6 +6,8 @@
 
 #include "platform/random_source.h"
 
+namespace brenvik {
+
 constexpr int kTenCardHand = 10;
 constexpr int kTenCardEntries = 2 * kTenCardHand;
 
@@ -28,3 +30,5 @@ void DrawTenCards(TenCardEntry (&entries)[kTenCardEntries], platform::RandomSour
 
 // "You won with 6 to 4 points." and its lost and draw forms.
 void FormatTenCardResult(char* out, size_t size, int16_t playerPoints, int16_t otherPoints);
+
+}  // namespace brenvik

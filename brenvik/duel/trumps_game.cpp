@@ -10,6 +10,8 @@
 #include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 
+namespace brenvik {
+
 namespace {
 
 constexpr int kHandSize = Deck::kCardCount / 2;
@@ -37,8 +39,8 @@ class TrumpsGame {
   void Run();
 
  private:
-  brenvik::kit::Go Input(const SDL_Event& e);
-  brenvik::kit::Go Frame();
+  Go Input(const SDL_Event& e);
+  Go Frame();
   void DrawTable();
   void DrawCounts();
   void Status(const char* text) { Text(kStatusX, kTopTextY, text); }
@@ -59,7 +61,7 @@ class TrumpsGame {
   Uint32 last_ = 0;
 };
 
-brenvik::kit::Go TrumpsGame::Input(const SDL_Event& e) {
+Go TrumpsGame::Input(const SDL_Event& e) {
   if (IsUp(e)) {
     selected_ = duel::PreviousCategory(selected_);
   } else if (IsDown(e)) {
@@ -71,7 +73,7 @@ brenvik::kit::Go TrumpsGame::Input(const SDL_Event& e) {
   } else if (e.type == SDL_QUIT) {
     leave_ = true;
   }
-  return brenvik::kit::Go::On;
+  return Go::On;
 }
 
 void TrumpsGame::DrawTable() {
@@ -143,15 +145,15 @@ void TrumpsGame::Run() {
   deck_.ShuffleAnimation(kPlayerStackX, kStackY, kShuffleCycles, duel::kTableRed, duel::kTableGreen, duel::kTableBlue);
   platform::Delay(kAfterShuffleMs);
 
-  brenvik::kit::Screen table;
+  ModalScreen table;
   table.screenshot = deck_.saveScreenshot;
   table.input = [this](const SDL_Event& e) { return Input(e); };
   table.frame = [this] { return Frame(); };
-  brenvik::kit::RunScreen(deck_.screen, brenvik::kit::Pace::SinceLast(&last_, kMenuFrameMs), table);
+  RunScreen(deck_.screen, Pace::SinceLast(&last_, kMenuFrameMs), table);
 }
 
 // One frame of the table: the CPU's turn or the player's, and the end of the game.
-brenvik::kit::Go TrumpsGame::Frame() {
+Go TrumpsGame::Frame() {
   DrawTable();
   DrawCounts();
   deck_.DrawCard(kPlayerCardX, kCardY, player_.Current(), kAllValues);
@@ -177,9 +179,9 @@ brenvik::kit::Go TrumpsGame::Frame() {
   }
   if (gameOver_) {
     EndScreen();
-    return brenvik::kit::Go::LeaveNow;
+    return Go::LeaveNow;
   }
-  return leave_ ? brenvik::kit::Go::Leave : brenvik::kit::Go::On;
+  return leave_ ? Go::Leave : Go::On;
 }
 
 }  // namespace
@@ -199,3 +201,5 @@ void Deck::PlayTrumps() {
   TrumpsGame game(*this);
   game.Run();
 }
+
+}  // namespace brenvik

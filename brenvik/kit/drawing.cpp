@@ -6,6 +6,8 @@
 
 #include "platform/platform.h"
 
+namespace brenvik {
+
 namespace {
 constexpr int kGlyph = 8;
 constexpr int kFirstChar = 32;
@@ -55,3 +57,5 @@ void FlipAndPace(SDL_Surface* screen, Uint32* last, Uint32 frameMs) {
 void DrawCursorHand(SDL_Surface* screen, SDL_Surface* cursorImage, int x, int y) {
   BlitPart(cursorImage, kCursorSrc, kCursorSrc, kCursorSize, kCursorSize, screen, x, y);
 }
+
+}  // namespace brenvik

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace brenvik {
+
 const EmbeddedPng* FindEmbedded(const char* name) {
   for (size_t i = 0; i < kEmbeddedImageCount; ++i) {
     if (std::strcmp(kEmbeddedImages[i].name, name) == 0) return &kEmbeddedImages[i];
@@ -41,3 +43,5 @@ void ApplyKey(SDL_Surface* surface, PictureKey key) {
   const Uint32 colour = teal ? SDL_MapRGB(surface->format, 71, 108, 108) : SDL_MapRGB(surface->format, 255, 0, 255);
   SDL_SetColorKey(surface, SDL_SRCCOLORKEY | SDL_RLEACCEL, colour);
 }
+
+}  // namespace brenvik

@@ -4,6 +4,8 @@
 #include "brenvik/kit/embedded_images.h"
 #include "platform/platform.h"
 
+namespace brenvik {
+
 namespace {
 
 using Key = PictureKey;
@@ -79,3 +81,5 @@ void PictureStore::Free() {
     surface = nullptr;
   }
 }
+
+}  // namespace brenvik

@@ -5,12 +5,12 @@
 #include "brenvik/kit/input_events.h"
 #include "platform/platform.h"
 
-namespace brenvik::kit {
+namespace brenvik {
 
 namespace {
 
 // Reads the pending events; LeaveNow at once, Leave once all are read.
-Go ReadEvents(const Screen& screen) {
+Go ReadEvents(const ModalScreen& screen) {
   Go go = Go::On;
   SDL_Event e;
   while (platform::PollEvent(&e)) {
@@ -25,7 +25,7 @@ Go ReadEvents(const Screen& screen) {
 
 }  // namespace
 
-void RunScreen(SDL_Surface* display, Pace pace, const Screen& screen) {
+void RunScreen(SDL_Surface* display, Pace pace, const ModalScreen& screen) {
   for (;;) {
     const Uint32 frameStart = platform::Ticks();
     const Go events = ReadEvents(screen);
@@ -42,7 +42,7 @@ void RunScreen(SDL_Surface* display, Pace pace, const Screen& screen) {
   }
 }
 
-void RunScreen(SDL_Surface* display, Uint32 frameMs, const Screen& screen) {
+void RunScreen(SDL_Surface* display, Uint32 frameMs, const ModalScreen& screen) {
   Uint32 last = platform::Ticks();
   RunScreen(display, Pace::SinceLast(&last, frameMs), screen);
 }
@@ -54,4 +54,4 @@ void TakeEvents(const std::function<void(const SDL_Event&)>& take) {
   }
 }
 
-}  // namespace brenvik::kit
+}  // namespace brenvik

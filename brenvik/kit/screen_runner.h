@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace brenvik::kit {
+namespace brenvik {
 
 // What a screen's step asks of the runner.
 enum class Go {
@@ -28,7 +28,7 @@ struct Pace {
   Uint32 frameMs;
 };
 
-struct Screen {
+struct ModalScreen {
   // One event; null: events are only taken.
   std::function<Go(const SDL_Event&)> input;
   // After the events: the step and the drawing; Leave and On show the frame.
@@ -42,11 +42,11 @@ struct Screen {
 
 // Runs the screen until it leaves. With a SinceLast pace and no time of its own the pace
 // starts at the runner's start.
-void RunScreen(SDL_Surface* display, Pace pace, const Screen& screen);
+void RunScreen(SDL_Surface* display, Pace pace, const ModalScreen& screen);
 // The same with its own frame time, starting now.
-void RunScreen(SDL_Surface* display, Uint32 frameMs, const Screen& screen);
+void RunScreen(SDL_Surface* display, Uint32 frameMs, const ModalScreen& screen);
 
 // Takes every pending event, passing each to `take` (null: dropped); during animations.
 void TakeEvents(const std::function<void(const SDL_Event&)>& take);
 
-}  // namespace brenvik::kit
+}  // namespace brenvik

@@ -6,6 +6,8 @@
 #include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 
+namespace brenvik {
+
 namespace {
 constexpr int kYesX = 35, kNoX = 115, kAnswerY = 220;
 constexpr int kYesCursorX = 12, kNoCursorX = 92, kAnswerCursorY = 216;
@@ -22,10 +24,9 @@ void DrawYesNoFrame(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorI
 
 bool RunYesNo(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorImage, SDL_Surface* dialogBox,
               const char* question, const std::function<void()>& takeScreenshot, CloseAnswer close) {
-  using brenvik::kit::Go;
   int choice = 1;
   bool answer = close == CloseAnswer::Yes;
-  brenvik::kit::Screen dialog;
+  ModalScreen dialog;
   dialog.screenshot = takeScreenshot;
   dialog.input = [&](const SDL_Event& e) {
     // With two answers, one step either way is a toggle.
@@ -42,6 +43,8 @@ bool RunYesNo(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorImage, 
     DrawYesNoFrame(screen, font, cursorImage, dialogBox, question, choice);
     return Go::On;
   };
-  brenvik::kit::RunScreen(screen, kMenuFrameMs, dialog);
+  RunScreen(screen, kMenuFrameMs, dialog);
   return answer;
 }
+
+}  // namespace brenvik

@@ -11,6 +11,8 @@
 #include "brenvik/duel/deck.h"
 #include "tests/brenvik/fixture.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::ButtonAt;

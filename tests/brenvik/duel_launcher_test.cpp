@@ -15,6 +15,8 @@
 #include "brenvik/duel_entry.h"
 #include "tests/brenvik/fixture.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::BrenvikGameTest;

@@ -14,6 +14,8 @@
 #include "tests/brenvik/fixture.h"
 #include "brenvik/duel/ten_card_battle.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::BrenvikGameTest;

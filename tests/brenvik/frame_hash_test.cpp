@@ -25,6 +25,8 @@
 #include "platform/testing.h"
 #include "tests/brenvik/fixture.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::BrenvikGameTest;
@@ -155,7 +157,7 @@ std::string QuitYes(int frame) {
 }
 
 // With BRENVIK_TRACE set, one line per frame on standard error: where the player is.
-void Trace(const BrenvikGame& game) {
+void Trace(const brenvik::Game& game) {
   if (std::getenv("BRENVIK_TRACE") == nullptr) return;
   std::fprintf(stderr, "frame %d map %d x %d y %d facing %c\n", platform::FramesShown(), game.currentMap,
                game.save.playerX, game.save.playerY, game.save.facing);

@@ -13,6 +13,8 @@
 #include "brenvik/save_record.h"
 #include "platform/version.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::BrenvikGameTest;
@@ -167,7 +169,7 @@ TEST_F(BrenvikGameMenuTest, RulesPagesStopAtBothEnds) {
 // the picture's frames, never on a border or outside: the rules pages and the credits.
 struct FramedPage {
   SDL_Surface* background;
-  std::vector<brenvik_layout::Frame> frames;
+  std::vector<brenvik::layout::Frame> frames;
 };
 
 // The drawn pixels of the shown frame outside every frame, as "x,y" of the first and a count.
@@ -179,7 +181,7 @@ std::string PixelsOutsideFrames(SDL_Surface* screen, const FramedPage& page) {
       if (brenvik_test::SameColour(brenvik_test::PixelAt(screen, x, y), brenvik_test::PixelAt(page.background, x, y)))
         continue;
       bool inside = false;
-      for (const brenvik_layout::Frame& f : page.frames) inside = inside || brenvik_layout::Inside(f, x, y);
+      for (const brenvik::layout::Frame& f : page.frames) inside = inside || brenvik::layout::Inside(f, x, y);
       if (inside) continue;
       if (outside++ == 0) first = std::to_string(x) + "," + std::to_string(y);
     }
@@ -188,8 +190,8 @@ std::string PixelsOutsideFrames(SDL_Surface* screen, const FramedPage& page) {
 }
 
 TEST_F(BrenvikGameMenuTest, EveryRulesPageStaysInsideItsFrames) {
-  const std::vector<brenvik_layout::Frame> menuFrames = {
-      brenvik_layout::kMenuTextFrame, brenvik_layout::kMenuItemFrame, brenvik_layout::kMenuCornerFrame};
+  const std::vector<brenvik::layout::Frame> menuFrames = {
+      brenvik::layout::kMenuTextFrame, brenvik::layout::kMenuItemFrame, brenvik::layout::kMenuCornerFrame};
   const FramedPage pages[] = {{game.menuBackground, menuFrames},
                               {game.menuBackground, menuFrames},
                               {game.categoriesBackground, menuFrames}};
@@ -208,7 +210,7 @@ TEST_F(BrenvikGameMenuTest, EveryRulesPageStaysInsideItsFrames) {
 TEST_F(BrenvikGameTest, TheCreditsStayInsideTheTitleBand) {
   std::string found = "not shown";
   platform::SetFrameHook([&](SDL_Surface* screen, int frame) {
-    if (frame == 1) found = PixelsOutsideFrames(screen, {game.titleBackground, {brenvik_layout::kTitleBandFrame}});
+    if (frame == 1) found = PixelsOutsideFrames(screen, {game.titleBackground, {brenvik::layout::kTitleBandFrame}});
   });
   Script({Tap(1, platform::kY)});
   game.Credits();

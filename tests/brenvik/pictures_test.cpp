@@ -6,6 +6,8 @@
 #include "brenvik/kit/embedded_images.h"
 #include "tests/brenvik/fixture.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::BrenvikGameTest;

@@ -18,6 +18,8 @@
 #include "tests/brenvik/fixture.h"
 #include "brenvik/save_record.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::BrenvikGameTest;

@@ -9,6 +9,8 @@
 #include "brenvik/game.h"
 #include "tests/brenvik/fixture.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::ButtonAt;

@@ -10,6 +10,8 @@
 #include "tests/brenvik/fixture.h"
 #include "brenvik/map_data.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::BrenvikGameTest;
