@@ -120,26 +120,9 @@ class Game {
   void SaveScreenshot();
   void DrawMoneyLine();
 
-  PictureStore pictures;  // owns every picture; the fields below borrow them
+  PictureStore pictures;  // owns every picture
   SDL_Surface* screen = nullptr;
-  SDL_Surface* tileSet = nullptr;
-  SDL_Surface* tileSheets[3] = {nullptr, nullptr, nullptr};
-  SDL_Surface* worldBackground = nullptr;
-  SDL_Surface* font = nullptr;
-  SDL_Surface* menuBackground = nullptr;
-  SDL_Surface* optionBackground = nullptr;
-  SDL_Surface* categoriesBackground = nullptr;
-  SDL_Surface* talkBox = nullptr;
-  SDL_Surface* shopTalkOverlay = nullptr;
-  SDL_Surface* shopTalkBox = nullptr;
-  SDL_Surface* dialogBox = nullptr;
-  SDL_Surface* cursorImage = nullptr;
-  SDL_Surface* splashImage = nullptr;
-  SDL_Surface* worldMapImage = nullptr;
-  SDL_Surface* noticeBoardImage = nullptr;
-  SDL_Surface* deckImage = nullptr;
-  SDL_Surface* titleBackground = nullptr;
-  SDL_Surface* portraitImage = nullptr;
+  SDL_Surface* tileSet = nullptr;  // the current map's tile sheet
   int16_t originX = 0, originY = 0, rows = 0, cols = 0;
   Cell cells[kMapSide][kMapSide] = {};
   SaveState save = {};

@@ -23,33 +23,6 @@ constexpr int kScreenBpp = 16;
 constexpr int16_t kOriginX = 144;
 constexpr int16_t kOriginY = 38;
 
-struct PictureRow {
-  Picture picture;
-  SDL_Surface* Game::*field;
-};
-
-// The pictures after the three tile sheets, in the order the object holds them.
-constexpr PictureRow kPictures[] = {
-    {Picture::WorldBackground,      &Game::worldBackground},
-    {Picture::Font,                 &Game::font},
-    {Picture::MenuBackground,       &Game::menuBackground},
-    {Picture::OptionBackground,     &Game::optionBackground},
-    {Picture::CategoriesBackground, &Game::categoriesBackground},
-    {Picture::TalkBox,              &Game::talkBox},
-    {Picture::ShopTalkOverlay,      &Game::shopTalkOverlay},
-    {Picture::ShopTalkBox,          &Game::shopTalkBox},
-    {Picture::DialogBox,            &Game::dialogBox},
-    {Picture::Cursor,               &Game::cursorImage},
-    {Picture::Splash,               &Game::splashImage},
-    {Picture::WorldMap,             &Game::worldMapImage},
-    {Picture::NoticeBoard,          &Game::noticeBoardImage},
-    {Picture::DeckPacks,            &Game::deckImage},
-    {Picture::TitleBackground,      &Game::titleBackground},
-    {Picture::Portrait,             &Game::portraitImage},
-};
-
-constexpr Picture kTileSheets[3] = {Picture::TilesHome, Picture::TilesPark, Picture::TilesShop};
-
 }  // namespace
 
 Game::Game() : duelEntry(PlayingDuelEntry()) {}
@@ -57,8 +30,6 @@ Game::Game() : duelEntry(PlayingDuelEntry()) {}
 // The deck and the pictures go before SDL stops.
 Game::~Game() {
   deck_.reset();
-  for (SDL_Surface*& sheet : tileSheets) sheet = nullptr;
-  for (const PictureRow& row : kPictures) this->*row.field = nullptr;
   tileSet = nullptr;
   pictures.Free();
   platform::Quit();
@@ -87,10 +58,7 @@ bool Game::OpenDisplay() {
 }
 
 bool Game::LoadImages() {
-  if (!pictures.Load(screen->format)) return false;
-  for (int i = 0; i < 3; ++i) tileSheets[i] = pictures[kTileSheets[i]];
-  for (const PictureRow& row : kPictures) this->*row.field = pictures[row.picture];
-  return true;
+  return pictures.Load(screen->format);
 }
 
 InitResult Game::Init() {

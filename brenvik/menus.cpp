@@ -87,7 +87,7 @@ constexpr RulesLine kRulesLines[] = {
 
 // Draws a title-style column of items with the cursor beside the chosen one.
 void DrawTitleItems(Game& game, const char* const* items, int count, int cursor) {
-  BlitAt(game.titleBackground, game.screen, 0, 0);
+  BlitAt(game.pictures[Picture::TitleBackground], game.screen, 0, 0);
   for (int i = 0; i < count; ++i) game.DrawText(kTitleItemX, kTitleFirstY + kTitleItemStep * i, items[i]);
   game.DrawMenuCursor(kTitleCursorX, kTitleFirstY + kTitleItemStep * (cursor - 1) - kCursorAbove);
 }
@@ -134,7 +134,7 @@ bool Game::TitleMenu() {
     DrawTitleItems(*this, kTitleItems, kTitleCount, cursor);
     // On the dialog's panel: the title picture has no quiet place for a status line.
     if (loadFailed) {
-      BlitAt(dialogBox, screen, 0, kDialogY);
+      BlitAt(pictures[Picture::DialogBox], screen, 0, kDialogY);
       DrawText(kDialogTextX, kDialogTextY, "Could not load game.");
     }
     return Go::On;
@@ -171,7 +171,7 @@ void Game::Credits() {
   const std::string version = std::string("Version ") + platform::kVersion;
   const char* const lines[] = {kCreditAuthor, version.c_str(), kCreditThanks};
   RunInfoScreen(*this, [&] {
-    BlitAt(titleBackground, screen, 0, 0);
+    BlitAt(pictures[Picture::TitleBackground], screen, 0, 0);
     for (int i = 0; i < 3; ++i) DrawText(kCreditsX, kTitleFirstY + kTitleItemStep * i, lines[i]);
   });
 }
@@ -206,11 +206,11 @@ void Game::GameMenu() {
   screenOfMenu.frame = [&] {
     // A Quit chosen in the option menu unwinds straight back to the world loop.
     if (quitRequested) return Go::LeaveNow;
-    BlitAt(menuBackground, screen, 0, 0);
-    BlitPart(portraitImage, 0, 0, kPortraitW, kPortraitH, screen, kPortraitX, kPortraitY);
+    BlitAt(pictures[Picture::MenuBackground], screen, 0, 0);
+    BlitPart(pictures[Picture::Portrait], 0, 0, kPortraitW, kPortraitH, screen, kPortraitX, kPortraitY);
     DrawText(kPlayerNameX, kPlayerNameY, "Player");
     if (save.ownsDeck != 0) {
-      BlitPart(deckImage, 0, 0, kDeckPackW, kDeckPackH, screen, kDeckPackX, kDeckPackY);
+      BlitPart(pictures[Picture::DeckPacks], 0, 0, kDeckPackW, kDeckPackH, screen, kDeckPackX, kDeckPackY);
       DrawText(kDeckLineX, kDeckLineY, "Your card deck:");
       DrawText(kDeckLineX, kDeckNameY, "Rally Deck (32 Cards)");
     }
@@ -241,7 +241,7 @@ void Game::RulesScreen() {
     return cursor == kRulesBack ? Go::Leave : Go::On;
   };
   rules.frame = [&] {
-    BlitAt(page == kCategoriesPage ? categoriesBackground : menuBackground, screen, 0, 0);
+    BlitAt(page == kCategoriesPage ? pictures[Picture::CategoriesBackground] : pictures[Picture::MenuBackground], screen, 0, 0);
     DrawItemColumn(*this, kRulesItems, cursor);
     for (const RulesLine& line : kRulesLines) {
       if (line.page == page) DrawText(kRulesTextX, line.y, line.text);

@@ -103,7 +103,7 @@ void Game::TalkBox(const char* line1, const char* line2, const char* line3) {
   talk.input = [](const SDL_Event& e) { return IsMessageClose(e) ? Go::Leave : Go::On; };
   talk.frame = [&] {
     DrawWorld();
-    BlitAt(talkBox, screen, 0, kTalkBoxY);
+    BlitAt(pictures[Picture::TalkBox], screen, 0, kTalkBoxY);
     for (int i = 0; i < 3; ++i) DrawText(kTalkTextX, kTextLineY[i], lines[i]);
     return Go::On;
   };
@@ -112,7 +112,7 @@ void Game::TalkBox(const char* line1, const char* line2, const char* line3) {
 
 void Game::NoticeBoard() {
   RunInfoScreen(*this, [this] {
-    BlitAt(noticeBoardImage, screen, 0, 0);
+    BlitAt(pictures[Picture::NoticeBoard], screen, 0, 0);
     for (const BoardLine& line : kBoardLines) DrawText(kBoardTextX, line.y, line.text);
   });
 }
@@ -144,8 +144,8 @@ void Game::CardShop() {
     return Go::Leave;
   };
   shop.frame = [&] {
-    BlitAt(menuBackground, screen, 0, 0);
-    BlitPart(deckImage, 0, 0, kDeckPackW, kDeckPackH, screen, kShopPackX, kShopPackY);
+    BlitAt(pictures[Picture::MenuBackground], screen, 0, 0);
+    BlitPart(pictures[Picture::DeckPacks], 0, 0, kDeckPackW, kDeckPackH, screen, kShopPackX, kShopPackY);
     DrawText(kArticleX, kTitleY, "Trumps - Rally Deck");
     DrawText(kArticleX, kSizeY, "32 Cards");
     DrawText(kArticleX, kPriceY, save.ownsDeck != 0 ? "Price: Sold out!" : "Price: 9.90$");
@@ -164,8 +164,8 @@ void Game::ShopTalk() {
                           owned ? "looking for players." : "Rally Deck.", ""};
   // The shop stays on screen above the strip.
   RunPlainScreen(*this, IsMessageClose, [&] {
-    BlitAt(shopTalkBox, screen, 0, kTalkBoxY);
-    BlitAt(shopTalkOverlay, screen, 0, kTalkBoxY);
+    BlitAt(pictures[Picture::ShopTalkBox], screen, 0, kTalkBoxY);
+    BlitAt(pictures[Picture::ShopTalkOverlay], screen, 0, kTalkBoxY);
     for (int i = 0; i < 3; ++i) DrawText(kShopTalkTextX, kTextLineY[i], lines[i]);
   });
 }

@@ -88,7 +88,7 @@ void Game::OptionMenu() {
     return go;
   };
   options.frame = [&] {
-    BlitAt(optionBackground, screen, 0, 0);
+    BlitAt(pictures[Picture::OptionBackground], screen, 0, 0);
     DrawItemColumn(*this, kOptionItems, menu.cursor);
     DrawText(kStatusX, kStatusY, OptionStatusText(menu.status));
     DrawText(kHintX, kHintY, kOptionHints[menu.hint - 1]);

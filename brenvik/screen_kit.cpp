@@ -75,23 +75,23 @@ int HighestScreenshotNumber() {
 
 }  // namespace
 
-void Game::DrawText(int x, int y, const char* text) { DrawFontText(screen, font, x, y, text); }
+void Game::DrawText(int x, int y, const char* text) { DrawFontText(screen, pictures[Picture::Font], x, y, text); }
 
-void Game::DrawMenuCursor(int x, int y) { DrawCursorHand(screen, cursorImage, x, y); }
+void Game::DrawMenuCursor(int x, int y) { DrawCursorHand(screen, pictures[Picture::Cursor], x, y); }
 
 bool Game::AskYesNo(const char* question) {
-  return RunYesNo(screen, font, cursorImage, dialogBox, question, [this] { SaveScreenshot(); });
+  return RunYesNo(screen, pictures[Picture::Font], pictures[Picture::Cursor], pictures[Picture::DialogBox], question, [this] { SaveScreenshot(); });
 }
 
 bool Game::AskToClose() {
   const CloseAnswer close = platform::IsHandheld() ? CloseAnswer::No : CloseAnswer::Yes;
-  return RunYesNo(screen, font, cursorImage, dialogBox, "Do you really want to quit?", [this] { SaveScreenshot(); },
+  return RunYesNo(screen, pictures[Picture::Font], pictures[Picture::Cursor], pictures[Picture::DialogBox], "Do you really want to quit?", [this] { SaveScreenshot(); },
                   close);
 }
 
 void Game::ShowMessage(const char* text) {
   RunPlainScreen(*this, IsMessageClose, [&] {
-    BlitAt(dialogBox, screen, 0, kDialogY);
+    BlitAt(pictures[Picture::DialogBox], screen, 0, kDialogY);
     DrawText(kDialogTextX, kDialogTextY, text);
   });
 }

@@ -21,6 +21,8 @@ constexpr int kEditorCursorTile = 38;
 constexpr int kPlaceNameX = 5, kPlaceNameY = 5;
 constexpr int32_t kWorldMapPortal = 999;
 constexpr int kObjectBorder = 1;
+// The tile sheets by a map's sheet number.
+constexpr Picture kTileSheets[3] = {Picture::TilesHome, Picture::TilesPark, Picture::TilesShop};
 
 struct TileRule {
   int code;
@@ -134,7 +136,7 @@ void Game::LoadMap(int32_t mapNumber) {
   groundTile = map->groundTile;
   currentMap = map->number;
   save.mapNumber = map->number;
-  tileSet = tileSheets[map->sheet];
+  tileSet = pictures[kTileSheets[map->sheet]];
   for (int i = 0; i < map->portalCount; ++i) {
     const Portal& p = map->portals[i];
     Cell& cell = cells[p.y][p.x];
@@ -172,7 +174,7 @@ void Game::BuildCells() {
 }
 
 void Game::DrawWorld() {
-  BlitAt(worldBackground, screen, 0, 0);
+  BlitAt(pictures[Picture::WorldBackground], screen, 0, 0);
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       const int x = originX + 16 * (col - row);
@@ -246,7 +248,7 @@ void Game::WorldMap() {
   };
   map.frame = [this] {
     if (quitRequested) return Go::LeaveNow;
-    BlitAt(worldMapImage, screen, 0, 0);
+    BlitAt(pictures[Picture::WorldMap], screen, 0, 0);
     const WorldMapPoint& point = kWorldMapPoints[worldMapChoice - 1];
     DrawMenuCursor(point.cursorX, point.cursorY);
     return Go::On;

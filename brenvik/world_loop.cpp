@@ -25,7 +25,7 @@ void Game::ShowSplash() {
   };
   splash.frame = [&] {
     // kept on purpose: the frame after the confirming press is flipped without a redraw.
-    if (count == 1) BlitAt(splashImage, screen, 0, 0);
+    if (count == 1) BlitAt(pictures[Picture::Splash], screen, 0, 0);
     return Go::On;
   };
   RunScreen(screen, kMenuFrameMs, splash);

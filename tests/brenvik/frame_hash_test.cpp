@@ -424,9 +424,9 @@ TEST_F(BrenvikFrameHashTest, TenCardBattleWithItsResultKeys) {
   game.NewGame();
   game.save.ownsDeck = 1;
   const auto onResult = [this](SDL_Surface* screen) {
-    return brenvik_test::TextShown(screen, game.font, "with", 68 + 8 * 8, 105) ||
-           brenvik_test::TextShown(screen, game.font, "with", 68 + 9 * 8, 105) ||
-           brenvik_test::TextShown(screen, game.font, "with", 68 + 2 * 8, 105);
+    return brenvik_test::TextShown(screen, game.pictures[Picture::Font], "with", 68 + 8 * 8, 105) ||
+           brenvik_test::TextShown(screen, game.pictures[Picture::Font], "with", 68 + 9 * 8, 105) ||
+           brenvik_test::TextShown(screen, game.pictures[Picture::Font], "with", 68 + 2 * 8, 105);
   };
   DuelDriver driver(7, onResult);
   int resultFrame = 0;

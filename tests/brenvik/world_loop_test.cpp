@@ -257,7 +257,7 @@ TEST_F(BrenvikGameTest, NewGameFromTheTitleMenuResetsThePlayer) {
   EXPECT_EQ(game.currentMap, 104);
   EXPECT_EQ(game.quitRequested, 0);
   EXPECT_STREQ(game.placeName, "Home");
-  EXPECT_EQ(game.tileSet, game.tileSheets[0]);
+  EXPECT_EQ(game.tileSet, game.pictures[Picture::TilesHome]);
 }
 
 TEST_F(BrenvikGameTest, TitleMenuEndsTheProgramOnQuitOrTheCloseButton) {

@@ -119,7 +119,7 @@ TEST_F(BrenvikGameTest, DrawWorldShowsThePlayerFacingHisWayAndThePlaceName) {
   game.save.facing = 'd';
   ClearScreen(game.screen, 0, 0, 0);
   game.DrawWorld();
-  EXPECT_TRUE(TextShown(game.screen, game.font, "Home", 5, 5));
+  EXPECT_TRUE(TextShown(game.screen, game.pictures[Picture::Font], "Home", 5, 5));
   // The player's cell (5, 5) sits at x 144, y 19 + 80; the head and body (the upper half of
   // tile 31) stand clear of the floor pieces drawn after him.
   const SDL_Color key{71, 108, 108, 0};
