@@ -103,6 +103,9 @@ bool WriteKeySeeds(const fs::path& seeds) {
     ok = fuzz::WriteFile((out / ("keys" + std::to_string(n++) + ".cfg")).string(),
                          reinterpret_cast<const uint8_t*>(table.data()), table.size()) && ok;
   }
+  return ok;
+}
+
 // Each of morkvale's network messages as its writer makes it, under the target that reads it.
 bool WriteMessageSeeds(const fs::path& seeds) {
   namespace mv = morkvale;
