@@ -4,9 +4,13 @@
 #include "brenvik/duel/deck.h"
 #include "brenvik/game.h"
 
+namespace brenvik {
+
 DuelEntry PlayingDuelEntry() {
   return DuelEntry{
-      [](BrenvikGame* game, int kind) { StartDuel(game->TheDeck(), kind, game->save.ownsDeck != 0); },
-      [](BrenvikGame* game) { DeckViewer(game->Shell(), game->TheDeck()); },
+      [](Game* game, int kind) { StartDuel(game->TheDeck(), kind, game->save.ownsDeck != 0); },
+      [](Game* game) { DeckViewer(game->Shell(), game->TheDeck()); },
   };
 }
+
+}  // namespace brenvik

@@ -5,12 +5,16 @@
 
 #include "brenvik/duel/duel_launcher.h"
 
-class BrenvikGame;
+namespace brenvik {
+
+class Game;
 
 struct DuelEntry {
-  void (*startDuel)(BrenvikGame* game, int kind);
-  void (*deckViewer)(BrenvikGame* game);
+  void (*startDuel)(Game* game, int kind);
+  void (*deckViewer)(Game* game);
 };
 
 // StartDuel and DeckViewer on the game's one deck.
 DuelEntry PlayingDuelEntry();
+
+}  // namespace brenvik

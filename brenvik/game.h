@@ -8,13 +8,21 @@
 #include <memory>
 
 #include "brenvik/duel_entry.h"
-#include "brenvik/picture_store.h"
+#include "brenvik/map_data.h"
+#include "brenvik/save_record.h"
+#include "brenvik/kit/picture_store.h"
+#include "platform/random_source.h"
+
+namespace brenvik {
 
 class Deck;
 
+// The most tiles a cell stacks (the tile rules use up to three).
+constexpr int kMostLayers = 10;
+
 struct Cell {
   int32_t layerCount;
-  int32_t layers[10];
+  int32_t layers[kMostLayers];
   int32_t playerLayer;
   int32_t blocked;
   int32_t portalMap;
@@ -23,16 +31,6 @@ struct Cell {
   char portalFacing;
 };
 
-// The player record; also the whole of save.dat.
-struct SaveState {
-  int32_t playerX;
-  int32_t playerY;
-  int32_t mapNumber;
-  char facing;
-  uint8_t ownsDeck;
-  double money;
-};
-static_assert(sizeof(SaveState) == 24, "save.dat holds exactly this record");
 
 // A step of the player: one cell, or None for the portal check alone.
 enum class Direction { None, Left, Right, Up, Down };
@@ -40,25 +38,31 @@ enum class Direction { None, Left, Right, Up, Down };
 // How start-up went; the entry function turns it into the exit status.
 enum class InitResult { Ok, NoDisplay, BadPicture };
 
-class BrenvikGame {
+class Game {
  public:
-  BrenvikGame();
-  ~BrenvikGame();
-  BrenvikGame(const BrenvikGame&) = delete;
-  BrenvikGame& operator=(const BrenvikGame&) = delete;
+  Game();
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   InitResult Init();
   bool OpenDisplay();
   bool LoadImages();
   void ShowSplash();
   void RunWorld();
+  // The close button in the world: the quit question; Yes leaves the world (and on a PC the program).
+  bool AskToLeaveWorld();
+  // A world key or button that opens a screen or acts; true when the held directions are to be
+  // forgotten.
+  bool WorldCommand(const SDL_Event& e);
   bool TitleMenu();
 
   // World (maps, movement, drawing).
   void ClearPortals();
-  void LoadMap(const char* name);
-  // Installs the built-in map of that number: its name "maps/map%d.txt", ClearPortals, LoadMap
-  // and BuildCells, as every map change does.
+  // The built-in map of that number (any other number: the portals cleared, nothing else).
+  void LoadMap(int32_t mapNumber);
+  // Installs the built-in map of that number: ClearPortals, LoadMap and BuildCells, as every map
+  // change does.
   void InstallMap(int32_t mapNumber);
   void BuildCells();
   void DrawWorld();
@@ -101,6 +105,8 @@ class BrenvikGame {
   Deck& TheDeck();
   // What the duels and the viewer know of the game.
   DuelShell Shell();
+  // The game's one random source: the duels' deals and draws (seeded from the clock at start).
+  platform::RandomSource& Random() { return random_; }
 
   // Screen kit.
   void DrawText(int x, int y, const char* text);
@@ -114,32 +120,17 @@ class BrenvikGame {
   void SaveScreenshot();
   void DrawMoneyLine();
 
-  PictureStore pictures;  // owns every picture; the fields below borrow them
+  PictureStore pictures;  // owns every picture
   SDL_Surface* screen = nullptr;
-  SDL_Surface* tileSet = nullptr;
-  SDL_Surface* tileSheets[3] = {nullptr, nullptr, nullptr};
-  SDL_Surface* worldBackground = nullptr;
-  SDL_Surface* font = nullptr;
-  SDL_Surface* menuBackground = nullptr;
-  SDL_Surface* optionBackground = nullptr;
-  SDL_Surface* categoriesBackground = nullptr;
-  SDL_Surface* talkBox = nullptr;
-  SDL_Surface* shopTalkOverlay = nullptr;
-  SDL_Surface* shopTalkBox = nullptr;
-  SDL_Surface* dialogBox = nullptr;
-  SDL_Surface* cursorImage = nullptr;
-  SDL_Surface* splashImage = nullptr;
-  SDL_Surface* worldMapImage = nullptr;
-  SDL_Surface* noticeBoardImage = nullptr;
-  SDL_Surface* deckImage = nullptr;
-  SDL_Surface* titleBackground = nullptr;
-  SDL_Surface* portraitImage = nullptr;
+  SDL_Surface* tileSet = nullptr;  // the current map's tile sheet
   int16_t originX = 0, originY = 0, rows = 0, cols = 0;
-  Cell cells[10][10] = {};
+  Cell cells[kMapSide][kMapSide] = {};
   SaveState save = {};
   int32_t editorX = 0, editorY = 0;
-  int32_t tileTypes[10][10] = {};
-  int32_t objects[12][12] = {};
+  int32_t tileTypes[kMapSide][kMapSide] = {};
+  // The objects of the map with a border of one empty cell on every side: facing off the map
+  // finds nothing there. [row + 1][column + 1]
+  int32_t objects[kMapSide + 2][kMapSide + 2] = {};
   int32_t groundTile = 0;
   char placeName[256] = {0};
   int32_t currentMap = 0;
@@ -159,5 +150,8 @@ class BrenvikGame {
   DuelEntry duelEntry;            // the way into the duels and the viewer (tests record it)
 
  private:
+  platform::RandomSource random_;
   std::unique_ptr<Deck> deck_;
 };
+
+}  // namespace brenvik

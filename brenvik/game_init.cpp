@@ -1,7 +1,6 @@
 // Start-up and shutdown of the application object: SDL, the display and the built-in pictures.
 #include <SDL/SDL.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -13,6 +12,8 @@
 #include "platform/platform.h"
 #include "platform/version.h"
 
+namespace brenvik {
+
 namespace {
 
 constexpr const char* kCaptionName = "Brenvik";
@@ -21,60 +22,30 @@ constexpr int kScreenH = 240;
 constexpr int kScreenBpp = 16;
 constexpr int16_t kOriginX = 144;
 constexpr int16_t kOriginY = 38;
-constexpr int16_t kGridSize = 10;
-
-struct PictureRow {
-  Picture picture;
-  SDL_Surface* BrenvikGame::*field;
-};
-
-// The pictures after the three tile sheets, in the order the object holds them.
-constexpr PictureRow kPictures[] = {
-    {Picture::WorldBackground,      &BrenvikGame::worldBackground},
-    {Picture::Font,                 &BrenvikGame::font},
-    {Picture::MenuBackground,       &BrenvikGame::menuBackground},
-    {Picture::OptionBackground,     &BrenvikGame::optionBackground},
-    {Picture::CategoriesBackground, &BrenvikGame::categoriesBackground},
-    {Picture::TalkBox,              &BrenvikGame::talkBox},
-    {Picture::ShopTalkOverlay,      &BrenvikGame::shopTalkOverlay},
-    {Picture::ShopTalkBox,          &BrenvikGame::shopTalkBox},
-    {Picture::DialogBox,            &BrenvikGame::dialogBox},
-    {Picture::Cursor,               &BrenvikGame::cursorImage},
-    {Picture::Splash,               &BrenvikGame::splashImage},
-    {Picture::WorldMap,             &BrenvikGame::worldMapImage},
-    {Picture::NoticeBoard,          &BrenvikGame::noticeBoardImage},
-    {Picture::DeckPacks,            &BrenvikGame::deckImage},
-    {Picture::TitleBackground,      &BrenvikGame::titleBackground},
-    {Picture::Portrait,             &BrenvikGame::portraitImage},
-};
-
-constexpr Picture kTileSheets[3] = {Picture::TilesHome, Picture::TilesPark, Picture::TilesShop};
 
 }  // namespace
 
-BrenvikGame::BrenvikGame() : duelEntry(PlayingDuelEntry()) {}
+Game::Game() : duelEntry(PlayingDuelEntry()) {}
 
 // The deck and the pictures go before SDL stops.
-BrenvikGame::~BrenvikGame() {
+Game::~Game() {
   deck_.reset();
-  for (SDL_Surface*& sheet : tileSheets) sheet = nullptr;
-  for (const PictureRow& row : kPictures) this->*row.field = nullptr;
   tileSet = nullptr;
   pictures.Free();
   platform::Quit();
 }
 
-Deck& BrenvikGame::TheDeck() {
+Deck& Game::TheDeck() {
   if (!deck_) {
-    deck_ = std::make_unique<Deck>(screen, pictures);
+    deck_ = std::make_unique<Deck>(screen, pictures, random_);
     deck_->saveScreenshot = [this] { SaveScreenshot(); };
   }
   return *deck_;
 }
 
-DuelShell BrenvikGame::Shell() { return DuelShell{screen, &pictures, [this] { SaveScreenshot(); }}; }
+DuelShell Game::Shell() { return DuelShell{screen, &pictures, [this] { SaveScreenshot(); }}; }
 
-bool BrenvikGame::OpenDisplay() {
+bool Game::OpenDisplay() {
   // A kill during an earlier save may have left its temporary file.
   platform::RemoveLeftovers(platform::WritePath(kSaveFileName));
   if (!platform::Start(platform::Sound::Required)) return false;
@@ -86,24 +57,23 @@ bool BrenvikGame::OpenDisplay() {
   return screen != nullptr;
 }
 
-bool BrenvikGame::LoadImages() {
-  if (!pictures.Load(screen->format)) return false;
-  for (int i = 0; i < 3; ++i) tileSheets[i] = pictures[kTileSheets[i]];
-  for (const PictureRow& row : kPictures) this->*row.field = pictures[row.picture];
-  return true;
+bool Game::LoadImages() {
+  return pictures.Load(screen->format);
 }
 
-InitResult BrenvikGame::Init() {
+InitResult Game::Init() {
   if (!OpenDisplay()) return InitResult::NoDisplay;
-  srand(static_cast<unsigned>(time(nullptr)));
+  random_.Seed(static_cast<unsigned>(std::time(nullptr)));
   if (!LoadImages()) return InitResult::BadPicture;
   editorMode = 0;
   originX = kOriginX;
-  cols = kGridSize;
+  cols = kMapSide;
   originY = kOriginY;
-  rows = kGridSize;
+  rows = kMapSide;
   for (auto& row : tileTypes) {
     for (int32_t& code : row) code = 0;
   }
   return InitResult::Ok;
 }
+
+}  // namespace brenvik

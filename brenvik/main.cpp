@@ -1,7 +1,4 @@
 // brenvik, the card game: entry point.
-#include <cstdlib>
-#include <ctime>
-
 #include "brenvik/game.h"
 #include "platform/program.h"
 
@@ -21,13 +18,12 @@ constexpr const char* kControls =
 int main(int argc, char** argv) {
   const platform::Program program{"brenvik", platform::KeyMode::ArrowsOnly, {"gfx/cards/a1.png"}, "", kControls, {}};
   if (const auto status = platform::SetUp(argc, argv, program)) return *status;
-  BrenvikGame game;
+  brenvik::Game game;
   switch (game.Init()) {
-    case InitResult::NoDisplay: return 0;
-    case InitResult::BadPicture: return 1;
-    case InitResult::Ok: break;
+    case brenvik::InitResult::NoDisplay: return 0;
+    case brenvik::InitResult::BadPicture: return 1;
+    case brenvik::InitResult::Ok: break;
   }
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
   game.ShowSplash();
   while (game.TitleMenu()) {
     game.RunWorld();

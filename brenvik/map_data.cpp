@@ -1,6 +1,8 @@
 // The seven built-in maps: place, ground, tile sheet, portals, tile-type codes and objects.
 #include "brenvik/map_data.h"
 
+namespace brenvik {
+
 namespace {
 
 const Portal kPortals100[] = {
@@ -41,7 +43,7 @@ const Portal kPortals106[] = {
 
 const MapData kMaps[kMapCount] = {
     {
-        "maps/map100.txt", 100, "Park", 1, 1, kPortals100, 2,
+        100, "Park", 1, 1, kPortals100, 2,
         {
             {10, 10, 10,  3,  4,  4,  4,  4,  4,  4},
             {10, 10, 10,  2,  9,  9,  9,  9,  9,  9},
@@ -58,7 +60,7 @@ const MapData kMaps[kMapCount] = {
         3,
     },
     {
-        "maps/map101.txt", 101, "Park", 1, 1, kPortals101, 2,
+        101, "Park", 1, 1, kPortals101, 2,
         {
             { 2,  9,  9, 99,  9,  9, 22, 22, 22, 22},
             { 2,  9,  9, 21,  9,  9, 24, 22, 22, 22},
@@ -75,7 +77,7 @@ const MapData kMaps[kMapCount] = {
         5,
     },
     {
-        "maps/map102.txt", 102, "Park", 1, 1, kPortals102, 3,
+        102, "Park", 1, 1, kPortals102, 3,
         {
             { 4,  4,  4,  4,  4,  4,  4,  4,  4,  5},
             { 9,  9,  9,  9,  9,  9,  9,  9,  9,  6},
@@ -92,7 +94,7 @@ const MapData kMaps[kMapCount] = {
         5,
     },
     {
-        "maps/map103.txt", 103, "Park", 1, 1, kPortals103, 2,
+        103, "Park", 1, 1, kPortals103, 2,
         {
             {22, 22, 22, 22, 22,  9,  9, 99,  9,  6},
             {22, 22, 22, 22, 25,  9,  9, 21,  9,  6},
@@ -109,7 +111,7 @@ const MapData kMaps[kMapCount] = {
         4,
     },
     {
-        "maps/map104.txt", 104, "Home", 2, 0, kPortals104, 1,
+        104, "Home", 2, 0, kPortals104, 1,
         {
             {19, 19, 19, 19, 19,  4, 43, 44, 43,  5},
             {19, 19, 19, 19, 19, 13,  9,  9,  9,  6},
@@ -126,7 +128,7 @@ const MapData kMaps[kMapCount] = {
         4,
     },
     {
-        "maps/map105.txt", 105, "Card Shop", 2, 2, kPortals105, 2,
+        105, "Card Shop", 2, 2, kPortals105, 2,
         {
             {19, 19, 19, 19,  4,  4, 10,  4, 10,  5},
             {19, 19, 19, 16,  9,  9,  9,  9,  9,  6},
@@ -143,7 +145,7 @@ const MapData kMaps[kMapCount] = {
         6,
     },
     {
-        "maps/map106.txt", 106, "Card Shop", 2, 2, kPortals106, 1,
+        106, "Card Shop", 2, 2, kPortals106, 1,
         {
             {19, 19, 19, 19,  4, 43,  4, 43,  4,  5},
             {19, 19, 19, 18,  9,  9, 12, 11, 12,  6},
@@ -160,3 +162,12 @@ const MapData kMaps[kMapCount] = {
         1,
     },
 };
+
+const MapData* FindMap(int32_t number) {
+  for (const MapData& map : kMaps) {
+    if (map.number == number) return &map;
+  }
+  return nullptr;
+}
+
+}  // namespace brenvik

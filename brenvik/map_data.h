@@ -1,7 +1,9 @@
-// The built-in map records, found by their file-style names "maps/map100.txt" .. "maps/map106.txt".
+// The built-in map records, found by their numbers 100..106.
 #pragma once
 
 #include <cstdint>
+
+namespace brenvik {
 
 struct Portal {
   int32_t x, y;       // portal cell (column, row)
@@ -17,7 +19,6 @@ struct ObjectPlacement {
 constexpr int kMapSide = 10;  // a map is kMapSide x kMapSide cells
 
 struct MapData {
-  const char* name;
   int32_t number;
   const char* placeName;
   int32_t groundTile;
@@ -31,3 +32,8 @@ struct MapData {
 
 constexpr int kMapCount = 7;
 extern const MapData kMaps[kMapCount];
+
+// The built-in map of that number, or null.
+const MapData* FindMap(int32_t number);
+
+}  // namespace brenvik

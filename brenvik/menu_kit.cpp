@@ -2,7 +2,10 @@
 #include "brenvik/menu_kit.h"
 
 #include "brenvik/game.h"
-#include "brenvik/drawing.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/screen_runner.h"
+
+namespace brenvik {
 
 namespace {
 constexpr int kItemX = 260, kCursorX = 240;
@@ -15,7 +18,7 @@ int ItemCount(const char* const (&slots)[kColumnSlots]) {
   return count;
 }
 
-void DrawItemColumn(BrenvikGame& game, const char* const (&slots)[kColumnSlots], int cursor) {
+void DrawItemColumn(Game& game, const char* const (&slots)[kColumnSlots], int cursor) {
   int seen = 0;
   for (int slot = 0; slot < kColumnSlots; ++slot) {
     if (slots[slot] == nullptr) continue;
@@ -25,16 +28,15 @@ void DrawItemColumn(BrenvikGame& game, const char* const (&slots)[kColumnSlots],
   }
 }
 
-void RunPlainScreen(BrenvikGame& game, bool (*closes)(const SDL_Event&), const std::function<void()>& draw) {
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (closes(e)) leave = true;
-      if (IsKeyDown(e, SDLK_s)) game.SaveScreenshot();
-    }
+void RunPlainScreen(Game& game, bool (*closes)(const SDL_Event&), const std::function<void()>& draw) {
+  ModalScreen plain;
+  plain.screenshot = [&game] { game.SaveScreenshot(); };
+  plain.input = [closes](const SDL_Event& e) { return closes(e) ? Go::Leave : Go::On; };
+  plain.frame = [&draw] {
     draw();
-    FlipAndPace(game.screen, &last, kMenuFrameMs);
-  }
+    return Go::On;
+  };
+  RunScreen(game.screen, kMenuFrameMs, plain);
 }
+
+}  // namespace brenvik

@@ -2,7 +2,7 @@
 // the title's band), shared by the pictures' generator and the screens that write into them.
 #pragma once
 
-namespace brenvik_layout {
+namespace brenvik::layout {
 
 struct Frame {
   int x, y, w, h;
@@ -21,4 +21,4 @@ constexpr bool Inside(const Frame& f, int x, int y) {
          y < f.y + f.h - kFrameBorder;
 }
 
-}  // namespace brenvik_layout
+}  // namespace brenvik::layout

@@ -4,11 +4,14 @@
 
 #include "brenvik/game.h"
 #include "brenvik/duel_entry.h"
-#include "brenvik/drawing.h"
-#include "brenvik/yes_no.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/yes_no.h"
 #include "brenvik/menu_kit.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 #include "platform/version.h"
+
+namespace brenvik {
 
 namespace {
 
@@ -83,129 +86,131 @@ constexpr RulesLine kRulesLines[] = {
 };
 
 // Draws a title-style column of items with the cursor beside the chosen one.
-void DrawTitleItems(BrenvikGame& game, const char* const* items, int count, int cursor) {
-  BlitAt(game.titleBackground, game.screen, 0, 0);
+void DrawTitleItems(Game& game, const char* const* items, int count, int cursor) {
+  BlitAt(game.pictures[Picture::TitleBackground], game.screen, 0, 0);
   for (int i = 0; i < count; ++i) game.DrawText(kTitleItemX, kTitleFirstY + kTitleItemStep * i, items[i]);
   game.DrawMenuCursor(kTitleCursorX, kTitleFirstY + kTitleItemStep * (cursor - 1) - kCursorAbove);
 }
 
 }  // namespace
 
-bool BrenvikGame::TitleMenu() {
+bool Game::TitleMenu() {
   int cursor = kTitleNew;
   bool start = false;
   bool loadFailed = false;  // shown as in the option menu until the cursor moves
-  Uint32 last = platform::Ticks();
-  for (;;) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (e.type == SDL_QUIT) return false;
-      if (IsUp(e) || IsDown(e)) loadFailed = false;
-      if (IsUp(e)) cursor = CursorUp(cursor, kTitleCount);
-      if (IsDown(e)) cursor = CursorDown(cursor, kTitleCount);
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      // Here Return selects too.
-      if (!IsSelect(e) && !IsKeyDown(e, SDLK_RETURN)) continue;
-      switch (cursor) {
-        case kTitleNew:
-          NewGame();
-          start = true;
-          break;
-        case kTitleFree: FreeGameMenu(); break;
-        case kTitleLoad:
-          if (LoadGame()) {
-            start = true;
-          } else {
-            loadFailed = true;
-          }
-          break;
-        case kTitleCredits: Credits(); break;
-        default: return false;
-      }
+  ModalScreen title;
+  title.screenshot = [this] { SaveScreenshot(); };
+  title.input = [&](const SDL_Event& e) {
+    // The close button and Quit leave the title at once, whatever was chosen before.
+    if (e.type == SDL_QUIT) {
+      start = false;
+      return Go::LeaveNow;
     }
+    if (IsUp(e) || IsDown(e)) loadFailed = false;
+    if (IsUp(e)) cursor = CursorUp(cursor, kTitleCount);
+    if (IsDown(e)) cursor = CursorDown(cursor, kTitleCount);
+    // Here Return selects too.
+    if (!IsSelect(e) && !IsKeyDown(e, SDLK_RETURN)) return Go::On;
+    switch (cursor) {
+      case kTitleNew:
+        NewGame();
+        start = true;
+        return Go::Leave;
+      case kTitleFree: FreeGameMenu(); return start ? Go::Leave : Go::On;
+      case kTitleLoad:
+        if (LoadGame()) {
+          start = true;
+        } else {
+          loadFailed = true;
+        }
+        return start ? Go::Leave : Go::On;
+      case kTitleCredits: Credits(); return start ? Go::Leave : Go::On;
+      default:
+        start = false;
+        return Go::LeaveNow;
+    }
+  };
+  title.frame = [&] {
     DrawTitleItems(*this, kTitleItems, kTitleCount, cursor);
     // On the dialog's panel: the title picture has no quiet place for a status line.
     if (loadFailed) {
-      BlitAt(dialogBox, screen, 0, kDialogY);
+      BlitAt(pictures[Picture::DialogBox], screen, 0, kDialogY);
       DrawText(kDialogTextX, kDialogTextY, "Could not load game.");
     }
-    FlipAndPace(screen, &last, kMenuFrameMs);
-    if (start) return true;
-  }
+    return Go::On;
+  };
+  RunScreen(screen, kMenuFrameMs, title);
+  return start;
 }
 
-void BrenvikGame::FreeGameMenu() {
+void Game::FreeGameMenu() {
   int cursor = kFreeTrumps;
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (IsUp(e)) cursor = CursorUp(cursor, kFreeCount);
-      if (IsDown(e)) cursor = CursorDown(cursor, kFreeCount);
-      // The pad leaves only through Back.
-      if (IsKeyDown(e, SDLK_RETURN) || e.type == SDL_QUIT) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (!IsSelect(e)) continue;
-      if (cursor == kFreeBack) {
-        leave = true;
-        continue;
-      }
-      // The free game lends the deck for one duel.
-      save.ownsDeck = 1;
-      duelEntry.startDuel(this, cursor == kFreeTrumps ? kDuelTrumps : kDuelTenCardBattle);
-      save.ownsDeck = 0;
-    }
+  ModalScreen menu;
+  menu.screenshot = [this] { SaveScreenshot(); };
+  menu.input = [&](const SDL_Event& e) {
+    if (IsUp(e)) cursor = CursorUp(cursor, kFreeCount);
+    if (IsDown(e)) cursor = CursorDown(cursor, kFreeCount);
+    // The pad leaves only through Back.
+    if (IsKeyDown(e, SDLK_RETURN) || e.type == SDL_QUIT) return Go::Leave;
+    if (!IsSelect(e)) return Go::On;
+    if (cursor == kFreeBack) return Go::Leave;
+    // The free game lends the deck for one duel.
+    save.ownsDeck = 1;
+    duelEntry.startDuel(this, cursor == kFreeTrumps ? kDuelTrumps : kDuelTenCardBattle);
+    save.ownsDeck = 0;
+    return Go::On;
+  };
+  menu.frame = [&] {
     DrawTitleItems(*this, kFreeItems, kFreeCount, cursor);
-    FlipAndPace(screen, &last, kMenuFrameMs);
-  }
+    return Go::On;
+  };
+  RunScreen(screen, kMenuFrameMs, menu);
 }
 
-void BrenvikGame::Credits() {
+void Game::Credits() {
   const std::string version = std::string("Version ") + platform::kVersion;
   const char* const lines[] = {kCreditAuthor, version.c_str(), kCreditThanks};
   RunInfoScreen(*this, [&] {
-    BlitAt(titleBackground, screen, 0, 0);
+    BlitAt(pictures[Picture::TitleBackground], screen, 0, 0);
     for (int i = 0; i < 3; ++i) DrawText(kCreditsX, kTitleFirstY + kTitleItemStep * i, lines[i]);
   });
 }
 
-void BrenvikGame::GameMenu() {
+void Game::GameMenu() {
   const int count = ItemCount(kGameItems);
   ColumnCursor menu{kGameDeck, kGameQuiet, kGameDeck};
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      menu.Move(e, count, kGameQuiet);
-      if (IsMenuClose(e) || IsButtonDown(e, platform::kX)) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (!IsSelect(e)) continue;
-      bool saved = false;
-      switch (menu.cursor) {
-        case kGameDeck:
-          if (save.ownsDeck != 0) {
-            duelEntry.deckViewer(this);
-          } else {
-            menu.status = kGameNoDeck;
-          }
-          break;
-        case kGameRules: RulesScreen(); break;
-        case kGameSave:
-          if (AskAndSave(&saved)) menu.status = saved ? kGameSaved : kGameNotSaved;
-          break;
-        case kGameOption: OptionMenu(); break;
-        default: leave = true; break;
-      }
+  ModalScreen screenOfMenu;
+  screenOfMenu.screenshot = [this] { SaveScreenshot(); };
+  screenOfMenu.input = [&](const SDL_Event& e) {
+    menu.Move(e, count, kGameQuiet);
+    Go go = IsMenuClose(e) || IsButtonDown(e, platform::kX) ? Go::Leave : Go::On;
+    if (!IsSelect(e)) return go;
+    bool saved = false;
+    switch (menu.cursor) {
+      case kGameDeck:
+        if (save.ownsDeck != 0) {
+          duelEntry.deckViewer(this);
+        } else {
+          menu.status = kGameNoDeck;
+        }
+        break;
+      case kGameRules: RulesScreen(); break;
+      case kGameSave:
+        if (AskAndSave(&saved)) menu.status = saved ? kGameSaved : kGameNotSaved;
+        break;
+      case kGameOption: OptionMenu(); break;
+      default: go = Go::Leave; break;
     }
+    return go;
+  };
+  screenOfMenu.frame = [&] {
     // A Quit chosen in the option menu unwinds straight back to the world loop.
-    if (quitRequested) break;
-    BlitAt(menuBackground, screen, 0, 0);
-    BlitPart(portraitImage, 0, 0, kPortraitW, kPortraitH, screen, kPortraitX, kPortraitY);
+    if (quitRequested) return Go::LeaveNow;
+    BlitAt(pictures[Picture::MenuBackground], screen, 0, 0);
+    BlitPart(pictures[Picture::Portrait], 0, 0, kPortraitW, kPortraitH, screen, kPortraitX, kPortraitY);
     DrawText(kPlayerNameX, kPlayerNameY, "Player");
     if (save.ownsDeck != 0) {
-      BlitPart(deckImage, 0, 0, kDeckPackW, kDeckPackH, screen, kDeckPackX, kDeckPackY);
+      BlitPart(pictures[Picture::DeckPacks], 0, 0, kDeckPackW, kDeckPackH, screen, kDeckPackX, kDeckPackY);
       DrawText(kDeckLineX, kDeckLineY, "Your card deck:");
       DrawText(kDeckLineX, kDeckNameY, "Rally Deck (32 Cards)");
     }
@@ -213,31 +218,30 @@ void BrenvikGame::GameMenu() {
     DrawText(kStatusX, kStatusY, kGameStatusTexts[menu.status]);
     DrawText(kHintX, kHintY, kGameHints[menu.hint - 1]);
     DrawMoneyLine();
-    FlipAndPace(screen, &last, kMenuFrameMs);
-  }
+    return Go::On;
+  };
+  RunScreen(screen, kMenuFrameMs, screenOfMenu);
   DrawWorld();
 }
 
-void BrenvikGame::RulesScreen() {
+void Game::RulesScreen() {
   const int count = ItemCount(kRulesItems);
   int page = 1;
   int cursor = kRulesNext;
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (IsUp(e)) cursor = CursorUp(cursor, count);
-      if (IsDown(e)) cursor = CursorDown(cursor, count);
-      if (IsMenuClose(e)) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (!IsSelect(e)) continue;
-      // Pages stop at both ends rather than wrapping.
-      if (cursor == kRulesNext && page < kRulesPages) ++page;
-      if (cursor == kRulesPrev && page > 1) --page;
-      if (cursor == kRulesBack) leave = true;
-    }
-    BlitAt(page == kCategoriesPage ? categoriesBackground : menuBackground, screen, 0, 0);
+  ModalScreen rules;
+  rules.screenshot = [this] { SaveScreenshot(); };
+  rules.input = [&](const SDL_Event& e) {
+    if (IsUp(e)) cursor = CursorUp(cursor, count);
+    if (IsDown(e)) cursor = CursorDown(cursor, count);
+    if (IsMenuClose(e)) return Go::Leave;
+    if (!IsSelect(e)) return Go::On;
+    // Pages stop at both ends rather than wrapping.
+    if (cursor == kRulesNext && page < kRulesPages) ++page;
+    if (cursor == kRulesPrev && page > 1) --page;
+    return cursor == kRulesBack ? Go::Leave : Go::On;
+  };
+  rules.frame = [&] {
+    BlitAt(page == kCategoriesPage ? pictures[Picture::CategoriesBackground] : pictures[Picture::MenuBackground], screen, 0, 0);
     DrawItemColumn(*this, kRulesItems, cursor);
     for (const RulesLine& line : kRulesLines) {
       if (line.page == page) DrawText(kRulesTextX, line.y, line.text);
@@ -245,6 +249,9 @@ void BrenvikGame::RulesScreen() {
     char pageLine[32];
     std::snprintf(pageLine, sizeof pageLine, "%02d of %02d", page, kRulesPages);
     DrawText(kPageNumberX, kPageNumberY, pageLine);
-    FlipAndPace(screen, &last, kMenuFrameMs);
-  }
+    return Go::On;
+  };
+  RunScreen(screen, kMenuFrameMs, rules);
 }
+
+}  // namespace brenvik

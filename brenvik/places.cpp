@@ -2,9 +2,12 @@
 // people who offer a duel.
 #include "brenvik/game.h"
 #include "brenvik/duel_entry.h"
-#include "brenvik/drawing.h"
+#include "brenvik/kit/drawing.h"
 #include "brenvik/menu_kit.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
+
+namespace brenvik {
 
 namespace {
 
@@ -54,7 +57,7 @@ constexpr int kShopTalkTextX = 12;
 
 }  // namespace
 
-void BrenvikGame::Interact() {
+void Game::Interact() {
   int x = save.playerX, y = save.playerY;
   switch (save.facing) {
     case 'd': ++y; break;
@@ -85,7 +88,7 @@ void BrenvikGame::Interact() {
   DrawWorld();
 }
 
-void BrenvikGame::OfferDuel(const char* noDeck, const char* question, int kind) {
+void Game::OfferDuel(const char* noDeck, const char* question, int kind) {
   if (save.ownsDeck == 0) {
     ShowMessage(noDeck);
     return;
@@ -93,78 +96,78 @@ void BrenvikGame::OfferDuel(const char* noDeck, const char* question, int kind) 
   if (AskYesNo(question)) duelEntry.startDuel(this, kind);
 }
 
-void BrenvikGame::TalkBox(const char* line1, const char* line2, const char* line3) {
+void Game::TalkBox(const char* line1, const char* line2, const char* line3) {
   const char* lines[3] = {line1, line2, line3};
-  bool leave = false;
-  while (!leave) {
-    const Uint32 frameStart = platform::Ticks();
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-    }
+  ModalScreen talk;
+  talk.screenshot = [this] { SaveScreenshot(); };
+  talk.input = [](const SDL_Event& e) { return IsMessageClose(e) ? Go::Leave : Go::On; };
+  talk.frame = [&] {
     DrawWorld();
-    BlitAt(talkBox, screen, 0, kTalkBoxY);
+    BlitAt(pictures[Picture::TalkBox], screen, 0, kTalkBoxY);
     for (int i = 0; i < 3; ++i) DrawText(kTalkTextX, kTextLineY[i], lines[i]);
-    PresentFrame(frameStart, kTalkFrameMs);
-  }
+    return Go::On;
+  };
+  RunScreen(screen, Pace::FromStart(kTalkFrameMs), talk);
 }
 
-void BrenvikGame::NoticeBoard() {
+void Game::NoticeBoard() {
   RunInfoScreen(*this, [this] {
-    BlitAt(noticeBoardImage, screen, 0, 0);
+    BlitAt(pictures[Picture::NoticeBoard], screen, 0, 0);
     for (const BoardLine& line : kBoardLines) DrawText(kBoardTextX, line.y, line.text);
   });
 }
 
-void BrenvikGame::CardShop() {
+void Game::CardShop() {
   int cursor = kShopBuy;
   int status = kShopQuiet;
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (IsUp(e)) cursor = CursorUp(cursor, ItemCount(kShopItems));
-      if (IsDown(e)) cursor = CursorDown(cursor, ItemCount(kShopItems));
-      if (IsMenuClose(e)) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (!IsSelect(e)) continue;
-      if (cursor == kShopBuy) {
-        if (save.ownsDeck != 0) {
-          status = kShopSoldOut;
-        } else if (AskYesNo("Do you want to buy this item?")) {
-          save.ownsDeck = 1;
-          save.money -= kDeckPrice;
-          status = kShopBought;
-        }
-      } else if (cursor == kShopTalk) {
-        ShopTalk();
-      } else {
-        leave = true;
+  ModalScreen shop;
+  shop.screenshot = [this] { SaveScreenshot(); };
+  shop.input = [&](const SDL_Event& e) {
+    if (IsUp(e)) cursor = CursorUp(cursor, ItemCount(kShopItems));
+    if (IsDown(e)) cursor = CursorDown(cursor, ItemCount(kShopItems));
+    const Go go = IsMenuClose(e) ? Go::Leave : Go::On;
+    if (!IsSelect(e)) return go;
+    if (cursor == kShopBuy) {
+      if (save.ownsDeck != 0) {
+        status = kShopSoldOut;
+      } else if (AskYesNo("Do you want to buy this item?")) {
+        save.ownsDeck = 1;
+        save.money -= kDeckPrice;
+        status = kShopBought;
       }
+      return go;
     }
-    BlitAt(menuBackground, screen, 0, 0);
-    BlitPart(deckImage, 0, 0, kDeckPackW, kDeckPackH, screen, kShopPackX, kShopPackY);
+    if (cursor == kShopTalk) {
+      ShopTalk();
+      return go;
+    }
+    return Go::Leave;
+  };
+  shop.frame = [&] {
+    BlitAt(pictures[Picture::MenuBackground], screen, 0, 0);
+    BlitPart(pictures[Picture::DeckPacks], 0, 0, kDeckPackW, kDeckPackH, screen, kShopPackX, kShopPackY);
     DrawText(kArticleX, kTitleY, "Trumps - Rally Deck");
     DrawText(kArticleX, kSizeY, "32 Cards");
     DrawText(kArticleX, kPriceY, save.ownsDeck != 0 ? "Price: Sold out!" : "Price: 9.90$");
     if (status == kShopSoldOut) DrawText(kSoldOutLineX, kSoldOutLineY, "This item has sold out.");
     DrawItemColumn(*this, kShopItems, cursor);
     DrawMoneyLine();
-    FlipAndPace(screen, &last, kMenuFrameMs);
-  }
+    return Go::On;
+  };
+  RunScreen(screen, kMenuFrameMs, shop);
   DrawWorld();
 }
 
-void BrenvikGame::ShopTalk() {
+void Game::ShopTalk() {
   const bool owned = save.ownsDeck != 0;
   const char* lines[3] = {owned ? "Go to the park if you are" : "You should check out the",
                           owned ? "looking for players." : "Rally Deck.", ""};
   // The shop stays on screen above the strip.
   RunPlainScreen(*this, IsMessageClose, [&] {
-    BlitAt(shopTalkBox, screen, 0, kTalkBoxY);
-    BlitAt(shopTalkOverlay, screen, 0, kTalkBoxY);
+    BlitAt(pictures[Picture::ShopTalkBox], screen, 0, kTalkBoxY);
+    BlitAt(pictures[Picture::ShopTalkOverlay], screen, 0, kTalkBoxY);
     for (int i = 0; i < 3; ++i) DrawText(kShopTalkTextX, kTextLineY[i], lines[i]);
   });
 }
+
+}  // namespace brenvik

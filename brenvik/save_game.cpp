@@ -2,13 +2,16 @@
 #include <cstdio>
 
 #include "brenvik/game.h"
-#include "brenvik/drawing.h"
+#include "brenvik/kit/drawing.h"
 #include "brenvik/menu_kit.h"
 #include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 #include "brenvik/save_record.h"
+
+namespace brenvik {
 
 namespace {
 
@@ -31,14 +34,14 @@ constexpr const char* kOptionHints[] = {"Load a game.", "Save your game.", "Quit
 
 }  // namespace
 
-bool BrenvikGame::SaveGame() {
+bool Game::SaveGame() {
   uint8_t bytes[kSaveRecordSize];
   EncodeSaveRecord(save, bytes);
   // Written beside the old save and renamed over it: a full disk or a crash keeps the old one.
   return platform::ReplaceFile(platform::WritePath(kSaveFileName), bytes, sizeof bytes);
 }
 
-bool BrenvikGame::LoadGame() {
+bool Game::LoadGame() {
   std::string bytes, reason;
   if (!platform::ReadSmallFile(platform::ReadPath(kSaveFileName), kMostSaveFileBytes, &bytes, &reason)) return false;
   SaveState read{};
@@ -51,46 +54,48 @@ bool BrenvikGame::LoadGame() {
   return true;
 }
 
-bool BrenvikGame::AskAndSave(bool* saved) {
+bool Game::AskAndSave(bool* saved) {
   if (!AskYesNo("Do you really want to save?")) return false;
   *saved = SaveGame();
   return true;
 }
 
-void BrenvikGame::OptionMenu() {
+void Game::OptionMenu() {
   const int count = ItemCount(kOptionItems);
   ColumnCursor menu{kOptionLoad, kOptionQuiet, kOptionLoad};
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  while (!leave) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      menu.Move(e, count, kOptionQuiet);
-      if (IsMenuClose(e)) leave = true;
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (!IsSelect(e)) continue;
-      bool saved = false;
-      switch (menu.cursor) {
-        case kOptionLoad:
-          if (AskYesNo("Do you really want to load?")) menu.status = LoadGame() ? kOptionLoaded : kOptionNotLoaded;
-          break;
-        case kOptionSave:
-          if (AskAndSave(&saved)) menu.status = saved ? kOptionSaved : kOptionNotSaved;
-          break;
-        case kOptionQuit:
-          if (AskYesNo("Do you really want to quit?")) {
-            quitRequested = 1;
-            leave = true;
-          }
-          break;
-        default: leave = true; break;
-      }
+  ModalScreen options;
+  options.screenshot = [this] { SaveScreenshot(); };
+  options.input = [&](const SDL_Event& e) {
+    menu.Move(e, count, kOptionQuiet);
+    Go go = IsMenuClose(e) ? Go::Leave : Go::On;
+    if (!IsSelect(e)) return go;
+    bool saved = false;
+    switch (menu.cursor) {
+      case kOptionLoad:
+        if (AskYesNo("Do you really want to load?")) menu.status = LoadGame() ? kOptionLoaded : kOptionNotLoaded;
+        break;
+      case kOptionSave:
+        if (AskAndSave(&saved)) menu.status = saved ? kOptionSaved : kOptionNotSaved;
+        break;
+      case kOptionQuit:
+        if (AskYesNo("Do you really want to quit?")) {
+          quitRequested = 1;
+          go = Go::Leave;
+        }
+        break;
+      default: go = Go::Leave; break;
     }
-    BlitAt(optionBackground, screen, 0, 0);
+    return go;
+  };
+  options.frame = [&] {
+    BlitAt(pictures[Picture::OptionBackground], screen, 0, 0);
     DrawItemColumn(*this, kOptionItems, menu.cursor);
     DrawText(kStatusX, kStatusY, OptionStatusText(menu.status));
     DrawText(kHintX, kHintY, kOptionHints[menu.hint - 1]);
     DrawMoneyLine();
-    FlipAndPace(screen, &last, kMenuFrameMs);
-  }
+    return Go::On;
+  };
+  RunScreen(screen, kMenuFrameMs, options);
 }
+
+}  // namespace brenvik

@@ -4,23 +4,19 @@
 #include <cmath>
 #include <cstring>
 
+#include "brenvik/map_data.h"
 #include "platform/byte_order.h"
+
+namespace brenvik {
 
 namespace {
 
-// The record's offsets, the same in memory and on disk.
+// Where each value lies in the file.
 constexpr size_t kXAt = 0, kYAt = 4, kMapAt = 8, kFacingAt = 12, kDeckAt = 13, kMoneyHighAt = 16, kMoneyLowAt = 20;
-static_assert(offsetof(SaveState, playerX) == kXAt, "save.dat layout");
-static_assert(offsetof(SaveState, playerY) == kYAt, "save.dat layout");
-static_assert(offsetof(SaveState, mapNumber) == kMapAt, "save.dat layout");
-static_assert(offsetof(SaveState, facing) == kFacingAt, "save.dat layout");
-static_assert(offsetof(SaveState, ownsDeck) == kDeckAt, "save.dat layout");
-static_assert(offsetof(SaveState, money) == kMoneyHighAt, "save.dat layout");
-static_assert(sizeof(SaveState) == kSaveRecordSize, "save.dat layout");
+static_assert(kMoneyLowAt + 4 == kSaveRecordSize, "the money's low word ends the record");
 static_assert(sizeof(double) == 8, "money is an IEEE 754 double");
 
 constexpr int32_t kFirstMap = 100, kLastMap = 106;
-constexpr int32_t kGridLast = 9;
 
 bool IsFacing(char c) { return c == 'l' || c == 'r' || c == 'u' || c == 'd'; }
 
@@ -49,9 +45,11 @@ bool DecodeSaveRecord(const uint8_t* bytes, size_t length, SaveState* state) {
   read.ownsDeck = bytes[kDeckAt];
   const uint64_t bits = static_cast<uint64_t>(platform::ReadLe32(bytes + kMoneyHighAt)) << 32 | platform::ReadLe32(bytes + kMoneyLowAt);
   std::memcpy(&read.money, &bits, sizeof bits);
-  if (read.playerX < 0 || read.playerX > kGridLast || read.playerY < 0 || read.playerY > kGridLast) return false;
+  if (read.playerX < 0 || read.playerX >= kMapSide || read.playerY < 0 || read.playerY >= kMapSide) return false;
   if (read.mapNumber < kFirstMap || read.mapNumber > kLastMap) return false;
   if (!IsFacing(read.facing) || read.ownsDeck > 1 || !std::isfinite(read.money)) return false;
   *state = read;
   return true;
 }
+
+}  // namespace brenvik

@@ -5,7 +5,18 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "brenvik/game.h"
+namespace brenvik {
+
+
+// The player record; the whole of save.dat.
+struct SaveState {
+  int32_t playerX;
+  int32_t playerY;
+  int32_t mapNumber;
+  char facing;  // l, r, u, d
+  uint8_t ownsDeck;
+  double money;
+};
 
 constexpr size_t kSaveRecordSize = 24;
 constexpr const char* kSaveFileName = "save.dat";
@@ -21,3 +32,5 @@ void EncodeSaveRecord(const SaveState& state, uint8_t (&bytes)[kSaveRecordSize])
 // row outside 0..9, a facing other than l, r, u, d, a deck flag other than 0 or 1, or money
 // that is not a finite number.
 bool DecodeSaveRecord(const uint8_t* bytes, size_t length, SaveState* state);
+
+}  // namespace brenvik

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "brenvik/game.h"
-#include "brenvik/drawing.h"
-#include "brenvik/yes_no.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/yes_no.h"
 #include "brenvik/menu_kit.h"
-#include "brenvik/input_events.h"
+#include "brenvik/kit/input_events.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+
+namespace brenvik {
 
 namespace {
 
@@ -73,30 +75,30 @@ int HighestScreenshotNumber() {
 
 }  // namespace
 
-void BrenvikGame::DrawText(int x, int y, const char* text) { DrawFontText(screen, font, x, y, text); }
+void Game::DrawText(int x, int y, const char* text) { DrawFontText(screen, pictures[Picture::Font], x, y, text); }
 
-void BrenvikGame::DrawMenuCursor(int x, int y) { DrawCursorHand(screen, cursorImage, x, y); }
+void Game::DrawMenuCursor(int x, int y) { DrawCursorHand(screen, pictures[Picture::Cursor], x, y); }
 
-bool BrenvikGame::AskYesNo(const char* question) {
-  return RunYesNo(screen, font, cursorImage, dialogBox, question, [this] { SaveScreenshot(); });
+bool Game::AskYesNo(const char* question) {
+  return RunYesNo(screen, pictures[Picture::Font], pictures[Picture::Cursor], pictures[Picture::DialogBox], question, [this] { SaveScreenshot(); });
 }
 
-bool BrenvikGame::AskToClose() {
+bool Game::AskToClose() {
   const CloseAnswer close = platform::IsHandheld() ? CloseAnswer::No : CloseAnswer::Yes;
-  return RunYesNo(screen, font, cursorImage, dialogBox, "Do you really want to quit?", [this] { SaveScreenshot(); },
+  return RunYesNo(screen, pictures[Picture::Font], pictures[Picture::Cursor], pictures[Picture::DialogBox], "Do you really want to quit?", [this] { SaveScreenshot(); },
                   close);
 }
 
-void BrenvikGame::ShowMessage(const char* text) {
+void Game::ShowMessage(const char* text) {
   RunPlainScreen(*this, IsMessageClose, [&] {
-    BlitAt(dialogBox, screen, 0, kDialogY);
+    BlitAt(pictures[Picture::DialogBox], screen, 0, kDialogY);
     DrawText(kDialogTextX, kDialogTextY, text);
   });
 }
 
-void BrenvikGame::PresentFrame(Uint32 frameStart, Uint32 frameMs) { FlipAndWaitFrame(screen, frameStart, frameMs); }
+void Game::PresentFrame(Uint32 frameStart, Uint32 frameMs) { FlipAndWaitFrame(screen, frameStart, frameMs); }
 
-void BrenvikGame::SaveScreenshot() {
+void Game::SaveScreenshot() {
   // Numbers continue after the highest screenshot already there, and a file is written whole
   // under a name that is still free, so no earlier one is replaced.
   const int highest = HighestScreenshotNumber();
@@ -114,7 +116,7 @@ void BrenvikGame::SaveScreenshot() {
   std::fflush(stdout);
 }
 
-void BrenvikGame::DrawMoneyLine() {
+void Game::DrawMoneyLine() {
   char line[400];  // "%0.2f" of the largest double has over 300 digits
   std::snprintf(line, sizeof line, "%0.2f$", save.money);
   if (std::strlen(line) > kMoneyMaxChars) std::snprintf(line, sizeof line, "%.4g$", save.money);
@@ -122,3 +124,5 @@ void BrenvikGame::DrawMoneyLine() {
   const int width = 8 * static_cast<int>(std::strlen(line));
   DrawText(std::min(kMoneyX, kMoneyRight - width), kMoneyY, line);
 }
+
+}  // namespace brenvik

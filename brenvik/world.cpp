@@ -4,10 +4,13 @@
 #include <cstring>
 
 #include "brenvik/game.h"
-#include "brenvik/drawing.h"
-#include "brenvik/input_events.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/input_events.h"
 #include "brenvik/map_data.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
+
+namespace brenvik {
 
 namespace {
 
@@ -18,6 +21,8 @@ constexpr int kEditorCursorTile = 38;
 constexpr int kPlaceNameX = 5, kPlaceNameY = 5;
 constexpr int32_t kWorldMapPortal = 999;
 constexpr int kObjectBorder = 1;
+// The tile sheets by a map's sheet number.
+constexpr Picture kTileSheets[3] = {Picture::TilesHome, Picture::TilesPark, Picture::TilesShop};
 
 struct TileRule {
   int code;
@@ -111,7 +116,7 @@ int PlayerTile(char facing) {
 }
 }  // namespace
 
-void BrenvikGame::ClearPortals() {
+void Game::ClearPortals() {
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       Cell& cell = cells[row][col];
@@ -123,21 +128,15 @@ void BrenvikGame::ClearPortals() {
   }
 }
 
-void BrenvikGame::LoadMap(const char* name) {
+void Game::LoadMap(int32_t mapNumber) {
   ClearPortals();
-  const MapData* map = nullptr;
-  for (const MapData& candidate : kMaps) {
-    if (std::strcmp(candidate.name, name) == 0) {
-      map = &candidate;
-      break;
-    }
-  }
+  const MapData* map = FindMap(mapNumber);
   if (map == nullptr) return;
   std::snprintf(placeName, sizeof placeName, "%s", map->placeName);
   groundTile = map->groundTile;
   currentMap = map->number;
   save.mapNumber = map->number;
-  tileSet = tileSheets[map->sheet];
+  tileSet = pictures[kTileSheets[map->sheet]];
   for (int i = 0; i < map->portalCount; ++i) {
     const Portal& p = map->portals[i];
     Cell& cell = cells[p.y][p.x];
@@ -154,15 +153,13 @@ void BrenvikGame::LoadMap(const char* name) {
   }
 }
 
-void BrenvikGame::InstallMap(int32_t mapNumber) {
-  char name[32];
-  std::snprintf(name, sizeof name, "maps/map%d.txt", mapNumber);
+void Game::InstallMap(int32_t mapNumber) {
   ClearPortals();
-  LoadMap(name);
+  LoadMap(mapNumber);
   BuildCells();
 }
 
-void BrenvikGame::BuildCells() {
+void Game::BuildCells() {
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       const TileRule* rule = FindRule(tileTypes[row][col]);
@@ -176,14 +173,14 @@ void BrenvikGame::BuildCells() {
   }
 }
 
-void BrenvikGame::DrawWorld() {
-  BlitAt(worldBackground, screen, 0, 0);
+void Game::DrawWorld() {
+  BlitAt(pictures[Picture::WorldBackground], screen, 0, 0);
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       const int x = originX + 16 * (col - row);
       const int y = (originY + 16 * (row + col)) / 2;
       const Cell& cell = cells[row][col];
-      const int layerCount = cell.layerCount < 0 ? 0 : (cell.layerCount > 10 ? 10 : cell.layerCount);
+      const int layerCount = cell.layerCount < 0 ? 0 : (cell.layerCount > kMostLayers ? kMostLayers : cell.layerCount);
       for (int k = 0; k < layerCount; ++k) {
         BlitTile(tileSet, cell.layers[k], screen, x, y);
         if (editorMode == 0 && k == cell.playerLayer && row == save.playerY && col == save.playerX) {
@@ -196,7 +193,7 @@ void BrenvikGame::DrawWorld() {
   DrawText(kPlaceNameX, kPlaceNameY, placeName);
 }
 
-void BrenvikGame::MovePlayer(Direction direction) {
+void Game::MovePlayer(Direction direction) {
   if (direction != Direction::None) {
     const bool horizontal = direction == Direction::Left || direction == Direction::Right;
     const bool backwards = direction == Direction::Left || direction == Direction::Up;
@@ -229,41 +226,39 @@ void BrenvikGame::MovePlayer(Direction direction) {
   InstallMap(currentMap);
 }
 
-bool BrenvikGame::CanStand(int32_t mapNumber, int32_t x, int32_t y) {
+bool Game::CanStand(int32_t mapNumber, int32_t x, int32_t y) {
   if (x < 0 || x >= kMapSide || y < 0 || y >= kMapSide) return false;
-  for (const MapData& map : kMaps) {
-    if (map.number != mapNumber) continue;
-    const TileRule* rule = FindRule(map.types[y][x]);
-    return rule != nullptr && rule->blocked == 0;
-  }
-  return false;
+  const MapData* map = FindMap(mapNumber);
+  if (map == nullptr) return false;
+  const TileRule* rule = FindRule(map->types[y][x]);
+  return rule != nullptr && rule->blocked == 0;
 }
 
-void BrenvikGame::WorldMap() {
-  Uint32 last = platform::Ticks();
-  bool leave = false;
-  for (;;) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT)) worldMapChoice = worldMapChoice >= 3 ? 1 : worldMapChoice + 1;
-      if (IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT)) worldMapChoice = worldMapChoice <= 1 ? 3 : worldMapChoice - 1;
-      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE)) {
-        InstallMap(kWorldMapPoints[worldMapChoice - 1].mapNumber);
-        leave = true;
-      }
-      if (IsKeyDown(e, SDLK_s)) SaveScreenshot();
-      if (e.type == SDL_QUIT) leave = true;
+void Game::WorldMap() {
+  ModalScreen map;
+  map.screenshot = [this] { SaveScreenshot(); };
+  map.input = [this](const SDL_Event& e) {
+    if (IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT)) worldMapChoice = worldMapChoice >= 3 ? 1 : worldMapChoice + 1;
+    if (IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT)) worldMapChoice = worldMapChoice <= 1 ? 3 : worldMapChoice - 1;
+    if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE)) {
+      InstallMap(kWorldMapPoints[worldMapChoice - 1].mapNumber);
+      return Go::Leave;
     }
-    if (quitRequested) return;
-    BlitAt(worldMapImage, screen, 0, 0);
+    return e.type == SDL_QUIT ? Go::Leave : Go::On;
+  };
+  map.frame = [this] {
+    if (quitRequested) return Go::LeaveNow;
+    BlitAt(pictures[Picture::WorldMap], screen, 0, 0);
     const WorldMapPoint& point = kWorldMapPoints[worldMapChoice - 1];
     DrawMenuCursor(point.cursorX, point.cursorY);
-    FlipAndPace(screen, &last, kMenuFrameMs);
-    if (leave) return;
-  }
+    return Go::On;
+  };
+  RunScreen(screen, kMenuFrameMs, map);
 }
 
-void BrenvikGame::PrintPosition() {
+void Game::PrintPosition() {
   std::printf("y:%d x:%d\n", save.playerY, save.playerX);
   std::fflush(stdout);
 }
+
+}  // namespace brenvik

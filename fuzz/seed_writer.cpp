@@ -79,12 +79,12 @@ bool WriteSaveSeeds(const fs::path& seeds) {
   const fs::path out = seeds / "brenvik_save_game";
   std::error_code error;
   fs::create_directories(out, error);
-  const SaveState states[] = {{4, 5, 105, 'd', 0, 10.0}, {2, 7, 101, 'l', 1, 10.0 - 9.9}};
+  const brenvik::SaveState states[] = {{4, 5, 105, 'd', 0, 10.0}, {2, 7, 101, 'l', 1, 10.0 - 9.9}};
   bool ok = true;
   int n = 0;
-  for (const SaveState& state : states) {
-    uint8_t bytes[kSaveRecordSize];
-    EncodeSaveRecord(state, bytes);
+  for (const brenvik::SaveState& state : states) {
+    uint8_t bytes[brenvik::kSaveRecordSize];
+    brenvik::EncodeSaveRecord(state, bytes);
     ok = fuzz::WriteFile((out / ("save" + std::to_string(n++) + ".dat")).string(), bytes, sizeof bytes) && ok;
   }
   return ok;

@@ -65,7 +65,7 @@ bool GenerateBrenvikData(const std::string& dir) {
 bool WriteBrenvikEmbedded(const std::string& cppPath) {
   std::string out;
   out += "// Written by assetgen embed-brenvik: brenvik's built-in pictures as PNG bytes.\n";
-  out += "#include \"brenvik/embedded_images.h\"\n\nnamespace {\n\n";
+  out += "#include \"brenvik/kit/embedded_images.h\"\n\nnamespace brenvik {\nnamespace {\n\n";
   const auto pictures = EmbeddedPictures();
   std::vector<size_t> sizes;
   for (const auto& [name, image] : pictures) {
@@ -85,7 +85,7 @@ bool WriteBrenvikEmbedded(const std::string& cppPath) {
   for (const auto& [name, image] : pictures) {
     out += "    {\"" + name + "\", k_" + name + ", sizeof k_" + name + "},\n";
   }
-  out += "};\n\nconst size_t kEmbeddedImageCount = sizeof kEmbeddedImages / sizeof kEmbeddedImages[0];\n";
+  out += "};\n\nconst size_t kEmbeddedImageCount = sizeof kEmbeddedImages / sizeof kEmbeddedImages[0];\n\n}  // namespace brenvik\n";
   return WriteText(cppPath, out);
 }
 

@@ -17,14 +17,14 @@ constexpr Rgb kPlayerShirt = kRed;
 // PortraitImage's face of the woman in green, the person standing behind the shop counter.
 constexpr int kShopkeeperFace = 1;
 
-void FramePanel(Image& img, const brenvik_layout::Frame& f, Rgb body, Rgb rim) {
+void FramePanel(Image& img, const brenvik::layout::Frame& f, Rgb body, Rgb rim) {
   Panel(img, f.x, f.y, f.w, f.h, body, rim);
 }
 
 void MenuLayout(Image& img, Rgb body, Rgb rim) {
-  FramePanel(img, brenvik_layout::kMenuTextFrame, body, rim);
-  FramePanel(img, brenvik_layout::kMenuItemFrame, body, rim);
-  FramePanel(img, brenvik_layout::kMenuCornerFrame, body, rim);
+  FramePanel(img, brenvik::layout::kMenuTextFrame, body, rim);
+  FramePanel(img, brenvik::layout::kMenuItemFrame, body, rim);
+  FramePanel(img, brenvik::layout::kMenuCornerFrame, body, rim);
 }
 
 // A small rally car in side view, used on the title and splash screens.
@@ -235,7 +235,7 @@ Image TitleBackground() {
   TitleLettering(img, 10);
   CentredText(img, 160, 44, "Rally Trumps", kGold);
   // Calm band behind the menu items, credits and free-game items.
-  FramePanel(img, brenvik_layout::kTitleBandFrame, Rgb{16, 40, 30}, kGoldDark);
+  FramePanel(img, brenvik::layout::kTitleBandFrame, Rgb{16, 40, 30}, kGoldDark);
   CardFan(img, 196, 158);
   CardPack(img, 150, 176, 34, 50, kGold);
   // A stretch of gravel road for the car to stand on.

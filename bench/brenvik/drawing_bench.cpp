@@ -4,6 +4,8 @@
 
 #include "bench/brenvik/scene.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 brenvik_bench::Scene& TheScene() {

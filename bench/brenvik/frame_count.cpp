@@ -5,6 +5,8 @@
 
 #include "bench/brenvik/scene.h"
 
+using namespace brenvik;  // the game under test
+
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 100;
   brenvik_bench::Scene scene;

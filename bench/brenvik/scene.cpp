@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 
-#include "brenvik/drawing.h"
+#include "brenvik/kit/drawing.h"
 #include "platform/platform.h"
+
+using namespace brenvik;  // the game under test
 
 namespace brenvik_bench {
 
@@ -21,7 +23,7 @@ Scene::Scene() {
   platform::Configure(o);
   if (game.Init() != InitResult::Ok) return;
   game.NewGame();
-  deck = new Deck(game.screen, game.pictures);
+  deck = new Deck(game.screen, game.pictures, game.Random());
   ok = true;
 }
 

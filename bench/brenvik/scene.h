@@ -10,8 +10,8 @@ namespace brenvik_bench {
 struct Scene {
   Scene();
   ~Scene();
-  BrenvikGame game;
-  Deck* deck = nullptr;
+  brenvik::Game game;
+  brenvik::Deck* deck = nullptr;
   bool ok = false;
 };
 

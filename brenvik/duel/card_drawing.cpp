@@ -5,9 +5,12 @@
 
 #include "brenvik/duel/deck.h"
 #include "brenvik/duel/duel_input.h"
-#include "brenvik/drawing.h"
-#include "brenvik/yes_no.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/yes_no.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
+
+namespace brenvik {
 
 namespace {
 
@@ -95,6 +98,7 @@ void Deck::TakeScreenshotKey(const SDL_Event& e) {
 }
 
 void Deck::DropEvents() {
-  SDL_Event e;
-  while (platform::PollEvent(&e)) TakeScreenshotKey(e);
+  TakeEvents([this](const SDL_Event& e) { TakeScreenshotKey(e); });
 }
+
+}  // namespace brenvik

@@ -1,23 +1,13 @@
 // The 32 cards of the rally deck, in deck order.
+#include "brenvik/duel/card_table.h"
+
 #include "brenvik/duel/deck.h"
 
 #include <cstring>
 
-namespace {
+namespace brenvik {
 
-struct CardRow {
-  const char* id;
-  const char* shortName;
-  const char* longName;
-  int32_t topSpeed;
-  double acceleration;
-  int32_t power, cubicCapacity, cylinders, rpm, tieBreak;
-  int32_t cpuChoices[6];
-};
-
-// id, short name, long name, top speed, acceleration, power, cubic capacity, cylinders, rpm,
-// tie-break, CPU choices
-constexpr CardRow kCardRows[Deck::kCardCount] = {
+const CardRow kCardRows[kRallyCardCount] = {
     {"a1", "Y-raid PMW",  "Y-raid PMW X5 Rallye Raid",  195, 4.8, 271, 2926, 6, 4000, 32, {2, 5, 4, 6, 3, 1}},
     {"a2", "Schl. Vord",  "Schl. Vord Buggy Raid X202", 180, 5.0, 260, 3000, 6, 6500, 31, {2, 6, 5, 4, 3, 1}},
     {"a3", "Missan T1",   "Missan T1",                  190, 6.5, 185, 2199, 6, 5900, 30, {6, 5, 1, 2, 4, 3}},
@@ -52,8 +42,6 @@ constexpr CardRow kCardRows[Deck::kCardCount] = {
     {"h4", "OSPI",        "OSPI",                       220, 5.2, 330, 2198, 4, 6300,  1, {6, 3, 2, 5, 1, 3}},
 };
 
-}  // namespace
-
 void Deck::FillCardTable() {
   for (int i = 0; i < kCardCount; ++i) {
     const CardRow& row = kCardRows[i];
@@ -72,3 +60,5 @@ void Deck::FillCardTable() {
     for (int k = 0; k < 6; ++k) card.cpuChoices[k] = row.cpuChoices[k];
   }
 }
+
+}  // namespace brenvik

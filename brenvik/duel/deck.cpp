@@ -9,6 +9,8 @@
 
 #include "platform/file_read.h"
 
+namespace brenvik {
+
 namespace {
 
 constexpr size_t kMostCardPictureBytes = 4 * 1024 * 1024;
@@ -74,7 +76,8 @@ SDL_Surface* LoadCardPicture(const char* path, SDL_PixelFormat* format) {
   return converted;
 }
 
-Deck::Deck(SDL_Surface* display, const PictureStore& store) : screen(display) {
+Deck::Deck(SDL_Surface* display, const PictureStore& store, platform::RandomSource& randomSource)
+    : screen(display), random(randomSource) {
   for (const DeckPicture& row : kDeckPictures) this->*row.field = store[row.picture];
   FillCardTable();
   for (int i = 0; i < kCardCount; ++i) {
@@ -107,3 +110,5 @@ bool Deck::CompareCards(int category, const Card& a, const Card& b) {
 bool Deck::CompareCards(int category, int a, int b) const {
   return CompareCards(category, cards[a], cards[b]);
 }
+
+}  // namespace brenvik

@@ -7,7 +7,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "brenvik/picture_store.h"
+#include "brenvik/duel/card_table.h"
+#include "brenvik/kit/picture_store.h"
+#include "platform/random_source.h"
+
+namespace brenvik {
 
 struct Card {
   char id[3];
@@ -29,14 +33,14 @@ SDL_Surface* LoadCardPicture(const char* path, SDL_PixelFormat* format);
 
 class Deck {
  public:
-  static constexpr int kCardCount = 32;
+  static constexpr int kCardCount = kRallyCardCount;
   // One frame of the shuffled pile in stackStrip, and one small card in miniCards and flipStrip.
   static constexpr int kStackW = 44, kStackH = 30;
   static constexpr int kMiniW = 20, kMiniH = 28;
 
-  // Draws into `screen` with the store's pictures, which must outlive the deck; loads the 32 card
-  // pictures from gfx/cards.
-  Deck(SDL_Surface* screen, const PictureStore& pictures);
+  // Draws into `screen` with the store's pictures and deals with `random`, both of which must
+  // outlive the deck; loads the 32 card pictures from gfx/cards.
+  Deck(SDL_Surface* screen, const PictureStore& pictures, platform::RandomSource& random);
   virtual ~Deck();
   Deck(const Deck&) = delete;
   Deck& operator=(const Deck&) = delete;
@@ -69,6 +73,7 @@ class Deck {
   void ScoreBattle(int category, int playerCard, int otherCard, int16_t& playerPoints, int16_t& otherPoints) const;
 
   SDL_Surface* screen;
+  platform::RandomSource& random;  // the game's: deals, the CPU's choices, the ten cards
   // Borrowed from the picture store.
   SDL_Surface* dialogBox = nullptr;
   SDL_Surface* cursorImage = nullptr;
@@ -89,3 +94,5 @@ class Deck {
  private:
   void Text(int x, int y, const char* text);
 };
+
+}  // namespace brenvik

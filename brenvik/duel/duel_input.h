@@ -3,8 +3,10 @@
 
 #include <SDL/SDL.h>
 
-#include "brenvik/input_events.h"
+#include "brenvik/kit/input_events.h"
 #include "platform/platform.h"
+
+namespace brenvik {
 
 namespace duel {
 
@@ -17,3 +19,5 @@ inline int PreviousCategory(int category) { return CursorUp(category, kCategoryC
 inline int NextCategory(int category) { return CursorDown(category, kCategoryCount); }
 
 }  // namespace duel
+
+}  // namespace brenvik

@@ -5,8 +5,11 @@
 
 #include "brenvik/duel/deck.h"
 #include "brenvik/duel/duel_input.h"
-#include "brenvik/drawing.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
+
+namespace brenvik {
 
 namespace {
 
@@ -52,33 +55,33 @@ void StartDuel(Deck& deck, int kind, bool ownsDeck) {
 
 void DeckViewer(const DuelShell& shell, Deck& deck) {
   constexpr int kLastCard = Deck::kCardCount - 1;
-  Uint32 last = platform::Ticks();
   int index = 0;
   int cursor = kFirst;
-  bool close = false;
-  for (;;) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      if (IsUp(e)) {
-        cursor = CursorUp(cursor, kItemCount);
-      } else if (IsDown(e)) {
-        cursor = CursorDown(cursor, kItemCount);
-      } else if (IsSelect(e)) {
-        switch (cursor) {
-          case kFirst: index = 0; break;
-          case kNext: if (index < kLastCard) ++index; break;
-          case kPrev: if (index > 0) --index; break;
-          case kLast: index = kLastCard; break;
-          default: close = true; break;
-        }
-      } else if (IsButtonDown(e, platform::kY) || IsKeyDown(e, SDLK_RETURN) || e.type == SDL_QUIT) {
-        close = true;
-      } else if (IsKeyDown(e, SDLK_s)) {
-        if (shell.saveScreenshot) shell.saveScreenshot();
+  ModalScreen viewer;
+  viewer.screenshot = shell.saveScreenshot;
+  viewer.input = [&](const SDL_Event& e) {
+    if (IsUp(e)) {
+      cursor = CursorUp(cursor, kItemCount);
+    } else if (IsDown(e)) {
+      cursor = CursorDown(cursor, kItemCount);
+    } else if (IsSelect(e)) {
+      switch (cursor) {
+        case kFirst: index = 0; break;
+        case kNext: if (index < kLastCard) ++index; break;
+        case kPrev: if (index > 0) --index; break;
+        case kLast: index = kLastCard; break;
+        default: return Go::Leave;
       }
+    } else if (IsButtonDown(e, platform::kY) || IsKeyDown(e, SDLK_RETURN) || e.type == SDL_QUIT) {
+      return Go::Leave;
     }
+    return Go::On;
+  };
+  viewer.frame = [&] {
     DrawViewer(shell, deck, index, cursor);
-    FlipAndPace(shell.screen, &last, kMenuFrameMs);
-    if (close) return;
-  }
+    return Go::On;
+  };
+  RunScreen(shell.screen, kMenuFrameMs, viewer);
 }
+
+}  // namespace brenvik

@@ -3,6 +3,8 @@
 
 #include "brenvik/duel/shell.h"
 
+namespace brenvik {
+
 class Deck;
 
 constexpr int kDuelTenCardBattle = 1;
@@ -14,3 +16,5 @@ void StartDuel(Deck& deck, int kind, bool ownsDeck);
 
 // The modal deck viewer: the 32 cards one at a time with all their values.
 void DeckViewer(const DuelShell& shell, Deck& deck);
+
+}  // namespace brenvik

@@ -1,6 +1,8 @@
 // The Trumps hand's list operations.
 #include "brenvik/duel/hand.h"
 
+namespace brenvik {
+
 Hand::~Hand() { Clear(); }
 
 void Hand::Clear() {
@@ -75,3 +77,5 @@ int Hand::Cards(int32_t* out, int max) const {
   }
   return n;
 }
+
+}  // namespace brenvik

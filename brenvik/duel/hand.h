@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace brenvik {
+
 class Hand {
  public:
   Hand() = default;
@@ -39,3 +41,5 @@ class Hand {
   Node* cursor_ = nullptr;
   int32_t count_ = 0;
 };
+
+}  // namespace brenvik

@@ -6,10 +6,14 @@
 
 #include <functional>
 
-#include "brenvik/picture_store.h"
+#include "brenvik/kit/picture_store.h"
+
+namespace brenvik {
 
 struct DuelShell {
   SDL_Surface* screen = nullptr;
   const PictureStore* pictures = nullptr;
   std::function<void()> saveScreenshot;
 };
+
+}  // namespace brenvik

@@ -3,12 +3,14 @@
 #include "brenvik/duel/ten_card_battle.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "brenvik/duel/deck.h"
 #include "brenvik/duel/duel_input.h"
-#include "brenvik/drawing.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
+
+namespace brenvik {
 
 namespace {
 
@@ -34,7 +36,12 @@ class TenCardBattle {
   void Run();
 
  private:
-  void HandleResultEvents();
+  Go ResultInput(const SDL_Event& e);
+  Go ResultFrame();
+  // The duel's screens share one frame pace.
+  void RunPaced(const ModalScreen& screen) {
+    RunScreen(deck_.screen, Pace::SinceLast(&last_, kMenuFrameMs), screen);
+  }
   void TurnPlayerCards();
   void DrawTable() {
     BlitAt(deck_.tableBackground, deck_.screen, 0, 0);
@@ -74,44 +81,42 @@ class TenCardBattle {
   int stackY_ = kStackTopY;
   Uint32 frameMs_ = kStartFrameMs;
   int animMove_ = kStartAnimMove;
+  bool played_ = false;
   bool leave_ = false;
   bool closeAsked_ = false;  // the window was closed while the game could not be left
   Uint32 last_ = 0;
 };
 
-void TenCardBattle::HandleResultEvents() {
-  SDL_Event e;
-  while (platform::PollEvent(&e)) {
-    deck_.TakeScreenshotKey(e);
-    // The developer keys are the keyboard's arrows; a PC's keyboard delivers them as the stick,
-    // so there the stick's four directions stand in for them.
-    const bool stickToo = !platform::IsHandheld();
-    const auto devKey = [&](SDLKey key, int button) {
-      return IsKeyDown(e, key) || (stickToo && IsButtonDown(e, button));
-    };
-    if (IsButtonDown(e, platform::kStart) || IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE) ||
-        IsKeyDown(e, SDLK_RETURN) || e.type == SDL_QUIT) {
-      leave_ = true;
-    } else if (IsKeyDown(e, SDLK_v)) {
-      // kept on purpose: the stack's first place, even after it has moved down
-      Shuffle(kStackTopY);
-    } else if (IsKeyDown(e, SDLK_b)) {
-      TurnPlayerCards();
-    } else if (devKey(SDLK_DOWN, platform::kDown)) {
-      ++frameMs_;
-      std::printf("fps: %d\n", static_cast<int>(frameMs_));
-    } else if (devKey(SDLK_UP, platform::kUp)) {
-      if (frameMs_ > 0) --frameMs_;
-      std::printf("fps: %d\n", static_cast<int>(frameMs_));
-    } else if (devKey(SDLK_RIGHT, platform::kRight)) {
-      ++animMove_;
-      std::printf("anim_move: %d\n", animMove_);
-    } else if (devKey(SDLK_LEFT, platform::kLeft)) {
-      if (animMove_ > 0) --animMove_;
-      std::printf("anim_move: %d\n", animMove_);
-    }
+Go TenCardBattle::ResultInput(const SDL_Event& e) {
+  // The developer keys are the keyboard's arrows; a PC's keyboard delivers them as the stick,
+  // so there the stick's four directions stand in for them.
+  const bool stickToo = !platform::IsHandheld();
+  const auto devKey = [&](SDLKey key, int button) {
+    return IsKeyDown(e, key) || (stickToo && IsButtonDown(e, button));
+  };
+  if (IsButtonDown(e, platform::kStart) || IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE) ||
+      IsKeyDown(e, SDLK_RETURN) || e.type == SDL_QUIT) {
+    leave_ = true;
+  } else if (IsKeyDown(e, SDLK_v)) {
+    // kept on purpose: the stack's first place, even after it has moved down
+    Shuffle(kStackTopY);
+  } else if (IsKeyDown(e, SDLK_b)) {
+    TurnPlayerCards();
+  } else if (devKey(SDLK_DOWN, platform::kDown)) {
+    ++frameMs_;
+    std::printf("fps: %d\n", static_cast<int>(frameMs_));
+  } else if (devKey(SDLK_UP, platform::kUp)) {
+    if (frameMs_ > 0) --frameMs_;
+    std::printf("fps: %d\n", static_cast<int>(frameMs_));
+  } else if (devKey(SDLK_RIGHT, platform::kRight)) {
+    ++animMove_;
+    std::printf("anim_move: %d\n", animMove_);
+  } else if (devKey(SDLK_LEFT, platform::kLeft)) {
+    if (animMove_ > 0) --animMove_;
+    std::printf("anim_move: %d\n", animMove_);
   }
   std::fflush(stdout);
+  return Go::On;
 }
 
 void TenCardBattle::TurnPlayerCards() {
@@ -160,26 +165,27 @@ void TenCardBattle::TurnOver(int k) {
 void TenCardBattle::ChooseCategory(int k) {
   int category = 1;
   bool chosen = false;
-  for (;;) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      deck_.TakeScreenshotKey(e);
-      if (e.type == SDL_QUIT) closeAsked_ = true;
-      if (chosen) continue;
-      if (IsUp(e)) {
-        category = duel::PreviousCategory(category);
-      } else if (IsDown(e)) {
-        category = duel::NextCategory(category);
-      } else if (IsSelect(e)) {
-        entries_[k].category = category;
-        chosen = true;
-      }
+  ModalScreen choice;
+  choice.screenshot = deck_.saveScreenshot;
+  choice.input = [&](const SDL_Event& e) {
+    if (e.type == SDL_QUIT) closeAsked_ = true;
+    if (chosen) return Go::On;
+    if (IsUp(e)) {
+      category = duel::PreviousCategory(category);
+    } else if (IsDown(e)) {
+      category = duel::NextCategory(category);
+    } else if (IsSelect(e)) {
+      entries_[k].category = category;
+      chosen = true;
     }
+    return chosen ? Go::Leave : Go::On;
+  };
+  choice.frame = [&] {
     deck_.DrawCard(kChoiceCardX, kBigCardY, entries_[k].card, kAllValues);
     deck_.DrawHighlight(kChoiceCardX, kBigCardY, category);
-    FlipAndPace(deck_.screen, &last_, kMenuFrameMs);
-    if (chosen) return;
-  }
+    return Go::On;
+  };
+  RunPaced(choice);
 }
 
 // Pairing k on show until B; a quit event is remembered as in the choice. Every pending
@@ -188,21 +194,20 @@ void TenCardBattle::ChooseCategory(int k) {
 void TenCardBattle::ComparePairing(int k) {
   const TenCardEntry& mine = entries_[k];
   const TenCardEntry& other = entries_[k + kTenCardHand];
-  bool next = false;
-  for (;;) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      deck_.TakeScreenshotKey(e);
-      if (IsSelect(e)) next = true;
-      if (e.type == SDL_QUIT) closeAsked_ = true;
-    }
+  ModalScreen pairing;
+  pairing.screenshot = deck_.saveScreenshot;
+  pairing.input = [this](const SDL_Event& e) {
+    if (e.type == SDL_QUIT) closeAsked_ = true;
+    return IsSelect(e) ? Go::Leave : Go::On;
+  };
+  pairing.frame = [&] {
     deck_.DrawCard(kPlayerCardX, kBigCardY, mine.card, kAllValues);
     deck_.DrawCard(kOtherCardX, kBigCardY, other.card, kAllValues);
     deck_.DrawHighlight(kPlayerCardX, kBigCardY, mine.category);
     deck_.DrawHighlight(kOtherCardX, kBigCardY, mine.category);
-    FlipAndPace(deck_.screen, &last_, kMenuFrameMs);
-    if (next) return;
-  }
+    return Go::On;
+  };
+  RunPaced(pairing);
 }
 
 void TenCardBattle::PlayPlayerCards() {
@@ -252,39 +257,44 @@ void TenCardBattle::Run() {
     slots_[k] = {kSlotX + kSlotStepX * k, kPlayerRowY, kSlotStartX, kPlayerRowY, kFaceDown};
     slots_[k + kTenCardHand] = {kSlotX + kSlotStepX * k, kOtherRowY, kSlotStartX, kOtherRowY, kFaceDown};
   }
-  DrawTenCards(entries_);
+  DrawTenCards(entries_, deck_.random);
 
-  bool played = false;
-  for (;;) {
-    HandleResultEvents();
-    DrawTable();
-    if (!played) {
-      PlayPlayerCards();
-      PlayOtherCards();
-      CompareAll();
-      played = true;
-    }
-    char line[64];
-    FormatTenCardResult(line, sizeof line, playerPoints_, otherPoints_);
-    DrawFontText(deck_.screen, deck_.font, kResultX, kResultY, line);
-    DrawSlotsAtTargets(0, kTenCardEntries);
-    FlipAndPace(deck_.screen, &last_, kMenuFrameMs);
-    if (leave_) return;
+  // The game is played inside the result screen's first frame, as its events come first.
+  ModalScreen result;
+  result.screenshot = deck_.saveScreenshot;
+  result.input = [this](const SDL_Event& e) { return ResultInput(e); };
+  result.frame = [this] { return ResultFrame(); };
+  result.shown = [this] {
     // The result screen is the first place the game can be left: a close seen before is asked now.
-    if (closeAsked_) {
-      closeAsked_ = false;
-      leave_ = deck_.AskYesNo("Do you really want to quit?");
-    }
+    if (!closeAsked_) return;
+    closeAsked_ = false;
+    leave_ = deck_.AskYesNo("Do you really want to quit?");
+  };
+  RunPaced(result);
+}
+
+Go TenCardBattle::ResultFrame() {
+  DrawTable();
+  if (!played_) {
+    PlayPlayerCards();
+    PlayOtherCards();
+    CompareAll();
+    played_ = true;
   }
+  char line[64];
+  FormatTenCardResult(line, sizeof line, playerPoints_, otherPoints_);
+  DrawFontText(deck_.screen, deck_.font, kResultX, kResultY, line);
+  DrawSlotsAtTargets(0, kTenCardEntries);
+  return leave_ ? Go::Leave : Go::On;
 }
 
 }  // namespace
 
-void DrawTenCards(TenCardEntry (&entries)[kTenCardEntries]) {
+void DrawTenCards(TenCardEntry (&entries)[kTenCardEntries], platform::RandomSource& random) {
   for (TenCardEntry& entry : entries) entry = TenCardEntry{};
   for (TenCardEntry& entry : entries) {
     for (;;) {
-      const int32_t r = std::rand() % Deck::kCardCount;
+      const int32_t r = random.Next() % Deck::kCardCount;
       bool clash = false;
       for (const TenCardEntry& other : entries) clash = clash || other.card == r;
       if (clash) continue;
@@ -317,3 +327,5 @@ void Deck::PlayTenCardBattle() {
   TenCardBattle game(*this);
   game.Run();
 }
+
+}  // namespace brenvik

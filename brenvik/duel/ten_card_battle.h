@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/random_source.h"
+
+namespace brenvik {
+
 constexpr int kTenCardHand = 10;
 constexpr int kTenCardEntries = 2 * kTenCardHand;
 
@@ -20,9 +24,11 @@ struct TenCardSlot {
   int32_t face;
 };
 
-// Draws 20 different cards with rand(): one call per attempt, an attempt repeated while it
+// Draws 20 different cards from `random`: one number per attempt, an attempt repeated while it
 // clashes with a card already drawn, the player's ten first.
-void DrawTenCards(TenCardEntry (&entries)[kTenCardEntries]);
+void DrawTenCards(TenCardEntry (&entries)[kTenCardEntries], platform::RandomSource& random);
 
 // "You won with 6 to 4 points." and its lost and draw forms.
 void FormatTenCardResult(char* out, size_t size, int16_t playerPoints, int16_t otherPoints);
+
+}  // namespace brenvik

@@ -1,14 +1,16 @@
 // "Trumps" against the CPU: shuffle and split the deck, then battle card against card until one
 // hand is down to minCards.
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "brenvik/duel/hand.h"
 #include "brenvik/duel/deck.h"
 #include "brenvik/duel/duel_input.h"
-#include "brenvik/drawing.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
+
+namespace brenvik {
 
 namespace {
 
@@ -37,7 +39,8 @@ class TrumpsGame {
   void Run();
 
  private:
-  void HandleEvents();
+  Go Input(const SDL_Event& e);
+  Go Frame();
   void DrawTable();
   void DrawCounts();
   void Status(const char* text) { Text(kStatusX, kTopTextY, text); }
@@ -58,22 +61,19 @@ class TrumpsGame {
   Uint32 last_ = 0;
 };
 
-void TrumpsGame::HandleEvents() {
-  SDL_Event e;
-  while (platform::PollEvent(&e)) {
-    deck_.TakeScreenshotKey(e);
-    if (IsUp(e)) {
-      selected_ = duel::PreviousCategory(selected_);
-    } else if (IsDown(e)) {
-      selected_ = duel::NextCategory(selected_);
-    } else if (IsSelect(e)) {
-      selectRequest_ = true;
-    } else if (IsButtonDown(e, platform::kStart) || IsKeyDown(e, SDLK_RETURN)) {
-      if (deck_.AskYesNo("Do you want to leave the game?")) leave_ = true;
-    } else if (e.type == SDL_QUIT) {
-      leave_ = true;
-    }
+Go TrumpsGame::Input(const SDL_Event& e) {
+  if (IsUp(e)) {
+    selected_ = duel::PreviousCategory(selected_);
+  } else if (IsDown(e)) {
+    selected_ = duel::NextCategory(selected_);
+  } else if (IsSelect(e)) {
+    selectRequest_ = true;
+  } else if (IsButtonDown(e, platform::kStart) || IsKeyDown(e, SDLK_RETURN)) {
+    if (deck_.AskYesNo("Do you want to leave the game?")) leave_ = true;
+  } else if (e.type == SDL_QUIT) {
+    leave_ = true;
   }
+  return Go::On;
 }
 
 void TrumpsGame::DrawTable() {
@@ -118,7 +118,7 @@ void TrumpsGame::PlayCpuTurn() {
   platform::Flip(deck_.screen);
   platform::Delay(kCpuThinkMs);
   DrawTable();
-  const int category = deck_.cards[cpu_.Current()].cpuChoices[std::rand() % kCpuChoiceCount];
+  const int category = deck_.cards[cpu_.Current()].cpuChoices[deck_.random.Next() % kCpuChoiceCount];
   DrawShowdown(category);
   DrawCounts();
   ResolveBattle(category);
@@ -145,48 +145,53 @@ void TrumpsGame::Run() {
   deck_.ShuffleAnimation(kPlayerStackX, kStackY, kShuffleCycles, duel::kTableRed, duel::kTableGreen, duel::kTableBlue);
   platform::Delay(kAfterShuffleMs);
 
-  for (;;) {
-    HandleEvents();
-    DrawTable();
-    DrawCounts();
+  ModalScreen table;
+  table.screenshot = deck_.saveScreenshot;
+  table.input = [this](const SDL_Event& e) { return Input(e); };
+  table.frame = [this] { return Frame(); };
+  RunScreen(deck_.screen, Pace::SinceLast(&last_, kMenuFrameMs), table);
+}
+
+// One frame of the table: the CPU's turn or the player's, and the end of the game.
+Go TrumpsGame::Frame() {
+  DrawTable();
+  DrawCounts();
+  deck_.DrawCard(kPlayerCardX, kCardY, player_.Current(), kAllValues);
+  const bool beganWithCpu = turn_ == kCpuTurn;
+  if (beganWithCpu) PlayCpuTurn();
+  // A CPU battle that the player won goes straight on to the player's turn in the same frame,
+  // over the battle's picture; a pending select request is played at once, even when that
+  // battle has just ended the game (kept on purpose: game over is looked at only below).
+  if (turn_ == kPlayerTurn) {
+    if (!beganWithCpu) {
+      Status("Your turn");
+      deck_.DrawCard(kCpuCardX, kCardY, kCardBack, kAllValues);
+    }
     deck_.DrawCard(kPlayerCardX, kCardY, player_.Current(), kAllValues);
-    const bool beganWithCpu = turn_ == kCpuTurn;
-    if (beganWithCpu) PlayCpuTurn();
-    // A CPU battle that the player won goes straight on to the player's turn in the same frame,
-    // over the battle's picture; a pending select request is played at once, even when that
-    // battle has just ended the game (kept on purpose: game over is looked at only below).
-    if (turn_ == kPlayerTurn) {
-      if (!beganWithCpu) {
-        Status("Your turn");
-        deck_.DrawCard(kCpuCardX, kCardY, kCardBack, kAllValues);
-      }
-      deck_.DrawCard(kPlayerCardX, kCardY, player_.Current(), kAllValues);
-      deck_.DrawHighlight(kPlayerCardX, kCardY, selected_);
-      if (selectRequest_) {
-        DrawTable();
-        DrawCounts();
-        DrawShowdown(selected_);
-        ResolveBattle(selected_);
-        selectRequest_ = false;
-      }
+    deck_.DrawHighlight(kPlayerCardX, kCardY, selected_);
+    if (selectRequest_) {
+      DrawTable();
+      DrawCounts();
+      DrawShowdown(selected_);
+      ResolveBattle(selected_);
+      selectRequest_ = false;
     }
-    if (gameOver_) {
-      EndScreen();
-      return;
-    }
-    FlipAndPace(deck_.screen, &last_, kMenuFrameMs);
-    if (leave_) return;
   }
+  if (gameOver_) {
+    EndScreen();
+    return Go::LeaveNow;
+  }
+  return leave_ ? Go::Leave : Go::On;
 }
 
 }  // namespace
 
 int Deck::ShuffleDeal() {
-  const int turn = std::rand() & 1;
+  const int turn = random.Next() & 1;
   for (int i = 0; i < kCardCount; ++i) dealOrder[i] = i;
   for (int n = 0; n < kShuffleSwaps; ++n) {
-    const int a = std::rand() % kCardCount;
-    const int b = std::rand() % kCardCount;
+    const int a = random.Next() % kCardCount;
+    const int b = random.Next() % kCardCount;
     std::swap(dealOrder[a], dealOrder[b]);
   }
   return turn;
@@ -196,3 +201,5 @@ void Deck::PlayTrumps() {
   TrumpsGame game(*this);
   game.Run();
 }
+
+}  // namespace brenvik

@@ -3,6 +3,8 @@
 #include "brenvik/duel/deck.h"
 #include "fuzz/fuzz_check.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 constexpr int kScreenBpp = 16;
 }

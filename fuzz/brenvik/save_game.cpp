@@ -8,10 +8,12 @@
 #include "brenvik/save_record.h"
 #include "fuzz/fuzz_check.h"
 
+using namespace brenvik;  // the game under test
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::InScratchDir inScratch("brenvik_save_game");
   FUZZ_CHECK(fuzz::WriteFile(kSaveFileName, data, size));
-  BrenvikGame game;
+  brenvik::Game game;
   game.save = SaveState{3, 4, 100, 'd', 0, 10.0};
   const SaveState before = game.save;
   if (!game.LoadGame()) {
@@ -24,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(std::strchr("lrud", s.facing) != nullptr && s.facing != '\0');
   FUZZ_CHECK(s.ownsDeck <= 1 && std::isfinite(s.money));
   FUZZ_CHECK(game.currentMap == s.mapNumber);
-  FUZZ_CHECK(BrenvikGame::CanStand(s.mapNumber, s.playerX, s.playerY));
+  FUZZ_CHECK(brenvik::Game::CanStand(s.mapNumber, s.playerX, s.playerY));
   return 0;
 }

@@ -11,6 +11,8 @@
 #include "brenvik/duel/deck.h"
 #include "tests/brenvik/fixture.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::ButtonAt;
@@ -28,7 +30,7 @@ class BrenvikCardDrawingTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    deck = new Deck(game.screen, game.pictures);
+    deck = new Deck(game.screen, game.pictures, game.Random());
     ClearScreen(game.screen, 0, 0, 0);
   }
   void TearDown() override {

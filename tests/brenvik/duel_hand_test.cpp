@@ -5,6 +5,8 @@
 
 #include "brenvik/duel/hand.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 std::vector<int32_t> CardsOf(const Hand& hand) {

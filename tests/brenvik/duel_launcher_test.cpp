@@ -15,6 +15,8 @@
 #include "brenvik/duel_entry.h"
 #include "tests/brenvik/fixture.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::BrenvikGameTest;
@@ -32,7 +34,7 @@ class BrenvikDuelLauncherTest : public BrenvikGameTest {
     platform::SetFrameHook(nullptr);
     BrenvikGameTest::TearDown();
   }
-  bool Shown(const std::string& text, int x, int y) { return TextShown(game.screen, game.font, text, x, y); }
+  bool Shown(const std::string& text, int x, int y) { return TextShown(game.screen, game.pictures[Picture::Font], text, x, y); }
 };
 
 TEST_F(BrenvikDuelLauncherTest, OnlyKindsOneAndTwoWithTheDeckPlay) {
@@ -59,7 +61,7 @@ TEST_F(BrenvikDuelLauncherTest, EachKindPlaysItsGameOnceAndReturns) {
     platform::Configure(platform::CurrentOptions());
     bool trumpsStatus = false, tenCardResult = false;
     platform::SetFrameHook([&](SDL_Surface* screen, int) {
-      SDL_Surface* font = game.font;
+      SDL_Surface* font = game.pictures[Picture::Font];
       trumpsStatus = trumpsStatus || TextShown(screen, font, "Your turn", 125, 14) ||
                      TextShown(screen, font, "CPU turn", 125, 14);
       for (const char* start : {"You won with", "You lost with", "A draw with"}) {
@@ -85,7 +87,7 @@ TEST_F(BrenvikDuelLauncherTest, TheFirstCallBuildsTheDeckEvenWithoutPlaying) {
   game.save.ownsDeck = 1;
   std::set<Uint32> colours;
   platform::SetFrameHook([&](SDL_Surface* screen, int) {
-    if (!TextShown(screen, game.font, "Your turn", 125, 14) && !TextShown(screen, game.font, "CPU turn", 125, 14)) return;
+    if (!TextShown(screen, game.pictures[Picture::Font], "Your turn", 125, 14) && !TextShown(screen, game.pictures[Picture::Font], "CPU turn", 125, 14)) return;
     // The player's card picture window at (177, 52), 117x88.
     for (int y = 52; y < 52 + 88; y += 4) {
       for (int x = 177; x < 177 + 117; x += 4) {
@@ -133,7 +135,7 @@ TEST_F(BrenvikDuelLauncherTest, TheViewerBrowsesTheDeckAndStopsAtBothEnds) {
     if (!Shown(s.id, 60, 22)) problems.push_back(at + "card " + s.id);
     if (!Shown(s.position, 245, 220)) problems.push_back(at + s.position);
     if (!Shown(s.longName, 15, 220)) problems.push_back(at + s.longName);
-    const SDL_Color hand = PixelAt(game.cursorImage, 24, 24);
+    const SDL_Color hand = PixelAt(game.pictures[Picture::Cursor], 24, 24);
     if (!SameColour(PixelAt(screen, 240 + 8, s.cursorY + 8), hand)) problems.push_back(at + "cursor");
     const char* const items[] = {"First", "Next", "Prev", "Last", "Back"};
     for (int i = 0; i < 5; ++i) {

@@ -14,6 +14,8 @@
 #include "tests/brenvik/fixture.h"
 #include "brenvik/duel/ten_card_battle.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::BrenvikGameTest;
@@ -28,9 +30,9 @@ using brenvik_test::PressKey;
 
 TEST(BrenvikDuelTenCardDrawTest, TwentyDifferentCardsOneRandPerAttemptPlayersFirst) {
   for (unsigned seed : {1u, 5u, 9u, 123u}) {
-    std::srand(seed);
+    platform::RandomSource reference(seed);
     std::vector<int> raw(400);
-    for (int& r : raw) r = std::rand();
+    for (int& r : raw) r = reference.Next();
     // Every attempt takes the next number; one that names a card already drawn is thrown away.
     std::vector<int> expected;
     size_t next = 0;
@@ -39,9 +41,9 @@ TEST(BrenvikDuelTenCardDrawTest, TwentyDifferentCardsOneRandPerAttemptPlayersFir
       if (std::find(expected.begin(), expected.end(), card) == expected.end()) expected.push_back(card);
     }
 
-    std::srand(seed);
+    platform::RandomSource random(seed);
     TenCardEntry entries[kTenCardEntries];
-    DrawTenCards(entries);
+    DrawTenCards(entries, random);
     std::vector<int> drawn;
     for (const TenCardEntry& e : entries) {
       drawn.push_back(e.card);
@@ -49,7 +51,7 @@ TEST(BrenvikDuelTenCardDrawTest, TwentyDifferentCardsOneRandPerAttemptPlayersFir
     }
     EXPECT_EQ(drawn, expected) << "seed " << seed;
     EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), 20u);
-    EXPECT_EQ(std::rand(), raw[next]) << "seed " << seed << ": one number per attempt, no more";
+    EXPECT_EQ(random.Next(), raw[next]) << "seed " << seed << ": one number per attempt, no more";
   }
 }
 
@@ -78,7 +80,7 @@ class BrenvikDuelTenCardTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    deck = new Deck(game.screen, game.pictures);
+    deck = new Deck(game.screen, game.pictures, game.Random());
   }
   void TearDown() override {
     platform::SetFrameHook(nullptr);
@@ -90,9 +92,9 @@ class BrenvikDuelTenCardTest : public BrenvikGameTest {
 
   // The result line of a game with this seed when every card is played in the category.
   std::string ExpectedResult(unsigned seed, int category) {
-    std::srand(seed);
+    platform::RandomSource random(seed);
     TenCardEntry entries[kTenCardEntries];
-    DrawTenCards(entries);
+    DrawTenCards(entries, random);
     int16_t player = 0, other = 0;
     for (int k = 0; k < kTenCardHand; ++k) {
       deck->ScoreBattle(category, entries[k].card, entries[k + kTenCardHand].card, player, other);
@@ -121,7 +123,7 @@ class BrenvikDuelTenCardTest : public BrenvikGameTest {
       }
       if (frame > 20000) platform::PushQuit();  // a game that never ends fails below
     });
-    std::srand(seed);
+    game.Random().Seed(seed);
     deck->PlayTenCardBattle();
     platform::SetFrameHook(nullptr);
     return resultFrames;

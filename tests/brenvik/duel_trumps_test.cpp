@@ -14,6 +14,8 @@
 #include "brenvik/duel/deck.h"
 #include "tests/brenvik/fixture.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::BrenvikGameTest;
@@ -54,7 +56,7 @@ class BrenvikDuelTrumpsTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    deck = new Deck(game.screen, game.pictures);
+    deck = new Deck(game.screen, game.pictures, game.Random());
     red = PixelAt(deck->highlightFrame, 0, 0);
   }
   void TearDown() override {
@@ -149,7 +151,7 @@ class BrenvikDuelTrumpsTest : public BrenvikGameTest {
   // A seed whose game the player begins and whose first battle the player wins in the category.
   unsigned SeedWherePlayerBeginsAndWinsIn(int category) {
     for (unsigned seed = 1; seed < 500; ++seed) {
-      std::srand(seed);
+      game.Random().Seed(seed);
       if (deck->ShuffleDeal() != 0) continue;
       if (deck->CompareCards(category, deck->dealOrder[15], deck->dealOrder[31])) return seed;
     }
@@ -161,10 +163,10 @@ class BrenvikDuelTrumpsTest : public BrenvikGameTest {
   // first battle or not as asked. The CPU's choice takes the number right after the deal.
   std::pair<unsigned, int> SeedWhereCpuBeginsAndPlayerWins(bool playerWins) {
     for (unsigned seed = 1; seed < 500; ++seed) {
-      std::srand(seed);
+      game.Random().Seed(seed);
       if (deck->ShuffleDeal() != 1) continue;
       const int cpuCard = deck->dealOrder[31];
-      const int category = deck->cards[cpuCard].cpuChoices[std::rand() % 3];
+      const int category = deck->cards[cpuCard].cpuChoices[game.Random().Next() % 3];
       if (deck->CompareCards(category, deck->dealOrder[15], cpuCard) == playerWins) return {seed, category};
     }
     ADD_FAILURE() << "no seed found";
@@ -177,27 +179,27 @@ class BrenvikDuelTrumpsTest : public BrenvikGameTest {
 
 TEST_F(BrenvikDuelTrumpsTest, TheFirstRandDecidesTheTurnAndTheNextThousandMakeTheSwaps) {
   for (unsigned seed : {1u, 2u, 77u}) {
-    std::srand(seed);
-    const int first = std::rand();
+    platform::RandomSource reference(seed);
+    const int first = reference.Next();
     std::vector<int> expected(32);
     for (int i = 0; i < 32; ++i) expected[i] = i;
     for (int n = 0; n < 500; ++n) {
-      const int a = std::rand() % 32;
-      const int b = std::rand() % 32;
+      const int a = reference.Next() % 32;
+      const int b = reference.Next() % 32;
       std::swap(expected[a], expected[b]);
     }
-    const int next = std::rand();
+    const int next = reference.Next();
 
-    std::srand(seed);
+    game.Random().Seed(seed);
     EXPECT_EQ(deck->ShuffleDeal(), first & 1) << seed;
     EXPECT_EQ(std::vector<int>(deck->dealOrder, deck->dealOrder + 32), expected) << seed;
-    EXPECT_EQ(std::rand(), next) << "the deal takes exactly 1001 numbers";
+    EXPECT_EQ(game.Random().Next(), next) << "the deal takes exactly 1001 numbers";
   }
 }
 
 TEST_F(BrenvikDuelTrumpsTest, PlayStartsAtTheLastDealtCardsAndMovesTwoOnAfterAWin) {
   constexpr int category = 3;
-  std::srand(SeedWherePlayerBeginsAndWinsIn(category));
+  game.Random().Seed(SeedWherePlayerBeginsAndWinsIn(category));
   std::vector<int> battleCpuCards;
   int yourTurnFrames = 0;
   Seen firstTurn, lastBattle;
@@ -238,7 +240,7 @@ TEST_F(BrenvikDuelTrumpsTest, PlayStartsAtTheLastDealtCardsAndMovesTwoOnAfterAWi
 TEST_F(BrenvikDuelTrumpsTest, AGamePlayedToTheEndKeepsThirtyTwoCardsAndNamesTheWinner) {
   for (unsigned seed : {3u, 11u}) {
     platform::Configure(platform::CurrentOptions());
-    std::srand(seed);
+    game.Random().Seed(seed);
     // B only on the player's turn frames: one battle a pass, so the counts drawn before each
     // battle are all seen.
     const auto frames = Play([](const Seen& s, int) {
@@ -282,7 +284,7 @@ TEST_F(BrenvikDuelTrumpsTest, AGamePlayedToTheEndKeepsThirtyTwoCardsAndNamesTheW
 }
 
 TEST_F(BrenvikDuelTrumpsTest, UpAndDownWrapAndTheCategoryStaysFromBattleToBattle) {
-  std::srand(SeedWherePlayerBeginsAndWinsIn(6));
+  game.Random().Seed(SeedWherePlayerBeginsAndWinsIn(6));
   std::vector<int> highlights;  // on every "Your turn" frame
   Play([&](const Seen& s, int) {
     if (s.status != "Your turn") return;
@@ -307,7 +309,7 @@ TEST_F(BrenvikDuelTrumpsTest, UpAndDownWrapAndTheCategoryStaysFromBattleToBattle
 // next battle follows in the same pass, with no "Your turn" frame between.
 TEST_F(BrenvikDuelTrumpsTest, ASelectMadeDuringTheCpuTurnIsPlayedAsSoonAsThePlayerHasTheTurn) {
   const auto [seed, cpuCategory] = SeedWhereCpuBeginsAndPlayerWins(true);
-  std::srand(seed);
+  game.Random().Seed(seed);
   std::vector<Seen> battles;
   bool yourTurnBetween = false;
   Play([&](const Seen& s, int) {
@@ -330,7 +332,7 @@ TEST_F(BrenvikDuelTrumpsTest, ASelectMadeDuringTheCpuTurnIsPlayedAsSoonAsThePlay
 // Start and Yes while the CPU keeps the turn: that pass's CPU battle is still played, then the
 // game ends after the pass's last frame.
 TEST_F(BrenvikDuelTrumpsTest, LeavingDuringTheCpuTurnStillPlaysThatBattle) {
-  std::srand(SeedWhereCpuBeginsAndPlayerWins(false).first);
+  game.Random().Seed(SeedWhereCpuBeginsAndPlayerWins(false).first);
   bool asked = false, answered = false;
   std::vector<Seen> after;  // the frames after the answer
   Play([&](const Seen& s, int) {
@@ -374,7 +376,7 @@ TEST_F(BrenvikDuelTrumpsTest, StartAsksBeforeLeavingAndAQuitEventLeavesAtOnce) {
   };
   for (const LeaveCase& c : cases) {
     platform::Configure(platform::CurrentOptions());
-    std::srand(seed);
+    game.Random().Seed(seed);
     int asked = 0, turnFrames = 0, framesAfterAsk = -1;
     Play([&](const Seen& s, int) {
       if (framesAfterAsk >= 0) ++framesAfterAsk;

@@ -19,15 +19,15 @@ int BrenvikGameTest::viewerVisits = 0;
 void BrenvikGameTest::SetUp() {
   duels.clear();
   viewerVisits = 0;
-  game.duelEntry.startDuel = [](BrenvikGame* g, int kind) { duels.push_back({kind, g->save.ownsDeck}); };
-  game.duelEntry.deckViewer = [](BrenvikGame*) { ++viewerVisits; };
+  game.duelEntry.startDuel = [](brenvik::Game* g, int kind) { duels.push_back({kind, g->save.ownsDeck}); };
+  game.duelEntry.deckViewer = [](brenvik::Game*) { ++viewerVisits; };
   // The game reads its card pictures from its data directory, wherever the test was started.
   previousDir_ = std::filesystem::current_path().string();
   std::filesystem::current_path(BRENVIK_DATA_DIR);
   platform::Options o = test_kit::HeadlessOptions();
   o.keys = platform::KeyMode::ArrowsOnly;
   platform::Configure(o);
-  ASSERT_EQ(game.Init(), InitResult::Ok);
+  ASSERT_EQ(game.Init(), brenvik::InitResult::Ok);
 }
 
 void BrenvikGameTest::TearDown() {

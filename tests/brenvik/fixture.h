@@ -28,7 +28,7 @@ class BrenvikGameTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  BrenvikGame game;
+  brenvik::Game game;
   static std::vector<DuelCall> duels;
   static int viewerVisits;
 

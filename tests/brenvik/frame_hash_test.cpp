@@ -26,6 +26,8 @@
 #include "tests/brenvik/fixture.h"
 #include "tests/common/frame_hash.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::BrenvikGameTest;
@@ -158,7 +160,7 @@ std::string QuitYes(int frame) {
 }
 
 // With BRENVIK_TRACE set, one line per frame on standard error: where the player is.
-void Trace(const BrenvikGame& game) {
+void Trace(const brenvik::Game& game) {
   if (std::getenv("BRENVIK_TRACE") == nullptr) return;
   std::fprintf(stderr, "frame %d map %d x %d y %d facing %c\n", platform::FramesShown(), game.currentMap,
                game.save.playerX, game.save.playerY, game.save.facing);
@@ -181,7 +183,7 @@ class BrenvikFrameHashTest : public BrenvikGameTest {
   void SetUp() override {
     BrenvikGameTest::SetUp();
     game.duelEntry = PlayingDuelEntry();  // the real duels and viewer, not recorders
-    std::srand(20061211);
+    game.Random().Seed(20061211);
   }
   // Puts the player somewhere on a built-in map.
   void Place(int map, int x, int y, char facing) {
@@ -425,9 +427,9 @@ TEST_F(BrenvikFrameHashTest, TenCardBattleWithItsResultKeys) {
   game.NewGame();
   game.save.ownsDeck = 1;
   const auto onResult = [this](SDL_Surface* screen) {
-    return brenvik_test::TextShown(screen, game.font, "with", 68 + 8 * 8, 105) ||
-           brenvik_test::TextShown(screen, game.font, "with", 68 + 9 * 8, 105) ||
-           brenvik_test::TextShown(screen, game.font, "with", 68 + 2 * 8, 105);
+    return brenvik_test::TextShown(screen, game.pictures[Picture::Font], "with", 68 + 8 * 8, 105) ||
+           brenvik_test::TextShown(screen, game.pictures[Picture::Font], "with", 68 + 9 * 8, 105) ||
+           brenvik_test::TextShown(screen, game.pictures[Picture::Font], "with", 68 + 2 * 8, 105);
   };
   DuelDriver driver(7, onResult);
   int resultFrame = 0;

@@ -13,6 +13,8 @@
 #include "brenvik/save_record.h"
 #include "platform/version.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::BrenvikGameTest;
@@ -28,7 +30,7 @@ TEST_F(BrenvikGameTest, TitleLoadGameStaysWithoutAFileAndEntersTheWorldWithOne) 
   {
     // Down twice to Load Game; B finds no save.dat: the menu stays and says so until the cursor
     // moves. A damaged file says the same.
-    TextWatch watch(game.font, {{"Could not load game.", 12, 200}});
+    TextWatch watch(game.pictures[Picture::Font], {{"Could not load game.", 12, 200}});
     Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(6, platform::kUp),
             {QuitAt(8)}});
     EXPECT_FALSE(game.TitleMenu());
@@ -40,7 +42,7 @@ TEST_F(BrenvikGameTest, TitleLoadGameStaysWithoutAFileAndEntersTheWorldWithOne) 
   {
     std::ofstream("save.dat", std::ios::binary) << "short";
     platform::Configure(platform::CurrentOptions());
-    TextWatch watch(game.font, {{"Could not load game.", 12, 200}});
+    TextWatch watch(game.pictures[Picture::Font], {{"Could not load game.", 12, 200}});
     Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), {QuitAt(5)}});
     EXPECT_FALSE(game.TitleMenu());
     EXPECT_TRUE(watch.OnLastFrame("Could not load game."));
@@ -86,7 +88,7 @@ TEST_F(BrenvikGameTest, FreeGameLendsTheDeckForOneDuelOnly) {
 
 TEST_F(BrenvikGameTest, CreditsShowUntilClosed) {
   const std::string version = std::string("Version ") + platform::kVersion;
-  TextWatch watch(game.font, {{"Code & Graphic: ilkan", 20, 64}, {version, 20, 84}, {"Thanks for playing!", 20, 104}});
+  TextWatch watch(game.pictures[Picture::Font], {{"Code & Graphic: ilkan", 20, 64}, {version, 20, 84}, {"Thanks for playing!", 20, 104}});
   Script({Tap(2, platform::kY)});
   game.Credits();
   EXPECT_EQ(platform::FramesShown(), 3);
@@ -104,7 +106,7 @@ class BrenvikGameMenuTest : public BrenvikGameTest {
 };
 
 TEST_F(BrenvikGameMenuTest, DeckWithoutADeckIsAStatusAndMovingClearsIt) {
-  TextWatch watch(game.font, {{"You don't own a card deck.", 12, 208},
+  TextWatch watch(game.pictures[Picture::Font], {{"You don't own a card deck.", 12, 208},
                               {"View the game rules.", 12, 220},
                               {"Your card deck:", 22, 80},
                               {"10.00$", 252, 220}});
@@ -121,7 +123,7 @@ TEST_F(BrenvikGameMenuTest, DeckWithoutADeckIsAStatusAndMovingClearsIt) {
 TEST_F(BrenvikGameMenuTest, OwnedDeckIsListed) {
   game.save.ownsDeck = 1;
   game.save.money = 10.0 - 9.9;
-  TextWatch watch(game.font, {{"Your card deck:", 22, 80}, {"Rally Deck (32 Cards)", 22, 92}, {"0.10$", 252, 220}});
+  TextWatch watch(game.pictures[Picture::Font], {{"Your card deck:", 22, 80}, {"Rally Deck (32 Cards)", 22, 92}, {"0.10$", 252, 220}});
   // B on Deck opens the viewer; the close button then closes the menu.
   Script({Tap(1, platform::kB), {QuitAt(2)}});
   game.GameMenu();
@@ -133,7 +135,7 @@ TEST_F(BrenvikGameMenuTest, OwnedDeckIsListed) {
 
 TEST_F(BrenvikGameMenuTest, SaveFromTheMenuAndQuitFromItsOptionMenu) {
   ScratchDir dir;
-  TextWatch watch(game.font, {{"Game saved.", 12, 208}});
+  TextWatch watch(game.pictures[Picture::Font], {{"Game saved.", 12, 208}});
   // Save (third item), Yes. Then Option, Quit, Yes: both menus close without further input.
   Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(4, platform::kB),
           Tap(6, platform::kDown), Tap(7, platform::kB),  // option menu opens (frame 8)
@@ -146,7 +148,7 @@ TEST_F(BrenvikGameMenuTest, SaveFromTheMenuAndQuitFromItsOptionMenu) {
 }
 
 TEST_F(BrenvikGameMenuTest, RulesPagesStopAtBothEnds) {
-  TextWatch watch(game.font, {{"01 of 03", 245, 220},
+  TextWatch watch(game.pictures[Picture::Font], {{"01 of 03", 245, 220},
                               {"03 of 03", 245, 220},
                               {"10 Card Battle Rules", 12, 12},
                               {"Trumps Rules", 12, 12},
@@ -167,7 +169,7 @@ TEST_F(BrenvikGameMenuTest, RulesPagesStopAtBothEnds) {
 // the picture's frames, never on a border or outside: the rules pages and the credits.
 struct FramedPage {
   SDL_Surface* background;
-  std::vector<brenvik_layout::Frame> frames;
+  std::vector<brenvik::layout::Frame> frames;
 };
 
 // The drawn pixels of the shown frame outside every frame, as "x,y" of the first and a count.
@@ -179,7 +181,7 @@ std::string PixelsOutsideFrames(SDL_Surface* screen, const FramedPage& page) {
       if (brenvik_test::SameColour(brenvik_test::PixelAt(screen, x, y), brenvik_test::PixelAt(page.background, x, y)))
         continue;
       bool inside = false;
-      for (const brenvik_layout::Frame& f : page.frames) inside = inside || brenvik_layout::Inside(f, x, y);
+      for (const brenvik::layout::Frame& f : page.frames) inside = inside || brenvik::layout::Inside(f, x, y);
       if (inside) continue;
       if (outside++ == 0) first = std::to_string(x) + "," + std::to_string(y);
     }
@@ -188,11 +190,11 @@ std::string PixelsOutsideFrames(SDL_Surface* screen, const FramedPage& page) {
 }
 
 TEST_F(BrenvikGameMenuTest, EveryRulesPageStaysInsideItsFrames) {
-  const std::vector<brenvik_layout::Frame> menuFrames = {
-      brenvik_layout::kMenuTextFrame, brenvik_layout::kMenuItemFrame, brenvik_layout::kMenuCornerFrame};
-  const FramedPage pages[] = {{game.menuBackground, menuFrames},
-                              {game.menuBackground, menuFrames},
-                              {game.categoriesBackground, menuFrames}};
+  const std::vector<brenvik::layout::Frame> menuFrames = {
+      brenvik::layout::kMenuTextFrame, brenvik::layout::kMenuItemFrame, brenvik::layout::kMenuCornerFrame};
+  const FramedPage pages[] = {{game.pictures[Picture::MenuBackground], menuFrames},
+                              {game.pictures[Picture::MenuBackground], menuFrames},
+                              {game.pictures[Picture::CategoriesBackground], menuFrames}};
   std::vector<std::string> found;
   platform::SetFrameHook([&](SDL_Surface* screen, int frame) {
     if (frame <= 3) found.push_back(PixelsOutsideFrames(screen, pages[frame - 1]));
@@ -208,7 +210,7 @@ TEST_F(BrenvikGameMenuTest, EveryRulesPageStaysInsideItsFrames) {
 TEST_F(BrenvikGameTest, TheCreditsStayInsideTheTitleBand) {
   std::string found = "not shown";
   platform::SetFrameHook([&](SDL_Surface* screen, int frame) {
-    if (frame == 1) found = PixelsOutsideFrames(screen, {game.titleBackground, {brenvik_layout::kTitleBandFrame}});
+    if (frame == 1) found = PixelsOutsideFrames(screen, {game.pictures[Picture::TitleBackground], {brenvik::layout::kTitleBandFrame}});
   });
   Script({Tap(1, platform::kY)});
   game.Credits();

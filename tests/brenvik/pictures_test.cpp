@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "brenvik/game.h"
-#include "brenvik/embedded_images.h"
+#include "brenvik/kit/embedded_images.h"
 #include "tests/brenvik/fixture.h"
+
+using namespace brenvik;  // the game under test
 
 namespace {
 
@@ -83,16 +85,17 @@ TEST_F(BrenvikGameTest, InitOpensTheDisplayAndKeysThePictures) {
   EXPECT_EQ(game.rows, 10);
   EXPECT_EQ(game.cols, 10);
   // The tile sheets are in the display's format, keyed with the teal colour.
-  for (SDL_Surface* sheet : game.tileSheets) {
+  for (Picture tiles : {Picture::TilesHome, Picture::TilesPark, Picture::TilesShop}) {
+    SDL_Surface* sheet = game.pictures[tiles];
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->format->BitsPerPixel, game.screen->format->BitsPerPixel);
     EXPECT_TRUE(sheet->flags & SDL_SRCCOLORKEY);
     EXPECT_EQ(sheet->format->colorkey, SDL_MapRGB(sheet->format, 71, 108, 108));
   }
-  EXPECT_TRUE(game.font->flags & SDL_SRCCOLORKEY);
-  EXPECT_EQ(game.font->format->colorkey, SDL_MapRGB(game.font->format, 255, 0, 255));
-  EXPECT_FALSE(game.splashImage->flags & SDL_SRCCOLORKEY);
-  EXPECT_TRUE(game.dialogBox->flags & SDL_SRCCOLORKEY);
+  EXPECT_TRUE(game.pictures[Picture::Font]->flags & SDL_SRCCOLORKEY);
+  EXPECT_EQ(game.pictures[Picture::Font]->format->colorkey, SDL_MapRGB(game.pictures[Picture::Font]->format, 255, 0, 255));
+  EXPECT_FALSE(game.pictures[Picture::Splash]->flags & SDL_SRCCOLORKEY);
+  EXPECT_TRUE(game.pictures[Picture::DialogBox]->flags & SDL_SRCCOLORKEY);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "brenvik/game.h"
 #include "tests/brenvik/fixture.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::ButtonAt;
@@ -26,15 +28,15 @@ using brenvik_test::TextShown;
 TEST_F(BrenvikGameTest, DrawTextStepsEightPixelsAndNeverDrawsTheAtSign) {
   ClearScreen(game.screen, 0, 0, 255);
   game.DrawText(0, 0, "a@b");
-  EXPECT_TRUE(GlyphShown(game.screen, game.font, 'a', 0, 0));
-  EXPECT_TRUE(GlyphShown(game.screen, game.font, 'b', 16, 0));
+  EXPECT_TRUE(GlyphShown(game.screen, game.pictures[Picture::Font], 'a', 0, 0));
+  EXPECT_TRUE(GlyphShown(game.screen, game.pictures[Picture::Font], 'b', 16, 0));
   for (int y = 0; y < 8; ++y) {
     for (int x = 8; x < 16; ++x) EXPECT_TRUE(SameColour(PixelAt(game.screen, x, y), SDL_Color{0, 0, 255, 0}));
   }
   // Characters outside 32..126 fall outside the strip: nothing drawn, but the step is kept.
   ClearScreen(game.screen, 0, 0, 255);
   game.DrawText(100, 50, "\x7f\x1f" "c");
-  EXPECT_TRUE(GlyphShown(game.screen, game.font, 'c', 116, 50));
+  EXPECT_TRUE(GlyphShown(game.screen, game.pictures[Picture::Font], 'c', 116, 50));
   for (int x = 100; x < 116; ++x) EXPECT_TRUE(SameColour(PixelAt(game.screen, x, 53), SDL_Color{0, 0, 255, 0}));
 }
 
@@ -76,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(Brenvik, BrenvikAskYesNoTest, testing::Range(0, 6));
 TEST_F(BrenvikGameTest, AskYesNoDrawsTheQuestionAndMovesTheCursor) {
   std::vector<bool> cursorOnNo;
   platform::SetFrameHook([&](SDL_Surface* s, int) {
-    EXPECT_TRUE(TextShown(s, game.font, "Do you?", 12, 200));
-    EXPECT_TRUE(TextShown(s, game.font, "Yes", 35, 220));
-    EXPECT_TRUE(TextShown(s, game.font, "No", 115, 220));
+    EXPECT_TRUE(TextShown(s, game.pictures[Picture::Font], "Do you?", 12, 200));
+    EXPECT_TRUE(TextShown(s, game.pictures[Picture::Font], "Yes", 35, 220));
+    EXPECT_TRUE(TextShown(s, game.pictures[Picture::Font], "No", 115, 220));
     // The hand's red cuff sits at the cursor's left edge.
-    const bool atNo = SameColour(PixelAt(s, 92 + 1, 216 + 8), PixelAt(game.cursorImage, 17, 24));
+    const bool atNo = SameColour(PixelAt(s, 92 + 1, 216 + 8), PixelAt(game.pictures[Picture::Cursor], 17, 24));
     cursorOnNo.push_back(atNo);
   });
   Script({Tap(2, platform::kRight), Tap(4, platform::kB)});
@@ -106,7 +108,7 @@ TEST_F(BrenvikGameTest, ShowMessageClosesOnlyOnBSpaceOrQuit) {
     Script({TapKey(1, SDLK_RETURN), Tap(2, platform::kY), Tap(3, platform::kA), closer});
     game.ShowMessage("You don't own a card deck.");
     EXPECT_EQ(platform::FramesShown(), 7);
-    EXPECT_TRUE(TextShown(game.screen, game.font, "You don't own a card deck.", 12, 200));
+    EXPECT_TRUE(TextShown(game.screen, game.pictures[Picture::Font], "You don't own a card deck.", 12, 200));
   }
 }
 
@@ -199,7 +201,7 @@ TEST_F(BrenvikGameTest, MoneyOfAnyValueStaysOnTheScreen) {
     ClearScreen(game.screen, 0, 0, 0);
     game.save.money = c.money;
     game.DrawMoneyLine();
-    EXPECT_TRUE(TextShown(game.screen, game.font, c.text, c.x, 220));
+    EXPECT_TRUE(TextShown(game.screen, game.pictures[Picture::Font], c.text, c.x, 220));
     EXPECT_LE(c.x + 8 * static_cast<int>(std::string(c.text).size()), 320);
   }
 }
@@ -208,7 +210,7 @@ TEST_F(BrenvikGameTest, MoneyLineHasTwoDecimalsAndADollar) {
   ClearScreen(game.screen, 0, 0, 0);
   game.save.money = 10.0 - 9.9;
   game.DrawMoneyLine();
-  EXPECT_TRUE(TextShown(game.screen, game.font, "0.10$", 252, 220));
+  EXPECT_TRUE(TextShown(game.screen, game.pictures[Picture::Font], "0.10$", 252, 220));
 }
 
 }  // namespace

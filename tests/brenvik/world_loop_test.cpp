@@ -9,6 +9,8 @@
 #include "brenvik/game.h"
 #include "tests/brenvik/fixture.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::ButtonAt;
@@ -255,7 +257,7 @@ TEST_F(BrenvikGameTest, NewGameFromTheTitleMenuResetsThePlayer) {
   EXPECT_EQ(game.currentMap, 104);
   EXPECT_EQ(game.quitRequested, 0);
   EXPECT_STREQ(game.placeName, "Home");
-  EXPECT_EQ(game.tileSet, game.tileSheets[0]);
+  EXPECT_EQ(game.tileSet, game.pictures[Picture::TilesHome]);
 }
 
 TEST_F(BrenvikGameTest, TitleMenuEndsTheProgramOnQuitOrTheCloseButton) {

@@ -10,6 +10,8 @@
 #include "tests/brenvik/fixture.h"
 #include "brenvik/map_data.h"
 
+using namespace brenvik;  // the game under test
+
 namespace {
 
 using brenvik_test::BrenvikGameTest;
@@ -77,7 +79,7 @@ TEST(BrenvikMapData, EveryPortalArrivesOnTheMatchingPortalBack) {
   for (const MapData& map : kMaps) {
     for (int i = 0; i < map.portalCount; ++i) {
       const Portal& p = map.portals[i];
-      SCOPED_TRACE(testing::Message() << map.name << " portal at " << p.x << "," << p.y);
+      SCOPED_TRACE(testing::Message() << map.number << " portal at " << p.x << "," << p.y);
       // A portal is marked on the grid, or is the shop's staircase (16 up, 18 down).
       const int code = map.types[p.y][p.x];
       EXPECT_TRUE(code == 99 || code == 16 || code == 18) << code;
@@ -101,10 +103,10 @@ TEST(BrenvikMapData, EveryPortalArrivesOnTheMatchingPortalBack) {
   }
 }
 
-TEST_F(BrenvikGameTest, UnknownMapNameOnlyClearsThePortals) {
+TEST_F(BrenvikGameTest, UnknownMapNumberOnlyClearsThePortals) {
   game.NewGame();
-  game.LoadMap("maps/map107.txt");
-  game.LoadMap("MAPS/MAP100.TXT");
+  game.LoadMap(107);
+  game.LoadMap(99);
   EXPECT_EQ(game.currentMap, 104);
   EXPECT_STREQ(game.placeName, "Home");
   EXPECT_EQ(game.tileTypes[3][1], 10);
@@ -117,7 +119,7 @@ TEST_F(BrenvikGameTest, DrawWorldShowsThePlayerFacingHisWayAndThePlaceName) {
   game.save.facing = 'd';
   ClearScreen(game.screen, 0, 0, 0);
   game.DrawWorld();
-  EXPECT_TRUE(TextShown(game.screen, game.font, "Home", 5, 5));
+  EXPECT_TRUE(TextShown(game.screen, game.pictures[Picture::Font], "Home", 5, 5));
   // The player's cell (5, 5) sits at x 144, y 19 + 80; the head and body (the upper half of
   // tile 31) stand clear of the floor pieces drawn after him.
   const SDL_Color key{71, 108, 108, 0};

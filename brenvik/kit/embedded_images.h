@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+namespace brenvik {
+
 struct EmbeddedPng {
   const char* name;
   const unsigned char* bytes;
@@ -29,3 +31,5 @@ enum class PictureKey { None, Teal, Magenta };
 // Colour key with run-length acceleration, as every keyed picture of the game uses; None leaves
 // the picture opaque. A null surface is left alone.
 void ApplyKey(SDL_Surface* surface, PictureKey key);
+
+}  // namespace brenvik

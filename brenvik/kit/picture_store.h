@@ -4,6 +4,8 @@
 
 #include <SDL/SDL.h>
 
+namespace brenvik {
+
 enum class Picture {
   TilesHome, TilesPark, TilesShop,
   WorldBackground, Font, MenuBackground, OptionBackground, CategoriesBackground, TalkBox,
@@ -29,3 +31,5 @@ class PictureStore {
  private:
   SDL_Surface* surfaces_[static_cast<int>(Picture::Count)] = {};
 };
+
+}  // namespace brenvik

@@ -1,8 +1,10 @@
 // Decoding the built-in pictures once, with their colour keys.
-#include "brenvik/picture_store.h"
+#include "brenvik/kit/picture_store.h"
 
-#include "brenvik/embedded_images.h"
+#include "brenvik/kit/embedded_images.h"
 #include "platform/platform.h"
+
+namespace brenvik {
 
 namespace {
 
@@ -79,3 +81,5 @@ void PictureStore::Free() {
     surface = nullptr;
   }
 }
+
+}  // namespace brenvik

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace brenvik {
+
 // The panel of the Yes/No question and the message box, and the line of text on it.
 constexpr int kDialogY = 190;
 constexpr int kDialogTextX = 12, kDialogTextY = 200;
@@ -19,3 +21,5 @@ enum class CloseAnswer { No, Yes };
 bool RunYesNo(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorImage, SDL_Surface* dialogBox,
               const char* question, const std::function<void()>& takeScreenshot,
               CloseAnswer close = CloseAnswer::No);
+
+}  // namespace brenvik

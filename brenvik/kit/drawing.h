@@ -4,6 +4,8 @@
 
 #include <SDL/SDL.h>
 
+namespace brenvik {
+
 // Text with an 8x8 font strip: character i at (x + 8i, y); the at sign is never drawn but
 // keeps its step (kept on purpose: texts use it as a gap filler).
 void DrawFontText(SDL_Surface* screen, SDL_Surface* font, int x, int y, const char* text);
@@ -26,3 +28,5 @@ void DrawCursorHand(SDL_Surface* screen, SDL_Surface* cursorImage, int x, int y)
 constexpr Uint32 kMenuFrameMs = 17;
 constexpr Uint32 kWorldFrameMs = 80;
 constexpr Uint32 kTalkFrameMs = 30;
+
+}  // namespace brenvik

@@ -5,6 +5,8 @@
 
 #include "platform/platform.h"
 
+namespace brenvik {
+
 inline bool IsButtonDown(const SDL_Event& e, int button) {
   return e.type == SDL_JOYBUTTONDOWN && e.jbutton.button == button;
 }
@@ -19,3 +21,5 @@ inline bool IsSelect(const SDL_Event& e) { return IsButtonDown(e, platform::kB) 
 // A cursor over 1..count one step up or down, wrapping at the ends.
 inline int CursorUp(int cursor, int count) { return cursor <= 1 ? count : cursor - 1; }
 inline int CursorDown(int cursor, int count) { return cursor >= count ? 1 : cursor + 1; }
+
+}  // namespace brenvik

@@ -1,10 +1,12 @@
 // Drawing and frame timing shared by the shell and the card duels.
-#include "brenvik/drawing.h"
+#include "brenvik/kit/drawing.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "platform/platform.h"
+
+namespace brenvik {
 
 namespace {
 constexpr int kGlyph = 8;
@@ -55,3 +57,5 @@ void FlipAndPace(SDL_Surface* screen, Uint32* last, Uint32 frameMs) {
 void DrawCursorHand(SDL_Surface* screen, SDL_Surface* cursorImage, int x, int y) {
   BlitPart(cursorImage, kCursorSrc, kCursorSrc, kCursorSize, kCursorSize, screen, x, y);
 }
+
+}  // namespace brenvik

@@ -1,10 +1,12 @@
 // Decoding of the pictures built into the program.
-#include "brenvik/embedded_images.h"
+#include "brenvik/kit/embedded_images.h"
 
 #include <SDL/SDL_image.h>
 
 #include <cstdio>
 #include <cstring>
+
+namespace brenvik {
 
 const EmbeddedPng* FindEmbedded(const char* name) {
   for (size_t i = 0; i < kEmbeddedImageCount; ++i) {
@@ -41,3 +43,5 @@ void ApplyKey(SDL_Surface* surface, PictureKey key) {
   const Uint32 colour = teal ? SDL_MapRGB(surface->format, 71, 108, 108) : SDL_MapRGB(surface->format, 255, 0, 255);
   SDL_SetColorKey(surface, SDL_SRCCOLORKEY | SDL_RLEACCEL, colour);
 }
+
+}  // namespace brenvik

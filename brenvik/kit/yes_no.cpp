@@ -1,9 +1,12 @@
 // The modal Yes/No question.
-#include "brenvik/yes_no.h"
+#include "brenvik/kit/yes_no.h"
 
-#include "brenvik/drawing.h"
-#include "brenvik/input_events.h"
+#include "brenvik/kit/drawing.h"
+#include "brenvik/kit/input_events.h"
+#include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
+
+namespace brenvik {
 
 namespace {
 constexpr int kYesX = 35, kNoX = 115, kAnswerY = 220;
@@ -22,21 +25,26 @@ void DrawYesNoFrame(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorI
 bool RunYesNo(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorImage, SDL_Surface* dialogBox,
               const char* question, const std::function<void()>& takeScreenshot, CloseAnswer close) {
   int choice = 1;
-  bool leave = false;
-  Uint32 last = platform::Ticks();
-  for (;;) {
-    SDL_Event e;
-    while (platform::PollEvent(&e)) {
-      // With two answers, one step either way is a toggle.
-      const bool left = IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT);
-      const bool right = IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT);
-      if (left || right) choice = choice == 1 ? 2 : 1;
-      if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE)) return choice == 1;
-      if (e.type == SDL_QUIT) leave = true;
-      if (takeScreenshot && IsKeyDown(e, SDLK_s)) takeScreenshot();
+  bool answer = close == CloseAnswer::Yes;
+  ModalScreen dialog;
+  dialog.screenshot = takeScreenshot;
+  dialog.input = [&](const SDL_Event& e) {
+    // With two answers, one step either way is a toggle.
+    const bool left = IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT);
+    const bool right = IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT);
+    if (left || right) choice = choice == 1 ? 2 : 1;
+    if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE)) {
+      answer = choice == 1;
+      return Go::LeaveNow;
     }
+    return e.type == SDL_QUIT ? Go::Leave : Go::On;
+  };
+  dialog.frame = [&] {
     DrawYesNoFrame(screen, font, cursorImage, dialogBox, question, choice);
-    FlipAndPace(screen, &last, kMenuFrameMs);
-    if (leave) return close == CloseAnswer::Yes;
-  }
+    return Go::On;
+  };
+  RunScreen(screen, kMenuFrameMs, dialog);
+  return answer;
 }
+
+}  // namespace brenvik
