@@ -125,17 +125,18 @@ TEST_F(BrenvikWorldLoopTest, TheCloseButtonAndEscapeAskAndYesEndsTheProgramTheMe
   struct Case {
     const char* what;
     std::vector<platform::ScriptStep> steps;
-    bool ends;  // the program ends (not only the game)
+    bool ends;    // the program ends (not only the game)
+    bool pcOnly;  // the handheld has no Escape, and a second close there answers No
   };
   const Case cases[] = {
-      {"close, Yes", LeaveAt(2), !platform::IsHandheld()},
-      {"close, then close again while asked", {QuitAt(2), QuitAt(4)}, !platform::IsHandheld()},
+      {"close, Yes", LeaveAt(2), !platform::IsHandheld(), false},
+      {"close, then close again while asked", {QuitAt(2), QuitAt(4)}, true, true},
       {"Escape, Yes", {TapKey(2, SDLK_ESCAPE)[0], TapKey(2, SDLK_ESCAPE)[1], ButtonAt(4, platform::kB, true)},
-       !platform::IsHandheld()},
-      {"Escape, then the close button while asked", {TapKey(2, SDLK_ESCAPE)[0], QuitAt(4)}, !platform::IsHandheld()},
+       true, true},
+      {"Escape, then the close button while asked", {TapKey(2, SDLK_ESCAPE)[0], QuitAt(4)}, true, true},
   };
   for (const auto& c : cases) {
-    if (platform::IsHandheld() && std::string(c.what).find("Escape") != std::string::npos) continue;
+    if (platform::IsHandheld() && c.pcOnly) continue;
     platform::Configure(platform::CurrentOptions());
     game.NewGame();
     Script({c.steps});
