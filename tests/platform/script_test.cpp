@@ -100,9 +100,11 @@ TEST(Script, APressShorterThanAFrameIsHeldForThatFrame) {
   platform::Pad* pad = platform::OpenPad(0);
   std::vector<ScriptStep> steps;
   std::string error;
-  ASSERT_TRUE(platform::ParseScript("1f button A down\n1f button A up\n"
-                                    "2f key down down\n2f key down up\n"
-                                    "3f button B down\n4f button B up\n",
+  // The handheld has no keyboard: there the second short press is the stick's own.
+  const std::string secondPress =
+      platform::IsHandheld() ? "2f button DOWN down\n2f button DOWN up\n" : "2f key down down\n2f key down up\n";
+  ASSERT_TRUE(platform::ParseScript("1f button A down\n1f button A up\n" + secondPress +
+                                        "3f button B down\n4f button B up\n",
                                     &steps, &error))
       << error;
   platform::AddScript(steps);
