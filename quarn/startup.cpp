@@ -138,14 +138,7 @@ int ShutDown(QuarnGame& game) {
   if (platform::PadOpened(0)) platform::ClosePad(game.display.joystick);
   game.display.joystick = nullptr;
 
-  FreeSounds(game.sounds);
-  Mix_CloseAudio();
-  FreeGraphics(game.pictures, game.walls);
-  if (game.display.font) TTF_CloseFont(game.display.font);
-  game.display.font = nullptr;
-  TTF_Quit();
-  platform::Quit();
-  game.display.screen = nullptr;
+  CloseStarted(game);
 
   std::string reason;
   if (!WriteConfig(game.catalog, &reason))

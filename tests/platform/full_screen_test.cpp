@@ -2,10 +2,10 @@
 // (which the game never sees), from -fullscreen or the game's own flag.
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tests/common/pixels.h"
 #include "tests/pc_only.h"
 
 namespace {
@@ -14,14 +14,8 @@ namespace {
 constexpr Uint32 kRed = 0xF80000;
 constexpr Uint32 kBlue = 0x0000F8;
 
-Uint32 WindowPixel(int x, int y) {
-  SDL_Surface* window = SDL_GetVideoSurface();
-  SDL_LockSurface(window);
-  Uint32 v = 0;
-  std::memcpy(&v, static_cast<Uint8*>(window->pixels) + y * window->pitch + x * 4, 4);
-  SDL_UnlockSurface(window);
-  return v & 0xFFFFFF;
-}
+// The window's own pixel (32-bit), without its unused top byte.
+Uint32 WindowPixel(int x, int y) { return test_kit::PixelValue(SDL_GetVideoSurface(), x, y) & 0xFFFFFF; }
 
 class FullScreen : public testing::Test {
  protected:

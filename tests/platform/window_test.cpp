@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tests/common/pixels.h"
 #include "tests/pc_only.h"
 #include "tests/platform/scratch.h"
 
@@ -14,14 +14,8 @@ namespace {
 
 constexpr Uint32 kRed = 0xF80000;  // pure red as the 16-bit game surface holds it
 
-Uint32 WindowPixel(int x, int y) {
-  SDL_Surface* window = SDL_GetVideoSurface();
-  SDL_LockSurface(window);
-  Uint32 v = 0;
-  std::memcpy(&v, static_cast<Uint8*>(window->pixels) + y * window->pitch + x * 4, 4);
-  SDL_UnlockSurface(window);
-  return v & 0xFFFFFF;
-}
+// The window's own pixel (32-bit), without its unused top byte.
+Uint32 WindowPixel(int x, int y) { return test_kit::PixelValue(SDL_GetVideoSurface(), x, y) & 0xFFFFFF; }
 
 class Window : public testing::Test {
  protected:
