@@ -238,11 +238,15 @@ TEST_F(MorkvaleTaps, AHoldWalksOneCellPerTurnItLastsThrough) {
 // counts: the menu is opened, walked down to its last item and chosen by such presses alone.
 TEST_F(MorkvaleLoop, PressesShorterThanAFrameReachTheMenu) {
   StartGame(16);
-  std::string script = "30f key return down\n30f key return up\n";
-  for (int at : {40, 45, 50, 55}) {
-    script += std::to_string(at) + "f key down down\n" + std::to_string(at) + "f key down up\n";
-  }
-  script += "60f key z down\n60f key z up\n";
+  // The keys a PC's keyboard sends; the handheld, which has none, presses its own buttons.
+  const bool pc = !platform::IsHandheld();
+  const auto shortPress = [](int frame, const std::string& what) {
+    const std::string at = std::to_string(frame) + "f " + what;
+    return at + " down\n" + at + " up\n";
+  };
+  std::string script = shortPress(30, pc ? "key return" : "button START");
+  for (int at : {40, 45, 50, 55}) script += shortPress(at, pc ? "key down" : "button DOWN");
+  script += shortPress(60, pc ? "key z" : "button A");
   std::vector<platform::ScriptStep> steps;
   std::string error;
   ASSERT_TRUE(platform::ParseScript(script, &steps, &error)) << error;
