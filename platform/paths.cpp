@@ -104,13 +104,20 @@ std::string ReadPath(const std::string& name) {
   return access(own.c_str(), F_OK) == 0 ? own : name;
 }
 
-std::string WritePath(const std::string& name) {
-  const Places& places = CurrentPlaces();
-  if (!places.userFiles) return name;
-  if (places.userDir.empty()) return "";  // nowhere to write: the save fails as any other
-  MakePrivateDirectory(places.userDir);
-  return places.userDir + "/" + name;
+namespace {
+
+// Where a player's file is written in `dir` (made private where missing); "" when there is no
+// such directory, so the write fails as any other.
+std::string PrivateWritePath(const std::string& dir, const std::string& name) {
+  if (!CurrentPlaces().userFiles) return name;
+  if (dir.empty()) return "";
+  MakePrivateDirectory(dir);
+  return dir + "/" + name;
 }
+
+}  // namespace
+
+std::string WritePath(const std::string& name) { return PrivateWritePath(CurrentPlaces().userDir, name); }
 
 std::string SettingReadPath(const std::string& name) {
   const Places& places = CurrentPlaces();
@@ -126,11 +133,7 @@ std::string SettingReadPath(const std::string& name) {
 }
 
 std::string SettingWritePath(const std::string& name) {
-  const Places& places = CurrentPlaces();
-  if (!places.userFiles) return name;
-  if (places.configDir.empty()) return "";  // nowhere to write: the write fails as any other
-  MakePrivateDirectory(places.configDir);
-  return places.configDir + "/" + name;
+  return PrivateWritePath(CurrentPlaces().configDir, name);
 }
 
 std::string PicturePath(const std::string& name) {
