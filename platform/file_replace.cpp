@@ -24,10 +24,12 @@ constexpr const char* kTemporaryMark = ".replacing-";
 constexpr size_t kTemporarySuffix = 6;  // mkstemp's XXXXXX
 
 // When this process started (well enough: when the program's static objects were made). A
-// temporary file older than that was left by an earlier run that was killed.
+// temporary file older than that was left by an earlier run that was killed. Read on the coarse
+// clock the kernel stamps files with: the fine clock runs ahead of it by up to a tick, so a file
+// made just after the start would otherwise look older than the start.
 timespec Now() {
   timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
   return now;
 }
 const timespec kProcessStart = Now();
