@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "quarn/draw_kit.h"
-#include "quarn/quarn_game.h"
+#include "quarn/display.h"
 
 namespace quarn {
 

@@ -46,6 +46,6 @@ echo "quarn GenerateLevel N=99: $((total / LEVELS)) instructions per level"
 total=$(count scene 'quarn::DrawScene(*' "$BUILD/bench/quarn/quarn_scene_count" "$FRAMES")
 echo "quarn DrawScene N=99: $((total / FRAMES)) instructions per frame"
 
-total=$(count play 'quarn::RunMainLoop(*' "$BUILD/bench/quarn/quarn_frame_count" "$PLAY_FRAMES")
+total=$(count play 'quarn::Game::Run(*' "$BUILD/bench/quarn/quarn_frame_count" "$PLAY_FRAMES")
 flip=$(inclusive "$out/play.out" 'platform::Flip(')
 echo "quarn play frame N=99: $(((total - ${flip:-0}) / PLAY_FRAMES)) instructions per frame"
