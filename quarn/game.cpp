@@ -28,9 +28,9 @@ void Game::Frame() {
 ScreenState Game::Step() {
   switch (screen_) {
     case Intro:
-      return IntroFrame({intro_, world_.player, world_.minotaur, pictures_, sounds_, catalog_, Drawing(),
-                         render_.particles, random_},
-                        input_);
+      return IntroFrame(
+          {intro_, world_.player, world_.minotaur, pictures_, sounds_, catalog_, Drawing(), render_.particles, random_},
+          input_);
     case Menu: {
       const LevelSetup levels = Levels();
       return MenuFrame({menu_, catalog_, records_, pictures_, Drawing(), levels, exitRequested_}, input_);

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "quarn/blink.h"
+#include "quarn/display.h"
 #include "quarn/draw_kit.h"
 #include "quarn/lang/language_catalog.h"
 #include "quarn/particles.h"
-#include "quarn/display.h"
 #include "quarn/scene.h"
 #include "quarn/screens.h"
 #include "quarn/sound.h"

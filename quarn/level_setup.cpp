@@ -1,15 +1,15 @@
 // Level sequence and per-level assets: wall sets, step sounds and the start of the next level.
 #include "quarn/level_setup.h"
 
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/file_read.h"
+#include "quarn/display.h"
 #include "quarn/maze_generator.h"
 #include "quarn/pictures.h"
-#include "quarn/display.h"
 #include "quarn/scene.h"
 
 namespace quarn {

@@ -41,8 +41,9 @@ struct LevelSetup {
   // The parts a level is grown into.
   MazeParts Maze() const {
     Labyrinth& w = world;
-    return {w.level, w.maze, w.trail, w.frontier, w.wallBlocks, w.drawList, w.player, w.minotaur, pictures.minimapPixels,
-            random};
+    return {
+        w.level, w.maze, w.trail, w.frontier, w.wallBlocks, w.drawList, w.player, w.minotaur, pictures.minimapPixels,
+        random};
   }
 };
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "quarn/draw_kit.h"
 #include "quarn/display.h"
+#include "quarn/draw_kit.h"
 
 namespace quarn {
 

@@ -41,13 +41,12 @@ bool Held(platform::Pad* pad, int button) { return platform::PadButton(pad, butt
 
 bool OnCell(const Walker& w) { return w.x % kCellPixels == 0 && w.y % kCellPixels == 0; }
 
-bool Near(const PlayParts& parts, int x, int y) {
-  return std::abs(parts.levels.world.player.x - x) <= kNearPixels && std::abs(parts.levels.world.player.y - y) <= kNearPixels;
+bool Near(const Walker& player, int x, int y) {
+  return std::abs(player.x - x) <= kNearPixels && std::abs(player.y - y) <= kNearPixels;
 }
 
 // Removes the first object of a type from the draw list; returns whether there was one.
-bool RemoveFirstObject(const PlayParts& parts, CellCode type, DrawObject* removed = nullptr) {
-  DrawList& list = parts.levels.world.drawList;
+bool RemoveFirstObject(DrawList& list, CellCode type, DrawObject* removed = nullptr) {
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->type != static_cast<int32_t>(type)) continue;
     if (removed) *removed = *it;
@@ -67,13 +66,15 @@ void WalkAndSound(Walker& w, int channel, Mix_Chunk* first, Mix_Chunk* second) {
 
 // Whether the player may start a step in a direction from his cell.
 bool CanWalk(const PlayParts& parts, Direction d) {
+  Labyrinth& world = parts.levels.world;
   int nx, ny;
-  NeighbourCell(parts.levels.world.player.x / kCellPixels, parts.levels.world.player.y / kCellPixels, d, &nx, &ny);
+  NeighbourCell(world.player.x / kCellPixels, world.player.y / kCellPixels, d, &nx, &ny);
   return IsPassable(parts.levels.Maze(), nx, ny);
 }
 
 void DecidePlayer(const PlayParts& parts) {
-  Walker& p = parts.levels.world.player;
+  Labyrinth& world = parts.levels.world;
+  Walker& p = world.player;
   if (!OnCell(p)) return;
   p.moving = 0;
   // Later tests override earlier ones.
@@ -97,7 +98,8 @@ void DecidePlayer(const PlayParts& parts) {
 }
 
 void DecideMinotaur(const PlayParts& parts) {
-  Walker& m = parts.levels.world.minotaur;
+  Labyrinth& world = parts.levels.world;
+  Walker& m = world.minotaur;
   if (!OnCell(m)) return;
   const MazeParts maze = parts.levels.Maze();
   m.direction = maze.level.chaseMode == Trail ? ChooseTrailDirection(maze) : ChooseWanderDirection(maze);
@@ -108,30 +110,36 @@ void DecideMinotaur(const PlayParts& parts) {
 }
 
 void MoveMinotaur(const PlayParts& parts) {
-  Walker& m = parts.levels.world.minotaur;
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  Walker& m = world.minotaur;
   if (!m.moving) return;
-  WalkAndSound(m, kMinotaurStepChannel, parts.levels.sounds.zic, parts.levels.sounds.zac);
-  const int d = Chebyshev(parts.levels.world.player.x, parts.levels.world.player.y, m.x, m.y);
+  WalkAndSound(m, kMinotaurStepChannel, sounds.zic, sounds.zac);
+  const int d = Chebyshev(world.player.x, world.player.y, m.x, m.y);
   Mix_Volume(kMinotaurStepChannel, MinotaurStepVolume(parts.volume, d));
 }
 
 // Returns true when the Minotaur caught the player.
 bool CheckCatch(const PlayParts& parts) {
-  if (std::abs(parts.levels.world.minotaur.x - parts.levels.world.player.x) >= kNearPixels) return false;
-  if (std::abs(parts.levels.world.minotaur.y - parts.levels.world.player.y) >= kNearPixels) return false;
-  parts.levels.world.level.minimapShown = 0;
-  PlaySound(kEventChannel, parts.levels.sounds.roar);
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  if (std::abs(world.minotaur.x - world.player.x) >= kNearPixels) return false;
+  if (std::abs(world.minotaur.y - world.player.y) >= kNearPixels) return false;
+  world.level.minimapShown = 0;
+  PlaySound(kEventChannel, sounds.roar);
   return true;
 }
 
 // Returns true when the level ended (the big diamond was taken).
 bool CollectDiamonds(const PlayParts& parts) {
-  LevelState& level = parts.levels.world.level;
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  LevelState& level = world.level;
   for (int i = 0; i < kDiamondSlots; ++i) {
     const int x = level.diamondX[i];
     const int y = level.diamondY[i];
-    if (x <= 0 || !Near(parts, x, y)) continue;
-    DrawList& list = parts.levels.world.drawList;
+    if (x <= 0 || !Near(world.player, x, y)) continue;
+    DrawList& list = world.drawList;
     auto it = std::find_if(list.begin(), list.end(), [x, y](const DrawObject& o) {
       return (o.type == static_cast<int32_t>(CellCode::Diamond) ||
               o.type == static_cast<int32_t>(CellCode::BigDiamond)) &&
@@ -144,94 +152,104 @@ bool CollectDiamonds(const PlayParts& parts) {
     if (level.diamondsTaken == kSmallDiamonds) {
       PlaceBigDiamond(parts.levels.Maze());
     } else if (level.diamondsTaken > kSmallDiamonds) {
-      PlaySound(kHeartChannel, parts.levels.sounds.diamondBig);
-      PlaySound(kEventChannel, parts.levels.sounds.exit);
+      PlaySound(kHeartChannel, sounds.diamondBig);
+      PlaySound(kEventChannel, sounds.exit);
       parts.record.diamonds += kBigDiamondBonus;
       parts.record.levels += 1;
       StartNextLevel(parts.levels);
       return true;  // the big diamond was the last slot; the new level has none
     } else {
-      PlaySound(kEventChannel, parts.levels.sounds.diamondLittle);
+      PlaySound(kEventChannel, sounds.diamondLittle);
     }
   }
   return false;
 }
 
 void CollectTreasure(const PlayParts& parts) {
-  LevelState& level = parts.levels.world.level;
-  if (level.treasureState != 0 || !Near(parts, level.treasureX, level.treasureY)) return;
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  LevelState& level = world.level;
+  if (level.treasureState != 0 || !Near(world.player, level.treasureX, level.treasureY)) return;
   level.treasureState = 1;
   DrawObject treasure;
-  if (RemoveFirstObject(parts, CellCode::Treasure, &treasure)) {
+  if (RemoveFirstObject(world.drawList, CellCode::Treasure, &treasure)) {
     level.announcedTreasure = treasure.variant + 1;
     level.announcementTime = platform::Ticks();
     AddTreasure(parts.record, level.announcedTreasure);
   }
-  PlaySound(kEventChannel, parts.levels.sounds.money);
+  PlaySound(kEventChannel, sounds.money);
 }
 
 void CollectMap(const PlayParts& parts) {
-  LevelState& level = parts.levels.world.level;
-  if (level.mapCarried || !Near(parts, level.mapX, level.mapY)) return;
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  LevelState& level = world.level;
+  if (level.mapCarried || !Near(world.player, level.mapX, level.mapY)) return;
   level.mapCarried = 1;
-  parts.levels.world.maze.cell[level.mapX / kCellPixels][level.mapY / kCellPixels] = CellCode::Open;
-  RemoveFirstObject(parts, CellCode::Map);
-  PlaySound(kEventChannel, parts.levels.sounds.paper);
+  world.maze.cell[level.mapX / kCellPixels][level.mapY / kCellPixels] = CellCode::Open;
+  RemoveFirstObject(world.drawList, CellCode::Map);
+  PlaySound(kEventChannel, sounds.paper);
 }
 
 void HeartbeatAndKey(const PlayParts& parts) {
-  LevelState& level = parts.levels.world.level;
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  LevelState& level = world.level;
   if (level.keyState != 0) return;
-  const double dx = parts.levels.world.player.x - level.keyX;
-  const double dy = parts.levels.world.player.y - level.keyY;
+  const double dx = world.player.x - level.keyX;
+  const double dy = world.player.y - level.keyY;
   const Uint32 now = platform::Ticks();
   if (now - parts.play.lastHeartbeat > HeartbeatInterval(std::sqrt(dx * dx + dy * dy))) {
     parts.play.lastHeartbeat = now;
-    PlaySound(kHeartChannel, parts.levels.sounds.heart);
+    PlaySound(kHeartChannel, sounds.heart);
     level.heartPhase = 0.0f;
   }
-  if (!Near(parts, level.keyX, level.keyY)) return;
+  if (!Near(world.player, level.keyX, level.keyY)) return;
   level.keyState = 1;
-  parts.levels.world.maze.cell[level.keyX / kCellPixels][level.keyY / kCellPixels] = CellCode::Open;
+  world.maze.cell[level.keyX / kCellPixels][level.keyY / kCellPixels] = CellCode::Open;
   level.keyX = kOffMazePixels;
   level.keyY = kOffMazePixels;
-  RemoveFirstObject(parts, CellCode::Key);
-  PlaySound(kEventChannel, parts.levels.sounds.key);
+  RemoveFirstObject(world.drawList, CellCode::Key);
+  PlaySound(kEventChannel, sounds.key);
 }
 
 void OpenDoor(const PlayParts& parts) {
-  LevelState& level = parts.levels.world.level;
-  if (level.keyState == 1 && std::abs(parts.levels.world.player.x - kCellPixels * level.exitX) <= kCellPixels &&
-      std::abs(parts.levels.world.player.y - kCellPixels * level.exitY) <= kCellPixels) {
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  LevelState& level = world.level;
+  if (level.keyState == 1 && std::abs(world.player.x - kCellPixels * level.exitX) <= kCellPixels &&
+      std::abs(world.player.y - kCellPixels * level.exitY) <= kCellPixels) {
     level.keyState = -1;
     level.doorFade = 255;
-    PlaySound(kEventChannel, parts.levels.sounds.exit);
+    PlaySound(kEventChannel, sounds.exit);
   }
   if (level.doorFade < 0) return;
   level.doorFade -= kDoorFadeStep;
   if (level.doorFade >= 0) return;
   level.doorFade = -1;
-  parts.levels.world.maze.cell[level.exitX][level.exitY] = CellCode::Open;
-  RemoveFirstObject(parts, CellCode::ExitDoor);
+  world.maze.cell[level.exitX][level.exitY] = CellCode::Open;
+  RemoveFirstObject(world.drawList, CellCode::ExitDoor);
 }
 
 void TakeExit(const PlayParts& parts) {
-  const LevelState& level = parts.levels.world.level;
-  if (parts.levels.world.player.x != kCellPixels * level.exitX || parts.levels.world.player.y != kCellPixels * level.exitY) return;
+  Labyrinth& world = parts.levels.world;
+  const LevelState& level = world.level;
+  if (world.player.x != kCellPixels * level.exitX || world.player.y != kCellPixels * level.exitY) return;
   if (SDL_Surface* door = parts.levels.walls.piece[kExitDoorPiece]) SDL_SetAlpha(door, 0, 255);
   parts.record.levels += 1;
   StartNextLevel(parts.levels);
 }
 
 void RunBonusClock(const PlayParts& parts) {
-  LevelState& level = parts.levels.world.level;
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  LevelState& level = world.level;
   if (!level.IsBonusLevel()) return;
   parts.bonus.current = platform::Ticks();
-  level.bonusRemaining =
-      level.bonusTimeLimit - static_cast<int32_t>((parts.bonus.current - parts.bonus.start) / 1000u);
+  level.bonusRemaining = level.bonusTimeLimit - static_cast<int32_t>((parts.bonus.current - parts.bonus.start) / 1000u);
   if (level.bonusRemaining >= 1) return;
   parts.record.levels += 1;
-  PlaySound(kEventChannel, parts.levels.sounds.exit);
+  PlaySound(kEventChannel, sounds.exit);
   StartNextLevel(parts.levels);
 }
 

@@ -115,8 +115,7 @@ void DrawRecordsPanel(const Canvas& canvas, const Records& records, const Pictur
     y = DrawTreasureIcons(canvas, pictures, entry, y);
   }
   // The player learns that the record he just entered will not be there next time.
-  if (records.unsaved)
-    DrawOutlinedText(canvas, catalog.Text(kSaveFailedText), kRowNumberX, kSaveFailedY, 255, 96, 64);
+  if (records.unsaved) DrawOutlinedText(canvas, catalog.Text(kSaveFailedText), kRowNumberX, kSaveFailedY, 255, 96, 64);
 }
 
 }  // namespace quarn

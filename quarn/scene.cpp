@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <string>
 
+#include "quarn/display.h"
 #include "quarn/draw_kit.h"
 #include "quarn/lang/language_catalog.h"
 #include "quarn/particles.h"
-#include "quarn/display.h"
 #include "quarn/text_format.h"
 
 namespace quarn {

@@ -86,9 +86,8 @@ bool Game::Start(int argc, char** argv, std::string* problem) {
   if (!configProblem.empty()) std::fprintf(stderr, "quarn: cannot read %s: %s\n", kConfigFile, configProblem.c_str());
   PrintPackProblems(catalog_);
   if (!catalog_.HasTexts()) {
-    why = catalog_.PackCount() == 0
-              ? "lang: no language pack"
-              : catalog_.PackPath(catalog_.CurrentPack()) + ": no readable language pack";
+    why = catalog_.PackCount() == 0 ? "lang: no language pack"
+                                    : catalog_.PackPath(catalog_.CurrentPack()) + ": no readable language pack";
     return false;
   }
   walls_.count = CountWallSets();

@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "quarn/game.h"
 #include "quarn/level_setup.h"
 #include "quarn/pictures.h"
-#include "quarn/game.h"
 
 namespace {
 

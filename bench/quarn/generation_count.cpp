@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "quarn/game.h"
 #include "quarn/level_setup.h"
 #include "quarn/pictures.h"
-#include "quarn/game.h"
 
 constexpr int kLargestMaze = 99;
 

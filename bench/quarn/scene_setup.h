@@ -8,12 +8,12 @@
 
 #include <cstdlib>
 
+#include "platform/platform.h"
+#include "quarn/game.h"
 #include "quarn/lang/language_catalog.h"
 #include "quarn/level_setup.h"
 #include "quarn/maze_generator.h"
 #include "quarn/pictures.h"
-#include "platform/platform.h"
-#include "quarn/game.h"
 #include "quarn/startup.h"
 
 namespace quarn_bench {

@@ -2,8 +2,8 @@
 // writer, an endless device, a directory, an empty or damaged file in place of each file the game
 // reads. Nothing hangs; what the game cannot play without ends the start naming the file; what it
 // can do without is named and replaced; a failed save is said.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -16,9 +16,9 @@
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "quarn/config.h"
+#include "quarn/game.h"
 #include "quarn/level_setup.h"
 #include "quarn/pictures.h"
-#include "quarn/game.h"
 #include "quarn/records_screen.h"
 #include "quarn/score_record.h"
 #include "quarn/startup.h"

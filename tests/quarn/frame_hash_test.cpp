@@ -111,7 +111,8 @@ class FrameHashTest : public quarn_test::GameFixture {
       if (frame_ % kCheckpointEvery != 0) continue;
       hashes_[scenario_ + " " + std::to_string(frame_)] = test_kit::Hex(hash);
       if (!PictureDir().empty()) {
-        platform::WritePng(game.GetDisplay().screen, PictureDir() + "/" + scenario_ + "_" + std::to_string(frame_) + ".png");
+        platform::WritePng(game.GetDisplay().screen,
+                           PictureDir() + "/" + scenario_ + "_" + std::to_string(frame_) + ".png");
       }
     }
   }

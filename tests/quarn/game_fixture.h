@@ -1,19 +1,18 @@
 // A headless game on the virtual clock with the real data: display, pad, mixer, pictures, font.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <SDL/SDL_mixer.h>
 #include <SDL/SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
 
-#include "quarn/pictures.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "quarn/game.h"
 #include "quarn/level_setup.h"
+#include "quarn/pictures.h"
 #include "quarn/startup.h"
 #include "tests/common/headless.h"
 #include "tests/common/pixels.h"
@@ -95,8 +94,8 @@ inline void OpenMaze(quarn::Game& g, int n, int playerCellX, int playerCellY) {
     for (auto& cell : column) cell = quarn::CellCode::Open;
   }
   for (int i = 0; i < n; ++i) {
-    g.GetWorld().maze.cell[i][0] = g.GetWorld().maze.cell[i][n - 1] = g.GetWorld().maze.cell[0][i] = g.GetWorld().maze.cell[n - 1][i] =
-        quarn::CellCode::Wall;
+    g.GetWorld().maze.cell[i][0] = g.GetWorld().maze.cell[i][n - 1] = g.GetWorld().maze.cell[0][i] =
+        g.GetWorld().maze.cell[n - 1][i] = quarn::CellCode::Wall;
   }
   g.GetWorld().drawList.clear();
   g.GetWorld().player.x = playerCellX * quarn::kCellPixels;

@@ -1,4 +1,6 @@
 // Wall sets, step sounds, the level sequence and the level dump.
+#include "quarn/level_setup.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,10 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "quarn/level_dump.h"
-#include "quarn/level_setup.h"
-#include "quarn/pictures.h"
 #include "quarn/game.h"
+#include "quarn/level_dump.h"
+#include "quarn/pictures.h"
 #include "tests/quarn/temp_dir.h"
 
 namespace {

@@ -1,4 +1,6 @@
 // The maze generator: sameness with the literal recipe, level invariants and its helper rules.
+#include "quarn/maze_generator.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,11 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/quarn/literal_generator.h"
-#include "quarn/maze_generator.h"
+#include "quarn/game.h"
 #include "quarn/level_setup.h"
 #include "quarn/pictures.h"
-#include "quarn/game.h"
+#include "tests/quarn/literal_generator.h"
 
 namespace {
 

@@ -142,7 +142,8 @@ TEST_F(PlayTest, KeyOpensTheDoorWhichFadesBeforeTheWayIsFreeAndTheExitEndsTheLev
   for (int i = 0; i < 200 && game.GetWorld().level.levelsPlayed == 1; ++i) {
     Frame();
     if (game.GetWorld().level.doorFade >= 0) ++fadingFrames;
-    if (game.GetWorld().maze.cell[19][5] == CellCode::ExitDoor && game.GetWorld().player.x == 18 * kCell) blocked = true;
+    if (game.GetWorld().maze.cell[19][5] == CellCode::ExitDoor && game.GetWorld().player.x == 18 * kCell)
+      blocked = true;
     EXPECT_FALSE(game.GetWorld().maze.cell[19][5] == CellCode::ExitDoor && game.GetWorld().player.x > 18 * kCell);
   }
   EXPECT_TRUE(blocked) << "the player waited at the door while it faded";
@@ -271,7 +272,8 @@ TEST_F(PlayTest, PausePanelLaysOutTheValidTreasuresInRowsOfFive) {
     if (t != 17) shown.push_back(t);
   }
   auto treasureAt = [this](int x, int y) {  // the id whose picture covers (x, y), or 0
-    const quarn_test::Rgb c = quarn_test::PixelAt(game.GetDisplay().screen, x, y);  // 16 bits: green reads back within 4
+    const quarn_test::Rgb c =
+        quarn_test::PixelAt(game.GetDisplay().screen, x, y);  // 16 bits: green reads back within 4
     const int id = (c.g + 6) / 12;
     return c.r == 0 && c.b == 0 && std::abs(c.g - 12 * id) <= 4 ? id : 0;
   };
@@ -509,8 +511,8 @@ TEST_F(PlayTest, WanderTurnsAtRandomAndGoesBackOnlyFromADeadEnd) {
   for (int x = 1; x < 19; ++x) {
     for (int y = 1; y < 19; ++y) game.GetWorld().maze.cell[x][y] = CellCode::Wall;
   }
-  game.GetWorld().maze.cell[4][5] = game.GetWorld().maze.cell[5][5] = game.GetWorld().maze.cell[6][5] = game.GetWorld().maze.cell[5][6] =
-      CellCode::Open;
+  game.GetWorld().maze.cell[4][5] = game.GetWorld().maze.cell[5][5] = game.GetWorld().maze.cell[6][5] =
+      game.GetWorld().maze.cell[5][6] = CellCode::Open;
   game.GetWorld().minotaur.x = 5 * kCell;
   game.GetWorld().minotaur.y = 5 * kCell;
   game.GetWorld().minotaur.direction = quarn::MinusY;

@@ -264,7 +264,7 @@ TEST_F(NameEntryTest, AnUnchangedTableIsStillSaved) {
   TempDir dir;
   quarn_test::OpenMaze(game, 20, 5, 5);
   game.GetRecords().table = {Result("AAA", 5, 0, 9), Result("BBB", 3, 4, 6), Result("CCC", 2, 0, 4),
-                       Result("DDD", 1, 9, 3), Result("EEE", 1, 2, 2)};
+                             Result("DDD", 1, 9, 3), Result("EEE", 1, 2, 2)};
   game.GetRecords().newIndex = 3;
   game.GetRecords().current = Result("NEW", 1, 3, 1);
   game.SetScreen(quarn::NameEntry);
@@ -306,7 +306,8 @@ TEST_F(NameEntryTest, RecordsPanelKeepsTheTenthIconAndTheLongestRowInsideItsFram
     const quarn_test::Rgb line = quarn_test::PixelAt(game.GetDisplay().screen, 317, 100);
     for (int y = 16; y < 64; ++y) {  // below the corner tile
       EXPECT_EQ(quarn_test::PixelAt(game.GetDisplay().screen, 317, y), line) << y;
-      EXPECT_EQ(quarn_test::PixelAt(game.GetDisplay().screen, 319, y), quarn_test::PixelAt(game.GetDisplay().screen, 319, 100))
+      EXPECT_EQ(quarn_test::PixelAt(game.GetDisplay().screen, 319, y),
+                quarn_test::PixelAt(game.GetDisplay().screen, 319, 100))
           << y;
     }
     EXPECT_EQ(quarn_test::PixelAt(game.GetDisplay().screen, 152 + 16 * 9 + 15, 17 + 8), (quarn_test::Rgb{0, 255, 0}))

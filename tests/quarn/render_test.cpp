@@ -150,7 +150,7 @@ TEST_F(RenderTest, FloorIsDrawnOnlyOnOpenCellsAndLiftsApplyByType) {
   OpenMaze(game, 20, 5, 5);
   Replace(game.GetWalls().piece[quarn::kFloorPiece], SolidPiece(32, 15, 0, 0, 255));
   Replace(game.GetPictures().objects[0], SolidPiece(32, 30, 255, 0, 0));
-  game.GetWorld().level.bobPhase = 4.0f;  // bob 10: the key stands 26 pixels above its anchor
+  game.GetWorld().level.bobPhase = 4.0f;       // bob 10: the key stands 26 pixels above its anchor
   AddObject(96, 80, quarn::CellCode::Key, 0);  // anchor (176, 128)
   quarn::DrawScene(game.SceneParts());
   EXPECT_EQ(PixelAt(game.GetDisplay().screen, 161, 121), kBlue) << "floor of the player's cell";
@@ -282,7 +282,8 @@ TEST_F(RenderTest, PutPixelWritesEveryDepthAndSkipsPointsOutside) {
 TEST_F(RenderTest, AMissingSheetIsNamed) {
   quarn_test::TempDir dir;
   quarn::FreeGraphics(game.GetPictures(), game.GetWalls());
-  EXPECT_EQ(quarn::LoadGraphics(game.GetPictures(), game.GetDisplay().screen), "media/qelgs.bmp: No such file or directory");
+  EXPECT_EQ(quarn::LoadGraphics(game.GetPictures(), game.GetDisplay().screen),
+            "media/qelgs.bmp: No such file or directory");
   OpenMaze(game, 20, 5, 5);
   AddObject(96, 80, quarn::CellCode::Treasure, 19);
   quarn::DrawScene(game.SceneParts());  // draws what exists, and nothing of what is absent
@@ -318,7 +319,8 @@ TEST_F(RenderTest, TheGamesSheetsCutIntoTheirPieces) {
 
 TEST_F(RenderTest, ParticlesStopAtAHundredAndStayOnTheScreen) {
   game.GetRandom().Seed(11);
-  for (int i = 0; i < 3000; ++i) quarn::FallingParticles(game.GetDisplay().screen, game.GetRender().particles, game.GetRandom());
+  for (int i = 0; i < 3000; ++i)
+    quarn::FallingParticles(game.GetDisplay().screen, game.GetRender().particles, game.GetRandom());
   EXPECT_EQ(game.GetRender().particles.size(), static_cast<size_t>(quarn::kMaxParticles));
   for (const quarn::Particle& p : game.GetRender().particles) {
     EXPECT_GE(p.y, 0.0);

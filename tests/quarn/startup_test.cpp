@@ -1,4 +1,6 @@
 // Start-up words, frame pacing on the virtual clock, and the shutdown of a whole run.
+#include "quarn/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,18 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "quarn/command_line.h"
-#include "quarn/config.h"
-#include "quarn/lang/language_catalog.h"
-#include "quarn/main_loop.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "quarn/command_line.h"
+#include "quarn/config.h"
 #include "quarn/game.h"
+#include "quarn/lang/language_catalog.h"
+#include "quarn/main_loop.h"
 #include "quarn/screens.h"
-#include "quarn/startup.h"
 #include "tests/common/headless.h"
-#include "tests/quarn/temp_dir.h"
 #include "tests/pc_only.h"
+#include "tests/quarn/temp_dir.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST(StartupTest, MainLoopPacesFramesOnTheVirtualClock) {
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
   game.GetDisplay().screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
   ASSERT_NE(game.GetDisplay().screen, nullptr);
-  game.SetScreen(static_cast<quarn::ScreenState>(7));  // no handler: the loop alone
+  game.SetScreen(static_cast<quarn::ScreenState>(7));     // no handler: the loop alone
   const std::vector<Uint32> work = {0, 5, 16, 30, 3};     // milliseconds spent after each flip
   std::vector<Uint32> flips;
   platform::SetFrameHook([&](SDL_Surface*, int frame) {
