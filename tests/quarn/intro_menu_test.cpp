@@ -139,6 +139,20 @@ TEST_F(IntroMenuTest, MenuCursorWrapsAndTheItemsDoWhatTheySay) {
   EXPECT_EQ(game.GetWorld().level.mazeSize, 20);
 }
 
+// The presses of one frame reach the menu in the order they were made: two steps down, then the
+// confirmation, choose the third item.
+TEST_F(IntroMenuTest, TheMenuTakesAFramesPressesInTheirOrder) {
+  game.SetScreen(quarn::Menu);
+  game.GetMenu().cursor = 0;
+  for (const int button : {platform::kDown, platform::kDown, platform::kB}) {
+    Hold(button, true);
+    Hold(button, false);
+  }
+  Frame();
+  EXPECT_EQ(game.GetMenu().cursor, 2);
+  EXPECT_EQ(game.Screen(), quarn::Credits);
+}
+
 // Where START means nothing of its own it confirms like a face button: the menu's items, the
 // credits, the catch and the name entry. A START that starts the game pauses it only once it has
 // been let go and pressed again.

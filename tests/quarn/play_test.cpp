@@ -296,6 +296,24 @@ TEST_F(PlayTest, SelectOnThePauseAbandonsTheGameWithoutNameEntry) {
   EXPECT_EQ(game.GetMenu().idleStamp, platform::Ticks() - 16);
 }
 
+// A START pressed and let go between two frames is still seen by play and by the pause (the press
+// is held until a screen has read it), and only once: the next frame's poll forgets it.
+TEST_F(PlayTest, AStartTappedBetweenTwoFramesPausesAndResumesOnce) {
+  Frame();  // START let go: the next press pauses
+  Hold(platform::kStart, true);
+  Hold(platform::kStart, false);
+  Frame();
+  ASSERT_EQ(game.Screen(), quarn::Pause);
+  Frame();
+  EXPECT_EQ(game.Screen(), quarn::Pause) << "the press paused once and is gone";
+  Hold(platform::kStart, true);
+  Hold(platform::kStart, false);
+  Frame();
+  ASSERT_EQ(game.Screen(), quarn::Play);
+  Frames(3);
+  EXPECT_EQ(game.Screen(), quarn::Play) << "the press resumed once and is gone";
+}
+
 TEST_F(PlayTest, TheCatchLeadsToNameEntryOnlyForAResultThatQualifies) {
   for (const int levels : {0, 3}) {
     OpenMaze(game, 20, 5, 5);
