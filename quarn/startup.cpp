@@ -42,6 +42,21 @@ void ReadRecordsTable(Records& records) {
   }
 }
 
+// The packs and the one to start with, those that cannot be read named on standard error; false,
+// with the reason in `why`, when no pack has texts.
+bool ReadLanguagePacks(LanguageCatalog& catalog, std::string& why) {
+  catalog.ScanPacks();
+  std::string configProblem;
+  // One load of one pack, however many "lang=" lines the file has.
+  catalog.LoadPack(StartingPack(catalog, &configProblem));
+  if (!configProblem.empty()) std::fprintf(stderr, "quarn: cannot read %s: %s\n", kConfigFile, configProblem.c_str());
+  PrintPackProblems(catalog);
+  if (catalog.HasTexts()) return true;
+  why = catalog.PackCount() == 0 ? "lang: no language pack"
+                                 : catalog.PackPath(catalog.CurrentPack()) + ": no readable language pack";
+  return false;
+}
+
 }  // namespace
 
 // Everything opened so far, closed again after a start that cannot go on.
@@ -79,17 +94,7 @@ bool Game::Start(int argc, char** argv, std::string* problem) {
   display_.videoFlags = WantsFullscreen(argc, argv) ? SDL_FULLSCREEN : 0;
   RemoveLeftovers();
 
-  catalog_.ScanPacks();
-  std::string configProblem;
-  // One load of one pack, however many "lang=" lines the file has.
-  catalog_.LoadPack(StartingPack(catalog_, &configProblem));
-  if (!configProblem.empty()) std::fprintf(stderr, "quarn: cannot read %s: %s\n", kConfigFile, configProblem.c_str());
-  PrintPackProblems(catalog_);
-  if (!catalog_.HasTexts()) {
-    why = catalog_.PackCount() == 0 ? "lang: no language pack"
-                                    : catalog_.PackPath(catalog_.CurrentPack()) + ": no readable language pack";
-    return false;
-  }
+  if (!ReadLanguagePacks(catalog_, why)) return false;
   walls_.count = CountWallSets();
   if (walls_.count == 0) {
     // Desktop convenience: say why the maze will have no walls to see.
