@@ -3,7 +3,7 @@
 # line each ("name: N instructions per unit"):
 #   GenerateLevel of an N = 99 maze (LEVELS levels, default 20, through the level cycle);
 #   DrawScene in the middle of an N = 99 level;
-#   the whole play frame (the game's screen loop on the play screen: input, play handler,
+#   the whole play frame (the game's screen loop on the play screen: input, the play step,
 #   Minotaur, drawing), without platform::Flip, the PC window's scaling.
 # BUILD_DIR is a Release build configured with -DBUILD_BENCHMARKS=ON (default build/quarn-bench).
 set -euo pipefail

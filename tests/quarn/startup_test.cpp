@@ -132,7 +132,7 @@ TEST(StartupTest, MainLoopPacesFramesOnTheVirtualClock) {
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
   game.GetDisplay().screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
   ASSERT_NE(game.GetDisplay().screen, nullptr);
-  game.SetScreen(static_cast<quarn::ScreenState>(7));     // no handler: the loop alone
+  game.SetScreen(static_cast<quarn::ScreenState>(7));     // no screen: the loop alone
   const std::vector<Uint32> work = {0, 5, 16, 30, 3};     // milliseconds spent after each flip
   std::vector<Uint32> flips;
   platform::SetFrameHook([&](SDL_Surface*, int frame) {
@@ -151,7 +151,7 @@ TEST(StartupTest, MainLoopPacesFramesOnTheVirtualClock) {
 
 // Every screen gets a cleared frame (whatever it then draws) and leaves no event behind; a value
 // outside the seven runs no screen and stays as it is.
-TEST(StartupTest, EveryScreenStateRunsItsHandlerOnAClearedFrame) {
+TEST(StartupTest, EveryScreenStateRunsItsStepOnAClearedFrame) {
   test_kit::ConfigureHeadless();
   auto owned = std::make_unique<quarn::Game>();
   quarn::Game& game = *owned;
