@@ -89,29 +89,30 @@ using test_kit::Rgb;
 
 // An open N x N maze with a wall border and nothing in the draw list; the player at a cell.
 inline void OpenMaze(quarn::Game& g, int n, int playerCellX, int playerCellY) {
-  g.GetWorld().level.mazeSize = n;
-  for (auto& column : g.GetWorld().maze.cell) {
+  quarn::Labyrinth& world = g.GetWorld();
+  world.level.mazeSize = n;
+  for (auto& column : world.maze.cell) {
     for (auto& cell : column) cell = quarn::CellCode::Open;
   }
   for (int i = 0; i < n; ++i) {
-    g.GetWorld().maze.cell[i][0] = g.GetWorld().maze.cell[i][n - 1] = g.GetWorld().maze.cell[0][i] =
-        g.GetWorld().maze.cell[n - 1][i] = quarn::CellCode::Wall;
+    world.maze.cell[i][0] = world.maze.cell[i][n - 1] = world.maze.cell[0][i] = world.maze.cell[n - 1][i] =
+        quarn::CellCode::Wall;
   }
-  g.GetWorld().drawList.clear();
-  g.GetWorld().player.x = playerCellX * quarn::kCellPixels;
-  g.GetWorld().player.y = playerCellY * quarn::kCellPixels;
-  g.GetWorld().player.moving = 0;
-  g.GetWorld().player.frame = 0.0f;
-  g.GetWorld().level.levelInCycle = 1;
-  g.GetWorld().level.keyState = -1;
-  g.GetWorld().level.treasureState = -1;
-  g.GetWorld().level.particlesOn = 0;
-  g.GetWorld().level.doorFade = -1;
-  g.GetWorld().level.mapCarried = 0;
-  g.GetWorld().level.mapX = g.GetWorld().level.mapY = -100;
-  g.GetWorld().level.announcedTreasure = 0;
-  g.GetWorld().minotaur.x = g.GetWorld().minotaur.y = -100;  // off the maze unless a test places it
-  g.GetWorld().minotaur.moving = 0;
+  world.drawList.clear();
+  world.player.x = playerCellX * quarn::kCellPixels;
+  world.player.y = playerCellY * quarn::kCellPixels;
+  world.player.moving = 0;
+  world.player.frame = 0.0f;
+  world.level.levelInCycle = 1;
+  world.level.keyState = -1;
+  world.level.treasureState = -1;
+  world.level.particlesOn = 0;
+  world.level.doorFade = -1;
+  world.level.mapCarried = 0;
+  world.level.mapX = world.level.mapY = -100;
+  world.level.announcedTreasure = 0;
+  world.minotaur.x = world.minotaur.y = -100;  // off the maze unless a test places it
+  world.minotaur.moving = 0;
 }
 
 }  // namespace quarn_test
