@@ -3,7 +3,7 @@
 
 #include <SDL/SDL_ttf.h>
 
-#include "quarn/quarn_game.h"
+#include "quarn/display.h"
 
 namespace quarn {
 

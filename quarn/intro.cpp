@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "quarn/blink.h"
+#include "quarn/display.h"
 #include "quarn/draw_kit.h"
 #include "quarn/lang/language_catalog.h"
 #include "quarn/particles.h"
-#include "quarn/quarn_game.h"
 #include "quarn/scene.h"
 #include "quarn/screens.h"
 #include "quarn/sound.h"
@@ -76,49 +76,49 @@ void Restart(Walker& w, platform::RandomSource& random) {
   }
 }
 
-void MoveWalkers(QuarnGame& game) {
-  Walker& p = game.world.player;
-  Walker& m = game.world.minotaur;
+void MoveWalkers(const IntroParts& parts) {
+  Walker& p = parts.player;
+  Walker& m = parts.minotaur;
   StepWalker(p);
   StepWalker(m);
   const int pcx = p.x / kCellPixels, pcy = p.y / kCellPixels;
   const int mcx = m.x / kCellPixels, mcy = m.y / kCellPixels;
-  if (OffStage(pcx, pcy)) Restart(p, game.random);
-  if (OffStage(mcx, mcy)) Restart(m, game.random);
+  if (OffStage(pcx, pcy)) Restart(p, parts.random);
+  if (OffStage(mcx, mcy)) Restart(m, parts.random);
   // Theseus flees ahead of the Minotaur when it comes close.
   if (std::abs(pcx - mcx) + std::abs(pcy - mcy) <= kFleeDistance) p.direction = m.direction;
   AdvanceWalkFrame(p);
   AdvanceWalkFrame(m);
 }
 
-void DrawStageWalker(QuarnGame& game, SDL_Surface* const* pictures, const Walker& w) {
-  DrawPiece(game.Drawing(), WalkerPicture(pictures, w), w.x - w.y + kScreenWidth / 2, w.x / 2 + w.y / 2 + kWalkerTop);
+void DrawStageWalker(const IntroParts& parts, SDL_Surface* const* pictures, const Walker& w) {
+  DrawPiece(parts.canvas, WalkerPicture(pictures, w), w.x - w.y + kScreenWidth / 2, w.x / 2 + w.y / 2 + kWalkerTop);
 }
 
-void DrawWalkersAndSteps(QuarnGame& game) {
-  const Walker& p = game.world.player;
-  const Walker& m = game.world.minotaur;
+void DrawWalkersAndSteps(const IntroParts& parts) {
+  const Walker& p = parts.player;
+  const Walker& m = parts.minotaur;
   if (p.x + p.y < m.x + m.y) {
-    DrawStageWalker(game, game.pictures.player, p);
-    DrawStageWalker(game, game.pictures.minotaur, m);
+    DrawStageWalker(parts, parts.pictures.player, p);
+    DrawStageWalker(parts, parts.pictures.minotaur, m);
   } else {
-    DrawStageWalker(game, game.pictures.minotaur, m);
-    DrawStageWalker(game, game.pictures.player, p);
+    DrawStageWalker(parts, parts.pictures.minotaur, m);
+    DrawStageWalker(parts, parts.pictures.player, p);
   }
-  if (p.frame == kFirstStepSoundFrame) PlaySound(kPlayerStepChannel, game.sounds.tic);
-  if (p.frame == kSecondStepSoundFrame) PlaySound(kPlayerStepChannel, game.sounds.tac);
-  if (m.frame == kFirstStepSoundFrame) PlaySound(kMinotaurStepChannel, game.sounds.zic);
-  if (m.frame == kSecondStepSoundFrame) PlaySound(kMinotaurStepChannel, game.sounds.zac);
+  if (p.frame == kFirstStepSoundFrame) PlaySound(kPlayerStepChannel, parts.sounds.tic);
+  if (p.frame == kSecondStepSoundFrame) PlaySound(kPlayerStepChannel, parts.sounds.tac);
+  if (m.frame == kFirstStepSoundFrame) PlaySound(kMinotaurStepChannel, parts.sounds.zic);
+  if (m.frame == kSecondStepSoundFrame) PlaySound(kMinotaurStepChannel, parts.sounds.zac);
 }
 
-void DrawBlock(QuarnGame& game, int row, int column) {
-  DrawPiece(game.Drawing(), game.pictures.logoBlock, kBlockLeft + kBlockSpacing * column,
+void DrawBlock(const IntroParts& parts, int row, int column) {
+  DrawPiece(parts.canvas, parts.pictures.logoBlock, kBlockLeft + kBlockSpacing * column,
             kBlockTop + kBlockSpacing * row);
 }
 
-void FadeIn(QuarnGame& game) {
-  IntroState& intro = game.intro;
-  Pictures& p = game.pictures;
+void FadeIn(const IntroParts& parts) {
+  IntroState& intro = parts.intro;
+  const Pictures& p = parts.pictures;
   for (SDL_Surface* logo : {p.logoBlock, p.silverLogo}) {
     if (logo) SDL_SetAlpha(logo, SDL_SRCALPHA, static_cast<Uint8>(intro.fadeAlpha));
   }
@@ -128,13 +128,13 @@ void FadeIn(QuarnGame& game) {
     intro.growthStamp = platform::Ticks();
     intro.phase = 1;
   }
-  DrawPiece(game.Drawing(), p.logoBlock, kSeedX, kSeedY);
-  DrawPiece(game.Drawing(), p.silverLogo, kNameLogoX, kNameLogoY);
+  DrawPiece(parts.canvas, p.logoBlock, kSeedX, kSeedY);
+  DrawPiece(parts.canvas, p.silverLogo, kNameLogoX, kNameLogoY);
 }
 
 // Grows one block next to the grown ones, or ends the growth.
-void GrowOneBlock(QuarnGame& game) {
-  IntroState& intro = game.intro;
+void GrowOneBlock(const IntroParts& parts) {
+  IntroState& intro = parts.intro;
   struct Cell {
     int i, j;
   };
@@ -150,78 +150,78 @@ void GrowOneBlock(QuarnGame& game) {
     }
   }
   if (candidates.empty()) {
-    game.world.player.x = 9999;  // both walkers restart at their next step
-    game.world.minotaur.x = 9999;
+    parts.player.x = 9999;  // both walkers restart at their next step
+    parts.minotaur.x = 9999;
     intro.growthStamp = platform::Ticks();
     intro.textStamp = intro.growthStamp;
     intro.phase = 2;
-    PlaySound(kEventChannel, game.sounds.gong);
+    PlaySound(kEventChannel, parts.sounds.gong);
     return;
   }
-  const Cell& chosen = candidates[static_cast<size_t>(game.random.Next()) % candidates.size()];
+  const Cell& chosen = candidates[static_cast<size_t>(parts.random.Next()) % candidates.size()];
   intro.growth[chosen.i][chosen.j] = kGrown;
 }
 
-void Grow(QuarnGame& game) {
-  IntroState& intro = game.intro;
+void Grow(const IntroParts& parts) {
+  IntroState& intro = parts.intro;
   if ((platform::Ticks() - intro.growthStamp) / 10 > kGrowthTicks) {
-    PlaySound(kEventChannel, game.sounds.tic);
+    PlaySound(kEventChannel, parts.sounds.tic);
     intro.growthStamp = platform::Ticks();
-    GrowOneBlock(game);
+    GrowOneBlock(parts);
   }
   for (int i = 0; i < kLogoRows; ++i) {
     for (int j = 0; j < kLogoColumns; ++j) {
-      if (intro.growth[i][j] > 1) DrawBlock(game, i, j);
+      if (intro.growth[i][j] > 1) DrawBlock(parts, i, j);
     }
   }
-  DrawPiece(game.Drawing(), game.pictures.silverLogo, kNameLogoX, kNameLogoY);
+  DrawPiece(parts.canvas, parts.pictures.silverLogo, kNameLogoX, kNameLogoY);
 }
 
-void Show(QuarnGame& game) {
-  IntroState& intro = game.intro;
+void Show(const IntroParts& parts) {
+  IntroState& intro = parts.intro;
   for (int i = 0; i < kLogoRows; ++i) {
     for (int j = 0; j < kLogoColumns; ++j) {
-      if (kLogoShape[i][j] == 1) DrawBlock(game, i, j);
+      if (kLogoShape[i][j] == 1) DrawBlock(parts, i, j);
     }
   }
-  DrawPiece(game.Drawing(), game.pictures.logoBlock, kSeedX, kSeedY);
+  DrawPiece(parts.canvas, parts.pictures.logoBlock, kSeedX, kSeedY);
   const Uint32 seconds = (platform::Ticks() - intro.textStamp) / 1000;
   if (seconds <= 2) {
     if (intro.nameAlpha > 0) {
       intro.nameAlpha = std::max(intro.nameAlpha - kNameFadeStep, 0);
-      if (game.pictures.silverLogo)
-        SDL_SetAlpha(game.pictures.silverLogo, SDL_SRCALPHA, static_cast<Uint8>(intro.nameAlpha));
-      DrawPiece(game.Drawing(), game.pictures.silverLogo, kNameLogoX, kNameLogoY);
+      if (parts.pictures.silverLogo)
+        SDL_SetAlpha(parts.pictures.silverLogo, SDL_SRCALPHA, static_cast<Uint8>(intro.nameAlpha));
+      DrawPiece(parts.canvas, parts.pictures.silverLogo, kNameLogoX, kNameLogoY);
     }
     return;
   }
   if (seconds <= 5) {
-    DrawOutlinedText(game.Drawing(), game.catalog.Text(10), 110, 112, 255, 0, 0);
+    DrawOutlinedText(parts.canvas, parts.catalog.Text(10), 110, 112, 255, 0, 0);
     return;
   }
   if (seconds <= 8) {
-    DrawOutlinedText(game.Drawing(), game.catalog.Text(21), 110, 105, 255, 192, 0);
-    DrawOutlinedText(game.Drawing(), game.catalog.Text(22), 130, 120, 255, 192, 0);
+    DrawOutlinedText(parts.canvas, parts.catalog.Text(21), 110, 105, 255, 192, 0);
+    DrawOutlinedText(parts.canvas, parts.catalog.Text(22), 130, 120, 255, 192, 0);
     return;
   }
-  const int packs = game.catalog.PackCount();
+  const int packs = parts.catalog.PackCount();
   const Uint32 creditsEnd = 3u * static_cast<Uint32>(packs) + 9u;
   if (packs >= 3 && seconds < creditsEnd) {
     const int k = static_cast<int>((seconds - 9) / 3);
-    DrawOutlinedText(game.Drawing(), game.catalog.PackName(k), 110, 105, 255, 192, 0);
-    DrawOutlinedText(game.Drawing(), game.catalog.PackAuthor(k), 130, 120, 192, 192, 0);
+    DrawOutlinedText(parts.canvas, parts.catalog.PackName(k), 110, 105, 255, 192, 0);
+    DrawOutlinedText(parts.canvas, parts.catalog.PackAuthor(k), 130, 120, 192, 192, 0);
     return;
   }
   intro.textStamp = platform::Ticks();
 }
 
-void DrawPressLine(QuarnGame& game) {
-  const char* line = game.catalog.Text(9);
-  if (!AdvanceBlink(game.intro.blink)) {
-    DrawOutlinedText(game.Drawing(), line, 120, 220, 192, 192, 192);
+void DrawPressLine(const IntroParts& parts) {
+  const char* line = parts.catalog.Text(9);
+  if (!AdvanceBlink(parts.intro.blink)) {
+    DrawOutlinedText(parts.canvas, line, 120, 220, 192, 192, 192);
   } else {
-    DrawOutlinedText(game.Drawing(), line, 121, 221, 192, 192, 192);
-    DrawText(game.Drawing(), line, 120, 220, 128, 0, 0);
+    DrawOutlinedText(parts.canvas, line, 121, 221, 192, 192, 192);
+    DrawText(parts.canvas, line, 120, 220, 128, 0, 0);
   }
 }
 
@@ -233,8 +233,7 @@ void BackToFadeIn(IntroState& intro) {
 
 }  // namespace
 
-void StartIntro(QuarnGame& game) {
-  IntroState& intro = game.intro;
+void StartIntro(IntroState& intro) {
   for (int i = 0; i < kLogoRows; ++i) {
     for (int j = 0; j < kLogoColumns; ++j) intro.growth[i][j] = kLogoShape[i][j];
   }
@@ -242,10 +241,9 @@ void StartIntro(QuarnGame& game) {
   BackToFadeIn(intro);
 }
 
-void ResetIntro(QuarnGame& game) {
-  IntroState& intro = game.intro;
+void ResetIntro(IntroState& intro, const Pictures& pictures, int volume) {
   BackToFadeIn(intro);
-  for (SDL_Surface* logo : {game.pictures.logoBlock, game.pictures.silverLogo}) {
+  for (SDL_Surface* logo : {pictures.logoBlock, pictures.silverLogo}) {
     if (logo) SDL_SetAlpha(logo, 0, 255);
   }
   for (auto& row : intro.growth) {
@@ -253,25 +251,24 @@ void ResetIntro(QuarnGame& game) {
       if (cell == kGrown) cell = 1;
     }
   }
-  Mix_Volume(-1, game.volume);
+  Mix_Volume(-1, volume);
 }
 
-void IntroHandler(QuarnGame& game) {
-  if (ConfirmPressed()) {
-    game.screenState = Menu;
-    game.idleStamp = platform::Ticks();
-  }
-  MoveWalkers(game);
-  SDL_FillRect(game.display.screen, nullptr, SDL_MapRGB(game.display.screen->format, 255, 255, 255));
-  if (game.intro.phase == 2) DrawWalkersAndSteps(game);
-  switch (game.intro.phase) {
-    case 0: FadeIn(game); break;
-    case 1: Grow(game); break;
-    case 2: Show(game); break;
+ScreenState IntroFrame(const IntroParts& parts, const FrameInput& input) {
+  const ScreenState next = ConfirmPressed(input) ? Menu : Intro;
+  MoveWalkers(parts);
+  SDL_Surface* screen = parts.canvas.screen;
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
+  if (parts.intro.phase == 2) DrawWalkersAndSteps(parts);
+  switch (parts.intro.phase) {
+    case 0: FadeIn(parts); break;
+    case 1: Grow(parts); break;
+    case 2: Show(parts); break;
     default: break;
   }
-  FallingParticles(game.display.screen, game.render.particles, game.random);
-  DrawPressLine(game);
+  FallingParticles(screen, parts.particles, parts.random);
+  DrawPressLine(parts);
+  return next;
 }
 
 }  // namespace quarn

@@ -1,15 +1,15 @@
 // Level sequence and per-level assets: wall sets, step sounds and the start of the next level.
 #include "quarn/level_setup.h"
 
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/file_read.h"
+#include "quarn/display.h"
 #include "quarn/maze_generator.h"
 #include "quarn/pictures.h"
-#include "quarn/quarn_game.h"
 #include "quarn/scene.h"
 
 namespace quarn {
@@ -47,85 +47,83 @@ int CountWallSets() {
   return count;
 }
 
-void LoadWallSet(QuarnGame& game) {
-  for (SDL_Surface*& piece : game.walls.piece) FreePicture(piece);
-  if (game.walls.count <= 0) {
-    game.walls.number = 0;  // no set to choose from: no draw % 0
+void LoadWallSet(WallSet& walls, const SDL_Surface* screen, platform::RandomSource& random) {
+  for (SDL_Surface*& piece : walls.piece) FreePicture(piece);
+  if (walls.count <= 0) {
+    walls.number = 0;  // no set to choose from: no draw % 0
     return;
   }
-  const int chosen = game.random.Next() % game.walls.count + 1;
+  const int chosen = random.Next() % walls.count + 1;
   // A damaged set is named and the next one that loads takes its place (no further draw,
   // so the maze the seed grows is the same).
-  for (int tried = 0; tried < game.walls.count; ++tried) {
-    const int number = (chosen - 1 + tried) % game.walls.count + 1;
+  for (int tried = 0; tried < walls.count; ++tried) {
+    const int number = (chosen - 1 + tried) % walls.count + 1;
     std::string reason;
-    if (UseWallSet(game, number, &reason)) return;
+    if (UseWallSet(walls, screen, number, &reason)) return;
     std::fprintf(stderr, "quarn: cannot read %s: %s\n", WallSetFile(number).c_str(), reason.c_str());
   }
-  game.walls.number = chosen;  // none loads: the level has no wall pictures
+  walls.number = chosen;  // none loads: the level has no wall pictures
 }
 
-bool UseWallSet(QuarnGame& game, int number, std::string* reason) {
-  for (SDL_Surface*& piece : game.walls.piece) FreePicture(piece);
-  game.walls.number = number;
+bool UseWallSet(WallSet& walls, const SDL_Surface* screen, int number, std::string* reason) {
+  for (SDL_Surface*& piece : walls.piece) FreePicture(piece);
+  walls.number = number;
   SDL_Surface* sheet = LoadSheet(WallSetFile(number).c_str(), reason);
   if (sheet && !SheetHolds(sheet, kWallPieceWidth * kWallPieces, kWallPieceHeight, reason)) FreePicture(sheet);
   if (!sheet) return false;
   for (int i = 0; i < kWallPieces; ++i) {
     const int height = i == kFloorPiece ? kFloorPieceHeight : kWallPieceHeight;
-    game.walls.piece[i] =
-        CutPiece(game.display.screen, sheet, kWallPieceWidth * i, 0, kWallPieceWidth, height, kMagentaKey);
+    walls.piece[i] = CutPiece(screen, sheet, kWallPieceWidth * i, 0, kWallPieceWidth, height, kMagentaKey);
   }
   SDL_FreeSurface(sheet);
   return true;
 }
 
-void LoadStepSounds(QuarnGame& game) {
-  Sounds& s = game.sounds;
+void LoadStepSounds(Sounds& s, int wallSetNumber) {
   for (Mix_Chunk** chunk : {&s.tic, &s.tac, &s.zic, &s.zac}) FreeSound(*chunk);
-  const int set = game.walls.number;
-  s.tic = LoadSound(StepSoundFile("tic", set).c_str());
-  s.tac = LoadSound(StepSoundFile("tac", set).c_str());
-  s.zic = LoadSound(StepSoundFile("zic", set).c_str());
-  s.zac = LoadSound(StepSoundFile("zac", set).c_str());
+  s.tic = LoadSound(StepSoundFile("tic", wallSetNumber).c_str());
+  s.tac = LoadSound(StepSoundFile("tac", wallSetNumber).c_str());
+  s.zic = LoadSound(StepSoundFile("zic", wallSetNumber).c_str());
+  s.zac = LoadSound(StepSoundFile("zac", wallSetNumber).c_str());
 }
 
-void StartNewGame(QuarnGame& game) {
+void StartNewGame(const LevelSetup& setup) {
+  LevelState& level = setup.world.level;
   // The last game's treasure announcement ends with it.
-  game.world.level.announcedTreasure = 0;
-  game.render.announceY = kScreenHeight;
-  game.world.level.levelsPlayed = 0;
-  game.world.level.levelInCycle = 0;
-  game.world.level.sizeSpread = 1;
-  ResetRecord(game.records.current);
-  StartNextLevel(game);
+  level.announcedTreasure = 0;
+  setup.render.announceY = kScreenHeight;
+  level.levelsPlayed = 0;
+  level.levelInCycle = 0;
+  level.sizeSpread = 1;
+  ResetRecord(setup.record);
+  StartNextLevel(setup);
 }
 
-void GenerateLevel(QuarnGame& game, int forcedMazeSize) {
+void GenerateLevel(const LevelSetup& setup, int forcedMazeSize) {
   // Pictures may have been faded by the door or the catch: the player's as it was caught.
-  if (SDL_Surface* door = game.walls.piece[kExitDoorPiece]) SDL_SetAlpha(door, 0, 255);
-  if (SDL_Surface* picture = WalkerPicture(game.pictures.player, game.world.player)) SDL_SetAlpha(picture, 0, 255);
-  GrowLevel(game.LevelParts(), game.records.current, forcedMazeSize);
+  if (SDL_Surface* door = setup.walls.piece[kExitDoorPiece]) SDL_SetAlpha(door, 0, 255);
+  Pictures& pictures = setup.pictures;
+  if (SDL_Surface* picture = WalkerPicture(pictures.player, setup.world.player)) SDL_SetAlpha(picture, 0, 255);
+  GrowLevel(setup.Maze(), setup.record, forcedMazeSize);
   // The minimap surface over the pixels the generator painted.
-  Pictures& pictures = game.pictures;
   if (pictures.minimap) SDL_FreeSurface(pictures.minimap);
-  const int side = 2 * game.world.level.mazeSize;
+  const int side = 2 * setup.world.level.mazeSize;
   pictures.minimap = SDL_CreateRGBSurfaceFrom(pictures.minimapPixels.data(), side, side, kScreenBpp,
                                               side * static_cast<int>(sizeof(Uint16)), 0, 0, 0, 0);
-  if (game.world.level.IsBonusLevel()) {
-    game.bonus.start = platform::Ticks();
-    game.bonus.current = game.bonus.start;
+  if (setup.world.level.IsBonusLevel()) {
+    setup.bonus.start = platform::Ticks();
+    setup.bonus.current = setup.bonus.start;
   }
 }
 
-void StartNextLevel(QuarnGame& game, int forcedMazeSize) {
-  LevelState& level = game.world.level;
+void StartNextLevel(const LevelSetup& setup, int forcedMazeSize) {
+  LevelState& level = setup.world.level;
   level.levelsPlayed += 1;
   level.levelInCycle += 1;
   if (level.levelInCycle > kBonusLevel) level.levelInCycle = 1;
-  LoadWallSet(game);
-  LoadStepSounds(game);
-  GenerateLevel(game, forcedMazeSize);
+  LoadWallSet(setup.walls, setup.screen, setup.random);
+  LoadStepSounds(setup.sounds, setup.walls.number);
+  GenerateLevel(setup, forcedMazeSize);
 }
 
 }  // namespace quarn

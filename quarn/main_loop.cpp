@@ -1,10 +1,10 @@
-// The screen loop: clear, run the current screen's handler, pace to 16 ms, show the frame.
+// The screen loop: the frame's work (clear, poll, the current screen's step), pace to 16 ms, show
+// the frame.
 #include "quarn/main_loop.h"
 
 #include <cstdint>
 
-#include "quarn/quarn_game.h"
-#include "quarn/screens.h"
+#include "quarn/game.h"
 
 namespace quarn {
 
@@ -17,15 +17,14 @@ Uint32 FrameDelay(Uint32 frameStart, Uint32 now) {
   return 0;
 }
 
-void RunMainLoop(QuarnGame& game) {
+void Game::Run() {
   Uint32 frameStart = platform::Ticks();
-  while (game.exitRequested == 0 && !platform::QuitRequested()) {
-    SDL_FillRect(game.display.screen, nullptr, 0);
-    if (ScreenHandler handler = HandlerFor(game.screenState)) handler(game);
+  while (!exitRequested_ && !platform::QuitRequested()) {
+    Frame();
     const Uint32 delay = FrameDelay(frameStart, platform::Ticks());
     if (delay > 0) platform::Delay(delay);
     frameStart = platform::Ticks();
-    platform::Flip(game.display.screen);
+    platform::Flip(display_.screen);
   }
 }
 

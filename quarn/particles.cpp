@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "quarn/display.h"
 #include "quarn/draw_kit.h"
-#include "quarn/quarn_game.h"
 
 namespace quarn {
 

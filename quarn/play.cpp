@@ -11,7 +11,6 @@
 #include "quarn/level_setup.h"
 #include "quarn/maze_generator.h"
 #include "quarn/minotaur.h"
-#include "quarn/quarn_game.h"
 #include "quarn/scene.h"
 #include "quarn/screens.h"
 #include "quarn/sound.h"
@@ -38,17 +37,16 @@ constexpr int kCaughtFadeStep = 2;
 constexpr int kCaughtText = 58;  // says the Minotaur caught the player
 constexpr int kCaughtTextY = 88;
 
-bool Held(QuarnGame& game, int button) { return platform::PadButton(game.display.joystick, button); }
+bool Held(platform::Pad* pad, int button) { return platform::PadButton(pad, button); }
 
 bool OnCell(const Walker& w) { return w.x % kCellPixels == 0 && w.y % kCellPixels == 0; }
 
-bool Near(QuarnGame& game, int x, int y) {
-  return std::abs(game.world.player.x - x) <= kNearPixels && std::abs(game.world.player.y - y) <= kNearPixels;
+bool Near(const Walker& player, int x, int y) {
+  return std::abs(player.x - x) <= kNearPixels && std::abs(player.y - y) <= kNearPixels;
 }
 
 // Removes the first object of a type from the draw list; returns whether there was one.
-bool RemoveFirstObject(QuarnGame& game, CellCode type, DrawObject* removed = nullptr) {
-  DrawList& list = game.world.drawList;
+bool RemoveFirstObject(DrawList& list, CellCode type, DrawObject* removed = nullptr) {
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->type != static_cast<int32_t>(type)) continue;
     if (removed) *removed = *it;
@@ -67,14 +65,16 @@ void WalkAndSound(Walker& w, int channel, Mix_Chunk* first, Mix_Chunk* second) {
 }
 
 // Whether the player may start a step in a direction from his cell.
-bool CanWalk(QuarnGame& game, Direction d) {
+bool CanWalk(const PlayParts& parts, Direction d) {
+  Labyrinth& world = parts.levels.world;
   int nx, ny;
-  NeighbourCell(game.world.player.x / kCellPixels, game.world.player.y / kCellPixels, d, &nx, &ny);
-  return IsPassable(game.LevelParts(), nx, ny);
+  NeighbourCell(world.player.x / kCellPixels, world.player.y / kCellPixels, d, &nx, &ny);
+  return IsPassable(parts.levels.Maze(), nx, ny);
 }
 
-void DecidePlayer(QuarnGame& game) {
-  Walker& p = game.world.player;
+void DecidePlayer(const PlayParts& parts) {
+  Labyrinth& world = parts.levels.world;
+  Walker& p = world.player;
   if (!OnCell(p)) return;
   p.moving = 0;
   // Later tests override earlier ones.
@@ -89,7 +89,7 @@ void DecidePlayer(QuarnGame& game) {
       {platform::kDown,  platform::kDownLeft,  PlusY},
   };
   for (const Choice& c : kChoices) {
-    if ((Held(game, c.button1) || Held(game, c.button2)) && CanWalk(game, c.direction)) {
+    if ((Held(parts.pad, c.button1) || Held(parts.pad, c.button2)) && CanWalk(parts, c.direction)) {
       p.moving = 1;
       p.direction = c.direction;
     }
@@ -97,156 +97,174 @@ void DecidePlayer(QuarnGame& game) {
   if (!p.moving) p.frame = 0.0f;
 }
 
-void DecideMinotaur(QuarnGame& game) {
-  Walker& m = game.world.minotaur;
+void DecideMinotaur(const PlayParts& parts) {
+  Labyrinth& world = parts.levels.world;
+  Walker& m = world.minotaur;
   if (!OnCell(m)) return;
-  const MazeParts parts = game.LevelParts();
-  m.direction = game.world.level.chaseMode == Trail ? ChooseTrailDirection(parts) : ChooseWanderDirection(parts);
+  const MazeParts maze = parts.levels.Maze();
+  m.direction = maze.level.chaseMode == Trail ? ChooseTrailDirection(maze) : ChooseWanderDirection(maze);
   int nx, ny;
   NeighbourCell(m.x / kCellPixels, m.y / kCellPixels, m.direction, &nx, &ny);
   // A walled-in cell (never generated) keeps the Minotaur standing instead of walking into stone.
-  m.moving = IsPassable(parts, nx, ny) ? 1 : 0;
+  m.moving = IsPassable(maze, nx, ny) ? 1 : 0;
 }
 
-void MoveMinotaur(QuarnGame& game) {
-  Walker& m = game.world.minotaur;
+void MoveMinotaur(const PlayParts& parts) {
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  Walker& m = world.minotaur;
   if (!m.moving) return;
-  WalkAndSound(m, kMinotaurStepChannel, game.sounds.zic, game.sounds.zac);
-  const int d = Chebyshev(game.world.player.x, game.world.player.y, m.x, m.y);
-  Mix_Volume(kMinotaurStepChannel, MinotaurStepVolume(game.volume, d));
+  WalkAndSound(m, kMinotaurStepChannel, sounds.zic, sounds.zac);
+  const int d = Chebyshev(world.player.x, world.player.y, m.x, m.y);
+  Mix_Volume(kMinotaurStepChannel, MinotaurStepVolume(parts.volume, d));
 }
 
-void CheckCatch(QuarnGame& game) {
-  if (std::abs(game.world.minotaur.x - game.world.player.x) >= kNearPixels) return;
-  if (std::abs(game.world.minotaur.y - game.world.player.y) >= kNearPixels) return;
-  game.world.level.minimapShown = 0;
-  PlaySound(kEventChannel, game.sounds.roar);
-  game.screenState = Caught;
+// Returns true when the Minotaur caught the player.
+bool CheckCatch(const PlayParts& parts) {
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  if (std::abs(world.minotaur.x - world.player.x) >= kNearPixels) return false;
+  if (std::abs(world.minotaur.y - world.player.y) >= kNearPixels) return false;
+  world.level.minimapShown = 0;
+  PlaySound(kEventChannel, sounds.roar);
+  return true;
 }
 
 // Returns true when the level ended (the big diamond was taken).
-bool CollectDiamonds(QuarnGame& game) {
-  LevelState& level = game.world.level;
+bool CollectDiamonds(const PlayParts& parts) {
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  LevelState& level = world.level;
   for (int i = 0; i < kDiamondSlots; ++i) {
     const int x = level.diamondX[i];
     const int y = level.diamondY[i];
-    if (x <= 0 || !Near(game, x, y)) continue;
-    DrawList& list = game.world.drawList;
+    if (x <= 0 || !Near(world.player, x, y)) continue;
+    DrawList& list = world.drawList;
     auto it = std::find_if(list.begin(), list.end(), [x, y](const DrawObject& o) {
       return (o.type == static_cast<int32_t>(CellCode::Diamond) ||
               o.type == static_cast<int32_t>(CellCode::BigDiamond)) &&
              o.x == x && o.y == y;
     });
     if (it == list.end()) continue;
-    game.records.current.diamonds += 1;
+    parts.record.diamonds += 1;
     level.diamondsTaken += 1;
     list.erase(it);
     if (level.diamondsTaken == kSmallDiamonds) {
-      PlaceBigDiamond(game.LevelParts());
+      PlaceBigDiamond(parts.levels.Maze());
     } else if (level.diamondsTaken > kSmallDiamonds) {
-      PlaySound(kHeartChannel, game.sounds.diamondBig);
-      PlaySound(kEventChannel, game.sounds.exit);
-      game.records.current.diamonds += kBigDiamondBonus;
-      game.records.current.levels += 1;
-      StartNextLevel(game);
+      PlaySound(kHeartChannel, sounds.diamondBig);
+      PlaySound(kEventChannel, sounds.exit);
+      parts.record.diamonds += kBigDiamondBonus;
+      parts.record.levels += 1;
+      StartNextLevel(parts.levels);
       return true;  // the big diamond was the last slot; the new level has none
     } else {
-      PlaySound(kEventChannel, game.sounds.diamondLittle);
+      PlaySound(kEventChannel, sounds.diamondLittle);
     }
   }
   return false;
 }
 
-void CollectTreasure(QuarnGame& game) {
-  LevelState& level = game.world.level;
-  if (level.treasureState != 0 || !Near(game, level.treasureX, level.treasureY)) return;
+void CollectTreasure(const PlayParts& parts) {
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  LevelState& level = world.level;
+  if (level.treasureState != 0 || !Near(world.player, level.treasureX, level.treasureY)) return;
   level.treasureState = 1;
   DrawObject treasure;
-  if (RemoveFirstObject(game, CellCode::Treasure, &treasure)) {
+  if (RemoveFirstObject(world.drawList, CellCode::Treasure, &treasure)) {
     level.announcedTreasure = treasure.variant + 1;
     level.announcementTime = platform::Ticks();
-    AddTreasure(game.records.current, level.announcedTreasure);
+    AddTreasure(parts.record, level.announcedTreasure);
   }
-  PlaySound(kEventChannel, game.sounds.money);
+  PlaySound(kEventChannel, sounds.money);
 }
 
-void CollectMap(QuarnGame& game) {
-  LevelState& level = game.world.level;
-  if (level.mapCarried || !Near(game, level.mapX, level.mapY)) return;
+void CollectMap(const PlayParts& parts) {
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  LevelState& level = world.level;
+  if (level.mapCarried || !Near(world.player, level.mapX, level.mapY)) return;
   level.mapCarried = 1;
-  game.world.maze.cell[level.mapX / kCellPixels][level.mapY / kCellPixels] = CellCode::Open;
-  RemoveFirstObject(game, CellCode::Map);
-  PlaySound(kEventChannel, game.sounds.paper);
+  world.maze.cell[level.mapX / kCellPixels][level.mapY / kCellPixels] = CellCode::Open;
+  RemoveFirstObject(world.drawList, CellCode::Map);
+  PlaySound(kEventChannel, sounds.paper);
 }
 
-void HeartbeatAndKey(QuarnGame& game) {
-  LevelState& level = game.world.level;
+void HeartbeatAndKey(const PlayParts& parts) {
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  LevelState& level = world.level;
   if (level.keyState != 0) return;
-  const double dx = game.world.player.x - level.keyX;
-  const double dy = game.world.player.y - level.keyY;
+  const double dx = world.player.x - level.keyX;
+  const double dy = world.player.y - level.keyY;
   const Uint32 now = platform::Ticks();
-  if (now - game.play.lastHeartbeat > HeartbeatInterval(std::sqrt(dx * dx + dy * dy))) {
-    game.play.lastHeartbeat = now;
-    PlaySound(kHeartChannel, game.sounds.heart);
+  if (now - parts.play.lastHeartbeat > HeartbeatInterval(std::sqrt(dx * dx + dy * dy))) {
+    parts.play.lastHeartbeat = now;
+    PlaySound(kHeartChannel, sounds.heart);
     level.heartPhase = 0.0f;
   }
-  if (!Near(game, level.keyX, level.keyY)) return;
+  if (!Near(world.player, level.keyX, level.keyY)) return;
   level.keyState = 1;
-  game.world.maze.cell[level.keyX / kCellPixels][level.keyY / kCellPixels] = CellCode::Open;
+  world.maze.cell[level.keyX / kCellPixels][level.keyY / kCellPixels] = CellCode::Open;
   level.keyX = kOffMazePixels;
   level.keyY = kOffMazePixels;
-  RemoveFirstObject(game, CellCode::Key);
-  PlaySound(kEventChannel, game.sounds.key);
+  RemoveFirstObject(world.drawList, CellCode::Key);
+  PlaySound(kEventChannel, sounds.key);
 }
 
-void OpenDoor(QuarnGame& game) {
-  LevelState& level = game.world.level;
-  if (level.keyState == 1 && std::abs(game.world.player.x - kCellPixels * level.exitX) <= kCellPixels &&
-      std::abs(game.world.player.y - kCellPixels * level.exitY) <= kCellPixels) {
+void OpenDoor(const PlayParts& parts) {
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  LevelState& level = world.level;
+  if (level.keyState == 1 && std::abs(world.player.x - kCellPixels * level.exitX) <= kCellPixels &&
+      std::abs(world.player.y - kCellPixels * level.exitY) <= kCellPixels) {
     level.keyState = -1;
     level.doorFade = 255;
-    PlaySound(kEventChannel, game.sounds.exit);
+    PlaySound(kEventChannel, sounds.exit);
   }
   if (level.doorFade < 0) return;
   level.doorFade -= kDoorFadeStep;
   if (level.doorFade >= 0) return;
   level.doorFade = -1;
-  game.world.maze.cell[level.exitX][level.exitY] = CellCode::Open;
-  RemoveFirstObject(game, CellCode::ExitDoor);
+  world.maze.cell[level.exitX][level.exitY] = CellCode::Open;
+  RemoveFirstObject(world.drawList, CellCode::ExitDoor);
 }
 
-void TakeExit(QuarnGame& game) {
-  const LevelState& level = game.world.level;
-  if (game.world.player.x != kCellPixels * level.exitX || game.world.player.y != kCellPixels * level.exitY) return;
-  if (SDL_Surface* door = game.walls.piece[kExitDoorPiece]) SDL_SetAlpha(door, 0, 255);
-  game.records.current.levels += 1;
-  StartNextLevel(game);
+void TakeExit(const PlayParts& parts) {
+  Labyrinth& world = parts.levels.world;
+  const LevelState& level = world.level;
+  if (world.player.x != kCellPixels * level.exitX || world.player.y != kCellPixels * level.exitY) return;
+  if (SDL_Surface* door = parts.levels.walls.piece[kExitDoorPiece]) SDL_SetAlpha(door, 0, 255);
+  parts.record.levels += 1;
+  StartNextLevel(parts.levels);
 }
 
-void RunBonusClock(QuarnGame& game) {
-  LevelState& level = game.world.level;
+void RunBonusClock(const PlayParts& parts) {
+  Labyrinth& world = parts.levels.world;
+  const Sounds& sounds = parts.levels.sounds;
+  LevelState& level = world.level;
   if (!level.IsBonusLevel()) return;
-  game.bonus.current = platform::Ticks();
-  level.bonusRemaining =
-      level.bonusTimeLimit - static_cast<int32_t>((game.bonus.current - game.bonus.start) / 1000u);
+  parts.bonus.current = platform::Ticks();
+  level.bonusRemaining = level.bonusTimeLimit - static_cast<int32_t>((parts.bonus.current - parts.bonus.start) / 1000u);
   if (level.bonusRemaining >= 1) return;
-  game.records.current.levels += 1;
-  PlaySound(kEventChannel, game.sounds.exit);
-  StartNextLevel(game);
+  parts.record.levels += 1;
+  PlaySound(kEventChannel, sounds.exit);
+  StartNextLevel(parts.levels);
 }
 
 // Every change shows the volume bar for about a second of play.
-void ChangeVolume(QuarnGame& game) {
-  int& bar = game.play.volumeBarFrames;
+void ChangeVolume(const PlayParts& parts) {
+  int32_t& bar = parts.play.volumeBarFrames;
   if (bar > 0) bar -= 1;
-  if (Held(game, platform::kVolUp) && game.volume <= kMostVolumeUp) {
-    game.volume += kVolumeStep;
-    Mix_Volume(-1, game.volume);
+  if (Held(parts.pad, platform::kVolUp) && parts.volume <= kMostVolumeUp) {
+    parts.volume += kVolumeStep;
+    Mix_Volume(-1, parts.volume);
     bar = kVolumeBarFrames;
   }
-  if (Held(game, platform::kVolDown) && game.volume > kLeastVolumeDown) {
-    game.volume -= kVolumeStep;
-    Mix_Volume(-1, game.volume);
+  if (Held(parts.pad, platform::kVolDown) && parts.volume > kLeastVolumeDown) {
+    parts.volume -= kVolumeStep;
+    Mix_Volume(-1, parts.volume);
     bar = kVolumeBarFrames;
   }
 }
@@ -262,64 +280,67 @@ unsigned HeartbeatInterval(double distance) {
   return std::min(interval, kLongestHeartbeatMs);
 }
 
-void PlayHandler(QuarnGame& game) {
-  platform::DrainEvents();
-  LevelState& level = game.world.level;
-  int& latch = game.play.playStartLatch;
-  if (!Held(game, platform::kStart)) latch = 1;
-  if (Held(game, platform::kStart) && latch) {
-    game.bonus.elapsedAtPause = game.bonus.current - game.bonus.start;
-    game.screenState = Pause;
+ScreenState PlayFrame(const PlayParts& parts) {
+  Labyrinth& world = parts.levels.world;
+  LevelState& level = world.level;
+  int32_t& latch = parts.play.startLatch;
+  if (!Held(parts.pad, platform::kStart)) latch = 1;
+  if (Held(parts.pad, platform::kStart) && latch) {
+    parts.bonus.elapsedAtPause = parts.bonus.current - parts.bonus.start;
     latch = 0;
-    DrawScene(game);
-    return;
+    DrawScene(parts.scene);
+    return Pause;
   }
-  ChangeVolume(game);
-  level.minimapShown = Held(game, kMinimapButton) && level.mapCarried ? 1 : 0;
-  DecidePlayer(game);
-  DecideMinotaur(game);
-  if (game.world.player.moving) WalkAndSound(game.world.player, kPlayerStepChannel, game.sounds.tic, game.sounds.tac);
-  MoveMinotaur(game);
-  CheckCatch(game);
-  if (level.IsBonusLevel()) CollectDiamonds(game);
-  CollectTreasure(game);
-  CollectMap(game);
+  ChangeVolume(parts);
+  level.minimapShown = Held(parts.pad, kMinimapButton) && level.mapCarried ? 1 : 0;
+  DecidePlayer(parts);
+  DecideMinotaur(parts);
+  const Sounds& sounds = parts.levels.sounds;
+  if (world.player.moving) WalkAndSound(world.player, kPlayerStepChannel, sounds.tic, sounds.tac);
+  MoveMinotaur(parts);
+  const ScreenState next = CheckCatch(parts) ? Caught : Play;
+  if (level.IsBonusLevel()) CollectDiamonds(parts);
+  CollectTreasure(parts);
+  CollectMap(parts);
   if (level.heartPhase < kHeartFull) level.heartPhase += kHeartStep;
-  HeartbeatAndKey(game);
-  OpenDoor(game);
-  TakeExit(game);
-  RunBonusClock(game);
+  HeartbeatAndKey(parts);
+  OpenDoor(parts);
+  TakeExit(parts);
+  RunBonusClock(parts);
   level.bobPhase += kBobStep;
   if (level.bobPhase > kBobEnd) level.bobPhase = 0.0f;
-  DrawScene(game);
-  if (game.play.volumeBarFrames > 0) DrawVolumeBar(game.display.screen, game.volume);
+  DrawScene(parts.scene);
+  if (parts.play.volumeBarFrames > 0) DrawVolumeBar(parts.scene.view.canvas.screen, parts.volume);
+  return next;
 }
 
-void PauseHandler(QuarnGame& game) {
-  platform::DrainEvents();
-  int& latch = game.play.pauseStartLatch;
-  if (!Held(game, platform::kStart)) latch = 1;
-  if (Held(game, platform::kSelect)) {
-    game.screenState = Menu;
-    game.idleStamp = platform::Ticks();
+ScreenState PauseFrame(int32_t& startLatch, platform::Pad* pad, BonusClock& bonus, const Scene& scene,
+                       const ScoreRecord& record) {
+  ScreenState next = Pause;
+  int32_t& latch = startLatch;
+  if (!Held(pad, platform::kStart)) latch = 1;
+  if (Held(pad, platform::kSelect)) {
+    next = Menu;
     latch = 0;
   }
-  if (Held(game, platform::kStart) && latch) {
-    game.bonus.current = platform::Ticks();
-    game.bonus.start = game.bonus.current - game.bonus.elapsedAtPause;
-    game.screenState = Play;
+  if (Held(pad, platform::kStart) && latch) {
+    bonus.current = platform::Ticks();
+    bonus.start = bonus.current - bonus.elapsedAtPause;
+    next = Play;
     latch = 0;
   }
-  DrawPausePanel(game);
+  DrawPausePanel(scene, record);
+  return next;
 }
 
-void DrawPausePanel(QuarnGame& game) {
-  DrawScene(game);
-  DrawFrame(game.Drawing(), 56, 19, 13, 12);
-  const ScoreRecord& record = game.records.current;
-  DrawText(game.Drawing(), FormatText(game.catalog, 5, {record.levels}).c_str(), 61, 23, 255, 255, 255);
-  DrawText(game.Drawing(), FormatText(game.catalog, 18, {record.diamonds}).c_str(), 160, 23, 255, 255, 255);
-  DrawText(game.Drawing(), FormatText(game.catalog, 4, {record.treasureCount}).c_str(), 61, 37, 255, 255, 255);
+void DrawPausePanel(const Scene& scene, const ScoreRecord& record) {
+  DrawScene(scene);
+  const Canvas& canvas = scene.view.canvas;
+  const LanguageCatalog& catalog = scene.view.catalog;
+  DrawFrame(canvas, 56, 19, 13, 12);
+  DrawText(canvas, FormatText(catalog, 5, {record.levels}).c_str(), 61, 23, 255, 255, 255);
+  DrawText(canvas, FormatText(catalog, 18, {record.diamonds}).c_str(), 160, 23, 255, 255, 255);
+  DrawText(canvas, FormatText(catalog, 4, {record.treasureCount}).c_str(), 61, 37, 255, 255, 255);
   constexpr int kTreasureLeft = 80;
   constexpr int kTreasureRight = 239;
   constexpr int kTreasureStep = 32;
@@ -327,38 +348,32 @@ void DrawPausePanel(QuarnGame& game) {
   int y = 50;
   for (const int32_t id : record.treasures) {
     if (id < 1 || id > kTreasurePieces) continue;
-    DrawPiece(game.Drawing(), game.pictures.treasures[id - 1], x, y);
+    DrawPiece(canvas, scene.view.pictures.treasures[id - 1], x, y);
     x += kTreasureStep;
     if (x > kTreasureRight) {
       x = kTreasureLeft;
       y += kTreasureStep;
     }
   }
-  DrawOutlinedText(game.Drawing(), game.catalog.Text(6), 135, 4, 255, 0, 0);
-  DrawShadowedText(game.Drawing(), game.catalog.Text(7), 80, 180, 255, 50, 50);
-  DrawShadowedText(game.Drawing(), game.catalog.Text(8), 80, 193, 255, 50, 50);
+  DrawOutlinedText(canvas, catalog.Text(6), 135, 4, 255, 0, 0);
+  DrawShadowedText(canvas, catalog.Text(7), 80, 180, 255, 50, 50);
+  DrawShadowedText(canvas, catalog.Text(8), 80, 193, 255, 50, 50);
 }
 
-void CaughtHandler(QuarnGame& game) {
+ScreenState CaughtFrame(int32_t& blink, const Records& records, const Scene& scene, const FrameInput& input) {
   // Only a press made on this screen leaves it: a button held from play (the minimap's) does not.
-  const bool pressed = ConfirmPressed();
-  LevelState& level = game.world.level;
-  SDL_Surface* picture = WalkerPicture(game.pictures.player, game.world.player);
+  const bool pressed = ConfirmPressed(input);
+  LevelState& level = scene.level;
+  const Canvas& canvas = scene.view.canvas;
+  SDL_Surface* picture = WalkerPicture(scene.view.pictures.player, scene.view.player);
   if (picture) SDL_SetAlpha(picture, SDL_SRCALPHA, static_cast<Uint8>(level.caughtFade));
-  DrawScene(game);
+  DrawScene(scene);
   level.caughtFade = std::max(level.caughtFade - kCaughtFadeStep, 0);
-  DrawCentredOutlinedText(game.Drawing(), game.catalog.Text(kCaughtText), kCaughtTextY, 255, 80, 80);
-  if (AdvanceBlink(game.play.caughtBlink))
-    DrawOutlinedText(game.Drawing(), game.catalog.Text(14), 80, 110, 255, 255, 0);
-  if (!pressed) return;
+  DrawCentredOutlinedText(canvas, scene.view.catalog.Text(kCaughtText), kCaughtTextY, 255, 80, 80);
+  if (AdvanceBlink(blink)) DrawOutlinedText(canvas, scene.view.catalog.Text(14), 80, 110, 255, 255, 0);
+  if (!pressed) return Caught;
   if (picture) SDL_SetAlpha(picture, 0, 255);
-  if (QualifiesForTable(game.records.table, game.records.current)) {
-    game.play.nameCursor = 0;
-    game.screenState = NameEntry;
-  } else {
-    game.screenState = Menu;
-    game.idleStamp = platform::Ticks();
-  }
+  return QualifiesForTable(records.table, records.current) ? NameEntry : Menu;
 }
 
 }  // namespace quarn

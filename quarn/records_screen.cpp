@@ -5,7 +5,6 @@
 #include <string>
 
 #include "quarn/draw_kit.h"
-#include "quarn/quarn_game.h"
 #include "quarn/scene.h"
 #include "quarn/screens.h"
 #include "quarn/text_format.h"
@@ -34,26 +33,25 @@ constexpr int kIconsPerLine = 10;
 constexpr int kSaveFailedText = 60;
 constexpr int kSaveFailedY = 222;  // on the panel's bottom line of tiles
 
-void DrawNameEntry(QuarnGame& game) {
-  const ScoreRecord& record = game.records.current;
+void DrawNameEntry(const Canvas& canvas, const LanguageCatalog& catalog, const ScoreRecord& record, int cursor) {
   for (int i = 0; i < kNameLength; ++i) {
     const char letter[2] = {record.name[i], '\0'};
-    DrawOutlinedText(game.Drawing(), letter, kNameX + kNameSpacing * i, kNameY, 255, 255, 255);
+    DrawOutlinedText(canvas, letter, kNameX + kNameSpacing * i, kNameY, 255, 255, 255);
   }
-  DrawOutlinedText(game.Drawing(), "_", kNameX + kNameSpacing * game.play.nameCursor, kNameY + 1, 255, 255, 255);
+  DrawOutlinedText(canvas, "_", kNameX + kNameSpacing * cursor, kNameY + 1, 255, 255, 255);
   // The prompt and how to finish, in the packs that have them.
-  DrawCentredOutlinedText(game.Drawing(), game.catalog.Text(kNamePromptText), kPromptY, 255, 255, 255);
-  DrawCentredOutlinedText(game.Drawing(), game.catalog.Text(kNameConfirmText), kConfirmY, 255, 255, 255);
+  DrawCentredOutlinedText(canvas, catalog.Text(kNamePromptText), kPromptY, 255, 255, 255);
+  DrawCentredOutlinedText(canvas, catalog.Text(kNameConfirmText), kConfirmY, 255, 255, 255);
 }
 
 // Returns the y below the icons.
-int DrawTreasureIcons(QuarnGame& game, const ScoreRecord& entry, int y) {
+int DrawTreasureIcons(const Canvas& canvas, const Pictures& pictures, const ScoreRecord& entry, int y) {
   const int used = UsedTreasures(entry);
   if (used == 0) return y;
   int x = kIconLeft;
   for (int i = 0; i < used; ++i) {
     const int id = entry.treasures[i];
-    if (id >= 1 && id <= kTreasurePieces) DrawPiece(game.Drawing(), game.pictures.treasureIcons[id - 1], x, y);
+    if (id >= 1 && id <= kTreasurePieces) DrawPiece(canvas, pictures.treasureIcons[id - 1], x, y);
     x += kIconSize;
     if (i + 1 == kIconsPerLine) {
       x = kIconLeft;
@@ -65,10 +63,10 @@ int DrawTreasureIcons(QuarnGame& game, const ScoreRecord& entry, int y) {
 
 }  // namespace
 
-void SaveRecordsTable(QuarnGame& game) {
+void SaveRecordsTable(Records& records) {
   std::string reason;
-  game.records.unsaved = !SaveRecords(game.records.table, &reason);
-  if (game.records.unsaved) std::fprintf(stderr, "quarn: cannot write %s: %s\n", kRecordsFile, reason.c_str());
+  records.unsaved = !SaveRecords(records.table, &reason);
+  if (records.unsaved) std::fprintf(stderr, "quarn: cannot write %s: %s\n", kRecordsFile, reason.c_str());
 }
 
 char StepNameCharacter(char c, int step) {
@@ -79,50 +77,45 @@ char StepNameCharacter(char c, int step) {
   return static_cast<char>(code);
 }
 
-void NameEntryHandler(QuarnGame& game) {
-  DrawScene(game);
-  ScoreRecord& record = game.records.current;
-  int& cursor = game.play.nameCursor;
-  SDL_Event event;
-  bool confirmed = false;
-  while (platform::PollEvent(&event)) {
+ScreenState NameEntryFrame(int32_t& cursor, Records& records, const Scene& scene, const FrameInput& input) {
+  DrawScene(scene);
+  ScreenState next = NameEntry;
+  ScoreRecord& record = records.current;
+  for (const int button : input.presses) {
     // Presses after the confirmation in the same frame belong to no name: one record, one entry.
-    if (event.type != SDL_JOYBUTTONDOWN || confirmed) continue;
-    const int button = event.jbutton.button;
+    if (next != NameEntry) break;
     if (button == platform::kUp) record.name[cursor] = StepNameCharacter(record.name[cursor], -1);
     if (button == platform::kDown) record.name[cursor] = StepNameCharacter(record.name[cursor], +1);
     if (button == platform::kLeft && cursor > 0) cursor -= 1;
     if (button == platform::kRight && cursor <= 1) cursor += 1;
     if (IsConfirmButton(button)) {
-      confirmed = true;
-      game.records.newIndex = InsertIntoTable(game.records.table, record);
-      SaveRecordsTable(game);
-      game.screenState = Menu;
-      game.idleStamp = platform::Ticks();
+      records.newIndex = InsertIntoTable(records.table, record);
+      SaveRecordsTable(records);
+      next = Menu;
     }
   }
-  DrawNameEntry(game);
+  DrawNameEntry(scene.view.canvas, scene.view.catalog, record, cursor);
+  return next;
 }
 
-void DrawRecordsPanel(QuarnGame& game) {
-  DrawFrame(game.Drawing(), kPanelX, 0, kPanelTilesWide, kPanelTilesHigh);
+void DrawRecordsPanel(const Canvas& canvas, const Records& records, const Pictures& pictures,
+                      const LanguageCatalog& catalog) {
+  DrawFrame(canvas, kPanelX, 0, kPanelTilesWide, kPanelTilesHigh);
   int y = 2;
-  for (int i = 0; i < static_cast<int>(game.records.table.size()); ++i) {
-    const ScoreRecord& entry = game.records.table[i];
-    const bool fresh = i == game.records.newIndex;
+  for (int i = 0; i < static_cast<int>(records.table.size()); ++i) {
+    const ScoreRecord& entry = records.table[i];
+    const bool fresh = i == records.newIndex;
     const Uint8 blue = fresh ? 0 : 255;
     char number[12];
     std::snprintf(number, sizeof number, "%i", i + 1);
-    DrawText(game.Drawing(), number, kRowNumberX, y + 2, 255, 255, blue);
-    const std::string row =
-        FormatText(game.catalog, 11, {entry.name, entry.treasureCount, entry.diamonds, entry.levels});
-    DrawText(game.Drawing(), row.c_str(), kRowTextX, y + 2, 255, 255, blue);
+    DrawText(canvas, number, kRowNumberX, y + 2, 255, 255, blue);
+    const std::string row = FormatText(catalog, 11, {entry.name, entry.treasureCount, entry.diamonds, entry.levels});
+    DrawText(canvas, row.c_str(), kRowTextX, y + 2, 255, 255, blue);
     y += kRowHeight;
-    y = DrawTreasureIcons(game, entry, y);
+    y = DrawTreasureIcons(canvas, pictures, entry, y);
   }
   // The player learns that the record he just entered will not be there next time.
-  if (game.records.unsaved)
-    DrawOutlinedText(game.Drawing(), game.catalog.Text(kSaveFailedText), kRowNumberX, kSaveFailedY, 255, 96, 64);
+  if (records.unsaved) DrawOutlinedText(canvas, catalog.Text(kSaveFailedText), kRowNumberX, kSaveFailedY, 255, 96, 64);
 }
 
 }  // namespace quarn

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <string>
 
+#include "quarn/display.h"
 #include "quarn/draw_kit.h"
 #include "quarn/lang/language_catalog.h"
 #include "quarn/particles.h"
-#include "quarn/quarn_game.h"
 #include "quarn/text_format.h"
 
 namespace quarn {
@@ -200,13 +200,13 @@ SDL_Surface* WalkerPicture(SDL_Surface* const* pictures, const Walker& walker) {
   return pictures[index];
 }
 
-void DrawScene(QuarnGame& game) {
-  const SceneView view = game.View();
-  RenderState& render = game.render;
+void DrawScene(const Scene& scene) {
+  const SceneView& view = scene.view;
+  RenderState& render = scene.render;
   DrawFloor(view);
   DrawObjectsAndWalkers(view, render.glowPhase);
-  DrawAnnouncement(view, game.world.level, render.announceY);
-  if (view.level.particlesOn) FallingParticles(view.canvas.screen, render.particles, game.random);
+  DrawAnnouncement(view, scene.level, render.announceY);
+  if (view.level.particlesOn) FallingParticles(view.canvas.screen, render.particles, scene.random);
   DrawStatusBar(view);
   if (view.level.minimapShown) DrawMinimap(view);
 }

@@ -1,34 +1,20 @@
-// The dispatch table of the seven screens' per-frame handlers (each lives with its screen).
+// Reading one frame's presses for the screens.
 #include "quarn/screens.h"
+
+#include <algorithm>
 
 namespace quarn {
 
-namespace {
-
-constexpr ScreenHandler kHandlers[kScreenStateCount] = {
-    IntroHandler,      // Intro
-    MenuHandler,       // Menu
-    PauseHandler,      // Pause
-    PlayHandler,       // Play
-    CaughtHandler,     // Caught
-    NameEntryHandler,  // NameEntry
-    CreditsHandler,    // Credits
-};
-
-}  // namespace
-
-bool ConfirmPressed() {
-  bool pressed = false;
+void PollFrameInput(FrameInput& input) {
+  input.presses.clear();
   SDL_Event event;
   while (platform::PollEvent(&event)) {
-    if (event.type == SDL_JOYBUTTONDOWN && IsConfirmButton(event.jbutton.button)) pressed = true;
+    if (event.type == SDL_JOYBUTTONDOWN) input.presses.push_back(event.jbutton.button);
   }
-  return pressed;
 }
 
-ScreenHandler HandlerFor(int32_t state) {
-  if (state < 0 || state >= kScreenStateCount) return nullptr;
-  return kHandlers[state];
+bool ConfirmPressed(const FrameInput& input) {
+  return std::any_of(input.presses.begin(), input.presses.end(), IsConfirmButton);
 }
 
 }  // namespace quarn

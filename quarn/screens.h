@@ -1,22 +1,34 @@
-// The seven screens' per-frame handlers, called by the main loop with the display cleared.
+// The seven screens, and the input a frame hands the current one: the loop polls the events once
+// and each screen reads the presses it cares about, or the pad's held buttons.
 #pragma once
 
-#include "quarn/quarn_game.h"
+#include <cstdint>
+#include <vector>
+
+#include "platform/platform.h"
 
 namespace quarn {
 
-using ScreenHandler = void (*)(QuarnGame& game);
+enum ScreenState : int32_t {
+  Intro = 0,
+  Menu = 1,
+  Pause = 2,
+  Play = 3,
+  Caught = 4,
+  NameEntry = 5,
+  Credits = 6,
+};
 
-void IntroHandler(QuarnGame& game);
-void MenuHandler(QuarnGame& game);
-void PauseHandler(QuarnGame& game);
-void PlayHandler(QuarnGame& game);
-void CaughtHandler(QuarnGame& game);
-void NameEntryHandler(QuarnGame& game);
-void CreditsHandler(QuarnGame& game);
+// One frame's input: the buttons pressed since the last frame, in the order they came, and the
+// pad whose held buttons the play and pause screens read.
+struct FrameInput {
+  std::vector<int> presses;
+  platform::Pad* pad = nullptr;
+};
 
-// The handler of a screen state, or null for a value outside the seven.
-ScreenHandler HandlerFor(int32_t state);
+// Empties the event queue into `input.presses` (kept from frame to frame: no allocation once it
+// has grown).
+void PollFrameInput(FrameInput& input);
 
 // The four face buttons (12 to 15) confirm or leave on every screen.
 inline bool IsFaceButton(int button) { return button >= platform::kA && button <= platform::kY; }
@@ -24,8 +36,8 @@ inline bool IsFaceButton(int button) { return button >= platform::kA && button <
 // it confirms as the face buttons do: Return, which plays it on a PC, is what a player presses.
 inline bool IsConfirmButton(int button) { return IsFaceButton(button) || button == platform::kStart; }
 
-// Empties the event queue of a screen that only waits for a confirmation; true when a confirming
-// button was pressed in it (a button held from an earlier screen is no press).
-bool ConfirmPressed();
+// Whether a confirming button was pressed this frame (a button held from an earlier screen is no
+// press).
+bool ConfirmPressed(const FrameInput& input);
 
 }  // namespace quarn

@@ -12,13 +12,11 @@
 #include "platform/paths.h"
 #include "quarn/command_line.h"
 #include "quarn/config.h"
+#include "quarn/game.h"
 #include "quarn/intro.h"
 #include "quarn/lang/language_catalog.h"
-#include "quarn/level_dump.h"
 #include "quarn/level_setup.h"
-#include "quarn/main_loop.h"
 #include "quarn/pictures.h"
-#include "quarn/quarn_game.h"
 
 namespace quarn {
 
@@ -31,9 +29,9 @@ void RemoveLeftovers() {
   for (const char* file : {kRecordsFile, kConfigFile}) platform::RemoveLeftovers(platform::WritePath(file));
 }
 
-void ReadRecordsTable(QuarnGame& game) {
-  game.records.table = DefaultRecordsTable();
-  const RecordsRead read = LoadRecords(game.records.table);
+void ReadRecordsTable(Records& records) {
+  records.table = DefaultRecordsTable();
+  const RecordsRead read = LoadRecords(records.table);
   if (read.outcome == RecordsRead::Unreadable) {
     std::fprintf(stderr, "quarn: cannot read %s: %s\n", kRecordsFile, read.reason.c_str());
   } else if (read.outcome == RecordsRead::Damaged) {
@@ -44,71 +42,75 @@ void ReadRecordsTable(QuarnGame& game) {
   }
 }
 
-// Everything opened so far, closed again after a start that cannot go on.
-void CloseStarted(QuarnGame& game) {
-  FreeSounds(game.sounds);
-  Mix_CloseAudio();
-  FreeGraphics(game.pictures, game.walls);
-  if (game.display.font) TTF_CloseFont(game.display.font);
-  game.display.font = nullptr;
-  TTF_Quit();
-  platform::Quit();
-  game.display.screen = nullptr;
+// The packs and the one to start with, those that cannot be read named on standard error; false,
+// with the reason in `why`, when no pack has texts.
+bool ReadLanguagePacks(LanguageCatalog& catalog, std::string& why) {
+  catalog.ScanPacks();
+  std::string configProblem;
+  // One load of one pack, however many "lang=" lines the file has.
+  catalog.LoadPack(StartingPack(catalog, &configProblem));
+  if (!configProblem.empty()) std::fprintf(stderr, "quarn: cannot read %s: %s\n", kConfigFile, configProblem.c_str());
+  PrintPackProblems(catalog);
+  if (catalog.HasTexts()) return true;
+  why = catalog.PackCount() == 0 ? "lang: no language pack"
+                                 : catalog.PackPath(catalog.CurrentPack()) + ": no readable language pack";
+  return false;
 }
 
 }  // namespace
 
-bool OpenFont(QuarnGame& game, std::string* problem) {
-  std::string reason;
-  if (!platform::ReadSmallFile(kFontFile, kMostFontBytes, &game.display.fontBytes, &reason)) {
-    *problem = std::string(kFontFile) + ": " + reason;
-    return false;
-  }
-  if (!FontDrawsSafely(game.display.fontBytes, &reason)) {
-    *problem = std::string(kFontFile) + ": " + reason;
-    return false;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(game.display.fontBytes.data(), static_cast<int>(game.display.fontBytes.size()));
-  game.display.font = rw ? TTF_OpenFontRW(rw, 1, kFontPoints) : nullptr;
-  if (!game.display.font) *problem = std::string(kFontFile) + ": " + TTF_GetError();
-  return game.display.font != nullptr;
+// Everything opened so far, closed again after a start that cannot go on.
+void Game::CloseStarted() {
+  FreeSounds(sounds_);
+  Mix_CloseAudio();
+  FreeGraphics(pictures_, walls_);
+  if (display_.font) TTF_CloseFont(display_.font);
+  display_.font = nullptr;
+  TTF_Quit();
+  platform::Quit();
+  display_.screen = nullptr;
 }
 
-bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
+bool OpenFont(Display& display, std::string* problem) {
+  std::string reason;
+  if (!platform::ReadSmallFile(kFontFile, kMostFontBytes, &display.fontBytes, &reason)) {
+    *problem = std::string(kFontFile) + ": " + reason;
+    return false;
+  }
+  if (!FontDrawsSafely(display.fontBytes, &reason)) {
+    *problem = std::string(kFontFile) + ": " + reason;
+    return false;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(display.fontBytes.data(), static_cast<int>(display.fontBytes.size()));
+  display.font = rw ? TTF_OpenFontRW(rw, 1, kFontPoints) : nullptr;
+  if (!display.font) *problem = std::string(kFontFile) + ": " + TTF_GetError();
+  return display.font != nullptr;
+}
+
+bool Game::Start(int argc, char** argv, std::string* problem) {
   std::string ignored;
   std::string& why = problem ? *problem : ignored;
   why.clear();
-  game.display.videoFlags = WantsFullscreen(argc, argv) ? SDL_FULLSCREEN : 0;
+  display_.videoFlags = WantsFullscreen(argc, argv) ? SDL_FULLSCREEN : 0;
   RemoveLeftovers();
 
-  game.catalog.ScanPacks();
-  std::string configProblem;
-  // One load of one pack, however many "lang=" lines the file has.
-  game.catalog.LoadPack(StartingPack(game.catalog, &configProblem));
-  if (!configProblem.empty()) std::fprintf(stderr, "quarn: cannot read %s: %s\n", kConfigFile, configProblem.c_str());
-  PrintPackProblems(game.catalog);
-  if (!game.catalog.HasTexts()) {
-    why = game.catalog.PackCount() == 0
-              ? "lang: no language pack"
-              : game.catalog.PackPath(game.catalog.CurrentPack()) + ": no readable language pack";
-    return false;
-  }
-  game.walls.count = CountWallSets();
-  if (game.walls.count == 0) {
+  if (!ReadLanguagePacks(catalog_, why)) return false;
+  walls_.count = CountWallSets();
+  if (walls_.count == 0) {
     // Desktop convenience: say why the maze will have no walls to see.
     std::fprintf(stderr, "quarn: no wall set (%s) found; walls will not be drawn\n", WallSetFile(1).c_str());
   }
 
-  ReadRecordsTable(game);
+  ReadRecordsTable(records_);
 
   if (!platform::Start(platform::Sound::Required)) return false;
-  game.display.screen = platform::SetVideoMode(kScreenWidth, kScreenHeight, kScreenBpp, game.display.videoFlags);
-  if (!game.display.screen) {
+  display_.screen = platform::SetVideoMode(kScreenWidth, kScreenHeight, kScreenBpp, display_.videoFlags);
+  if (!display_.screen) {
     platform::Quit();
     return false;
   }
-  game.display.joystick = platform::OpenPad(0);
-  if (!game.display.joystick) {
+  display_.joystick = platform::OpenPad(0);
+  if (!display_.joystick) {
     platform::Quit();
     return false;
   }
@@ -116,32 +118,32 @@ bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
 
   // A failure to open the audio device leaves the game silent, nothing more.
   Mix_OpenAudio(kAudioRate, AUDIO_S16LSB, kAudioChannels, kAudioChunk);
-  Mix_Volume(-1, game.volume);
+  Mix_Volume(-1, volume_);
 
   TTF_Init();
   // Without its font, pictures or sounds the game cannot be played: the start ends naming the file.
-  if (!OpenFont(game, &why) || !(why = LoadGraphics(game.pictures, game.display.screen)).empty() ||
-      !(why = LoadSounds(game.sounds)).empty()) {
-    CloseStarted(game);
+  if (!OpenFont(display_, &why) || !(why = LoadGraphics(pictures_, display_.screen)).empty() ||
+      !(why = LoadSounds(sounds_)).empty()) {
+    CloseStarted();
     return false;
   }
 
-  game.random.Seed(static_cast<unsigned>(std::time(nullptr)));
-  game.screenState = Intro;
-  StartIntro(game);
+  random_.Seed(static_cast<unsigned>(std::time(nullptr)));
+  screen_ = Intro;
+  StartIntro(intro_);
   return true;
 }
 
-int ShutDown(QuarnGame& game) {
-  SDL_FillRect(game.display.screen, nullptr, 0);
-  platform::Flip(game.display.screen);
-  if (platform::PadOpened(0)) platform::ClosePad(game.display.joystick);
-  game.display.joystick = nullptr;
+int Game::ShutDown() {
+  SDL_FillRect(display_.screen, nullptr, 0);
+  platform::Flip(display_.screen);
+  if (platform::PadOpened(0)) platform::ClosePad(display_.joystick);
+  display_.joystick = nullptr;
 
-  CloseStarted(game);
+  CloseStarted();
 
   std::string reason;
-  if (!WriteConfig(game.catalog, &reason))
+  if (!WriteConfig(catalog_, &reason))
     std::fprintf(stderr, "quarn: cannot write %s: %s\n", kConfigFile, reason.c_str());
   if (platform::StartConsoleMenu()) return 1;  // the console's menu program could not start
   return 0;
@@ -154,13 +156,13 @@ int RunQuarn(int argc, char** argv) {
     return 2;
   }
   // The game is large (grids of 100 x 100 cells): it lives on the heap, owned here.
-  auto game = std::make_unique<QuarnGame>();
+  auto game = std::make_unique<Game>();
   if (dump.requested) {
-    RunLevelDump(*game, dump.levels, dump.seed, stdout);
+    game->DumpLevels(dump.levels, dump.seed, stdout);
     return 0;
   }
   std::string problem;
-  if (!StartUp(*game, argc, argv, &problem)) {
+  if (!game->Start(argc, argv, &problem)) {
     if (!problem.empty()) {
       std::fprintf(stderr, "quarn: cannot read %s\n", problem.c_str());
       return 1;
@@ -169,8 +171,8 @@ int RunQuarn(int argc, char** argv) {
     std::fprintf(stderr, "quarn: cannot start: %s\n", SDL_GetError());
     return 1;
   }
-  RunMainLoop(*game);
-  return ShutDown(*game);
+  game->Run();
+  return game->ShutDown();
 }
 
 }  // namespace quarn

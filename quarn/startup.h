@@ -1,4 +1,5 @@
-// The program's entry: start-up in its fixed order, the screen loop, and the shutdown.
+// The program's entry: the level dump, or the game's start-up in its fixed order, its screen loop
+// and its shutdown.
 #pragma once
 
 #include <string>
@@ -7,7 +8,7 @@
 
 namespace quarn {
 
-struct QuarnGame;
+struct Display;
 
 constexpr const char* kFontFile = "media/pixantiqua.ttf";
 constexpr int kAudioRate = 22050;
@@ -20,15 +21,8 @@ constexpr int kAudioChunk = 128;
 // and on a PC 1 with SDL's reason on standard error.
 int RunQuarn(int argc, char** argv);
 
-// Starts everything up to the first frame. False when SDL, the video mode or the pad fail
-// (`problem` left empty), or when a file the game cannot be played without cannot be read: the
-// language packs, the font, a picture or a sound; `problem` then says "<file>: <reason>".
-bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem = nullptr);
-// Reads kFontFile whole into `game.display.fontBytes` (a regular file of a bounded size) and opens the
+// Reads kFontFile whole into `display.fontBytes` (a regular file of a bounded size) and opens the
 // font from those bytes; false with "<file>: <reason>" in `problem` when it cannot. TTF_Init first.
-bool OpenFont(QuarnGame& game, std::string* problem);
-// Blanks the display, releases everything, writes "quarn.cfg" and hands over to the console's
-// menu program; returns the program's exit status.
-int ShutDown(QuarnGame& game);
+bool OpenFont(Display& display, std::string* problem);
 
 }  // namespace quarn

@@ -3,7 +3,7 @@
 # line each ("name: N instructions per unit"):
 #   GenerateLevel of an N = 99 maze (LEVELS levels, default 20, through the level cycle);
 #   DrawScene in the middle of an N = 99 level;
-#   the whole play frame (the game's screen loop on the play screen: input, play handler,
+#   the whole play frame (the game's screen loop on the play screen: input, the play step,
 #   Minotaur, drawing), without platform::Flip, the PC window's scaling.
 # BUILD_DIR is a Release build configured with -DBUILD_BENCHMARKS=ON (default build/quarn-bench).
 set -euo pipefail
@@ -46,6 +46,6 @@ echo "quarn GenerateLevel N=99: $((total / LEVELS)) instructions per level"
 total=$(count scene 'quarn::DrawScene(*' "$BUILD/bench/quarn/quarn_scene_count" "$FRAMES")
 echo "quarn DrawScene N=99: $((total / FRAMES)) instructions per frame"
 
-total=$(count play 'quarn::RunMainLoop(*' "$BUILD/bench/quarn/quarn_frame_count" "$PLAY_FRAMES")
+total=$(count play 'quarn::Game::Run(*' "$BUILD/bench/quarn/quarn_frame_count" "$PLAY_FRAMES")
 flip=$(inclusive "$out/play.out" 'platform::Flip(')
 echo "quarn play frame N=99: $(((total - ${flip:-0}) / PLAY_FRAMES)) instructions per frame"

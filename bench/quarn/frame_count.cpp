@@ -1,6 +1,6 @@
 // Runs the game's own screen loop on the play screen of an N = 99 level for K frames, the player
 // walking a fixed round, for instruction counts of the whole frame under callgrind (callgrind.sh
-// counts RunMainLoop and takes away platform::Flip, the PC window's scaling).
+// counts Game::Run and takes away platform::Flip, the PC window's scaling).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -35,20 +35,20 @@ std::vector<platform::ScriptStep> WalkingRound(int frames) {
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 200;
-  auto owned = std::make_unique<quarn::QuarnGame>();
-  quarn::QuarnGame& game = *owned;
+  auto owned = std::make_unique<quarn::Game>();
+  quarn::Game& game = *owned;
   if (frames <= 0 || !quarn_bench::OpenLargestLevel(game)) {
     std::fprintf(stderr, "usage: quarn_frame_count FRAMES (needs the game's data directory)\n");
     return 1;
   }
   quarn_bench::StandNearMiddle(game);
-  game.screenState = quarn::Play;
+  game.SetScreen(quarn::Play);
   platform::AddScript(WalkingRound(frames));
   platform::SetFrameHook([frames](SDL_Surface*, int frame) {
     if (frame >= frames) platform::RequestQuit();
   });
-  quarn::RunMainLoop(game);
-  const bool playing = game.screenState == quarn::Play;
+  game.Run();
+  const bool playing = game.Screen() == quarn::Play;
   std::printf("%d play frames, still playing: %s\n", platform::FramesShown(), playing ? "yes" : "no");
   quarn_bench::CloseLevel(game);
   return playing ? 0 : 1;

@@ -3,26 +3,26 @@
 
 #include <memory>
 
+#include "quarn/game.h"
 #include "quarn/level_setup.h"
 #include "quarn/pictures.h"
-#include "quarn/quarn_game.h"
 
 namespace {
 
 constexpr int kLargestMaze = 99;
 
 void BM_GenerateLevelN99(benchmark::State& state) {
-  auto owned = std::make_unique<quarn::QuarnGame>();
-  quarn::QuarnGame& game = *owned;
-  game.random.Seed(1);
+  auto owned = std::make_unique<quarn::Game>();
+  quarn::Game& game = *owned;
+  game.GetRandom().Seed(1);
   int level = 0;
   for (auto _ : state) {
-    game.world.level.levelInCycle = level % quarn::kBonusLevel + 1;
-    quarn::GenerateLevel(game, kLargestMaze);
-    benchmark::DoNotOptimize(game.world.drawList.data());
+    game.GetWorld().level.levelInCycle = level % quarn::kBonusLevel + 1;
+    quarn::GenerateLevel(game.Levels(), kLargestMaze);
+    benchmark::DoNotOptimize(game.GetWorld().drawList.data());
     ++level;
   }
-  quarn::FreeGraphics(game.pictures, game.walls);
+  quarn::FreeGraphics(game.GetPictures(), game.GetWalls());
 }
 BENCHMARK(BM_GenerateLevelN99)->Unit(benchmark::kMicrosecond);
 

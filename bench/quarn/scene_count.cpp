@@ -9,15 +9,15 @@
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 20;
-  auto owned = std::make_unique<quarn::QuarnGame>();
-  quarn::QuarnGame& game = *owned;
+  auto owned = std::make_unique<quarn::Game>();
+  quarn::Game& game = *owned;
   if (frames <= 0 || !quarn_bench::OpenLargestLevel(game)) {
     std::fprintf(stderr, "usage: quarn_scene_count FRAMES (needs the game's data directory)\n");
     return 1;
   }
   for (int i = 0; i < frames; ++i) {
-    SDL_FillRect(game.display.screen, nullptr, 0);
-    quarn::DrawScene(game);
+    SDL_FillRect(game.GetDisplay().screen, nullptr, 0);
+    quarn::DrawScene(game.SceneParts());
   }
   quarn_bench::CloseLevel(game);
   return 0;

@@ -2,8 +2,8 @@
 // writer, an endless device, a directory, an empty or damaged file in place of each file the game
 // reads. Nothing hangs; what the game cannot play without ends the start naming the file; what it
 // can do without is named and replaced; a failed save is said.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -16,9 +16,9 @@
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "quarn/config.h"
+#include "quarn/game.h"
 #include "quarn/level_setup.h"
 #include "quarn/pictures.h"
-#include "quarn/quarn_game.h"
 #include "quarn/records_screen.h"
 #include "quarn/score_record.h"
 #include "quarn/startup.h"
@@ -51,11 +51,11 @@ struct Start {
   std::string said;
 };
 
-Start TryStart(quarn::QuarnGame& game) {
+Start TryStart(quarn::Game& game) {
   test_kit::ConfigureHeadless();
   testing::internal::CaptureStderr();
   Start s;
-  s.started = quarn::StartUp(game, 0, nullptr, &s.problem);
+  s.started = game.Start(0, nullptr, &s.problem);
   s.said = testing::internal::GetCapturedStderr();
   return s;
 }
@@ -68,7 +68,7 @@ TEST(BadFilesTest, AFileTheGameNeedsEndsTheStartNamingIt) {
       SCOPED_TRACE(std::string(file) + " bad as " + std::to_string(static_cast<int>(bad)));
       DataFileLinks dir;
       MakeBad(dir, file, bad);
-      auto game = std::make_unique<quarn::QuarnGame>();
+      auto game = std::make_unique<quarn::Game>();
       const Start s = TryStart(*game);
       EXPECT_FALSE(s.started);
       EXPECT_EQ(s.problem.rfind(std::string(file) + ": ", 0), 0u) << s.problem;
@@ -98,19 +98,19 @@ TEST(BadFilesTest, ADamagedPackInUseIsNamedBeforeTheFallback) {
     SCOPED_TRACE(static_cast<int>(bad));
     DataFileLinks dir;
     MakeBad(dir, "lang/deutsch.txt", bad);  // the first pack, in use without a quarn.cfg
-    auto game = std::make_unique<quarn::QuarnGame>();
+    auto game = std::make_unique<quarn::Game>();
     const Start s = TryStart(*game);
     ASSERT_TRUE(s.started) << s.problem;
     EXPECT_EQ(s.said.rfind("quarn: lang/deutsch.txt: ", 0), 0u) << s.said;
     EXPECT_NE(s.said.find("quarn: lang/deutsch.txt: using the texts of lang/english.txt instead\n"), std::string::npos)
         << s.said;
-    EXPECT_STREQ(game->catalog.Text(12), "Start a new game") << "English speaks for it";
-    quarn::ShutDown(*game);
+    EXPECT_STREQ(game->GetCatalog().Text(12), "Start a new game") << "English speaks for it";
+    game->ShutDown();
   }
   DataFileLinks dir;
   for (const char* pack : {"lang/deutsch.txt", "lang/english.txt", "lang/italiano.txt"})
     MakeBad(dir, pack, Bad::Garbage);
-  auto game = std::make_unique<quarn::QuarnGame>();
+  auto game = std::make_unique<quarn::Game>();
   const Start s = TryStart(*game);
   EXPECT_FALSE(s.started);
   EXPECT_EQ(s.problem, "lang/deutsch.txt: no readable language pack");
@@ -120,22 +120,22 @@ TEST(BadFilesTest, ADamagedPackInUseIsNamedBeforeTheFallback) {
 TEST(BadFilesTest, ADamagedWallSetIsNamedAndAnotherIsUsed) {
   DataFileLinks dir;
   MakeBad(dir, "media/wall_3.bmp", Bad::Garbage);
-  auto game = std::make_unique<quarn::QuarnGame>();
-  game->walls.count = quarn::CountWallSets();
-  EXPECT_EQ(game->walls.count, 8) << "a damaged set still counts";
+  auto game = std::make_unique<quarn::Game>();
+  game->GetWalls().count = quarn::CountWallSets();
+  EXPECT_EQ(game->GetWalls().count, 8) << "a damaged set still counts";
   testing::internal::CaptureStderr();
   std::string reason;
-  EXPECT_FALSE(quarn::UseWallSet(*game, 3, &reason));
+  EXPECT_FALSE(quarn::UseWallSet(game->GetWalls(), game->GetDisplay().screen, 3, &reason));
   EXPECT_EQ(reason, "not a BMP picture");
   for (int seed = 0; seed < 40; ++seed) {
-    game->random.Seed(static_cast<unsigned>(seed));
-    quarn::LoadWallSet(*game);
-    EXPECT_NE(game->walls.number, 3);
-    EXPECT_NE(game->walls.piece[quarn::kFloorPiece], nullptr) << "the level has walls to draw";
+    game->GetRandom().Seed(static_cast<unsigned>(seed));
+    quarn::LoadWallSet(game->GetWalls(), game->GetDisplay().screen, game->GetRandom());
+    EXPECT_NE(game->GetWalls().number, 3);
+    EXPECT_NE(game->GetWalls().piece[quarn::kFloorPiece], nullptr) << "the level has walls to draw";
   }
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("quarn: cannot read media/wall_3.bmp: not a BMP picture\n"), std::string::npos) << said;
-  for (SDL_Surface*& piece : game->walls.piece) quarn::FreePicture(piece);
+  for (SDL_Surface*& piece : game->GetWalls().piece) quarn::FreePicture(piece);
 }
 
 // One record as the file holds it.
@@ -171,22 +171,22 @@ TEST(BadFilesTest, ImplausibleRecordsAreNamedAndKeptAside) {
     DataFileLinks dir;
     dir.Write(quarn::kRecordsFile, c.bytes);
     dir.Write(quarn::kDamagedRecordsFile, "an older damaged table");
-    auto game = std::make_unique<quarn::QuarnGame>();
+    auto game = std::make_unique<quarn::Game>();
     Start s = TryStart(*game);
     ASSERT_TRUE(s.started) << s.problem;
     EXPECT_EQ(s.said,
               std::string("quarn: cannot read records.dat: ") + c.why + "; left as it is, the table starts empty\n");
-    EXPECT_STREQ(game->records.table[0].name, "QEL");
+    EXPECT_STREQ(game->GetRecords().table[0].name, "QEL");
     EXPECT_EQ(dir.Read(quarn::kDamagedRecordsFile), "an older damaged table") << "never overwritten";
-    quarn::ShutDown(*game);
+    game->ShutDown();
 
     fs::remove(dir.path() / quarn::kDamagedRecordsFile);
-    game = std::make_unique<quarn::QuarnGame>();
+    game = std::make_unique<quarn::Game>();
     s = TryStart(*game);
     EXPECT_NE(s.said.find("; kept as records.dat.damaged, the table starts empty\n"), std::string::npos) << s.said;
     EXPECT_EQ(dir.Read(quarn::kDamagedRecordsFile), c.bytes);
     EXPECT_FALSE(fs::exists(dir.path() / quarn::kRecordsFile));
-    quarn::ShutDown(*game);
+    game->ShutDown();
   }
 }
 
@@ -197,12 +197,12 @@ TEST(BadFilesTest, AnUnreadableConfigurationOrRecordsFileIsNamed) {
       SCOPED_TRACE(std::string(file) + " " + std::to_string(static_cast<int>(bad)));
       DataFileLinks dir;
       MakeBad(dir, file, bad);
-      auto game = std::make_unique<quarn::QuarnGame>();
+      auto game = std::make_unique<quarn::Game>();
       const Start s = TryStart(*game);
       ASSERT_TRUE(s.started) << s.problem;
       EXPECT_EQ(s.said, std::string("quarn: cannot read ") + file + ": not a regular file\n");
-      EXPECT_EQ(game->catalog.CurrentPack(), 0);
-      quarn::ShutDown(*game);
+      EXPECT_EQ(game->GetCatalog().CurrentPack(), 0);
+      game->ShutDown();
     }
   }
 }
@@ -215,34 +215,34 @@ TEST(BadFilesTest, TheStartRemovesTheLeftoversOfAKilledSave) {
     const timespec times[2] = {{0, UTIME_OMIT}, {time(nullptr) - 60, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, (dir.path() / name).c_str(), times, 0), 0);
   }
-  auto game = std::make_unique<quarn::QuarnGame>();
+  auto game = std::make_unique<quarn::Game>();
   const Start s = TryStart(*game);
   ASSERT_TRUE(s.started) << s.problem;
   EXPECT_EQ(quarn_test::FilesIn(dir.path()), (std::vector<std::string>{"lang", "media"}));
-  quarn::ShutDown(*game);
+  game->ShutDown();
 }
 
 // A save that fails is said on standard error and, for the records, on the records panel.
 TEST(BadFilesTest, AFailedSaveIsSaid) {
   DataFileLinks dir;
-  auto game = std::make_unique<quarn::QuarnGame>();
+  auto game = std::make_unique<quarn::Game>();
   ASSERT_TRUE(TryStart(*game).started);
   platform::SetReplaceFault(platform::ReplaceStep::Write);
   testing::internal::CaptureStderr();
-  quarn::SaveRecordsTable(*game);
+  quarn::SaveRecordsTable(game->GetRecords());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "quarn: cannot write records.dat: No space left on device\n");
-  EXPECT_TRUE(game->records.unsaved);
-  EXPECT_STREQ(game->catalog.Text(60), "Rekorde nicht gespeichert.");
+  EXPECT_TRUE(game->GetRecords().unsaved);
+  EXPECT_STREQ(game->GetCatalog().Text(60), "Rekorde nicht gespeichert.");
   testing::internal::CaptureStderr();
-  quarn::ShutDown(*game);
+  game->ShutDown();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "quarn: cannot write quarn.cfg: No space left on device\n");
   platform::SetReplaceFault(platform::ReplaceStep::None);
 
-  game = std::make_unique<quarn::QuarnGame>();
+  game = std::make_unique<quarn::Game>();
   ASSERT_TRUE(TryStart(*game).started);
-  quarn::SaveRecordsTable(*game);
-  EXPECT_FALSE(game->records.unsaved) << "a later save that succeeds clears the note";
-  quarn::ShutDown(*game);
+  quarn::SaveRecordsTable(game->GetRecords());
+  EXPECT_FALSE(game->GetRecords().unsaved) << "a later save that succeeds clears the note";
+  game->ShutDown();
 }
 
 // Hand-made pictures whose headers do not agree with their files: refused before decoding.

@@ -81,10 +81,10 @@ class FrameHashTest : public quarn_test::GameFixture {
   }
 
   void UsePack(const std::string& name) {
-    for (int i = 0; i < game.catalog.PackCount(); ++i) {
-      if (name == game.catalog.PackName(i)) game.catalog.LoadPack(i);
+    for (int i = 0; i < game.GetCatalog().PackCount(); ++i) {
+      if (name == game.GetCatalog().PackName(i)) game.GetCatalog().LoadPack(i);
     }
-    ASSERT_EQ(name, game.catalog.PackName(game.catalog.CurrentPack()));
+    ASSERT_EQ(name, game.GetCatalog().PackName(game.GetCatalog().CurrentPack()));
   }
 
   // Starts a scenario: its own frame count, its own chain of every frame's hash, a fixed seed.
@@ -94,7 +94,7 @@ class FrameHashTest : public quarn_test::GameFixture {
     scenarios_.insert(scenario);
     frame_ = 0;
     chain_ = test_kit::kHashStart;
-    game.random.Seed(seed);
+    game.GetRandom().Seed(seed);
   }
 
   void Finish() {
@@ -105,13 +105,14 @@ class FrameHashTest : public quarn_test::GameFixture {
   void Run(int frames) {
     for (int i = 0; i < frames; ++i) {
       Frame();
-      const uint64_t hash = test_kit::HashSurface(game.display.screen);
+      const uint64_t hash = test_kit::HashSurface(game.GetDisplay().screen);
       chain_ = (chain_ ^ hash) * kChainPrime;
       ++frame_;
       if (frame_ % kCheckpointEvery != 0) continue;
       hashes_[scenario_ + " " + std::to_string(frame_)] = test_kit::Hex(hash);
       if (!PictureDir().empty()) {
-        platform::WritePng(game.display.screen, PictureDir() + "/" + scenario_ + "_" + std::to_string(frame_) + ".png");
+        platform::WritePng(game.GetDisplay().screen,
+                           PictureDir() + "/" + scenario_ + "_" + std::to_string(frame_) + ".png");
       }
     }
   }
@@ -147,17 +148,17 @@ class FrameHashTest : public quarn_test::GameFixture {
 
   // Puts the player with the key beside the exit door, lets the door fade and walks out.
   void OpenTheDoorAndLeave() {
-    quarn::LevelState& level = game.world.level;
+    quarn::LevelState& level = game.GetWorld().level;
     const int n = level.mazeSize;
     int cx = level.exitX, cy = level.exitY, button = platform::kDown;
     if (level.exitX == 0) cx = 1, button = platform::kLeft;
     if (level.exitX == n - 1) cx = n - 2, button = platform::kRight;
     if (level.exitY == 0) cy = 1, button = platform::kUp;
     if (level.exitY == n - 1) cy = n - 2, button = platform::kDown;
-    game.world.player.x = cx * quarn::kCellPixels;
-    game.world.player.y = cy * quarn::kCellPixels;
-    game.world.player.moving = 0;
-    game.world.player.frame = 0.0f;
+    game.GetWorld().player.x = cx * quarn::kCellPixels;
+    game.GetWorld().player.y = cy * quarn::kCellPixels;
+    game.GetWorld().player.moving = 0;
+    game.GetWorld().player.frame = 0.0f;
     level.keyState = 1;
     Run(16);
     HoldFor(button, 12);
@@ -173,27 +174,27 @@ class FrameHashTest : public quarn_test::GameFixture {
 
 TEST_F(FrameHashTest, IntroFromFadeToPackCredits) {
   Begin("intro", 1);
-  quarn::StartIntro(game);
-  game.screenState = quarn::Intro;
+  quarn::StartIntro(game.GetIntro());
+  game.SetScreen(quarn::Intro);
   Run(1500);
   Tap(platform::kA, 4);
-  EXPECT_EQ(game.screenState, quarn::Menu);
+  EXPECT_EQ(game.Screen(), quarn::Menu);
 }
 
 TEST_F(FrameHashTest, MenuItemsPacksCreditsAndIdleReturn) {
   Begin("menu", 2);
-  quarn::ScoreRecord& best = game.records.table[0];
+  quarn::ScoreRecord& best = game.GetRecords().table[0];
   std::memcpy(best.name, "ZED", 4);
   best.levels = 14;
   best.diamonds = 30;
   for (int id = 1; id <= 12; ++id) quarn::AddTreasure(best, id);
-  quarn::ScoreRecord& second = game.records.table[1];
+  quarn::ScoreRecord& second = game.GetRecords().table[1];
   std::memcpy(second.name, "AB9", 4);
   second.levels = 3;
   for (int id : {20, 7, 13}) quarn::AddTreasure(second, id);
-  game.records.newIndex = 1;
-  game.screenState = quarn::Menu;
-  game.idleStamp = platform::Ticks();
+  game.GetRecords().newIndex = 1;
+  game.SetScreen(quarn::Menu);
+  game.GetMenu().idleStamp = platform::Ticks();
   Run(10);
   for (int i = 0; i < quarn::kMenuItems; ++i) Tap(platform::kDown, 4);
   Tap(platform::kDown, 4);  // the language item
@@ -202,9 +203,9 @@ TEST_F(FrameHashTest, MenuItemsPacksCreditsAndIdleReturn) {
   Tap(platform::kRight, 4);
   Tap(platform::kDown, 4);  // credits
   Tap(platform::kA, 100);
-  EXPECT_EQ(game.screenState, quarn::Credits);
+  EXPECT_EQ(game.Screen(), quarn::Credits);
   Tap(platform::kB, 1270);
-  EXPECT_EQ(game.screenState, quarn::Intro) << "the idle menu went back to the intro";
+  EXPECT_EQ(game.Screen(), quarn::Intro) << "the idle menu went back to the intro";
   Run(20);
 }
 
@@ -212,68 +213,68 @@ TEST_F(FrameHashTest, PlayOnEveryWallSetWithTextsMinimapPauseDoorFadeAndCatch) {
   for (int set = 1; set <= kWallSets; ++set) {
     SCOPED_TRACE(set);
     Begin("wallset" + std::to_string(set), 100 + set);
-    quarn::StartNewGame(game);
-    game.screenState = quarn::Play;
-    quarn::UseWallSet(game, set);
-    quarn::LoadStepSounds(game);
-    if (set == 3) game.world.level.particlesOn = 1;
+    quarn::StartNewGame(game.Levels());
+    game.SetScreen(quarn::Play);
+    quarn::UseWallSet(game.GetWalls(), game.GetDisplay().screen, set);
+    quarn::LoadStepSounds(game.GetSounds(), game.GetWalls().number);
+    if (set == 3) game.GetWorld().level.particlesOn = 1;
     // The texts over the picture (announcement, pause title, catch line) on every set.
-    game.world.level.announcedTreasure = set + 2;
-    game.world.level.announcementTime = platform::Ticks();
+    game.GetWorld().level.announcedTreasure = set + 2;
+    game.GetWorld().level.announcementTime = platform::Ticks();
     Walk();
-    game.world.level.mapCarried = 1;
+    game.GetWorld().level.mapCarried = 1;
     HoldFor(platform::kY, 6);
     Run(2);
     PauseAndResume();
-    const int levelBefore = game.world.level.levelsPlayed;
+    const int levelBefore = game.GetWorld().level.levelsPlayed;
     OpenTheDoorAndLeave();
-    EXPECT_EQ(game.world.level.levelsPlayed, levelBefore + 1) << "the exit was taken";
-    quarn::UseWallSet(game, set);
-    game.world.minotaur.x = game.world.player.x;
-    game.world.minotaur.y = game.world.player.y;
+    EXPECT_EQ(game.GetWorld().level.levelsPlayed, levelBefore + 1) << "the exit was taken";
+    quarn::UseWallSet(game.GetWalls(), game.GetDisplay().screen, set);
+    game.GetWorld().minotaur.x = game.GetWorld().player.x;
+    game.GetWorld().minotaur.y = game.GetWorld().player.y;
     Run(30);
-    EXPECT_EQ(game.screenState, quarn::Caught);
+    EXPECT_EQ(game.Screen(), quarn::Caught);
   }
 }
 
 TEST_F(FrameHashTest, CaughtFadeNameEntryAndTheNewRecord) {
   Begin("caught", 200);
-  quarn::StartNewGame(game);
-  game.screenState = quarn::Play;
-  game.records.current.levels = 2;
-  quarn::AddTreasure(game.records.current, 5);
-  quarn::AddTreasure(game.records.current, 9);
+  quarn::StartNewGame(game.Levels());
+  game.SetScreen(quarn::Play);
+  game.GetRecords().current.levels = 2;
+  quarn::AddTreasure(game.GetRecords().current, 5);
+  quarn::AddTreasure(game.GetRecords().current, 9);
   Run(4);
-  game.world.minotaur.x = game.world.player.x;
-  game.world.minotaur.y = game.world.player.y;
-  game.world.minotaur.moving = 0;
+  game.GetWorld().minotaur.x = game.GetWorld().player.x;
+  game.GetWorld().minotaur.y = game.GetWorld().player.y;
+  game.GetWorld().minotaur.moving = 0;
   Run(1);
-  EXPECT_EQ(game.screenState, quarn::Caught);
+  EXPECT_EQ(game.Screen(), quarn::Caught);
   Run(140);
   HoldFor(platform::kA, 1);
-  EXPECT_EQ(game.screenState, quarn::NameEntry);
+  EXPECT_EQ(game.Screen(), quarn::NameEntry);
   using namespace platform;
   for (int button : {kDown, kDown, kRight, kUp, kUp, kUp, kRight, kDown, kDown, kDown, kLeft, kLeft, kRight}) {
     Tap(button, 2);
   }
   Tap(kA, 10);
-  EXPECT_EQ(game.screenState, quarn::Menu);
-  EXPECT_EQ(game.records.newIndex, 0);
+  EXPECT_EQ(game.Screen(), quarn::Menu);
+  EXPECT_EQ(game.GetRecords().newIndex, 0);
 }
 
 TEST_F(FrameHashTest, BonusLevelWithAnnouncementParticlesAndPause) {
   Begin("bonus", 300);
-  quarn::StartNewGame(game);
-  game.screenState = quarn::Play;
-  game.world.level.levelInCycle = 4;
-  quarn::StartNextLevel(game);
-  ASSERT_TRUE(game.world.level.IsBonusLevel());
-  game.world.level.particlesOn = 1;
-  for (int id : {3, 17, 8, 1, 20, 11}) quarn::AddTreasure(game.records.current, id);
-  game.world.level.announcedTreasure = 7;
-  game.world.level.announcementTime = platform::Ticks();
+  quarn::StartNewGame(game.Levels());
+  game.SetScreen(quarn::Play);
+  game.GetWorld().level.levelInCycle = 4;
+  quarn::StartNextLevel(game.Levels());
+  ASSERT_TRUE(game.GetWorld().level.IsBonusLevel());
+  game.GetWorld().level.particlesOn = 1;
+  for (int id : {3, 17, 8, 1, 20, 11}) quarn::AddTreasure(game.GetRecords().current, id);
+  game.GetWorld().level.announcedTreasure = 7;
+  game.GetWorld().level.announcementTime = platform::Ticks();
   Walk();
-  game.world.level.mapCarried = 1;
+  game.GetWorld().level.mapCarried = 1;
   HoldFor(platform::kY, 6);
   PauseAndResume();
   Run(240);

@@ -1,4 +1,6 @@
 // Wall sets, step sounds, the level sequence and the level dump.
+#include "quarn/level_setup.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,10 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "quarn/game.h"
 #include "quarn/level_dump.h"
-#include "quarn/level_setup.h"
 #include "quarn/pictures.h"
-#include "quarn/quarn_game.h"
 #include "tests/quarn/temp_dir.h"
 
 namespace {
@@ -24,12 +25,12 @@ using quarn_test::TempDir;
 class LevelSetupTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    quarn::FreeGraphics(game.pictures, game.walls);
-    quarn::FreeSounds(game.sounds);
+    quarn::FreeGraphics(game.GetPictures(), game.GetWalls());
+    quarn::FreeSounds(game.GetSounds());
   }
   quarn_test::DataDir data_;
-  std::unique_ptr<quarn::QuarnGame> owned_ = std::make_unique<quarn::QuarnGame>();
-  quarn::QuarnGame& game = *owned_;
+  std::unique_ptr<quarn::Game> owned_ = std::make_unique<quarn::Game>();
+  quarn::Game& game = *owned_;
 };
 
 TEST_F(LevelSetupTest, CountWallSetsStopsAtTheFirstGap) {
@@ -47,16 +48,16 @@ TEST_F(LevelSetupTest, StepSoundsOfSetEightAreTheSecondKind) {
 }
 
 TEST_F(LevelSetupTest, TheGamesWallSetsCutIntoEighteenPieces) {
-  game.walls.count = quarn::CountWallSets();
-  ASSERT_GE(game.walls.count, 8) << "the data directory holds at least eight wall sets";
-  game.random.Seed(1);
+  game.GetWalls().count = quarn::CountWallSets();
+  ASSERT_GE(game.GetWalls().count, 8) << "the data directory holds at least eight wall sets";
+  game.GetRandom().Seed(1);
   for (int i = 0; i < 20; ++i) {
-    quarn::LoadWallSet(game);
-    ASSERT_GE(game.walls.number, 1);
-    ASSERT_LE(game.walls.number, game.walls.count);
+    quarn::LoadWallSet(game.GetWalls(), game.GetDisplay().screen, game.GetRandom());
+    ASSERT_GE(game.GetWalls().number, 1);
+    ASSERT_LE(game.GetWalls().number, game.GetWalls().count);
     for (int p = 0; p < quarn::kWallPieces; ++p) {
-      SDL_Surface* piece = game.walls.piece[p];
-      ASSERT_NE(piece, nullptr) << "set " << game.walls.number << " piece " << p;
+      SDL_Surface* piece = game.GetWalls().piece[p];
+      ASSERT_NE(piece, nullptr) << "set " << game.GetWalls().number << " piece " << p;
       EXPECT_EQ(piece->w, 32);
       EXPECT_EQ(piece->h, p == quarn::kFloorPiece ? 15 : 48);
       EXPECT_TRUE(piece->flags & SDL_SRCCOLORKEY);
@@ -66,58 +67,58 @@ TEST_F(LevelSetupTest, TheGamesWallSetsCutIntoEighteenPieces) {
 
 TEST_F(LevelSetupTest, NoWallSetOrABrokenOneLeavesNoPicturesAndNoDivisionByZero) {
   TempDir dir;
-  game.walls.count = quarn::CountWallSets();
-  ASSERT_EQ(game.walls.count, 0);
-  game.random.Seed(5);
-  quarn::LoadWallSet(game);
-  EXPECT_EQ(game.walls.number, 0);
-  for (SDL_Surface* piece : game.walls.piece) EXPECT_EQ(piece, nullptr);
-  EXPECT_EQ(game.random.Next(), platform::RandomSource(5).Next()) << "no set to choose from: nothing is drawn";
+  game.GetWalls().count = quarn::CountWallSets();
+  ASSERT_EQ(game.GetWalls().count, 0);
+  game.GetRandom().Seed(5);
+  quarn::LoadWallSet(game.GetWalls(), game.GetDisplay().screen, game.GetRandom());
+  EXPECT_EQ(game.GetWalls().number, 0);
+  for (SDL_Surface* piece : game.GetWalls().piece) EXPECT_EQ(piece, nullptr);
+  EXPECT_EQ(game.GetRandom().Next(), platform::RandomSource(5).Next()) << "no set to choose from: nothing is drawn";
 
   // A set that does not load after the old pieces were freed: no freed piece stays reachable.
   std::filesystem::copy_file(dir.previous() / quarn::WallSetFile(1), dir.path() / "good.bmp");
   std::filesystem::create_directories("media");
   std::filesystem::copy_file("good.bmp", quarn::WallSetFile(1));
-  game.walls.count = 1;
-  quarn::LoadWallSet(game);
-  ASSERT_NE(game.walls.piece[0], nullptr);
+  game.GetWalls().count = 1;
+  quarn::LoadWallSet(game.GetWalls(), game.GetDisplay().screen, game.GetRandom());
+  ASSERT_NE(game.GetWalls().piece[0], nullptr);
   dir.Write(quarn::WallSetFile(1), "BM broken");
-  quarn::LoadWallSet(game);
-  EXPECT_EQ(game.walls.number, 1);
-  for (SDL_Surface* piece : game.walls.piece) EXPECT_EQ(piece, nullptr);
+  quarn::LoadWallSet(game.GetWalls(), game.GetDisplay().screen, game.GetRandom());
+  EXPECT_EQ(game.GetWalls().number, 1);
+  for (SDL_Surface* piece : game.GetWalls().piece) EXPECT_EQ(piece, nullptr);
 }
 
 TEST_F(LevelSetupTest, StartNextLevelRunsTheCycleOfFiveLevels) {
-  game.walls.count = quarn::CountWallSets();
-  game.random.Seed(3);
-  game.world.level.levelsPlayed = 0;
-  game.world.level.levelInCycle = 0;
-  game.world.level.sizeSpread = 1;
+  game.GetWalls().count = quarn::CountWallSets();
+  game.GetRandom().Seed(3);
+  game.GetWorld().level.levelsPlayed = 0;
+  game.GetWorld().level.levelInCycle = 0;
+  game.GetWorld().level.sizeSpread = 1;
   const int cycle[] = {1, 2, 3, 4, 5, 1, 2};
   for (int i = 0; i < 7; ++i) {
-    quarn::StartNextLevel(game);
-    EXPECT_EQ(game.world.level.levelsPlayed, i + 1);
-    EXPECT_EQ(game.world.level.levelInCycle, cycle[i]);
-    EXPECT_NE(game.walls.piece[quarn::kFloorPiece], nullptr);
+    quarn::StartNextLevel(game.Levels());
+    EXPECT_EQ(game.GetWorld().level.levelsPlayed, i + 1);
+    EXPECT_EQ(game.GetWorld().level.levelInCycle, cycle[i]);
+    EXPECT_NE(game.GetWalls().piece[quarn::kFloorPiece], nullptr);
   }
 }
 
 // What a run of "quarn -dumplevels" prints, from a game of its own.
 TEST_F(LevelSetupTest, ANewGameStartsWithoutTheLastGamesTreasureAnnouncement) {
-  game.walls.count = quarn::CountWallSets();
-  game.world.level.announcedTreasure = 9;
-  game.world.level.announcementTime = 5;
-  game.render.announceY = 210;
-  quarn::StartNewGame(game);
-  EXPECT_EQ(game.world.level.announcedTreasure, 0);
-  EXPECT_EQ(game.render.announceY, 240) << "the next announcement rises from the bottom again";
-  EXPECT_EQ(game.world.level.levelsPlayed, 1);
+  game.GetWalls().count = quarn::CountWallSets();
+  game.GetWorld().level.announcedTreasure = 9;
+  game.GetWorld().level.announcementTime = 5;
+  game.GetRender().announceY = 210;
+  quarn::StartNewGame(game.Levels());
+  EXPECT_EQ(game.GetWorld().level.announcedTreasure, 0);
+  EXPECT_EQ(game.GetRender().announceY, 240) << "the next announcement rises from the bottom again";
+  EXPECT_EQ(game.GetWorld().level.levelsPlayed, 1);
 }
 
 std::string Dump(int levels, unsigned seed) {
   std::FILE* file = std::tmpfile();
-  auto game = std::make_unique<quarn::QuarnGame>();
-  quarn::RunLevelDump(*game, levels, seed, file);
+  auto game = std::make_unique<quarn::Game>();
+  game->DumpLevels(levels, seed, file);
   std::rewind(file);
   std::string text;
   char buffer[4096];

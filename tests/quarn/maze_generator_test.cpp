@@ -1,4 +1,6 @@
 // The maze generator: sameness with the literal recipe, level invariants and its helper rules.
+#include "quarn/maze_generator.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,11 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/quarn/literal_generator.h"
-#include "quarn/maze_generator.h"
+#include "quarn/game.h"
 #include "quarn/level_setup.h"
 #include "quarn/pictures.h"
-#include "quarn/quarn_game.h"
+#include "tests/quarn/literal_generator.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ using quarn::CellCode;
 
 class MazeGeneratorTest : public ::testing::Test {
  protected:
-  void TearDown() override { quarn::FreeGraphics(game.pictures, game.walls); }
-  std::unique_ptr<quarn::QuarnGame> owned_ = std::make_unique<quarn::QuarnGame>();
-  quarn::QuarnGame& game = *owned_;
+  void TearDown() override { quarn::FreeGraphics(game.GetPictures(), game.GetWalls()); }
+  std::unique_ptr<quarn::Game> owned_ = std::make_unique<quarn::Game>();
+  quarn::Game& game = *owned_;
 };
 
 // Generates with the game's generator, after the oracle has run from the same seed.
-void ExpectSameAsLiteral(quarn::QuarnGame& game, unsigned seed, int levelInCycle, int sizeSpread,
+void ExpectSameAsLiteral(quarn::Game& game, unsigned seed, int levelInCycle, int sizeSpread,
                          const quarn::ScoreRecord& record, int forcedSize) {
   SCOPED_TRACE("seed " + std::to_string(seed) + " cycle " + std::to_string(levelInCycle) + " spread " +
                std::to_string(sizeSpread) + " forced " + std::to_string(forcedSize));
@@ -36,24 +37,24 @@ void ExpectSameAsLiteral(quarn::QuarnGame& game, unsigned seed, int levelInCycle
       quarn_test::GenerateLiteral(oracleRandom, levelInCycle, sizeSpread, record, forcedSize);
   const int expectedNextDraw = oracleRandom.Next();
 
-  game.random.Seed(seed);
-  game.world.level.levelInCycle = levelInCycle;
-  game.world.level.sizeSpread = sizeSpread;
-  game.records.current = record;
-  quarn::GenerateLevel(game, forcedSize);
-  EXPECT_EQ(game.random.Next(), expectedNextDraw) << "a different number of numbers was drawn";
+  game.GetRandom().Seed(seed);
+  game.GetWorld().level.levelInCycle = levelInCycle;
+  game.GetWorld().level.sizeSpread = sizeSpread;
+  game.GetRecords().current = record;
+  quarn::GenerateLevel(game.Levels(), forcedSize);
+  EXPECT_EQ(game.GetRandom().Next(), expectedNextDraw) << "a different number of numbers was drawn";
 
-  const quarn::LevelState& l = game.world.level;
+  const quarn::LevelState& l = game.GetWorld().level;
   ASSERT_EQ(l.mazeSize, expected.n);
   EXPECT_EQ(l.sizeSpread, expected.sizeSpreadAfter);
   for (int x = 0; x < quarn::kGridSide; ++x) {
     for (int y = 0; y < quarn::kGridSide; ++y) {
-      ASSERT_EQ(static_cast<int>(game.world.maze.cell[x][y]), expected.cell[x][y]) << "cell " << x << "," << y;
+      ASSERT_EQ(static_cast<int>(game.GetWorld().maze.cell[x][y]), expected.cell[x][y]) << "cell " << x << "," << y;
     }
   }
-  ASSERT_EQ(game.world.drawList.size(), expected.drawList.size());
+  ASSERT_EQ(game.GetWorld().drawList.size(), expected.drawList.size());
   for (size_t i = 0; i < expected.drawList.size(); ++i) {
-    const quarn::DrawObject& a = game.world.drawList[i];
+    const quarn::DrawObject& a = game.GetWorld().drawList[i];
     const quarn::DrawObject& b = expected.drawList[i];
     ASSERT_TRUE(a.x == b.x && a.y == b.y && a.depth == b.depth && a.type == b.type && a.variant == b.variant)
         << "draw object " << i;
@@ -80,11 +81,11 @@ void ExpectSameAsLiteral(quarn::QuarnGame& game, unsigned seed, int levelInCycle
       EXPECT_EQ(l.diamondY[k], expected.diamondY[k]);
     }
   }
-  EXPECT_EQ(game.world.minotaur.x, expected.minotaurX);
-  EXPECT_EQ(game.world.minotaur.y, expected.minotaurY);
-  EXPECT_EQ(game.world.player.x, expected.playerX);
-  EXPECT_EQ(game.world.player.y, expected.playerY);
-  EXPECT_EQ(static_cast<int>(game.world.player.direction), expected.playerDirection);
+  EXPECT_EQ(game.GetWorld().minotaur.x, expected.minotaurX);
+  EXPECT_EQ(game.GetWorld().minotaur.y, expected.minotaurY);
+  EXPECT_EQ(game.GetWorld().player.x, expected.playerX);
+  EXPECT_EQ(game.GetWorld().player.y, expected.playerY);
+  EXPECT_EQ(static_cast<int>(game.GetWorld().player.direction), expected.playerDirection);
   EXPECT_EQ(static_cast<int>(l.chaseMode), expected.chaseMode);
   EXPECT_EQ(l.particlesOn, expected.particlesOn);
   EXPECT_EQ(l.bonusTimeLimit, expected.bonusTimeLimit);
@@ -118,20 +119,20 @@ struct LevelSummary {
   std::vector<int> cells;
 };
 
-std::vector<LevelSummary> PlayLevels(quarn::QuarnGame& game, unsigned seed, int count) {
-  game.random.Seed(seed);
-  game.world.level.levelsPlayed = 0;
-  game.world.level.levelInCycle = 0;
-  game.world.level.sizeSpread = 1;
-  quarn::ResetRecord(game.records.current);
+std::vector<LevelSummary> PlayLevels(quarn::Game& game, unsigned seed, int count) {
+  game.GetRandom().Seed(seed);
+  game.GetWorld().level.levelsPlayed = 0;
+  game.GetWorld().level.levelInCycle = 0;
+  game.GetWorld().level.sizeSpread = 1;
+  quarn::ResetRecord(game.GetRecords().current);
   std::vector<LevelSummary> levels;
   for (int i = 0; i < count; ++i) {
-    game.world.level.levelInCycle = game.world.level.levelInCycle % quarn::kBonusLevel + 1;
-    quarn::GenerateLevel(game);
-    const quarn::LevelState& l = game.world.level;
+    game.GetWorld().level.levelInCycle = game.GetWorld().level.levelInCycle % quarn::kBonusLevel + 1;
+    quarn::GenerateLevel(game.Levels());
+    const quarn::LevelState& l = game.GetWorld().level;
     LevelSummary s{l.mazeSize, l.levelInCycle, l.entranceX, l.entranceY, l.exitX, l.exitY, {}};
     for (int x = 0; x < l.mazeSize; ++x) {
-      for (int y = 0; y < l.mazeSize; ++y) s.cells.push_back(static_cast<int>(game.world.maze.cell[x][y]));
+      for (int y = 0; y < l.mazeSize; ++y) s.cells.push_back(static_cast<int>(game.GetWorld().maze.cell[x][y]));
     }
     levels.push_back(s);
   }
@@ -141,14 +142,14 @@ std::vector<LevelSummary> PlayLevels(quarn::QuarnGame& game, unsigned seed, int 
 TEST_F(MazeGeneratorTest, LevelInvariantsHoldOverManySeeds) {
   for (unsigned seed = 1; seed <= 25; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    game.random.Seed(seed);
-    game.world.level.levelInCycle = 0;
-    game.world.level.sizeSpread = 1;
-    quarn::ResetRecord(game.records.current);
+    game.GetRandom().Seed(seed);
+    game.GetWorld().level.levelInCycle = 0;
+    game.GetWorld().level.sizeSpread = 1;
+    quarn::ResetRecord(game.GetRecords().current);
     for (int level = 1; level <= 30; ++level) {
-      game.world.level.levelInCycle = game.world.level.levelInCycle % quarn::kBonusLevel + 1;
-      quarn::GenerateLevel(game);
-      const quarn::LevelState& l = game.world.level;
+      game.GetWorld().level.levelInCycle = game.GetWorld().level.levelInCycle % quarn::kBonusLevel + 1;
+      quarn::GenerateLevel(game.Levels());
+      const quarn::LevelState& l = game.GetWorld().level;
       const int n = l.mazeSize;
       // Sizes: 20 at the first level, 20..23 at the second, never above 99.
       if (level == 1) {
@@ -167,7 +168,7 @@ TEST_F(MazeGeneratorTest, LevelInvariantsHoldOverManySeeds) {
       int keys = 0, doors = 0, diamonds = 0, maps = 0;
       for (int x = 0; x < n; ++x) {
         for (int y = 0; y < n; ++y) {
-          const CellCode c = game.world.maze.cell[x][y];
+          const CellCode c = game.GetWorld().maze.cell[x][y];
           const bool border = x == 0 || y == 0 || x == n - 1 || y == n - 1;
           keys += c == CellCode::Key;
           doors += c == CellCode::ExitDoor;
@@ -185,20 +186,20 @@ TEST_F(MazeGeneratorTest, LevelInvariantsHoldOverManySeeds) {
         EXPECT_EQ(doors, 0);
         EXPECT_EQ(diamonds, 5);
         EXPECT_EQ(l.keyState, -1);
-        EXPECT_EQ(game.world.minotaur.x, -100);
-        EXPECT_EQ(game.world.minotaur.y, -100);
+        EXPECT_EQ(game.GetWorld().minotaur.x, -100);
+        EXPECT_EQ(game.GetWorld().minotaur.y, -100);
       } else {
         EXPECT_EQ(keys, 1);
         EXPECT_EQ(doors, 1);
         EXPECT_EQ(diamonds, 0);
-        EXPECT_EQ(game.world.maze.cell[l.exitX][l.exitY], CellCode::ExitDoor);
-        EXPECT_GT(std::abs(game.world.minotaur.x / 16 - l.entranceX), 5);
-        EXPECT_GT(std::abs(game.world.minotaur.y / 16 - l.entranceY), 5);
+        EXPECT_EQ(game.GetWorld().maze.cell[l.exitX][l.exitY], CellCode::ExitDoor);
+        EXPECT_GT(std::abs(game.GetWorld().minotaur.x / 16 - l.entranceX), 5);
+        EXPECT_GT(std::abs(game.GetWorld().minotaur.y / 16 - l.entranceY), 5);
       }
-      EXPECT_EQ(game.world.maze.cell[l.entranceX][l.entranceY], CellCode::Open);
-      EXPECT_TRUE(game.world.frontier.Empty());
+      EXPECT_EQ(game.GetWorld().maze.cell[l.entranceX][l.entranceY], CellCode::Open);
+      EXPECT_TRUE(game.GetWorld().frontier.Empty());
       EXPECT_TRUE(
-          std::is_sorted(game.world.drawList.begin(), game.world.drawList.end(),
+          std::is_sorted(game.GetWorld().drawList.begin(), game.GetWorld().drawList.end(),
                          [](const quarn::DrawObject& a, const quarn::DrawObject& b) { return a.depth < b.depth; }));
       if (HasFailure()) return;
     }
@@ -220,13 +221,13 @@ TEST_F(MazeGeneratorTest, SameSeedGivesTheSameLevels) {
 }
 
 // A grid drawn as text: '#' wall, 'D' exit door, '.' open; row y is line y.
-void SetGrid(quarn::QuarnGame& game, int n, const std::vector<std::string>& rows) {
-  std::memset(&game.world.maze, 0, sizeof game.world.maze);
-  game.world.level.mazeSize = n;
+void SetGrid(quarn::Game& game, int n, const std::vector<std::string>& rows) {
+  std::memset(&game.GetWorld().maze, 0, sizeof game.GetWorld().maze);
+  game.GetWorld().level.mazeSize = n;
   for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
     for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
       const char c = rows[y][x];
-      game.world.maze.cell[x][y] = c == '#' ? CellCode::Wall : c == 'D' ? CellCode::ExitDoor : CellCode::Open;
+      game.GetWorld().maze.cell[x][y] = c == '#' ? CellCode::Wall : c == 'D' ? CellCode::ExitDoor : CellCode::Open;
     }
   }
 }
@@ -287,14 +288,14 @@ TEST_F(MazeGeneratorTest, WallBlocksAgreeWithTheGrid) {
   std::mt19937 random(11);
   for (const int n : {quarn::kMinMazeSize, 57, quarn::kGridSide - 1}) {
     SetGrid(game, n, {});
-    quarn::WallBlocks& blocks = game.world.wallBlocks;
+    quarn::WallBlocks& blocks = game.GetWorld().wallBlocks;
     blocks.Reset(n);
     for (int checkpoint = 0; checkpoint < 4; ++checkpoint) {
       // Mostly walls appearing, some opening again: sparse to dense.
       for (int step = 0; step < n * n / 6; ++step) {
         const int x = static_cast<int>(random() % static_cast<unsigned>(n));
         const int y = static_cast<int>(random() % static_cast<unsigned>(n));
-        CellCode& cell = game.world.maze.cell[x][y];
+        CellCode& cell = game.GetWorld().maze.cell[x][y];
         const bool wall = cell == CellCode::Wall;
         if (wall && random() % 4 != 0) continue;
         cell = wall ? CellCode::Open : CellCode::Wall;
@@ -311,7 +312,7 @@ TEST_F(MazeGeneratorTest, WallBlocksAgreeWithTheGrid) {
           SCOPED_TRACE("n " + std::to_string(n) + " cell " + std::to_string(x) + "," + std::to_string(y));
           ASSERT_EQ(blocks.Grows(key), inside && quarn::CanGrowWall(game.LevelParts(), x, y));
           if (!inside) continue;
-          ASSERT_EQ(blocks.IsWall(key), game.world.maze.cell[x][y] == CellCode::Wall);
+          ASSERT_EQ(blocks.IsWall(key), game.GetWorld().maze.cell[x][y] == CellCode::Wall);
           if (blocks.IsWall(key)) {
             ASSERT_EQ(blocks.Mask(key), quarn::WallMask(game.LevelParts(), x, y));
           }
@@ -323,13 +324,13 @@ TEST_F(MazeGeneratorTest, WallBlocksAgreeWithTheGrid) {
 
 TEST_F(MazeGeneratorTest, GrowWallQueuesOnlyNeighboursThatMayGrowInsideTheMaze) {
   SetGrid(game, 6, {"######", "#....#", "#....#", "#....#", "#....#", "######"});
-  game.world.frontier.Clear();
-  game.world.frontier.Append(quarn::CellKeyOf(2, 1));
+  game.GetWorld().frontier.Clear();
+  game.GetWorld().frontier.Append(quarn::CellKeyOf(2, 1));
   quarn::GrowWall(game.LevelParts(), 2, 1);  // touches the top border
-  EXPECT_EQ(game.world.maze.cell[2][1], CellCode::Wall);
+  EXPECT_EQ(game.GetWorld().maze.cell[2][1], CellCode::Wall);
   // (1,1) and (3,1) have two wall neighbours now; (2,0) is the border; (2,2) may grow.
-  ASSERT_EQ(game.world.frontier.Size(), 1);
-  EXPECT_EQ(game.world.frontier.At(0), quarn::CellKeyOf(2, 2));
+  ASSERT_EQ(game.GetWorld().frontier.Size(), 1);
+  EXPECT_EQ(game.GetWorld().frontier.At(0), quarn::CellKeyOf(2, 2));
 }
 
 TEST_F(MazeGeneratorTest, PickUnownedTreasure) {
@@ -357,12 +358,12 @@ TEST_F(MazeGeneratorTest, PickUnownedTreasure) {
 }
 
 TEST_F(MazeGeneratorTest, InsertDrawObjectKeepsInsertionOrderAmongEqualDepths) {
-  game.world.drawList.clear();
+  game.GetWorld().drawList.clear();
   const int depths[] = {32, 16, 32, 48, 16, 32};
   for (int i = 0; i < 6; ++i)
-    quarn::InsertDrawObject(game.world.drawList, quarn::DrawObject{0, depths[i], depths[i], 1, i});
+    quarn::InsertDrawObject(game.GetWorld().drawList, quarn::DrawObject{0, depths[i], depths[i], 1, i});
   std::vector<int> order;
-  for (const quarn::DrawObject& o : game.world.drawList) order.push_back(o.variant);
+  for (const quarn::DrawObject& o : game.GetWorld().drawList) order.push_back(o.variant);
   EXPECT_EQ(order, (std::vector<int>{1, 4, 0, 2, 5, 3}));
 }
 
@@ -399,13 +400,13 @@ TEST_F(MazeGeneratorTest, FrontierBehavesLikeAPlainList) {
 }
 
 TEST_F(MazeGeneratorTest, MinimapShowsWallsAsWhiteTwoByTwoBlocks) {
-  game.random.Seed(3);
-  game.world.level.levelInCycle = 1;
-  game.world.level.sizeSpread = 1;
-  quarn::GenerateLevel(game);
-  SDL_Surface* minimap = game.pictures.minimap;
+  game.GetRandom().Seed(3);
+  game.GetWorld().level.levelInCycle = 1;
+  game.GetWorld().level.sizeSpread = 1;
+  quarn::GenerateLevel(game.Levels());
+  SDL_Surface* minimap = game.GetPictures().minimap;
   ASSERT_NE(minimap, nullptr);
-  const int n = game.world.level.mazeSize;
+  const int n = game.GetWorld().level.mazeSize;
   ASSERT_EQ(minimap->w, 2 * n);
   ASSERT_EQ(minimap->h, 2 * n);
   ASSERT_EQ(SDL_LockSurface(minimap), 0);
@@ -413,7 +414,7 @@ TEST_F(MazeGeneratorTest, MinimapShowsWallsAsWhiteTwoByTwoBlocks) {
   for (int y = 0; y < 2 * n; ++y) {
     for (int x = 0; x < 2 * n; ++x) {
       const Uint16 pixel = static_cast<Uint16*>(minimap->pixels)[y * minimap->pitch / 2 + x];
-      const bool wall = game.world.maze.cell[x / 2][y / 2] == CellCode::Wall;
+      const bool wall = game.GetWorld().maze.cell[x / 2][y / 2] == CellCode::Wall;
       ASSERT_EQ(pixel, wall ? white : 0u) << x << "," << y;
     }
   }

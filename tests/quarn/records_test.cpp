@@ -216,9 +216,9 @@ class NameEntryTest : public quarn_test::GameFixture {
 TEST_F(NameEntryTest, CursorStaysOnTheThreeCharactersAndConfirmInsertsAndSaves) {
   TempDir dir;
   quarn_test::OpenMaze(game, 20, 5, 5);
-  game.records.current = Result("AAA", 1, 0, 0);
-  game.screenState = quarn::NameEntry;
-  game.play.nameCursor = 0;
+  game.GetRecords().current = Result("AAA", 1, 0, 0);
+  game.SetScreen(quarn::NameEntry);
+  game.GetNameCursor() = 0;
   Tap(platform::kLeft);   // stays on the first
   Tap(platform::kUp);     // A -> 9
   Tap(platform::kRight);
@@ -226,17 +226,17 @@ TEST_F(NameEntryTest, CursorStaysOnTheThreeCharactersAndConfirmInsertsAndSaves) 
   Tap(platform::kRight);  // stays on the third
   Tap(platform::kDown);   // A -> B
   Frame();
-  EXPECT_STREQ(game.records.current.name, "9AB");
-  EXPECT_EQ(game.play.nameCursor, 2);
-  EXPECT_EQ(game.screenState, quarn::NameEntry);
+  EXPECT_STREQ(game.GetRecords().current.name, "9AB");
+  EXPECT_EQ(game.GetNameCursor(), 2);
+  EXPECT_EQ(game.Screen(), quarn::NameEntry);
 
   platform::AdvanceClock(500);
   Tap(platform::kX);
   Frame();
-  EXPECT_EQ(game.screenState, quarn::Menu);
-  EXPECT_EQ(game.idleStamp, platform::Ticks() - 16);
-  EXPECT_EQ(game.records.newIndex, 0);
-  EXPECT_STREQ(game.records.table[0].name, "9AB");
+  EXPECT_EQ(game.Screen(), quarn::Menu);
+  EXPECT_EQ(game.GetMenu().idleStamp, platform::Ticks() - 16);
+  EXPECT_EQ(game.GetRecords().newIndex, 0);
+  EXPECT_STREQ(game.GetRecords().table[0].name, "9AB");
   std::vector<ScoreRecord> saved = quarn::DefaultRecordsTable();
   quarn::LoadRecords(saved);
   EXPECT_STREQ(saved[0].name, "9AB") << "the table was written on confirming";
@@ -245,73 +245,74 @@ TEST_F(NameEntryTest, CursorStaysOnTheThreeCharactersAndConfirmInsertsAndSaves) 
 TEST_F(NameEntryTest, TwoConfirmsInOneFrameEnterTheRecordOnce) {
   TempDir dir;
   quarn_test::OpenMaze(game, 20, 5, 5);
-  game.records.current = Result("AAA", 1, 0, 0);
-  game.screenState = quarn::NameEntry;
-  game.play.nameCursor = 0;
+  game.GetRecords().current = Result("AAA", 1, 0, 0);
+  game.SetScreen(quarn::NameEntry);
+  game.GetNameCursor() = 0;
   Tap(platform::kA);
   Tap(platform::kB);
   Tap(platform::kUp);  // after the confirmation: changes no name
   Frame();
-  EXPECT_EQ(game.screenState, quarn::Menu);
-  EXPECT_EQ(game.records.newIndex, 0);
-  EXPECT_STREQ(game.records.current.name, "AAA");
+  EXPECT_EQ(game.Screen(), quarn::Menu);
+  EXPECT_EQ(game.GetRecords().newIndex, 0);
+  EXPECT_STREQ(game.GetRecords().current.name, "AAA");
   std::string names;
-  for (const ScoreRecord& e : game.records.table) names += e.name;
+  for (const ScoreRecord& e : game.GetRecords().table) names += e.name;
   EXPECT_EQ(names, "AAAQELQELQELQEL");
 }
 
 TEST_F(NameEntryTest, AnUnchangedTableIsStillSaved) {
   TempDir dir;
   quarn_test::OpenMaze(game, 20, 5, 5);
-  game.records.table = {Result("AAA", 5, 0, 9), Result("BBB", 3, 4, 6), Result("CCC", 2, 0, 4),
-                       Result("DDD", 1, 9, 3), Result("EEE", 1, 2, 2)};
-  game.records.newIndex = 3;
-  game.records.current = Result("NEW", 1, 3, 1);
-  game.screenState = quarn::NameEntry;
+  game.GetRecords().table = {Result("AAA", 5, 0, 9), Result("BBB", 3, 4, 6), Result("CCC", 2, 0, 4),
+                             Result("DDD", 1, 9, 3), Result("EEE", 1, 2, 2)};
+  game.GetRecords().newIndex = 3;
+  game.GetRecords().current = Result("NEW", 1, 3, 1);
+  game.SetScreen(quarn::NameEntry);
   Tap(platform::kA);
   Frame();
-  EXPECT_EQ(game.records.newIndex, -1);
+  EXPECT_EQ(game.GetRecords().newIndex, -1);
   EXPECT_EQ(dir.Read(quarn::kRecordsFile).size(), 480u);
 }
 
 TEST_F(NameEntryTest, RecordsPanelDrawsOnlyValidIconsWhateverTheFileSaid) {
   for (int i = 0; i < quarn::kTreasurePieces; ++i) {
-    quarn_test::Replace(game.pictures.treasureIcons[i], quarn_test::SolidPiece(16, 16, 0, 255, 0));
+    quarn_test::Replace(game.GetPictures().treasureIcons[i], quarn_test::SolidPiece(16, 16, 0, 255, 0));
   }
   ScoreRecord damaged = Result("XYZ", 0, 0, 0);
   damaged.treasureCount = 1000000;  // counts as 20
   for (int i = 0; i < 20; ++i) damaged.treasures[i] = i % 2 == 0 ? i / 2 + 1 : 999;  // every other id invalid
-  game.records.table[0] = damaged;
-  quarn::DrawRecordsPanel(game);
+  game.GetRecords().table[0] = damaged;
+  quarn::DrawRecordsPanel(game.Drawing(), game.GetRecords(), game.GetPictures(), game.GetCatalog());
   // Entry 0: a 15-pixel row, then two lines of ten icon places from (152, 17).
   for (int i = 0; i < 20; ++i) {
     const int x = 152 + 16 * (i % 10) + 8;
     const int y = 17 + 16 * (i / 10) + 8;
-    EXPECT_EQ(quarn_test::PixelAt(game.display.screen, x, y) == (quarn_test::Rgb{0, 255, 0}), i % 2 == 0) << i;
+    EXPECT_EQ(quarn_test::PixelAt(game.GetDisplay().screen, x, y) == (quarn_test::Rgb{0, 255, 0}), i % 2 == 0) << i;
   }
 }
 
 // The tenth icon of a line and the widest row stay inside the frame's lines (x 148 to 315).
 TEST_F(NameEntryTest, RecordsPanelKeepsTheTenthIconAndTheLongestRowInsideItsFrame) {
   for (int i = 0; i < quarn::kTreasurePieces; ++i) {
-    quarn_test::Replace(game.pictures.treasureIcons[i], quarn_test::SolidPiece(16, 16, 0, 255, 0));
+    quarn_test::Replace(game.GetPictures().treasureIcons[i], quarn_test::SolidPiece(16, 16, 0, 255, 0));
   }
-  game.records.table[0] = Result("WWW", 20, 999, 999);
-  for (int pack = 0; pack < game.catalog.PackCount(); ++pack) {
-    game.catalog.LoadPack(pack);
-    SCOPED_TRACE(game.catalog.PackName(pack));
-    SDL_FillRect(game.display.screen, nullptr, 0);
-    quarn::DrawRecordsPanel(game);
+  game.GetRecords().table[0] = Result("WWW", 20, 999, 999);
+  for (int pack = 0; pack < game.GetCatalog().PackCount(); ++pack) {
+    game.GetCatalog().LoadPack(pack);
+    SCOPED_TRACE(game.GetCatalog().PackName(pack));
+    SDL_FillRect(game.GetDisplay().screen, nullptr, 0);
+    quarn::DrawRecordsPanel(game.Drawing(), game.GetRecords(), game.GetPictures(), game.GetCatalog());
     // The frame's right line is light; nothing of the row or the icons may cover it or lie beyond.
-    const quarn_test::Rgb line = quarn_test::PixelAt(game.display.screen, 317, 100);
+    const quarn_test::Rgb line = quarn_test::PixelAt(game.GetDisplay().screen, 317, 100);
     for (int y = 16; y < 64; ++y) {  // below the corner tile
-      EXPECT_EQ(quarn_test::PixelAt(game.display.screen, 317, y), line) << y;
-      EXPECT_EQ(quarn_test::PixelAt(game.display.screen, 319, y), quarn_test::PixelAt(game.display.screen, 319, 100))
+      EXPECT_EQ(quarn_test::PixelAt(game.GetDisplay().screen, 317, y), line) << y;
+      EXPECT_EQ(quarn_test::PixelAt(game.GetDisplay().screen, 319, y),
+                quarn_test::PixelAt(game.GetDisplay().screen, 319, 100))
           << y;
     }
-    EXPECT_EQ(quarn_test::PixelAt(game.display.screen, 152 + 16 * 9 + 15, 17 + 8), (quarn_test::Rgb{0, 255, 0}))
+    EXPECT_EQ(quarn_test::PixelAt(game.GetDisplay().screen, 152 + 16 * 9 + 15, 17 + 8), (quarn_test::Rgb{0, 255, 0}))
         << "the tenth icon";
-    EXPECT_NE(quarn_test::PixelAt(game.display.screen, 152 + 16 * 10, 17 + 8), (quarn_test::Rgb{0, 255, 0}))
+    EXPECT_NE(quarn_test::PixelAt(game.GetDisplay().screen, 152 + 16 * 10, 17 + 8), (quarn_test::Rgb{0, 255, 0}))
         << "no eleventh place";
   }
 }
@@ -320,31 +321,31 @@ TEST_F(NameEntryTest, RecordsPanelKeepsTheTenthIconAndTheLongestRowInsideItsFram
 // when it has not.
 TEST_F(NameEntryTest, PromptShowsOnlyWhenThePackHasIt) {
   quarn_test::OpenMaze(game, 20, 5, 5);
-  game.screenState = quarn::NameEntry;
+  game.SetScreen(quarn::NameEntry);
   auto band = [this] {
     std::vector<uint32_t> pixels;
     for (int y = 86; y < 110; ++y) {
       for (int x = 40; x < 280; ++x) {
-        const quarn_test::Rgb c = quarn_test::PixelAt(game.display.screen, x, y);
+        const quarn_test::Rgb c = quarn_test::PixelAt(game.GetDisplay().screen, x, y);
         pixels.push_back(c.r << 16 | c.g << 8 | c.b);
       }
     }
     return pixels;
   };
-  SDL_FillRect(game.display.screen, nullptr, 0);
-  quarn::DrawScene(game);
+  SDL_FillRect(game.GetDisplay().screen, nullptr, 0);
+  quarn::DrawScene(game.SceneParts());
   const std::vector<uint32_t> sceneOnly = band();
-  for (int pack = 0; pack < game.catalog.PackCount(); ++pack) {
-    game.catalog.LoadPack(pack);
-    ASSERT_NE(game.catalog.Text(57)[0], '\0') << "every pack of the game has the prompt";
+  for (int pack = 0; pack < game.GetCatalog().PackCount(); ++pack) {
+    game.GetCatalog().LoadPack(pack);
+    ASSERT_NE(game.GetCatalog().Text(57)[0], '\0') << "every pack of the game has the prompt";
     Frame();
-    EXPECT_NE(band(), sceneOnly) << game.catalog.PackName(pack);
+    EXPECT_NE(band(), sceneOnly) << game.GetCatalog().PackName(pack);
   }
   TempDir dir;
   dir.Write("lang/old", "@lang Old\r\n@author A\r\n@12 Start\r\n");
-  game.catalog = quarn::LanguageCatalog();
-  game.catalog.ScanPacks();
-  game.catalog.LoadPack(0);
+  game.GetCatalog() = quarn::LanguageCatalog();
+  game.GetCatalog().ScanPacks();
+  game.GetCatalog().LoadPack(0);
   Frame();
   EXPECT_EQ(band(), sceneOnly) << "a pack without text 57 shows no prompt";
 }

@@ -33,7 +33,7 @@ class RenderTest : public quarn_test::GameFixture {
     o.depth = x + y;
     o.type = static_cast<int32_t>(type);
     o.variant = variant;
-    game.world.drawList.push_back(o);
+    game.GetWorld().drawList.push_back(o);
   }
 };
 
@@ -46,16 +46,16 @@ TEST_F(RenderTest, OutlinedTextHasADarkEdgeAllRoundAndKeepsItsColour) {
     int n = 0;
     for (int y = 90; y < 125; ++y) {
       for (int x = 90; x < 200; ++x) {
-        const Rgb c = PixelAt(game.display.screen, x, y);
+        const Rgb c = PixelAt(game.GetDisplay().screen, x, y);
         n += dark ? (c.r < 64 && c.g < 64 && c.b < 64) : Yellow(c);
       }
     }
     return n;
   };
-  SDL_FillRect(game.display.screen, nullptr, SDL_MapRGB(game.display.screen->format, 255, 255, 255));
+  SDL_FillRect(game.GetDisplay().screen, nullptr, SDL_MapRGB(game.GetDisplay().screen->format, 255, 255, 255));
   quarn::DrawText(game.Drawing(), "Ice", 100, 100, 255, 255, 0);
   EXPECT_EQ(count(true), 0) << "a plain text has no dark edge";
-  SDL_FillRect(game.display.screen, nullptr, SDL_MapRGB(game.display.screen->format, 255, 255, 255));
+  SDL_FillRect(game.GetDisplay().screen, nullptr, SDL_MapRGB(game.GetDisplay().screen->format, 255, 255, 255));
   quarn::DrawOutlinedText(game.Drawing(), "Ice", 100, 100, 255, 255, 0);
   EXPECT_GT(count(true), 40);
   EXPECT_GT(count(false), 10) << "the text keeps its colour";
@@ -63,13 +63,13 @@ TEST_F(RenderTest, OutlinedTextHasADarkEdgeAllRoundAndKeepsItsColour) {
   int left = 999, right = -1, top = 999, bottom = -1;
   for (int y = 90; y < 125; ++y) {
     for (int x = 90; x < 200; ++x) {
-      if (!Yellow(PixelAt(game.display.screen, x, y))) continue;
+      if (!Yellow(PixelAt(game.GetDisplay().screen, x, y))) continue;
       left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
     }
   }
   ASSERT_LT(left, right);
   auto darkish = [this](int x, int y) {
-    const Rgb c = PixelAt(game.display.screen, x, y);
+    const Rgb c = PixelAt(game.GetDisplay().screen, x, y);
     return c.r + c.g + c.b < 400;
   };
   bool leftEdge = false, rightEdge = false, topEdge = false, bottomEdge = false;
@@ -96,7 +96,7 @@ TEST_F(RenderTest, ProjectionAnchorsThePlayersCellAtTheCentre) {
       {80, 112 - 16 * 20, 480, -40, false},
   };
   for (const Case& c : cases) {
-    const quarn::Anchor a = quarn::Project(game.world.player, c.wx, c.wy);
+    const quarn::Anchor a = quarn::Project(game.GetWorld().player, c.wx, c.wy);
     EXPECT_EQ(a.x, c.x) << c.wx << "," << c.wy;
     EXPECT_EQ(a.y, c.y) << c.wx << "," << c.wy;
     EXPECT_EQ(quarn::IsVisible(a), c.visible) << c.wx << "," << c.wy;
@@ -110,89 +110,89 @@ TEST_F(RenderTest, ProjectionAnchorsThePlayersCellAtTheCentre) {
 // A wide player picture overlaps the wall of the next cell in x; which colour wins shows the order.
 TEST_F(RenderTest, WallOfEqualDepthIsCoveredByThePlayerAndADeeperOneCoversHim) {
   OpenMaze(game, 20, 2, 2);
-  game.world.player.direction = quarn::PlusY;
-  Replace(game.pictures.player[0], SolidPiece(64, 48, 0, 255, 0));
-  Replace(game.walls.piece[3], SolidPiece(32, 48, 255, 0, 0));
-  Replace(game.walls.piece[5], SolidPiece(32, 48, 0, 0, 255));
+  game.GetWorld().player.direction = quarn::PlusY;
+  Replace(game.GetPictures().player[0], SolidPiece(64, 48, 0, 255, 0));
+  Replace(game.GetWalls().piece[3], SolidPiece(32, 48, 255, 0, 0));
+  Replace(game.GetWalls().piece[5], SolidPiece(32, 48, 0, 0, 255));
 
   AddObject(48, 16, quarn::CellCode::Wall, 3);  // depth 64, the player's depth: drawn at (192, 87)
-  quarn::DrawScene(game);
-  EXPECT_EQ(PixelAt(game.display.screen, 200, 100), kGreen) << "the player covers a wall of his own depth";
+  quarn::DrawScene(game.SceneParts());
+  EXPECT_EQ(PixelAt(game.GetDisplay().screen, 200, 100), kGreen) << "the player covers a wall of his own depth";
 
-  SDL_FillRect(game.display.screen, nullptr, 0);
-  game.world.drawList.clear();
+  SDL_FillRect(game.GetDisplay().screen, nullptr, 0);
+  game.GetWorld().drawList.clear();
   AddObject(48, 32, quarn::CellCode::Wall, 5);  // depth 80: drawn at (176, 95)
-  quarn::DrawScene(game);
-  EXPECT_EQ(PixelAt(game.display.screen, 200, 100), kBlue) << "a deeper wall covers the player";
-  EXPECT_EQ(PixelAt(game.display.screen, 165, 90), kGreen);
+  quarn::DrawScene(game.SceneParts());
+  EXPECT_EQ(PixelAt(game.GetDisplay().screen, 200, 100), kBlue) << "a deeper wall covers the player";
+  EXPECT_EQ(PixelAt(game.GetDisplay().screen, 165, 90), kGreen);
 }
 
 TEST_F(RenderTest, TheMinotaurIsDrawnInDepthOrderButNeverOnTheBonusLevel) {
   OpenMaze(game, 20, 4, 4);
-  game.world.player.direction = quarn::PlusY;
-  game.world.minotaur.direction = quarn::PlusY;
-  Replace(game.pictures.player[0], SolidPiece(32, 48, 0, 255, 0));
-  Replace(game.pictures.minotaur[0], SolidPiece(32, 48, 255, 0, 0));
-  game.world.minotaur.x = 80;  // one cell +x: drawn at (176, 95), after the player
-  game.world.minotaur.y = 64;
-  quarn::DrawScene(game);
-  EXPECT_EQ(PixelAt(game.display.screen, 180, 100), kRed);
-  EXPECT_EQ(PixelAt(game.display.screen, 165, 100), kGreen);
+  game.GetWorld().player.direction = quarn::PlusY;
+  game.GetWorld().minotaur.direction = quarn::PlusY;
+  Replace(game.GetPictures().player[0], SolidPiece(32, 48, 0, 255, 0));
+  Replace(game.GetPictures().minotaur[0], SolidPiece(32, 48, 255, 0, 0));
+  game.GetWorld().minotaur.x = 80;  // one cell +x: drawn at (176, 95), after the player
+  game.GetWorld().minotaur.y = 64;
+  quarn::DrawScene(game.SceneParts());
+  EXPECT_EQ(PixelAt(game.GetDisplay().screen, 180, 100), kRed);
+  EXPECT_EQ(PixelAt(game.GetDisplay().screen, 165, 100), kGreen);
 
-  SDL_FillRect(game.display.screen, nullptr, 0);
-  game.world.level.levelInCycle = quarn::kBonusLevel;
-  quarn::DrawScene(game);
-  EXPECT_EQ(PixelAt(game.display.screen, 180, 100), kGreen) << "no Minotaur on the bonus level";
-  EXPECT_EQ(PixelAt(game.display.screen, 200, 100), kBlack);
+  SDL_FillRect(game.GetDisplay().screen, nullptr, 0);
+  game.GetWorld().level.levelInCycle = quarn::kBonusLevel;
+  quarn::DrawScene(game.SceneParts());
+  EXPECT_EQ(PixelAt(game.GetDisplay().screen, 180, 100), kGreen) << "no Minotaur on the bonus level";
+  EXPECT_EQ(PixelAt(game.GetDisplay().screen, 200, 100), kBlack);
 }
 
 TEST_F(RenderTest, FloorIsDrawnOnlyOnOpenCellsAndLiftsApplyByType) {
   OpenMaze(game, 20, 5, 5);
-  Replace(game.walls.piece[quarn::kFloorPiece], SolidPiece(32, 15, 0, 0, 255));
-  Replace(game.pictures.objects[0], SolidPiece(32, 30, 255, 0, 0));
-  game.world.level.bobPhase = 4.0f;  // bob 10: the key stands 26 pixels above its anchor
+  Replace(game.GetWalls().piece[quarn::kFloorPiece], SolidPiece(32, 15, 0, 0, 255));
+  Replace(game.GetPictures().objects[0], SolidPiece(32, 30, 255, 0, 0));
+  game.GetWorld().level.bobPhase = 4.0f;       // bob 10: the key stands 26 pixels above its anchor
   AddObject(96, 80, quarn::CellCode::Key, 0);  // anchor (176, 128)
-  quarn::DrawScene(game);
-  EXPECT_EQ(PixelAt(game.display.screen, 161, 121), kBlue) << "floor of the player's cell";
-  EXPECT_EQ(PixelAt(game.display.screen, 180, 102), kRed) << "the key's top, 26 pixels up";
-  EXPECT_NE(PixelAt(game.display.screen, 180, 101), kRed);
+  quarn::DrawScene(game.SceneParts());
+  EXPECT_EQ(PixelAt(game.GetDisplay().screen, 161, 121), kBlue) << "floor of the player's cell";
+  EXPECT_EQ(PixelAt(game.GetDisplay().screen, 180, 102), kRed) << "the key's top, 26 pixels up";
+  EXPECT_NE(PixelAt(game.GetDisplay().screen, 180, 101), kRed);
   // The border (x = 0) is wall: no floor where its cells project.
-  const quarn::Anchor border = quarn::Project(game.world.player, 0, 80);
-  EXPECT_EQ(PixelAt(game.display.screen, border.x + 16, border.y + 7), kBlack);
+  const quarn::Anchor border = quarn::Project(game.GetWorld().player, 0, 80);
+  EXPECT_EQ(PixelAt(game.GetDisplay().screen, border.x + 16, border.y + 7), kBlack);
 }
 
 TEST_F(RenderTest, AnnouncementRisesInNineteenFramesStaysAndSinksAway) {
   OpenMaze(game, 20, 5, 5);
-  game.world.level.announcedTreasure = 3;
-  game.world.level.announcementTime = platform::Ticks();
-  ASSERT_EQ(game.render.announceY, 240);
+  game.GetWorld().level.announcedTreasure = 3;
+  game.GetWorld().level.announcementTime = platform::Ticks();
+  ASSERT_EQ(game.GetRender().announceY, 240);
   int frames = 0;
-  while (game.render.announceY > 202 && frames < 100) {
-    quarn::DrawScene(game);
+  while (game.GetRender().announceY > 202 && frames < 100) {
+    quarn::DrawScene(game.SceneParts());
     ++frames;
   }
   EXPECT_EQ(frames, 19);
   platform::AdvanceClock(3990);
-  quarn::DrawScene(game);
-  EXPECT_EQ(game.render.announceY, 202) << "it stays until four seconds have passed";
+  quarn::DrawScene(game.SceneParts());
+  EXPECT_EQ(game.GetRender().announceY, 202) << "it stays until four seconds have passed";
   platform::AdvanceClock(10);
-  quarn::DrawScene(game);
-  EXPECT_EQ(game.render.announceY, 203);
+  quarn::DrawScene(game.SceneParts());
+  EXPECT_EQ(game.GetRender().announceY, 203);
   frames = 0;
-  while (game.world.level.announcedTreasure != 0 && frames < 1000) {
+  while (game.GetWorld().level.announcedTreasure != 0 && frames < 1000) {
     platform::AdvanceClock(16);
-    quarn::DrawScene(game);
+    quarn::DrawScene(game.SceneParts());
     ++frames;
   }
-  EXPECT_EQ(game.world.level.announcedTreasure, 0);
-  EXPECT_GE(platform::Ticks() - game.world.level.announcementTime, 6000u);
-  EXPECT_EQ(game.render.announceY, 240) << "back at the bottom for the next one";
+  EXPECT_EQ(game.GetWorld().level.announcedTreasure, 0);
+  EXPECT_GE(platform::Ticks() - game.GetWorld().level.announcementTime, 6000u);
+  EXPECT_EQ(game.GetRender().announceY, 240) << "back at the bottom for the next one";
 }
 
 TEST_F(RenderTest, StatusBarIconsFollowKeyMapAndTreasureStates) {
   OpenMaze(game, 20, 5, 5);
   for (int i = 0; i < quarn::kIconPieces; ++i) {
-    Replace(game.pictures.icons[i], SolidPiece(16, 16, static_cast<Uint8>(40 * (i + 1)), 0, 0));
+    Replace(game.GetPictures().icons[i], SolidPiece(16, 16, static_cast<Uint8>(40 * (i + 1)), 0, 0));
   }
   struct Case {
     int keyState, mapCarried, treasureState;
@@ -204,16 +204,16 @@ TEST_F(RenderTest, StatusBarIconsFollowKeyMapAndTreasureStates) {
       {-1, 0, -1, -1, 2, -1},
   };
   auto iconAt = [this](int x) {
-    const Rgb c = PixelAt(game.display.screen, x + 8, 228);
+    const Rgb c = PixelAt(game.GetDisplay().screen, x + 8, 228);
     return c.g == 0 && c.b == 0 && c.r > 0 ? (c.r + 20) / 40 - 1 : -1;  // 40 (i + 1) read back
   };
   for (const Case& c : cases) {
-    game.world.level.keyState = c.keyState;
-    game.world.level.mapCarried = c.mapCarried;
-    game.world.level.treasureState = c.treasureState;
-    quarn::FreePicture(game.pictures.status);
-    SDL_FillRect(game.display.screen, nullptr, 0);
-    quarn::DrawScene(game);
+    game.GetWorld().level.keyState = c.keyState;
+    game.GetWorld().level.mapCarried = c.mapCarried;
+    game.GetWorld().level.treasureState = c.treasureState;
+    quarn::FreePicture(game.GetPictures().status);
+    SDL_FillRect(game.GetDisplay().screen, nullptr, 0);
+    quarn::DrawScene(game.SceneParts());
     EXPECT_EQ(iconAt(256), c.keyIcon);
     EXPECT_EQ(iconAt(276), c.mapIcon);
     EXPECT_EQ(iconAt(296), c.treasureIcon);
@@ -222,36 +222,36 @@ TEST_F(RenderTest, StatusBarIconsFollowKeyMapAndTreasureStates) {
 
 TEST_F(RenderTest, MinimapMarksThePlayerAndOnlyOffTheBonusLevelTheMinotaur) {
   OpenMaze(game, 20, 3, 4);
-  Replace(game.pictures.minimap, SolidPiece(40, 40, 0, 0, 0));
-  game.world.minotaur.x = 10 * 16;
-  game.world.minotaur.y = 12 * 16;
-  game.world.level.minimapShown = 1;
-  quarn::DrawScene(game);
+  Replace(game.GetPictures().minimap, SolidPiece(40, 40, 0, 0, 0));
+  game.GetWorld().minotaur.x = 10 * 16;
+  game.GetWorld().minotaur.y = 12 * 16;
+  game.GetWorld().level.minimapShown = 1;
+  quarn::DrawScene(game.SceneParts());
   const int left = 160 - 20, top = 120 - 20;
   for (int d = 0; d < 4; ++d) {
-    EXPECT_EQ(PixelAt(game.display.screen, left + 6 + d % 2, top + 8 + d / 2), kGreen);
-    EXPECT_EQ(PixelAt(game.display.screen, left + 20 + d % 2, top + 24 + d / 2), kRed);
+    EXPECT_EQ(PixelAt(game.GetDisplay().screen, left + 6 + d % 2, top + 8 + d / 2), kGreen);
+    EXPECT_EQ(PixelAt(game.GetDisplay().screen, left + 20 + d % 2, top + 24 + d / 2), kRed);
   }
-  game.world.level.levelInCycle = quarn::kBonusLevel;
-  SDL_FillRect(game.display.screen, nullptr, 0);
-  quarn::DrawScene(game);
-  EXPECT_EQ(PixelAt(game.display.screen, left + 20, top + 24), kBlack);
-  EXPECT_EQ(PixelAt(game.display.screen, left + 6, top + 8), kGreen);
+  game.GetWorld().level.levelInCycle = quarn::kBonusLevel;
+  SDL_FillRect(game.GetDisplay().screen, nullptr, 0);
+  quarn::DrawScene(game.SceneParts());
+  EXPECT_EQ(PixelAt(game.GetDisplay().screen, left + 20, top + 24), kBlack);
+  EXPECT_EQ(PixelAt(game.GetDisplay().screen, left + 6, top + 8), kGreen);
 }
 
 TEST_F(RenderTest, DrawFrameLaysOutCornersEdgesAndMiddle) {
   for (int i = 0; i < quarn::kFramePieces; ++i) {
-    Replace(game.pictures.frame[i], SolidPiece(16, 16, static_cast<Uint8>(20 * (i + 1)), 0, 0));
+    Replace(game.GetPictures().frame[i], SolidPiece(16, 16, static_cast<Uint8>(20 * (i + 1)), 0, 0));
   }
   quarn::DrawFrame(game.Drawing(), 8, 4, 4, 3);
   const int expected[3][4] = {{0, 1, 1, 2}, {3, 4, 4, 5}, {6, 7, 7, 8}};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 4; ++column) {
-      const Rgb c = PixelAt(game.display.screen, 8 + 16 * column + 8, 4 + 16 * row + 8);
+      const Rgb c = PixelAt(game.GetDisplay().screen, 8 + 16 * column + 8, 4 + 16 * row + 8);
       EXPECT_EQ((c.r + 8) / 20 - 1, expected[row][column]) << row << "," << column;
     }
   }
-  EXPECT_EQ(PixelAt(game.display.screen, 8 + 64, 12), kBlack) << "four tiles wide, no more";
+  EXPECT_EQ(PixelAt(game.GetDisplay().screen, 8 + 64, 12), kBlack) << "four tiles wide, no more";
 }
 
 TEST_F(RenderTest, PutPixelWritesEveryDepthAndSkipsPointsOutside) {
@@ -281,12 +281,13 @@ TEST_F(RenderTest, PutPixelWritesEveryDepthAndSkipsPointsOutside) {
 // The game cannot be played without its pictures: the first missing sheet is named.
 TEST_F(RenderTest, AMissingSheetIsNamed) {
   quarn_test::TempDir dir;
-  quarn::FreeGraphics(game.pictures, game.walls);
-  EXPECT_EQ(quarn::LoadGraphics(game.pictures, game.display.screen), "media/qelgs.bmp: No such file or directory");
+  quarn::FreeGraphics(game.GetPictures(), game.GetWalls());
+  EXPECT_EQ(quarn::LoadGraphics(game.GetPictures(), game.GetDisplay().screen),
+            "media/qelgs.bmp: No such file or directory");
   OpenMaze(game, 20, 5, 5);
   AddObject(96, 80, quarn::CellCode::Treasure, 19);
-  quarn::DrawScene(game);  // draws what exists, and nothing of what is absent
-  EXPECT_EQ(PixelAt(game.display.screen, 160, 100), kBlack);
+  quarn::DrawScene(game.SceneParts());  // draws what exists, and nothing of what is absent
+  EXPECT_EQ(PixelAt(game.GetDisplay().screen, 160, 100), kBlack);
 }
 
 TEST_F(RenderTest, TheGamesSheetsCutIntoTheirPieces) {
@@ -295,7 +296,7 @@ TEST_F(RenderTest, TheGamesSheetsCutIntoTheirPieces) {
     int count, w, h;
     const char* file;
   };
-  const quarn::Pictures& p = game.pictures;
+  const quarn::Pictures& p = game.GetPictures();
   const Case cases[] = {
       {&p.logoBlock, 1, 30, 30, "qelgs"},         {&p.silverLogo, 1, 76, 29, "qelsilver"},
       {&p.menuBack, 1, 144, 240, "backmenu"},      {p.glow, 3, 32, 48, "bright"},
@@ -317,10 +318,11 @@ TEST_F(RenderTest, TheGamesSheetsCutIntoTheirPieces) {
 }
 
 TEST_F(RenderTest, ParticlesStopAtAHundredAndStayOnTheScreen) {
-  game.random.Seed(11);
-  for (int i = 0; i < 3000; ++i) quarn::FallingParticles(game.display.screen, game.render.particles, game.random);
-  EXPECT_EQ(game.render.particles.size(), static_cast<size_t>(quarn::kMaxParticles));
-  for (const quarn::Particle& p : game.render.particles) {
+  game.GetRandom().Seed(11);
+  for (int i = 0; i < 3000; ++i)
+    quarn::FallingParticles(game.GetDisplay().screen, game.GetRender().particles, game.GetRandom());
+  EXPECT_EQ(game.GetRender().particles.size(), static_cast<size_t>(quarn::kMaxParticles));
+  for (const quarn::Particle& p : game.GetRender().particles) {
     EXPECT_GE(p.y, 0.0);
     EXPECT_LT(p.y, 240.0);
     EXPECT_LE(p.swayPhase, 1.2);
@@ -331,42 +333,42 @@ TEST_F(RenderTest, ParticlesStopAtAHundredAndStayOnTheScreen) {
 // The particles draw from the game's one random sequence in a fixed order; nothing else drawn does.
 TEST_F(RenderTest, ParticlesTakeTheirRandomNumbersInOrderAndTheSceneTakesNoneOtherwise) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
-    game.render.particles.clear();
+    game.GetRender().particles.clear();
     platform::RandomSource expected(seed);
     const int spawn = expected.Next();
     const int x = expected.Next();
     const int phase = expected.Next();
     const int next = expected.Next();
-    game.random.Seed(seed);
-    quarn::FallingParticles(game.display.screen, game.render.particles, game.random);
+    game.GetRandom().Seed(seed);
+    quarn::FallingParticles(game.GetDisplay().screen, game.GetRender().particles, game.GetRandom());
     if (spawn % 10 > 8) {
-      ASSERT_EQ(game.render.particles.size(), 1u) << seed;
-      EXPECT_EQ(game.render.particles[0].x, x % 380 + 20 - 0.5);
-      EXPECT_EQ(game.render.particles[0].swayPhase, (phase % 100) / 100.0 + 0.2);
-      EXPECT_EQ(game.random.Next(), next);
+      ASSERT_EQ(game.GetRender().particles.size(), 1u) << seed;
+      EXPECT_EQ(game.GetRender().particles[0].x, x % 380 + 20 - 0.5);
+      EXPECT_EQ(game.GetRender().particles[0].swayPhase, (phase % 100) / 100.0 + 0.2);
+      EXPECT_EQ(game.GetRandom().Next(), next);
     } else {
-      EXPECT_TRUE(game.render.particles.empty()) << seed;
-      EXPECT_EQ(game.random.Next(), x) << "one draw when no particle is born";
+      EXPECT_TRUE(game.GetRender().particles.empty()) << seed;
+      EXPECT_EQ(game.GetRandom().Next(), x) << "one draw when no particle is born";
     }
   }
   OpenMaze(game, 20, 5, 5);
-  game.world.level.treasureState = 0;
-  game.world.level.announcedTreasure = 2;
-  game.random.Seed(9);
-  for (int i = 0; i < 10; ++i) quarn::DrawScene(game);
-  EXPECT_EQ(game.random.Next(), platform::RandomSource(9).Next())
+  game.GetWorld().level.treasureState = 0;
+  game.GetWorld().level.announcedTreasure = 2;
+  game.GetRandom().Seed(9);
+  for (int i = 0; i < 10; ++i) quarn::DrawScene(game.SceneParts());
+  EXPECT_EQ(game.GetRandom().Next(), platform::RandomSource(9).Next())
       << "without particles the scene draws no random number";
 }
 
 TEST_F(RenderTest, DrawTextDrawsWithTheFontAndNothingWithoutText) {
   quarn::DrawText(game.Drawing(), nullptr, 10, 10, 255, 255, 255);
   quarn::DrawText(game.Drawing(), "", 10, 10, 255, 255, 255);
-  EXPECT_EQ(PixelAt(game.display.screen, 12, 16), kBlack);
-  ASSERT_NE(game.display.font, nullptr) << "the data directory holds the font";
+  EXPECT_EQ(PixelAt(game.GetDisplay().screen, 12, 16), kBlack);
+  ASSERT_NE(game.GetDisplay().font, nullptr) << "the data directory holds the font";
   quarn::DrawText(game.Drawing(), "MMMM", 10, 10, 255, 255, 255);
   int lit = 0;
   for (int y = 10; y < 26; ++y) {
-    for (int x = 10; x < 50; ++x) lit += PixelAt(game.display.screen, x, y).r > 128;
+    for (int x = 10; x < 50; ++x) lit += PixelAt(game.GetDisplay().screen, x, y).r > 128;
   }
   EXPECT_GT(lit, 40);
 }

@@ -1,4 +1,6 @@
 // Start-up words, frame pacing on the virtual clock, and the shutdown of a whole run.
+#include "quarn/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,18 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "quarn/command_line.h"
-#include "quarn/config.h"
-#include "quarn/lang/language_catalog.h"
-#include "quarn/main_loop.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
-#include "quarn/quarn_game.h"
+#include "quarn/command_line.h"
+#include "quarn/config.h"
+#include "quarn/game.h"
+#include "quarn/lang/language_catalog.h"
+#include "quarn/main_loop.h"
 #include "quarn/screens.h"
-#include "quarn/startup.h"
 #include "tests/common/headless.h"
-#include "tests/quarn/temp_dir.h"
 #include "tests/pc_only.h"
+#include "tests/quarn/temp_dir.h"
 
 namespace {
 
@@ -126,20 +127,20 @@ TEST(StartupTest, FrameDelayTable) {
 // (the time of the flip counts against the next frame).
 TEST(StartupTest, MainLoopPacesFramesOnTheVirtualClock) {
   test_kit::ConfigureHeadless();
-  auto owned = std::make_unique<quarn::QuarnGame>();
-  quarn::QuarnGame& game = *owned;
+  auto owned = std::make_unique<quarn::Game>();
+  quarn::Game& game = *owned;
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-  game.display.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
-  ASSERT_NE(game.display.screen, nullptr);
-  game.screenState = static_cast<quarn::ScreenState>(7);  // no handler: the loop alone
+  game.GetDisplay().screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
+  ASSERT_NE(game.GetDisplay().screen, nullptr);
+  game.SetScreen(static_cast<quarn::ScreenState>(7));     // no screen: the loop alone
   const std::vector<Uint32> work = {0, 5, 16, 30, 3};     // milliseconds spent after each flip
   std::vector<Uint32> flips;
   platform::SetFrameHook([&](SDL_Surface*, int frame) {
     flips.push_back(platform::Ticks());
     if (frame <= static_cast<int>(work.size())) platform::AdvanceClock(work[static_cast<size_t>(frame) - 1]);
-    if (frame > static_cast<int>(work.size())) game.exitRequested = 1;
+    if (frame > static_cast<int>(work.size())) game.SetExitRequested(true);
   });
-  quarn::RunMainLoop(game);
+  game.Run();
   ASSERT_EQ(flips.size(), work.size() + 1);
   // Frame 2 starts at flip 1; its work 0 then waits 16. Then 5 -> 11, 16 -> 1, 30 -> 0, 3 -> 13.
   const std::vector<Uint32> gaps = {16, 16, 17, 30, 16};
@@ -148,38 +149,38 @@ TEST(StartupTest, MainLoopPacesFramesOnTheVirtualClock) {
   platform::Quit();
 }
 
-// Every screen gets a cleared frame (whatever it then draws) and leaves no event behind.
-TEST(StartupTest, EveryScreenStateRunsItsHandlerOnAClearedFrame) {
+// Every screen gets a cleared frame (whatever it then draws) and leaves no event behind; a value
+// outside the seven runs no screen and stays as it is.
+TEST(StartupTest, EveryScreenStateRunsItsStepOnAClearedFrame) {
   test_kit::ConfigureHeadless();
-  auto owned = std::make_unique<quarn::QuarnGame>();
-  quarn::QuarnGame& game = *owned;
+  auto owned = std::make_unique<quarn::Game>();
+  quarn::Game& game = *owned;
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
-  game.display.screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
-  ASSERT_NE(game.display.screen, nullptr);
-  game.display.joystick = platform::OpenPad(0);
+  game.GetDisplay().screen = platform::SetVideoMode(quarn::kScreenWidth, quarn::kScreenHeight, quarn::kScreenBpp, 0);
+  ASSERT_NE(game.GetDisplay().screen, nullptr);
+  game.GetDisplay().joystick = platform::OpenPad(0);
   constexpr Uint16 kStale = 0x1234;  // a colour no screen draws
-  for (int state = quarn::Intro; state <= quarn::Credits; ++state) {
-    ASSERT_NE(quarn::HandlerFor(state), nullptr) << state;
-    SDL_FillRect(game.display.screen, nullptr, kStale);
+  constexpr int kNoScreen = quarn::Credits + 1;
+  for (int state = quarn::Intro; state <= kNoScreen; ++state) {
+    SDL_FillRect(game.GetDisplay().screen, nullptr, kStale);
     platform::PushButton(platform::kB, true);
-    game.screenState = static_cast<quarn::ScreenState>(state);
-    game.exitRequested = 0;
+    game.SetScreen(static_cast<quarn::ScreenState>(state));
+    game.SetExitRequested(false);
     bool stale = true;
     platform::SetFrameHook([&](SDL_Surface* surface, int) {
       stale = HasColour(surface, kStale);
-      game.exitRequested = 1;
+      game.SetExitRequested(true);
     });
-    quarn::RunMainLoop(game);
+    game.Run();
     EXPECT_FALSE(stale) << state;
     SDL_Event event;
     EXPECT_EQ(platform::PollEvent(&event), 0) << "state " << state << " left an event in the queue";
   }
-  EXPECT_EQ(quarn::HandlerFor(7), nullptr);
-  EXPECT_EQ(quarn::HandlerFor(-1), nullptr);
+  EXPECT_EQ(game.Screen(), kNoScreen);
   platform::SetFrameHook(nullptr);
   platform::Quit();
-  game.display.joystick = nullptr;
-  game.exitRequested = 0;
+  game.GetDisplay().joystick = nullptr;
+  game.SetExitRequested(false);
 }
 
 TEST(StartupTest, DesktopQuitEndsTheLoopThroughTheNormalShutdown) {
@@ -223,23 +224,23 @@ TEST(StartupTest, StartUpReadsTheConfigurationTheRecordsAndTheWallSets) {
   DataDir dir;
   dir.Write(quarn::kConfigFile, "lang=1\r\n");
   test_kit::ConfigureHeadless();
-  auto owned = std::make_unique<quarn::QuarnGame>();
-  quarn::QuarnGame& game = *owned;
-  ASSERT_TRUE(quarn::StartUp(game, 0, nullptr));
-  EXPECT_EQ(game.catalog.PackCount(), 3) << "the packs were listed at start-up";
-  EXPECT_EQ(game.catalog.CurrentPack(), 1) << "the configuration chose the pack";
-  EXPECT_NE(game.catalog.Text(12)[0], '\0');
-  EXPECT_EQ(game.records.table.size(), 5u);
-  EXPECT_STREQ(game.records.table[4].name, "QEL");
-  EXPECT_EQ(game.walls.count, 8) << "the wall sets were counted";
-  EXPECT_EQ(quarn::ShutDown(game), platform::IsHandheld() ? 1 : 0) << "the menu program starts only on the handheld";
+  auto owned = std::make_unique<quarn::Game>();
+  quarn::Game& game = *owned;
+  ASSERT_TRUE(game.Start(0, nullptr));
+  EXPECT_EQ(game.GetCatalog().PackCount(), 3) << "the packs were listed at start-up";
+  EXPECT_EQ(game.GetCatalog().CurrentPack(), 1) << "the configuration chose the pack";
+  EXPECT_NE(game.GetCatalog().Text(12)[0], '\0');
+  EXPECT_EQ(game.GetRecords().table.size(), 5u);
+  EXPECT_STREQ(game.GetRecords().table[4].name, "QEL");
+  EXPECT_EQ(game.GetWalls().count, 8) << "the wall sets were counted";
+  EXPECT_EQ(game.ShutDown(), platform::IsHandheld() ? 1 : 0) << "the menu program starts only on the handheld";
 }
 
 TEST(StartupTest, ShutdownBlanksTheDisplayAndWritesTheConfiguration) {
   DataDir dir;
   test_kit::ConfigureHeadless();
-  auto owned = std::make_unique<quarn::QuarnGame>();
-  quarn::QuarnGame& game = *owned;
+  auto owned = std::make_unique<quarn::Game>();
+  quarn::Game& game = *owned;
   platform::AddScript(
       {platform::ScriptStep{platform::ScriptStep::When::Frame, 2, platform::ScriptStep::Kind::Quit, 0, true}});
   SDL_Surface* last = nullptr;
@@ -248,9 +249,9 @@ TEST(StartupTest, ShutdownBlanksTheDisplayAndWritesTheConfiguration) {
     last = surface;
     lastWasBlack = IsBlack(surface);
   });
-  ASSERT_TRUE(quarn::StartUp(game, 0, nullptr));
-  SDL_FillRect(game.display.screen, nullptr, 0xFFFF);  // whatever the last screen showed
-  EXPECT_EQ(quarn::ShutDown(game), platform::IsHandheld() ? 1 : 0) << "the menu program starts only on the handheld";
+  ASSERT_TRUE(game.Start(0, nullptr));
+  SDL_FillRect(game.GetDisplay().screen, nullptr, 0xFFFF);  // whatever the last screen showed
+  EXPECT_EQ(game.ShutDown(), platform::IsHandheld() ? 1 : 0) << "the menu program starts only on the handheld";
   EXPECT_NE(last, nullptr);
   EXPECT_TRUE(lastWasBlack) << "the last frame shown is black";
   // Without a "quarn.cfg" pack 0 is in use, and is written.
