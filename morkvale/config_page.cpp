@@ -152,4 +152,12 @@ bool SaveClientConfig(const ClientConfig& config, std::string* reason) {
   return platform::ReplaceFile(path, FormatClientConfig(config), reason);
 }
 
+int SavedScaleToUse(int argc, char** argv, const ClientConfig& config) {
+  if (platform::IsHandheld()) return 0;
+  platform::Options unset;
+  unset.scale = 0;
+  if (platform::ParseOptions(argc, argv, unset).scale != 0) return 0;
+  return config.scale;
+}
+
 }  // namespace morkvale

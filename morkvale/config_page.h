@@ -55,5 +55,9 @@ class ConfigPage {
 ClientConfig LoadClientConfig();
 // Replaces the player's client.cfg in one step; false, with `reason`, when it cannot.
 bool SaveClientConfig(const ClientConfig& config, std::string* reason);
+// The window's scale a PC starts with: the saved one, unless the command line (after the
+// platform's start-up) gives its own with "-scale N" or "-headless" (scale 1); 0 then, and always
+// on the handheld, whose screen has no scale.
+int SavedScaleToUse(int argc, char** argv, const ClientConfig& config);
 
 }  // namespace morkvale

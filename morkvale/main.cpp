@@ -24,17 +24,13 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void RequestStop(int) { stopRequested = 1; }
 
-// The window's scale the player saved counts when the command line gives none ("-scale N", or
-// "-headless", which means scale 1). The platform reads its options once, so the saved scale is
-// put in before the display opens: it applies from the next start.
+// The platform reads its options once, so the saved window scale is put in before the display
+// opens: it applies from the next start.
 void UseSavedScale(int argc, char** argv, const morkvale::ClientConfig& config) {
-  if (platform::IsHandheld()) return;
-  platform::Options unset;
-  unset.scale = 0;
-  if (platform::ParseOptions(argc, argv, unset).scale != 0) return;
-  if (config.scale == platform::CurrentOptions().scale) return;
+  const int scale = morkvale::SavedScaleToUse(argc, argv, config);
+  if (scale == 0 || scale == platform::CurrentOptions().scale) return;
   platform::Options options = platform::CurrentOptions();
-  options.scale = config.scale;
+  options.scale = scale;
   platform::Configure(options);
 }
 

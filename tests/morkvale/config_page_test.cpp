@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "morkvale/main_loop.h"
 #include "platform/paths.h"
@@ -254,4 +255,24 @@ TEST(MorkvaleClientConfig, DamagedLinesAreNamedOnStandardErrorAndTheGameStarts) 
   EXPECT_EQ(said, "morkvale: client/client.cfg: line 2: scale must be a whole number from 1 to 8; the default stays\n");
   EXPECT_EQ(game.GetClientConfig().scale, mv::kDefaultWindowScale);
   EXPECT_EQ(game.GetClientConfig().name, "Ada");
+}
+
+TEST(MorkvaleClientConfig, TheSavedScaleCountsUnlessTheCommandLineGivesOne) {
+  SKIP_ON_HANDHELD("no window to scale");
+  mv::ClientConfig config;
+  config.scale = 5;
+  struct Case {
+    std::vector<std::string> words;
+    int scale;
+  };
+  const Case cases[] = {{{"morkvale"}, 5},
+                        {{"morkvale", "-host"}, 5},
+                        {{"morkvale", "-scale", "3"}, 0},
+                        {{"morkvale", "-headless", "-frames", "3"}, 0},
+                        {{"morkvale", "-fullscreen"}, 5}};
+  for (const Case& c : cases) {
+    std::vector<char*> argv;
+    for (const std::string& word : c.words) argv.push_back(const_cast<char*>(word.c_str()));
+    EXPECT_EQ(mv::SavedScaleToUse(static_cast<int>(argv.size()), argv.data(), config), c.scale) << c.words.back();
+  }
 }
