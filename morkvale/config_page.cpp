@@ -15,7 +15,7 @@ namespace {
 constexpr int kLabelWidth = 12;
 constexpr int kItemTextSize = 64;
 constexpr const char* kLabels[ConfigPage::kItems] = {"FULL SCREEN", "WINDOW SCALE", "RECORDING",
-                                                     "PLAYER NAME", "SAVE",        "BACK"};
+                                                     "PLAYER NAME", "SAVE",         "BACK"};
 // Two lines about the selected item.
 constexpr const char* kHelp[ConfigPage::kItems][2] = {
     {"A, left or right: on or off", "from the next start (Alt+Enter: now)"},
@@ -48,8 +48,10 @@ ConfigPage::Action ConfigPage::Frame(Console& console, int cols, int rows, const
                                      const std::string& typed, uint32_t frameCount) {
   if (cols <= 0 || rows <= 0) return Action::None;
   Action action = Action::None;
-  if (editing_) TakeName(pad, typed);
-  else action = TakeChoice(pad);
+  if (editing_)
+    TakeName(pad, typed);
+  else
+    action = TakeChoice(pad);
   Draw(console, cols, rows, frameCount);
   console.PlaceCursor(editing_ ? kPageLeftColumn + name_.Cursor() : cols - 1, editing_ ? kNameRow : rows - 1);
   return action;
@@ -123,8 +125,8 @@ void ConfigPage::Draw(Console& console, int cols, int rows, uint32_t frameCount)
   if (!message_.empty())
     console.Write(kPageLeftColumn, rows - kPageItemsFromBottom - 2, message_.c_str(), kPageMessageColor);
   const std::string scale = std::to_string(settings_.scale);
-  const char* values[kItems] = {OnOff(settings_.fullScreen != 0), scale.c_str(), OnOff(settings_.recording),
-                                settings_.name.c_str(), "", ""};
+  const char* values[kItems] = {
+      OnOff(settings_.fullScreen != 0), scale.c_str(), OnOff(settings_.recording), settings_.name.c_str(), "", ""};
   char texts[kItems][kItemTextSize];
   const char* items[kItems];
   for (int k = 0; k < kItems; ++k) {

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "morkvale/net_client.h"
 #include "platform/file_replace.h"

@@ -14,10 +14,10 @@ struct TypedKey {
 
 // Letters are added by their position from SDLK_a; these are the rest.
 constexpr int kLetters = 26;
-constexpr TypedKey kOtherKeys[] = {{SDLK_0, '0'},      {SDLK_1, '1'},     {SDLK_2, '2'},         {SDLK_3, '3'},
-                                   {SDLK_4, '4'},      {SDLK_5, '5'},     {SDLK_6, '6'},         {SDLK_7, '7'},
-                                   {SDLK_8, '8'},      {SDLK_9, '9'},     {SDLK_PERIOD, '.'},    {SDLK_KP_PERIOD, '.'},
-                                   {SDLK_COLON, ':'},  {SDLK_SEMICOLON, ':'}, {SDLK_SPACE, ' '}, {SDLK_MINUS, '-'}};
+constexpr TypedKey kOtherKeys[] = {{SDLK_0, '0'},     {SDLK_1, '1'},         {SDLK_2, '2'},      {SDLK_3, '3'},
+                                   {SDLK_4, '4'},     {SDLK_5, '5'},         {SDLK_6, '6'},      {SDLK_7, '7'},
+                                   {SDLK_8, '8'},     {SDLK_9, '9'},         {SDLK_PERIOD, '.'}, {SDLK_KP_PERIOD, '.'},
+                                   {SDLK_COLON, ':'}, {SDLK_SEMICOLON, ':'}, {SDLK_SPACE, ' '},  {SDLK_MINUS, '-'}};
 
 }  // namespace
 

@@ -1,9 +1,8 @@
 // The main menu's SYSTEM CONFIG page in a whole headless game: opened by item 3 and left by START,
 // B or BACK; each setting chosen with the pad, the name typed or picked; SAVE writes client.cfg
 // whole, or nothing when nothing changed; the saved full-screen flag opens the display full screen.
-#include <gtest/gtest.h>
-
 #include <SDL/SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -157,9 +156,9 @@ TEST_F(ConfigPage, APickedNameAndACancelledOne) {
   Frame(platform::kA);
   Frame(platform::kRight);  // "A"
   Frame(platform::kUp);
-  Frame(platform::kUp);     // "C"
+  Frame(platform::kUp);  // "C"
   Frame(platform::kRight);
-  Frame(platform::kDown);   // "C."
+  Frame(platform::kDown);  // "C."
   Frame(platform::kA);
   EXPECT_EQ(Page().Settings().name, "C.");
   Frame(platform::kA);  // again, and given up with L: the name stays
