@@ -8,6 +8,7 @@
 
 #include "brenvik/save_record.h"
 #include "fuzz/fuzz_check.h"
+#include "morkvale/data_files.h"
 #include "morkvale/wire_format.h"
 #include "quarn/score_record.h"
 
@@ -106,6 +107,25 @@ bool WriteKeySeeds(const fs::path& seeds) {
   return ok;
 }
 
+// client.cfg as the SYSTEM CONFIG page writes it, with every setting changed, and one whose
+// setting lines are damaged.
+bool WriteClientConfigSeeds(const fs::path& seeds) {
+  morkvale::ClientConfig config;
+  config.fullScreen = 1;
+  config.scale = 4;
+  config.recording = false;
+  config.name = "Ada Lovelace";
+  const std::string texts[] = {morkvale::FormatClientConfig(config),
+                               std::string("320 240 0 1\r\nscale 9\nrecording maybe\n\nname A\x01" "b\nvolume 3\n")};
+  bool ok = true;
+  int n = 0;
+  for (const std::string& text : texts) {
+    ok = fuzz::WriteFile((seeds / "morkvale_client_config" / ("client-saved" + std::to_string(n++) + ".cfg")).string(),
+                         reinterpret_cast<const uint8_t*>(text.data()), text.size()) && ok;
+  }
+  return ok;
+}
+
 // Each of morkvale's network messages as its writer makes it, under the target that reads it.
 bool WriteMessageSeeds(const fs::path& seeds) {
   namespace mv = morkvale;
@@ -159,5 +179,6 @@ int main(int argc, char** argv) {
   ok = WriteSaveSeeds(seeds) && ok;
   ok = WriteKeySeeds(seeds) && ok;
   ok = WriteMessageSeeds(seeds) && ok;
+  ok = WriteClientConfigSeeds(seeds) && ok;
   return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/file_read.h"
+#include "platform/platform.h"
 
 namespace morkvale {
 
@@ -81,23 +82,158 @@ int HexDigit(char c) {
   return 0;
 }
 
-bool ReadClientConfig(const char* path, ClientConfig& config, std::string* reason) {
-  OpenFile f(path, reason);
-  if (!f.get()) return false;
-  char word[kWordBuffer];
-  int values[3] = {0, 0, 0};
-  int read = 0;
-  // Like "%d %d %d": reading stops at the first word that is not a number, and after a number
-  // followed by other characters.
-  while (read < 3 && ReadWord(f.get(), word, sizeof word) >= 0) {
-    char* end = word;
-    const int value = WordToInt(word, &end);
-    if (end == word) break;
-    values[read++] = value;
-    if (*end != '\0') break;
+namespace {
+
+constexpr const char* kScaleWord = "scale";
+constexpr const char* kRecordingWord = "recording";
+constexpr const char* kNameWord = "name";
+constexpr const char* kOn = "on";
+constexpr const char* kOff = "off";
+constexpr char kFirstPrintable = ' ', kLastPrintable = '~';
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// The client configuration's text, read from the front: first the three numbers, then line by
+// line the settings.
+class ConfigText {
+ public:
+  explicit ConfigText(const std::string& text) : text_(text) {}
+
+  // Reads like "%d %d %d" into `values`; returns how many were read. Reading stops at the first
+  // word that is not a number, and after a number followed by other characters.
+  int ReadNumbers(int values[3]) {
+    int read = 0;
+    while (read < 3) {
+      while (at_ < text_.size() && IsSpace(text_[at_])) Step();
+      if (at_ == text_.size()) break;
+      const size_t start = at_;
+      while (at_ < text_.size() && !IsSpace(text_[at_])) Step();
+      const std::string word = text_.substr(start, at_ - start);
+      char* end = nullptr;
+      const int value = WordToInt(word.c_str(), &end);
+      if (end == word.c_str()) break;
+      values[read++] = value;
+      if (*end != '\0') break;
+    }
+    return read;
   }
-  if (read == 3) config = ClientConfig{values[0], values[1], values[2]};
+  // The rest of the current line (without its line end) and its number, and on to the next line.
+  bool NextLine(std::string* line, int* number) {
+    if (at_ >= text_.size()) return false;
+    *number = line_;
+    const size_t end = text_.find('\n', at_);
+    const size_t stop = end == std::string::npos ? text_.size() : end;
+    *line = text_.substr(at_, stop - at_);
+    at_ = stop;
+    if (at_ < text_.size()) Step();
+    return true;
+  }
+  // The number of the line the reading stands in (the first is 1).
+  int LineNumber() const { return line_; }
+
+ private:
+  void Step() {
+    if (text_[at_] == '\n') ++line_;
+    ++at_;
+  }
+
+  const std::string& text_;
+  size_t at_ = 0;
+  int line_ = 1;
+};
+
+std::string Trimmed(const std::string& text) {
+  size_t first = 0, last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+// Takes one setting line into `config`; "" when it is one, else why it is not.
+std::string TakeSetting(const std::string& line, ClientConfig& config) {
+  const std::string trimmed = Trimmed(line);
+  size_t wordEnd = 0;
+  while (wordEnd < trimmed.size() && !IsBlank(trimmed[wordEnd])) ++wordEnd;
+  const std::string word = trimmed.substr(0, wordEnd);
+  const std::string value = Trimmed(trimmed.substr(wordEnd));
+  if (word == kScaleWord) {
+    const bool digits = !value.empty() && value.size() <= 2 &&
+                        value.find_first_not_of("0123456789") == std::string::npos;
+    const int scale = digits ? std::atoi(value.c_str()) : 0;
+    if (scale < 1 || scale > platform::kMaxScale)
+      return "scale must be a whole number from 1 to " + std::to_string(platform::kMaxScale);
+    config.scale = scale;
+    return "";
+  }
+  if (word == kRecordingWord) {
+    if (value != kOn && value != kOff) return "recording must be on or off";
+    config.recording = value == kOn;
+    return "";
+  }
+  if (word == kNameWord) {
+    if (static_cast<int>(value.size()) > kPlayerNameLength)
+      return "a name longer than " + std::to_string(kPlayerNameLength) + " characters";
+    if (!IsPlayerName(value)) return "a name with a character that is not printable ASCII";
+    config.name = value;
+    return "";
+  }
+  return "not a setting (scale, recording or name)";
+}
+
+}  // namespace
+
+bool IsPlayerName(const std::string& name) {
+  if (static_cast<int>(name.size()) > kPlayerNameLength) return false;
+  for (const char c : name)
+    if (c < kFirstPrintable || c > kLastPrintable) return false;
   return true;
+}
+
+bool ReadClientConfig(const char* path, ClientConfig& config, std::string* reason,
+                      std::vector<std::string>* problems) {
+  std::string text, why;
+  if (!platform::ReadSmallFile(path, kMostDataFileBytes, &text, &why)) {
+    if (reason) *reason = why;
+    return false;
+  }
+  int damaged = 0;
+  auto name = [&](int line, const std::string& what) {
+    if (problems && damaged < kMostNamedLines) problems->push_back("line " + std::to_string(line) + ": " + what);
+    ++damaged;
+  };
+  ConfigText reader(text);
+  int values[3] = {0, 0, 0};
+  const int numbers = reader.ReadNumbers(values);
+  if (numbers == 3) {
+    config.width = values[0];
+    config.height = values[1];
+    config.fullScreen = values[2];
+  } else {
+    name(reader.LineNumber(), "not three numbers (width, height, full screen)");
+  }
+  // What stands after the numbers on their line is no setting.
+  std::string line;
+  int number = 0;
+  if (reader.NextLine(&line, &number) && numbers == 3 && !Trimmed(line).empty())
+    name(number, "words after the three numbers");
+  while (reader.NextLine(&line, &number)) {
+    if (Trimmed(line).empty()) continue;
+    const std::string problem = TakeSetting(line, config);
+    if (!problem.empty()) name(number, problem);
+  }
+  if (problems && damaged > kMostNamedLines)
+    problems->push_back(std::to_string(damaged - kMostNamedLines) + " more damaged lines");
+  return true;
+}
+
+std::string FormatClientConfig(const ClientConfig& config) {
+  std::string text = std::to_string(config.width) + " " + std::to_string(config.height) + " " +
+                     std::to_string(config.fullScreen) + "\n";
+  text += std::string(kScaleWord) + " " + std::to_string(config.scale) + "\n";
+  text += std::string(kRecordingWord) + " " + (config.recording ? kOn : kOff) + "\n";
+  text += std::string(kNameWord) + (config.name.empty() ? "" : " " + config.name) + "\n";
+  return text;
 }
 
 bool ReadPalette(const char* path, Palette& palette, std::string* reason) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "morkvale/tile_table.h"
 
@@ -29,9 +30,23 @@ constexpr int kStringSize = 64;     // 63 characters and the NUL
 constexpr int kLevelWidth = 128;
 constexpr int kLevelHeight = 128;
 
+constexpr int kPlayerNameLength = 16;  // printable ASCII characters of the player's name
+constexpr int kDefaultWindowScale = 2;  // the platform's own default on a PC
+
+// The player's settings. The three numbers come first in the file, as they always have; the
+// settings added since follow on lines of their own ("scale 3", "recording on", "name Ada").
 struct ClientConfig {
-  int width = 0, height = 0;  // read and not used: the handheld's screen is fixed
-  int fullScreen = 0;         // read and not used
+  int width = 320, height = 240;  // kept and written back: the handheld's screen is fixed
+  int fullScreen = 0;             // non-zero: the display starts full screen on a PC
+  int scale = kDefaultWindowScale;  // the window's scale on a PC, 1..platform::kMaxScale
+  bool recording = true;          // whether the games played are recorded
+  std::string name;               // shown to the others in a shared dungeon
+
+  bool operator==(const ClientConfig& other) const {
+    return width == other.width && height == other.height && fullScreen == other.fullScreen &&
+           scale == other.scale && recording == other.recording && name == other.name;
+  }
+  bool operator!=(const ClientConfig& other) const { return !(*this == other); }
 };
 
 struct Palette {
@@ -60,8 +75,17 @@ int HexDigit(char c);
 // when the file lacks what the game needs (sixteen colour words, a tile, a row of tiles): the game
 // would otherwise play on with a black screen, an invisible dungeon or an empty level. The value
 // is then left as it was, but for the map reader, which always starts from an empty level.
-// Three numbers "%d %d %d"; reading stops at the first word that is not a number.
-bool ReadClientConfig(const char* path, ClientConfig& config, std::string* reason = nullptr);
+// Three numbers "%d %d %d"; reading stops at the first word that is not a number. The lines after
+// the one where the numbers end hold one "word value" setting each (blank lines are passed over).
+// A damaged line leaves its setting as it was and is named in `problems` ("line 4: ..."; at most
+// kMostNamedLines of them, then one line counting the rest).
+bool ReadClientConfig(const char* path, ClientConfig& config, std::string* reason = nullptr,
+                      std::vector<std::string>* problems = nullptr);
+constexpr int kMostNamedLines = 10;
+// The file's text for `config`, as ReadClientConfig reads it back.
+std::string FormatClientConfig(const ClientConfig& config);
+// Whether `name` may be a player's name: at most kPlayerNameLength printable ASCII characters.
+bool IsPlayerName(const std::string& name);
 // Sixteen base colours as blue-green-red words of six upper-case hex digits, and their fifteen
 // darker levels.
 bool ReadPalette(const char* path, Palette& palette, std::string* reason = nullptr);

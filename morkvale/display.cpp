@@ -15,13 +15,15 @@ constexpr int kColours = 256;
 
 Display::Display() : frame_(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0) {}
 
-bool Display::Open() {
+bool Display::Open(bool fullScreen) {
   if (!platform::Start(platform::Sound::Optional)) {
     std::fprintf(stderr, "morkvale: cannot start SDL: %s\n", SDL_GetError());
     return false;
   }
   SDL_ShowCursor(SDL_DISABLE);
-  screen_ = platform::SetVideoMode(kScreenWidth, kScreenHeight, kBitsPerPixel, SDL_HWSURFACE);
+  // The handheld's screen is always whole: the flag is a PC's.
+  const Uint32 flags = SDL_HWSURFACE | (fullScreen && !platform::IsHandheld() ? SDL_FULLSCREEN : 0);
+  screen_ = platform::SetVideoMode(kScreenWidth, kScreenHeight, kBitsPerPixel, flags);
   if (!screen_) {
     std::fprintf(stderr, "morkvale: cannot set the %dx%d 8-bit video mode: %s\n", kScreenWidth,
                  kScreenHeight, SDL_GetError());

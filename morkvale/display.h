@@ -17,9 +17,10 @@ constexpr int kScreenHeight = 240;
 class Display {
  public:
   Display();
-  // Starts SDL (sound optional: the game plays none) and sets the video mode. False, with a
-  // message on stderr, when either fails.
-  bool Open();
+  // Starts SDL (sound optional: the game plays none) and sets the video mode, full screen on a PC
+  // when asked (the window's scale stays the platform's). False, with a message on stderr, when
+  // either fails.
+  bool Open(bool fullScreen = false);
   uint8_t* Frame() { return frame_.data(); }
   const uint8_t* Frame() const { return frame_.data(); }
   // Copies the frame buffer to the display and flips it.

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "morkvale/config_page.h"
 #include "morkvale/dedicated_server.h"
 #include "morkvale/main_loop.h"
 #include "morkvale/net_options.h"
+#include "platform/platform.h"
 #include "platform/program.h"
 
 namespace {
@@ -21,6 +23,16 @@ constexpr const char* kControls =
 volatile std::sig_atomic_t stopRequested = 0;
 
 void RequestStop(int) { stopRequested = 1; }
+
+// The platform reads its options once, so the saved window scale is put in before the display
+// opens: it applies from the next start.
+void UseSavedScale(int argc, char** argv, const morkvale::ClientConfig& config) {
+  const int scale = morkvale::SavedScaleToUse(argc, argv, config);
+  if (scale == 0 || scale == platform::CurrentOptions().scale) return;
+  platform::Options options = platform::CurrentOptions();
+  options.scale = scale;
+  platform::Configure(options);
+}
 
 int RunServer(const morkvale::NetPlay& play) {
   std::signal(SIGINT, RequestStop);
@@ -46,8 +58,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (play.role == morkvale::NetRole::Server) return RunServer(play);
+  const morkvale::ClientConfig config = morkvale::LoadClientConfig();
+  UseSavedScale(argc, argv, config);
   morkvale::Game game;
-  if (!game.Start() || !game.StartNetwork(play)) {
+  if (!game.Start(config) || !game.StartNetwork(play)) {
     // Back to the console's menu all the same: on the handheld a program that just ends leaves
     // the screen dead. The message naming the cause is already on stderr.
     game.ShutDown();

@@ -24,10 +24,12 @@ constexpr int kClientSlot = 0;
 Game::Game()
     : server_(tiles_, random_, mailboxes_), client_(kClientSlot, tiles_, mailboxes_), menu_(strings_) {}
 
-bool Game::Start() {
-  ReadClientConfig(kClientConfigFile, config_);  // a file that cannot be read changes nothing
+bool Game::Start() { return Start(LoadClientConfig()); }
+
+bool Game::Start(const ClientConfig& config) {
+  config_ = config;
   TuneMemoryController();
-  if (!display_.Open()) return false;
+  if (!display_.Open(config_.fullScreen != 0)) return false;
   pads_.Open();
   bool ok = true;
   auto require = [&ok](bool read, const char* file, const std::string& reason) {
@@ -112,32 +114,6 @@ void Game::OpenNetPage(const std::string& message) {
   netPage_.SetMessage(message);
 }
 
-namespace {
-struct TypedKey {
-  SDLKey key;
-  char character;
-};
-// The keys of a PC keyboard that type an address: digits, dots and the port's colon.
-constexpr TypedKey kTyped[] = {{SDLK_0, '0'},      {SDLK_1, '1'},         {SDLK_2, '2'},         {SDLK_3, '3'},
-                               {SDLK_4, '4'},      {SDLK_5, '5'},         {SDLK_6, '6'},         {SDLK_7, '7'},
-                               {SDLK_8, '8'},      {SDLK_9, '9'},         {SDLK_PERIOD, '.'},    {SDLK_KP_PERIOD, '.'},
-                               {SDLK_COLON, ':'},  {SDLK_SEMICOLON, ':'}};
-}  // namespace
-
-// The characters whose keys went down since the last frame.
-std::string Game::TypedCharacters() {
-  static_assert(sizeof kTyped / sizeof kTyped[0] == kTypedKeys, "one remembered state per key");
-  int count = 0;
-  const Uint8* keys = platform::GetKeyState(&count);
-  std::string typed;
-  for (int i = 0; i < kTypedKeys; ++i) {
-    const bool down = keys && kTyped[i].key < count && keys[kTyped[i].key];
-    if (down && !typedDown_[i]) typed += kTyped[i].character;
-    typedDown_[i] = down;
-  }
-  return typed;
-}
-
 SharedGame Game::Shared() const {
   SharedGame shared;
   if (netServer_) {
@@ -163,7 +139,7 @@ SharedGame Game::Shared() const {
   return shared;
 }
 
-void Game::NetPageFrame(const PadRecord& pad) {
+void Game::NetPageFrame(const PadRecord& pad, const std::string& typed) {
   if (netClient_ && netClient_->Ended()) {
     netPage_.SetMessage(netClient_->EndReason());
     netClient_.reset();
@@ -176,7 +152,7 @@ void Game::NetPageFrame(const PadRecord& pad) {
     return;
   }
   const NetPage::Action action = netPage_.Frame(console_, console_.Columns(kScreenWidth), console_.Rows(kScreenHeight),
-                                                pad, TypedCharacters(), frames_, Shared());
+                                                pad, typed, frames_, Shared());
   std::string error;
   if (action == NetPage::Action::Back) netPageOpen_ = false;
   if (action == NetPage::Action::Host) {
@@ -198,6 +174,24 @@ void Game::NetPageFrame(const PadRecord& pad) {
     joinedFromMenu_ = true;
     if (!OpenNetwork(play, &error)) netPage_.SetMessage(error);
   }
+}
+
+void Game::ConfigPageFrame(const PadRecord& pad, const std::string& typed) {
+  const ConfigPage::Action action = configPage_.Frame(console_, console_.Columns(kScreenWidth),
+                                                      console_.Rows(kScreenHeight), pad, typed, frames_);
+  if (action == ConfigPage::Action::Back) configPageOpen_ = false;
+  if (action != ConfigPage::Action::Save) return;
+  if (configPage_.Settings() == config_) {
+    configPage_.SetMessage("nothing changed");  // and nothing written
+    return;
+  }
+  std::string reason;
+  if (!SaveClientConfig(configPage_.Settings(), &reason)) {
+    configPage_.SetMessage("cannot save: " + reason);
+    return;
+  }
+  config_ = configPage_.Settings();
+  configPage_.SetMessage("saved (screen: from the next start)");
 }
 
 // Without a string table the menu shows the program's own item texts.
@@ -247,6 +241,7 @@ void Game::Frame() {
   now_ = platform::Ticks();
   pads_.Update();
   const PadRecord& pad = pads_[0];
+  const std::string typed = typedKeys_.Take();
   // On a PC, Escape or the window's close button leave through the normal shutdown.
   if (platform::QuitRequested()) running_ = false;
   if (netServer_) netServer_->Service(0);
@@ -255,12 +250,17 @@ void Game::Frame() {
   if (menuOpen_) {
     menuShown_ = true;
     if (netServer_) RunDueTurn();  // the friends play on while the host looks at the menu
-    if (netPageOpen_) return NetPageFrame(pad);
+    if (netPageOpen_) return NetPageFrame(pad, typed);
+    if (configPageOpen_) return ConfigPageFrame(pad, typed);
     const MainMenu::Outcome outcome =
         menu_.Frame(console_, console_.Columns(kScreenWidth), console_.Rows(kScreenHeight), pad, MenuRandom(),
                     frames_, platform::Ticks());
     if (outcome == MainMenu::Outcome::Play) menuOpen_ = false;
     if (outcome == MainMenu::Outcome::Multiplayer) OpenNetPage("");
+    if (outcome == MainMenu::Outcome::Config) {
+      configPageOpen_ = true;
+      configPage_.Open(config_);
+    }
     if (outcome == MainMenu::Outcome::Exit) running_ = false;
     return;
   }

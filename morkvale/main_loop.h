@@ -8,6 +8,7 @@
 #include <string>
 
 #include "morkvale/client.h"
+#include "morkvale/config_page.h"
 #include "morkvale/console.h"
 #include "morkvale/data_files.h"
 #include "morkvale/display.h"
@@ -22,6 +23,7 @@
 #include "morkvale/server.h"
 #include "morkvale/server_overview.h"
 #include "morkvale/tile_table.h"
+#include "morkvale/typed_keys.h"
 
 namespace morkvale {
 
@@ -34,6 +36,9 @@ class Game {
   // loads font, palette, tiles and strings, shows the empty frame and sets up the world. False,
   // with a message on stderr naming each file that cannot be read, when something is missing.
   bool Start();
+  // The same with the client configuration already read: on a PC its full-screen flag opens the
+  // display full screen.
+  bool Start(const ClientConfig& config);
   // Network play as the command line asks for it, after Start: hosting opens the UDP port,
   // joining starts to reach the host. False, with a message on stderr, when that cannot begin.
   bool StartNetwork(const NetPlay& play);
@@ -59,6 +64,10 @@ class Game {
   bool MenuOpen() const { return menuOpen_; }
   bool NetPageOpen() const { return netPageOpen_; }
   const NetPage& GetNetPage() const { return netPage_; }
+  bool ConfigPageOpen() const { return configPageOpen_; }
+  const ConfigPage& GetConfigPage() const { return configPage_; }
+  // The settings in use: as read at the start, then as the SYSTEM CONFIG page last saved them.
+  const ClientConfig& GetClientConfig() const { return config_; }
   // The port the page's HOST GAME opens (the default port; tests take any free one with 0), and
   // whether it answers on the loopback only.
   void SetPageHosting(uint16_t port, bool loopbackOnly) {
@@ -86,13 +95,13 @@ class Game {
   void JoinedFrame(const PadRecord& pad);
   void WriteRecordedViews();
   bool OpenNetwork(const NetPlay& play, std::string* error);
-  void NetPageFrame(const PadRecord& pad);
+  void NetPageFrame(const PadRecord& pad, const std::string& typed);
   void OpenNetPage(const std::string& message);
-  std::string TypedCharacters();
+  void ConfigPageFrame(const PadRecord& pad, const std::string& typed);
   SharedGame Shared() const;
   RandomTable& MenuRandom() { return netServer_ || netClient_ ? menuRandom_ : random_; }
 
-  ClientConfig config_;  // read, and not used: the screen is fixed
+  ClientConfig config_;
   Display display_;
   Pads pads_;
   Console console_;
@@ -119,8 +128,9 @@ class Game {
   std::string viewsFile_;  // -record-views
   uint16_t pageHostPort_ = kDefaultPort;
   bool pageHostLoopback_ = false;
-  static constexpr int kTypedKeys = 14;
-  bool typedDown_[kTypedKeys] = {};
+  TypedKeys typedKeys_;
+  ConfigPage configPage_;
+  bool configPageOpen_ = false;
   int exitStatus_ = 0;
 
   bool running_ = true;

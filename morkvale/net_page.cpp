@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "morkvale/net_client.h"
 #include "platform/file_replace.h"
@@ -14,39 +13,17 @@ namespace morkvale {
 
 namespace {
 
-constexpr int kShadeGlyph = 176;
-constexpr int kBandColor = 8;
-constexpr int kTextColor = 1;
-constexpr int kItemColor = 2;
-constexpr int kInfoColor = 9;
-constexpr int kMessageColor = 3;
-constexpr int kLevelStep = 16;
-constexpr int kTitleRow = 1;
-constexpr int kLeftColumn = 2;
-constexpr int kInfoRow = 4;
-constexpr int kItemsFromBottom = 9;
 constexpr int kItems = 3;
 constexpr const char* kItemTexts[kItems] = {" HOST GAME  ", " JOIN GAME  ", " BACK       "};
-constexpr int kHostItem = 0, kJoinItem = 1, kBackItem = 2;
-constexpr int kSlotDelete = 9;  // SELECT, Backspace on a PC
-constexpr int kSlotCancel = 4;  // L
-constexpr uint8_t kDirectionRight = 2, kDirectionLeft = 6;
-
-int Shade(int level, int color) { return level * kLevelStep + color; }
-
-void WriteRightAligned(Console& console, int cols, int row, const char* text, int color, int background) {
-  const int first = cols - static_cast<int>(std::strlen(text));
-  console.Write(first, row, text, color);
-  for (int x = first < 0 ? 0 : first; x < cols; ++x) console.SetBackground(x, row, static_cast<uint8_t>(background));
-}
+constexpr int kHostItem = 0, kBackItem = 2;
+constexpr int kUnusedColor = 130;  // an empty slot of the roster: colour 2, eight levels darker
 
 }  // namespace
 
 void NetPage::Open(const std::string& lastAddress) {
   selected_ = 0;
   entering_ = false;
-  address_ = lastAddress.empty() ? "127.0.0.1" : lastAddress;
-  cursor_ = static_cast<int>(address_.size()) - 1;
+  address_.Start(lastAddress.empty() ? "127.0.0.1" : lastAddress);
 }
 
 NetPage::Action NetPage::Frame(Console& console, int cols, int rows, const PadRecord& pad, const std::string& typed,
@@ -54,13 +31,12 @@ NetPage::Action NetPage::Frame(Console& console, int cols, int rows, const PadRe
   if (cols <= 0 || rows <= 0) return Action::None;
   const Action action = entering_ ? TakeAddress(pad, typed) : TakeChoice(pad);
   Draw(console, cols, rows, frameCount, shared);
-  console.PlaceCursor(entering_ ? kLeftColumn + cursor_ : cols - 1, entering_ ? kInfoRow + 9 : rows - 1);
+  console.PlaceCursor(entering_ ? kPageLeftColumn + address_.Cursor() : cols - 1, entering_ ? kPageInfoRow + 9 : rows - 1);
   return action;
 }
 
 NetPage::Action NetPage::TakeChoice(const PadRecord& pad) {
-  if (pad.directionChange == kDirectionUp) selected_ = selected_ == 0 ? kItems - 1 : selected_ - 1;
-  if (pad.directionChange == kDirectionDown) selected_ = selected_ == kItems - 1 ? 0 : selected_ + 1;
+  selected_ = MoveSelection(selected_, kItems, pad);
   if (!pad.pressed[kSlotA]) return Action::None;
   message_.clear();
   if (selected_ == kHostItem) return Action::Host;
@@ -70,38 +46,16 @@ NetPage::Action NetPage::TakeChoice(const PadRecord& pad) {
 }
 
 NetPage::Action NetPage::TakeAddress(const PadRecord& pad, const std::string& typed) {
-  const int length = static_cast<int>(address_.size());
-  for (const char c : typed) {
-    if (!std::strchr(kAddressCharacters, c) || c == '\0' || length >= kAddressLength) continue;
-    address_.insert(static_cast<size_t>(cursor_ + 1), 1, c);
-    ++cursor_;
-  }
-  if (pad.pressed[kSlotDelete] && cursor_ >= 0 && !address_.empty()) {
-    address_.erase(static_cast<size_t>(cursor_), 1);
-    --cursor_;
-  }
-  if (pad.directionChange == kDirectionLeft && cursor_ > 0) --cursor_;
-  if (pad.directionChange == kDirectionRight) {
-    if (cursor_ + 1 >= static_cast<int>(address_.size()) && static_cast<int>(address_.size()) < kAddressLength)
-      address_ += '0';  // the pad grows the address one picked character at a time
-    if (cursor_ + 1 < static_cast<int>(address_.size())) ++cursor_;
-  }
-  if ((pad.directionChange == kDirectionUp || pad.directionChange == kDirectionDown) && cursor_ >= 0) {
-    const char* found = std::strchr(kAddressCharacters, address_[static_cast<size_t>(cursor_)]);
-    const int count = static_cast<int>(sizeof kAddressCharacters) - 1;
-    int at = found ? static_cast<int>(found - kAddressCharacters) : 0;
-    at = (at + (pad.directionChange == kDirectionUp ? 1 : count - 1)) % count;
-    address_[static_cast<size_t>(cursor_)] = kAddressCharacters[at];
-  }
-  if (pad.pressed[kSlotCancel]) {
+  address_.Take(pad, typed);
+  if (pad.pressed[kSlotL]) {
     entering_ = false;
     return Action::None;
   }
   if (!pad.pressed[kSlotA]) return Action::None;
   std::string host;
   uint16_t port = 0;
-  if (!SplitAddress(address_, &host, &port)) {
-    message_ = "not an address: " + address_;
+  if (!SplitAddress(address_.Text(), &host, &port)) {
+    message_ = "not an address: " + address_.Text();
     return Action::None;
   }
   entering_ = false;
@@ -110,26 +64,22 @@ NetPage::Action NetPage::TakeAddress(const PadRecord& pad, const std::string& ty
 }
 
 void NetPage::Draw(Console& console, int cols, int rows, uint32_t frameCount, const SharedGame& shared) const {
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c)
-      console.Set(c, r, static_cast<uint8_t>(kShadeGlyph + ((c + r) & 1)),
-                  static_cast<uint8_t>(Shade((frameCount / 2 + c / 2 + r / 4) % 16, kBandColor)), 0);
-  console.Write(kLeftColumn, kTitleRow, kNetPageTitle, kTextColor);
+  DrawPageBackground(console, cols, rows, frameCount, kNetPageTitle);
   char line[64];
-  int row = kInfoRow;
+  const int row = kPageInfoRow;
   switch (shared.kind) {
     case SharedGame::Kind::None:
-      console.Write(kLeftColumn, row, "no shared game", kInfoColor);
+      console.Write(kPageLeftColumn, row, "no shared game", kPageInfoColor);
       break;
     case SharedGame::Kind::Hosting:
       std::snprintf(line, sizeof line, "hosting on UDP port %u", shared.port);
-      console.Write(kLeftColumn, row, line, kInfoColor);
+      console.Write(kPageLeftColumn, row, line, kPageInfoColor);
       break;
     case SharedGame::Kind::Joining:
     case SharedGame::Kind::Joined:
       std::snprintf(line, sizeof line, "%s %s:%u", shared.kind == SharedGame::Kind::Joined ? "joined" : "joining",
                     shared.address.c_str(), shared.port);
-      console.Write(kLeftColumn, row, line, kInfoColor);
+      console.Write(kPageLeftColumn, row, line, kPageInfoColor);
       break;
   }
   for (int s = 0; s < kClientSlots && shared.kind != SharedGame::Kind::None; ++s) {
@@ -139,25 +89,18 @@ void NetPage::Draw(Console& console, int cols, int rows, uint32_t frameCount, co
       std::snprintf(line, sizeof line, "player %d  you", s);
     else
       std::snprintf(line, sizeof line, "player %d  %u ms", s, shared.roundTripMs[s]);
-    console.Write(kLeftColumn, row + 1 + s, line, shared.present[s] ? kTextColor : Shade(8, kItemColor));
+    console.Write(kPageLeftColumn, row + 1 + s, line, shared.present[s] ? kPageTextColor : kUnusedColor);
   }
   if (entering_) {
-    console.Write(kLeftColumn, kInfoRow + 7, "host address:", kInfoColor);
-    std::snprintf(line, sizeof line, "%-*s", kAddressLength, address_.c_str());
-    console.Write(kLeftColumn, kInfoRow + 9, line, kTextColor);
-    for (int x = 0; x < kAddressLength; ++x) console.SetBackground(kLeftColumn + x, kInfoRow + 9, 0);
-    console.Write(kLeftColumn, kInfoRow + 11, "up/down pick  left/right move", kInfoColor);
-    console.Write(kLeftColumn, kInfoRow + 12, "A join  SELECT delete  L back", kInfoColor);
+    console.Write(kPageLeftColumn, kPageInfoRow + 7, "host address:", kPageInfoColor);
+    std::snprintf(line, sizeof line, "%-*s", kAddressLength, address_.Text().c_str());
+    console.Write(kPageLeftColumn, kPageInfoRow + 9, line, kPageTextColor);
+    for (int x = 0; x < kAddressLength; ++x) console.SetBackground(kPageLeftColumn + x, kPageInfoRow + 9, 0);
+    console.Write(kPageLeftColumn, kPageInfoRow + 11, "up/down pick  left/right move", kPageInfoColor);
+    console.Write(kPageLeftColumn, kPageInfoRow + 12, "A join  SELECT delete  L back", kPageInfoColor);
   }
-  if (!message_.empty()) console.Write(kLeftColumn, rows - kItemsFromBottom - 2, message_.c_str(), kMessageColor);
-  for (int k = 0; k < kItems; ++k) {
-    const int itemRow = rows - kItemsFromBottom + k;
-    if (itemRow < 0) continue;
-    const bool selected = k == selected_ && !entering_;
-    const int color = selected ? kTextColor : Shade(3 * (k > selected_ ? k - selected_ : selected_ - k), kItemColor);
-    const int background = selected ? Shade((frameCount / 4) % 16, kBandColor) : 0;
-    WriteRightAligned(console, cols, itemRow, kItemTexts[k], color, background);
-  }
+  if (!message_.empty()) console.Write(kPageLeftColumn, rows - kPageItemsFromBottom - 2, message_.c_str(), kPageMessageColor);
+  DrawPageItems(console, cols, rows, kItemTexts, kItems, selected_, !entering_, frameCount);
 }
 
 std::string ReadLastAddress() {

@@ -9,6 +9,7 @@
 
 #include "morkvale/console.h"
 #include "morkvale/mailboxes.h"
+#include "morkvale/menu_page.h"
 #include "morkvale/pad.h"
 
 namespace morkvale {
@@ -44,7 +45,7 @@ class NetPage {
                uint32_t frameCount, const SharedGame& shared);
   bool EnteringAddress() const { return entering_; }
   int Selected() const { return selected_; }
-  const std::string& Address() const { return address_; }
+  const std::string& Address() const { return address_.Text(); }
 
  private:
   Action TakeChoice(const PadRecord& pad);
@@ -53,8 +54,7 @@ class NetPage {
 
   int selected_ = 0;
   bool entering_ = false;
-  std::string address_;
-  int cursor_ = 0;  // the character of the address the pad changes
+  TextEntry address_{kAddressCharacters, kAddressLength};
   std::string message_;
 };
 

@@ -5,8 +5,10 @@
 #include <SDL/SDL.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "morkvale/data_files.h"
 #include "morkvale/font.h"
@@ -50,6 +52,87 @@ TEST(MorkvaleDataFiles, ClientConfigKeepsTheFixedScreen) {
   }
   ASSERT_TRUE(mv::ReadClientConfig(dir.Write("d.cfg", "320 240 0x1").c_str(), config));
   EXPECT_EQ(config.fullScreen, 0) << "the third number ends where its digits end";
+}
+
+// The settings after the three numbers: each line read or named by its number, what it held left
+// at its default; the numbers stay whatever the lines after them hold.
+TEST(MorkvaleDataFiles, ClientConfigSettingLines) {
+  const std::string tooLong(mv::kPlayerNameLength + 1, 'n');
+  struct Case {
+    const char* what;
+    std::string text;
+    int fullScreen, scale;
+    bool recording;
+    std::string name;
+    std::vector<std::string> problems;
+  };
+  const std::string scaleProblem = "scale must be a whole number from 1 to 8";
+  const Case cases[] = {
+      {"an older file of three numbers", "640 480 1\n", 1, 2, true, "", {}},
+      {"every setting", "320 240 1\nscale 3\nrecording off\nname Ada Lovelace\n", 1, 3, false, "Ada Lovelace", {}},
+      {"line ends of another system, blank lines, blanks round values", "320 240 0\r\n\r\n  scale\t8 \r\nname  Bo \r\n",
+       0, 8, true, "Bo", {}},
+      {"numbers over several lines", "320\n240\n1\nscale 4", 1, 4, true, "", {}},
+      {"damaged lines named by number",
+       "320 240 1\nscale 9\nrecording maybe\n\nname Ada\nvolume 3\nscale 2x\nscale\n", 1, 2, true, "Ada",
+       {"line 2: " + scaleProblem, "line 3: recording must be on or off", "line 6: not a setting (scale, recording or name)",
+        "line 7: " + scaleProblem, "line 8: " + scaleProblem}},
+      {"too long a name", "320 240 0\nname " + tooLong + "\n", 0, 2, true, "",
+       {"line 2: a name longer than 16 characters"}},
+      {"an unprintable name", std::string("320 240 0\nname A\x01" "b\n", 18), 0, 2, true, "",
+       {"line 2: a name with a character that is not printable ASCII"}},
+      {"a name beyond ASCII", "320 240 0\nname Ad\xE9le\n", 0, 2, true, "",
+       {"line 2: a name with a character that is not printable ASCII"}},
+      {"words after the numbers", "320 240 1 scale 3\nscale 5\n", 1, 5, true, "",
+       {"line 1: words after the three numbers"}},
+      {"no three numbers: the settings still count", "abc\nscale 4\n", 0, 4, true, "",
+       {"line 1: not three numbers (width, height, full screen)"}},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mv::ClientConfig config;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(mv::ReadClientConfig(dir.Write("client.cfg", c.text).c_str(), config, nullptr, &problems));
+    EXPECT_EQ(config.fullScreen, c.fullScreen);
+    EXPECT_EQ(config.scale, c.scale);
+    EXPECT_EQ(config.recording, c.recording);
+    EXPECT_EQ(config.name, c.name);
+    EXPECT_EQ(problems, c.problems);
+  }
+}
+
+TEST(MorkvaleDataFiles, ClientConfigNamesTenDamagedLinesAndCountsTheRest) {
+  TempDir dir;
+  std::string text = "320 240 0\n";
+  for (int i = 0; i < 30; ++i) text += "?\n";
+  mv::ClientConfig config;
+  std::vector<std::string> problems;
+  ASSERT_TRUE(mv::ReadClientConfig(dir.Write("client.cfg", text).c_str(), config, nullptr, &problems));
+  ASSERT_EQ(problems.size(), static_cast<size_t>(mv::kMostNamedLines + 1));
+  EXPECT_EQ(problems[0].rfind("line 2: ", 0), 0u);
+  EXPECT_EQ(problems.back(), "20 more damaged lines");
+}
+
+TEST(MorkvaleDataFiles, ClientConfigWrittenIsReadBackAsItWas) {
+  TempDir dir;
+  mv::ClientConfig config;
+  config.width = 640;
+  config.fullScreen = 1;
+  config.scale = 8;
+  config.recording = false;
+  config.name = " A-z 0.9";
+  const std::string text = mv::FormatClientConfig(config);
+  EXPECT_EQ(text, "640 240 1\nscale 8\nrecording off\nname  A-z 0.9\n");
+  mv::ClientConfig read;
+  std::vector<std::string> problems;
+  ASSERT_TRUE(mv::ReadClientConfig(dir.Write("client.cfg", text).c_str(), read, nullptr, &problems));
+  EXPECT_TRUE(problems.empty());
+  config.name = "A-z 0.9";  // blanks round a value are not part of it
+  EXPECT_EQ(read, config);
+  int a = 0, b = 0, c = 0;
+  ASSERT_EQ(std::sscanf(text.c_str(), "%d %d %d", &a, &b, &c), 3) << "an older reader still takes the numbers";
+  EXPECT_EQ(c, 1);
 }
 
 TEST(MorkvaleDataFiles, PaletteWordsAreBlueGreenRed) {

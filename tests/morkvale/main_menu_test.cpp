@@ -95,8 +95,9 @@ TEST_F(MorkvaleMenu, SelectionWrapsAround) {
   EXPECT_EQ(Menu().Selected(), 2);
 }
 
-// Items 2 and 3 fade and the menu stays; item 1 opens the MULTIPLAYER GAME page (net_page_test).
-TEST_F(MorkvaleMenu, MiddleItemsFadeAndStay) {
+// Item 2 fades and the menu stays; item 1 opens the MULTIPLAYER GAME page (net_page_test), item 3
+// the SYSTEM CONFIG page (config_page_test), each after the same fade.
+TEST_F(MorkvaleMenu, MiddleItemsFadeAndStayOrOpenTheirPages) {
   OpenMenu();
   Frame(platform::kDown);
   Frame();
@@ -118,8 +119,11 @@ TEST_F(MorkvaleMenu, MiddleItemsFadeAndStay) {
   EXPECT_EQ(Menu().Selected(), 2);
   Frame(platform::kDown);
   Frame(platform::kA);
-  for (int i = 0; i < 70; ++i) Frame();
+  for (int i = 0; i < 62; ++i) Frame();
+  EXPECT_FALSE(game.ConfigPageOpen()) << "not before the fade ends";
+  for (int i = 0; i < 8; ++i) Frame();
   EXPECT_TRUE(game.MenuOpen());
+  EXPECT_TRUE(game.ConfigPageOpen());
   EXPECT_EQ(Menu().Selected(), 3);
 }
 
