@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "brenvik/game.h"
-#include "brenvik/duel_entry.h"
+#include "brenvik/duels.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "tests/common/scratch_dir.h"

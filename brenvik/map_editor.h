@@ -1,0 +1,30 @@
+// The keyboard map editor: a cursor over the current map that overwrites tile-type codes.
+#pragma once
+
+#include <cstdint>
+
+namespace brenvik {
+
+class Display;
+class World;
+
+class MapEditor {
+ public:
+  // Edits the world's current map, drawn on the display.
+  MapEditor(Display& display, World& world) : display_(display), world_(world) {}
+
+  // Runs the editor until E or the close button; the cursor starts at the top cell.
+  void Run();
+  // The tile-type code the editor draws, kept for the whole run.
+  int32_t Brush() const { return brush_; }
+  int CursorRow() const { return row_; }
+  int CursorCol() const { return col_; }
+
+ private:
+  Display& display_;
+  World& world_;
+  int32_t brush_ = 0;
+  int row_ = 0, col_ = 0;
+};
+
+}  // namespace brenvik
