@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "brenvik/kit/drawing.h"
+#include "brenvik/kit/input_events.h"
 #include "brenvik/kit/yes_no.h"
 #include "brenvik/menu_kit.h"
-#include "brenvik/kit/input_events.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
@@ -104,13 +104,14 @@ void Display::DrawText(int x, int y, const char* text) { DrawFontText(screen_, p
 void Display::DrawMenuCursor(int x, int y) { DrawCursorHand(screen_, pictures_[Picture::Cursor], x, y); }
 
 bool Display::AskYesNo(const char* question) {
-  return RunYesNo(screen_, pictures_[Picture::Font], pictures_[Picture::Cursor], pictures_[Picture::DialogBox], question, [this] { SaveScreenshot(); });
+  return RunYesNo(screen_, pictures_[Picture::Font], pictures_[Picture::Cursor], pictures_[Picture::DialogBox],
+                  question, ScreenshotKey());
 }
 
 bool Display::AskToClose() {
   const CloseAnswer close = platform::IsHandheld() ? CloseAnswer::No : CloseAnswer::Yes;
-  return RunYesNo(screen_, pictures_[Picture::Font], pictures_[Picture::Cursor], pictures_[Picture::DialogBox], "Do you really want to quit?", [this] { SaveScreenshot(); },
-                  close);
+  return RunYesNo(screen_, pictures_[Picture::Font], pictures_[Picture::Cursor], pictures_[Picture::DialogBox],
+                  "Do you really want to quit?", ScreenshotKey(), close);
 }
 
 void Display::ShowMessage(const char* text) {

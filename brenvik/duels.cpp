@@ -13,7 +13,9 @@ Duels::~Duels() = default;
 DuelEntry Duels::PlayingEntry() {
   return DuelEntry{
       [this](int kind, bool ownsDeck) { StartDuel(TheDeck(), kind, ownsDeck); },
-      [this] { DeckViewer(DuelShell{display_.Screen(), &display_.Pictures(), display_.ScreenshotKey()}, TheDeck()); },
+      [this] {
+        DeckViewer(DuelShell{display_.Screen(), &display_.Pictures(), display_.ScreenshotKey()}, TheDeck());
+      },
   };
 }
 

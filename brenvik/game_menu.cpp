@@ -1,12 +1,14 @@
 // The in-game menu, the rules pages and the option menu.
+#include "brenvik/menus.h"
+
 #include <cstdio>
 
 #include "brenvik/display.h"
 #include "brenvik/duels.h"
 #include "brenvik/kit/drawing.h"
+#include "brenvik/kit/input_events.h"
 #include "brenvik/kit/screen_runner.h"
 #include "brenvik/menu_kit.h"
-#include "brenvik/menus.h"
 #include "brenvik/save_file.h"
 #include "brenvik/world.h"
 #include "platform/platform.h"
@@ -68,7 +70,7 @@ constexpr RulesLine kRulesLines[] = {
     {3,  12, "Categories"},
 };
 
-
+// Option menu.
 enum OptionItem { kOptionLoad = 1, kOptionSave = 2, kOptionQuit = 3, kOptionBack = 4 };
 constexpr const char* kOptionItems[kColumnSlots] = {"Load", "Save", "Quit", nullptr, "Back"};
 
@@ -85,6 +87,23 @@ const char* OptionStatusText(int status) {
 }
 
 constexpr const char* kOptionHints[] = {"Load a game.", "Save your game.", "Quit to main menu.", "Back to game."};
+
+// The in-game menu's page: the player's portrait and deck, the items, status, hint and money.
+void DrawGameMenu(Display& display, const SaveState& player, const ColumnCursor& menu) {
+  const PictureStore& pictures = display.Pictures();
+  BlitAt(pictures[Picture::MenuBackground], display.Screen(), 0, 0);
+  BlitPart(pictures[Picture::Portrait], 0, 0, kPortraitW, kPortraitH, display.Screen(), kPortraitX, kPortraitY);
+  display.DrawText(kPlayerNameX, kPlayerNameY, "Player");
+  if (player.ownsDeck != 0) {
+    BlitPart(pictures[Picture::DeckPacks], 0, 0, kDeckPackW, kDeckPackH, display.Screen(), kDeckPackX, kDeckPackY);
+    display.DrawText(kDeckLineX, kDeckLineY, "Your card deck:");
+    display.DrawText(kDeckLineX, kDeckNameY, "Rally Deck (32 Cards)");
+  }
+  DrawItemColumn(display, kGameItems, menu.cursor);
+  display.DrawText(kStatusX, kStatusY, kGameStatusTexts[menu.status]);
+  display.DrawText(kHintX, kHintY, kGameHints[menu.hint - 1]);
+  display.DrawMoneyLine(player.money);
+}
 
 }  // namespace
 
@@ -118,18 +137,7 @@ void Menus::GameMenu() {
   screenOfMenu.frame = [&] {
     // A Quit chosen in the option menu unwinds straight back to the world loop.
     if (world_.QuitRequested()) return Go::LeaveNow;
-    BlitAt(display_.Pictures()[Picture::MenuBackground], display_.Screen(), 0, 0);
-    BlitPart(display_.Pictures()[Picture::Portrait], 0, 0, kPortraitW, kPortraitH, display_.Screen(), kPortraitX, kPortraitY);
-    display_.DrawText(kPlayerNameX, kPlayerNameY, "Player");
-    if (saveFile_.Player().ownsDeck != 0) {
-      BlitPart(display_.Pictures()[Picture::DeckPacks], 0, 0, kDeckPackW, kDeckPackH, display_.Screen(), kDeckPackX, kDeckPackY);
-      display_.DrawText(kDeckLineX, kDeckLineY, "Your card deck:");
-      display_.DrawText(kDeckLineX, kDeckNameY, "Rally Deck (32 Cards)");
-    }
-    DrawItemColumn(display_, kGameItems, menu.cursor);
-    display_.DrawText(kStatusX, kStatusY, kGameStatusTexts[menu.status]);
-    display_.DrawText(kHintX, kHintY, kGameHints[menu.hint - 1]);
-    display_.DrawMoneyLine(saveFile_.Player().money);
+    DrawGameMenu(display_, saveFile_.Player(), menu);
     return Go::On;
   };
   RunScreen(display_.Screen(), kMenuFrameMs, screenOfMenu);
@@ -153,7 +161,8 @@ void Menus::RulesScreen() {
     return cursor == kRulesBack ? Go::Leave : Go::On;
   };
   rules.frame = [&] {
-    BlitAt(page == kCategoriesPage ? display_.Pictures()[Picture::CategoriesBackground] : display_.Pictures()[Picture::MenuBackground], display_.Screen(), 0, 0);
+    const Picture background = page == kCategoriesPage ? Picture::CategoriesBackground : Picture::MenuBackground;
+    BlitAt(display_.Pictures()[background], display_.Screen(), 0, 0);
     DrawItemColumn(display_, kRulesItems, cursor);
     for (const RulesLine& line : kRulesLines) {
       if (line.page == page) display_.DrawText(kRulesTextX, line.y, line.text);
@@ -178,7 +187,9 @@ void Menus::OptionMenu() {
     bool saved = false;
     switch (menu.cursor) {
       case kOptionLoad:
-        if (display_.AskYesNo("Do you really want to load?")) menu.status = saveFile_.Load(world_) ? kOptionLoaded : kOptionNotLoaded;
+        if (display_.AskYesNo("Do you really want to load?")) {
+          menu.status = saveFile_.Load(world_) ? kOptionLoaded : kOptionNotLoaded;
+        }
         break;
       case kOptionSave:
         if (saveFile_.AskAndSave(&saved)) menu.status = saved ? kOptionSaved : kOptionNotSaved;

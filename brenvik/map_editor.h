@@ -1,7 +1,11 @@
 // The keyboard map editor: a cursor over the current map that overwrites tile-type codes.
 #pragma once
 
+#include <SDL/SDL.h>
+
 #include <cstdint>
+
+#include "brenvik/kit/screen_runner.h"
 
 namespace brenvik {
 
@@ -21,6 +25,11 @@ class MapEditor {
   int CursorCol() const { return col_; }
 
  private:
+  // The editor screen's keys: the brush, drawing, dropping the portals, leaving.
+  Go Input(const SDL_Event& e);
+  // Moves the cursor while an arrow is held and draws the map under it.
+  Go Frame();
+
   Display& display_;
   World& world_;
   int32_t brush_ = 0;

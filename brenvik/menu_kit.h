@@ -33,7 +33,9 @@ inline bool IsMessageClose(const SDL_Event& e) {
 // frame after it is still drawn); 's' saves a screenshot.
 void RunPlainScreen(Display& display, bool (*closes)(const SDL_Event&), const std::function<void()>& draw);
 // An information screen (credits, notice board).
-inline void RunInfoScreen(Display& display, const std::function<void()>& draw) { RunPlainScreen(display, IsInfoClose, draw); }
+inline void RunInfoScreen(Display& display, const std::function<void()>& draw) {
+  RunPlainScreen(display, IsInfoClose, draw);
+}
 
 // The cursor of a column menu with a status line and a hint line (in-game and option menus):
 // moving it quiets the status and shows the hint of the item now under it.

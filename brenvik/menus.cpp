@@ -5,12 +5,13 @@
 
 #include "brenvik/display.h"
 #include "brenvik/duels.h"
-#include "brenvik/save_file.h"
-#include "brenvik/world.h"
 #include "brenvik/kit/drawing.h"
+#include "brenvik/kit/input_events.h"
+#include "brenvik/kit/screen_runner.h"
 #include "brenvik/kit/yes_no.h"
 #include "brenvik/menu_kit.h"
-#include "brenvik/kit/screen_runner.h"
+#include "brenvik/save_file.h"
+#include "brenvik/world.h"
 #include "platform/platform.h"
 #include "platform/version.h"
 

@@ -5,8 +5,8 @@
 #include "brenvik/display.h"
 #include "brenvik/duels.h"
 #include "brenvik/kit/drawing.h"
-#include "brenvik/menu_kit.h"
 #include "brenvik/kit/screen_runner.h"
+#include "brenvik/menu_kit.h"
 #include "brenvik/world.h"
 #include "platform/platform.h"
 
@@ -57,6 +57,19 @@ enum ShopItem { kShopBuy = 1, kShopTalk = 2, kShopBack = 3 };
 constexpr const char* kShopItems[kColumnSlots] = {"Buy", "Talk", nullptr, nullptr, "Back"};
 
 constexpr int kShopTalkTextX = 12;
+
+// The shop's page: the article, its price or sold-out line, the items and the money.
+void DrawShop(Display& display, const SaveState& player, int cursor, int status) {
+  const PictureStore& pictures = display.Pictures();
+  BlitAt(pictures[Picture::MenuBackground], display.Screen(), 0, 0);
+  BlitPart(pictures[Picture::DeckPacks], 0, 0, kDeckPackW, kDeckPackH, display.Screen(), kShopPackX, kShopPackY);
+  display.DrawText(kArticleX, kTitleY, "Trumps - Rally Deck");
+  display.DrawText(kArticleX, kSizeY, "32 Cards");
+  display.DrawText(kArticleX, kPriceY, player.ownsDeck != 0 ? "Price: Sold out!" : "Price: 9.90$");
+  if (status == kShopSoldOut) display.DrawText(kSoldOutLineX, kSoldOutLineY, "This item has sold out.");
+  DrawItemColumn(display, kShopItems, cursor);
+  display.DrawMoneyLine(player.money);
+}
 
 }  // namespace
 
@@ -144,14 +157,7 @@ void Places::CardShop() {
     return Go::Leave;
   };
   shop.frame = [&] {
-    BlitAt(display_.Pictures()[Picture::MenuBackground], display_.Screen(), 0, 0);
-    BlitPart(display_.Pictures()[Picture::DeckPacks], 0, 0, kDeckPackW, kDeckPackH, display_.Screen(), kShopPackX, kShopPackY);
-    display_.DrawText(kArticleX, kTitleY, "Trumps - Rally Deck");
-    display_.DrawText(kArticleX, kSizeY, "32 Cards");
-    display_.DrawText(kArticleX, kPriceY, player_.ownsDeck != 0 ? "Price: Sold out!" : "Price: 9.90$");
-    if (status == kShopSoldOut) display_.DrawText(kSoldOutLineX, kSoldOutLineY, "This item has sold out.");
-    DrawItemColumn(display_, kShopItems, cursor);
-    display_.DrawMoneyLine(player_.money);
+    DrawShop(display_, player_, cursor, status);
     return Go::On;
   };
   RunScreen(display_.Screen(), kMenuFrameMs, shop);

@@ -8,7 +8,6 @@
 #include "brenvik/display.h"
 #include "brenvik/kit/drawing.h"
 #include "brenvik/kit/input_events.h"
-#include "brenvik/map_data.h"
 #include "brenvik/kit/screen_runner.h"
 #include "brenvik/tile_rules.h"
 #include "platform/platform.h"
@@ -133,7 +132,9 @@ void World::BuildCells() {
       if (rule == nullptr) continue;  // unknown codes leave the cell as it was
       Cell& cell = cells_[row][col];
       cell.layerCount = rule->layerCount;
-      for (int k = 0; k < rule->layerCount; ++k) cell.layers[k] = rule->layers[k] == kGroundLayer ? groundTile_ : rule->layers[k];
+      for (int k = 0; k < rule->layerCount; ++k) {
+        cell.layers[k] = rule->layers[k] == kGroundLayer ? groundTile_ : rule->layers[k];
+      }
       cell.playerLayer = rule->playerLayer;
       cell.blocked = rule->blocked;
     }
@@ -154,7 +155,9 @@ void World::Draw() {
           BlitTile(tileSet_, PlayerTile(player_.facing), display_.Screen(), x, y);
         }
       }
-      if (editing_ && row == editorRow_ && col == editorCol_) BlitTile(tileSet_, kEditorCursorTile, display_.Screen(), x, y);
+      if (editing_ && row == editorRow_ && col == editorCol_) {
+        BlitTile(tileSet_, kEditorCursorTile, display_.Screen(), x, y);
+      }
     }
   }
   display_.DrawText(kPlaceNameX, kPlaceNameY, placeName_);
@@ -197,8 +200,12 @@ void World::ShowWorldMap() {
   ModalScreen map;
   map.screenshot = display_.ScreenshotKey();
   map.input = [this](const SDL_Event& e) {
-    if (IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT)) worldMapChoice_ = worldMapChoice_ >= 3 ? 1 : worldMapChoice_ + 1;
-    if (IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT)) worldMapChoice_ = worldMapChoice_ <= 1 ? 3 : worldMapChoice_ - 1;
+    if (IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT)) {
+      worldMapChoice_ = worldMapChoice_ >= 3 ? 1 : worldMapChoice_ + 1;
+    }
+    if (IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT)) {
+      worldMapChoice_ = worldMapChoice_ <= 1 ? 3 : worldMapChoice_ - 1;
+    }
     if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE)) {
       InstallMap(kWorldMapPoints[worldMapChoice_ - 1].mapNumber);
       return Go::Leave;

@@ -34,7 +34,7 @@ class BrenvikDuelLauncherTest : public BrenvikGameTest {
     platform::SetFrameHook(nullptr);
     BrenvikGameTest::TearDown();
   }
-  bool Shown(const std::string& text, int x, int y) { return TextShown(game.Display().Screen(), game.Display().Pictures()[Picture::Font], text, x, y); }
+  bool Shown(const std::string& text, int x, int y) { return TextShown(Screen(), Pictures()[Picture::Font], text, x, y); }
 };
 
 TEST_F(BrenvikDuelLauncherTest, OnlyKindsOneAndTwoWithTheDeckPlay) {
@@ -61,7 +61,7 @@ TEST_F(BrenvikDuelLauncherTest, EachKindPlaysItsGameOnceAndReturns) {
     platform::Configure(platform::CurrentOptions());
     bool trumpsStatus = false, tenCardResult = false;
     platform::SetFrameHook([&](SDL_Surface* screen, int) {
-      SDL_Surface* font = game.Display().Pictures()[Picture::Font];
+      SDL_Surface* font = Pictures()[Picture::Font];
       trumpsStatus = trumpsStatus || TextShown(screen, font, "Your turn", 125, 14) ||
                      TextShown(screen, font, "CPU turn", 125, 14);
       for (const char* start : {"You won with", "You lost with", "A draw with"}) {
@@ -87,7 +87,7 @@ TEST_F(BrenvikDuelLauncherTest, TheFirstCallBuildsTheDeckEvenWithoutPlaying) {
   game.Player().ownsDeck = 1;
   std::set<Uint32> colours;
   platform::SetFrameHook([&](SDL_Surface* screen, int) {
-    if (!TextShown(screen, game.Display().Pictures()[Picture::Font], "Your turn", 125, 14) && !TextShown(screen, game.Display().Pictures()[Picture::Font], "CPU turn", 125, 14)) return;
+    if (!TextShown(screen, Pictures()[Picture::Font], "Your turn", 125, 14) && !TextShown(screen, Pictures()[Picture::Font], "CPU turn", 125, 14)) return;
     // The player's card picture window at (177, 52), 117x88.
     for (int y = 52; y < 52 + 88; y += 4) {
       for (int x = 177; x < 177 + 117; x += 4) {
@@ -135,7 +135,7 @@ TEST_F(BrenvikDuelLauncherTest, TheViewerBrowsesTheDeckAndStopsAtBothEnds) {
     if (!Shown(s.id, 60, 22)) problems.push_back(at + "card " + s.id);
     if (!Shown(s.position, 245, 220)) problems.push_back(at + s.position);
     if (!Shown(s.longName, 15, 220)) problems.push_back(at + s.longName);
-    const SDL_Color hand = PixelAt(game.Display().Pictures()[Picture::Cursor], 24, 24);
+    const SDL_Color hand = PixelAt(Pictures()[Picture::Cursor], 24, 24);
     if (!SameColour(PixelAt(screen, 240 + 8, s.cursorY + 8), hand)) problems.push_back(at + "cursor");
     const char* const items[] = {"First", "Next", "Prev", "Last", "Back"};
     for (int i = 0; i < 5; ++i) {
@@ -209,7 +209,8 @@ TEST_F(BrenvikDuelLauncherTest, KeySInTheViewerWritesTheNextScreenshot) {
 // when the earlier files are gone.
 TEST_F(BrenvikDuelLauncherTest, KeySInBothDuelsWritesScreenshots) {
   game.Player().ownsDeck = 0;
-  game.Duels().PlayingEntry().startDuel(kDuelTrumps, game.Player().ownsDeck != 0);  // builds the deck where the card pictures are
+  // Builds the deck where the card pictures are.
+  game.Duels().PlayingEntry().startDuel(kDuelTrumps, game.Player().ownsDeck != 0);
   game.Player().ownsDeck = 1;
   ScratchDir scratch;
   struct Case {

@@ -28,6 +28,9 @@ class BrenvikGameTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The game's screen and pictures.
+  SDL_Surface* Screen() { return game.Display().Screen(); }
+  const brenvik::PictureStore& Pictures() { return game.Display().Pictures(); }
   brenvik::Game game;
   static std::vector<DuelCall> duels;
   static int viewerVisits;

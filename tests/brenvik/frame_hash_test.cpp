@@ -417,7 +417,7 @@ TEST_F(BrenvikFrameHashTest, TrumpsPlayedToTheEnd) {
   game.World().NewGame();
   game.Player().ownsDeck = 1;
   DuelDriver driver(5, [](SDL_Surface*) { return false; });
-  FrameHashes run([&] { driver.Frame(game.Display().Screen()); });
+  FrameHashes run([&] { driver.Frame(Screen()); });
   game.Duels().Start(kDuelTrumps, true);
   EXPECT_GT(run.distinct(), 50u);  // a whole game, not a frame repeated
   ExpectRecorded("trumps", run);
@@ -427,14 +427,14 @@ TEST_F(BrenvikFrameHashTest, TenCardBattleWithItsResultKeys) {
   game.World().NewGame();
   game.Player().ownsDeck = 1;
   const auto onResult = [this](SDL_Surface* screen) {
-    return brenvik_test::TextShown(screen, game.Display().Pictures()[Picture::Font], "with", 68 + 8 * 8, 105) ||
-           brenvik_test::TextShown(screen, game.Display().Pictures()[Picture::Font], "with", 68 + 9 * 8, 105) ||
-           brenvik_test::TextShown(screen, game.Display().Pictures()[Picture::Font], "with", 68 + 2 * 8, 105);
+    return brenvik_test::TextShown(screen, Pictures()[Picture::Font], "with", 68 + 8 * 8, 105) ||
+           brenvik_test::TextShown(screen, Pictures()[Picture::Font], "with", 68 + 9 * 8, 105) ||
+           brenvik_test::TextShown(screen, Pictures()[Picture::Font], "with", 68 + 2 * 8, 105);
   };
   DuelDriver driver(7, onResult);
   int resultFrame = 0;
   FrameHashes run([&] {
-    driver.Frame(game.Display().Screen());
+    driver.Frame(Screen());
     if (!driver.finished()) return;
     // The result screen's keys: reshuffle, turn the player's cards twice, the developer keys,
     // then B leaves.

@@ -86,7 +86,7 @@ TEST_F(BrenvikMapEditorTest, CursorStaysOnTheGridAndADrawnWallBlocks) {
 }
 
 TEST_F(BrenvikMapEditorTest, TKeyDropsThePortalsUntilTheMapIsReloaded) {
-  TextWatch watch(game.Display().Pictures()[Picture::Font], {{"Editor", 5, 20}, {"Brush: 0", 5, 30}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Editor", 5, 20}, {"Brush: 0", 5, 30}});
   Script({TapKey(1, SDLK_t), TapKey(2, SDLK_e)});
   RunEditor();
   EXPECT_EQ(watch.Frames("Editor"), 3);
@@ -116,7 +116,7 @@ TEST_F(BrenvikGameTest, WorldKeysOpenTheMenuTheEditorAndTheTalk) {
   game.Player().playerX = 6;
   game.Player().playerY = 4;
   game.Player().facing = 'u';  // a tree
-  TextWatch watch(game.Display().Pictures()[Picture::Font], {{"View your card deck.", 12, 220}, {"Editor", 5, 20}, {"A Tree.", 68, 200}});
+  TextWatch watch(Pictures()[Picture::Font], {{"View your card deck.", 12, 220}, {"Editor", 5, 20}, {"A Tree.", 68, 200}});
   // Return opens the in-game menu (Return closes it), 'e' the editor ('e' closes it), Space
   // talks to the tree (Space closes the box), X the menu again (Y closes it); then leave.
   Script({TapKey(1, SDLK_RETURN), TapKey(2, SDLK_RETURN), TapKey(4, SDLK_e), TapKey(5, SDLK_e), TapKey(7, SDLK_SPACE),

@@ -30,7 +30,7 @@ TEST_F(BrenvikGameTest, TitleLoadGameStaysWithoutAFileAndEntersTheWorldWithOne) 
   {
     // Down twice to Load Game; B finds no save.dat: the menu stays and says so until the cursor
     // moves. A damaged file says the same.
-    TextWatch watch(game.Display().Pictures()[Picture::Font], {{"Could not load game.", 12, 200}});
+    TextWatch watch(Pictures()[Picture::Font], {{"Could not load game.", 12, 200}});
     Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(6, platform::kUp),
             {QuitAt(8)}});
     EXPECT_FALSE(game.TitleMenu());
@@ -42,7 +42,7 @@ TEST_F(BrenvikGameTest, TitleLoadGameStaysWithoutAFileAndEntersTheWorldWithOne) 
   {
     std::ofstream("save.dat", std::ios::binary) << "short";
     platform::Configure(platform::CurrentOptions());
-    TextWatch watch(game.Display().Pictures()[Picture::Font], {{"Could not load game.", 12, 200}});
+    TextWatch watch(Pictures()[Picture::Font], {{"Could not load game.", 12, 200}});
     Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), {QuitAt(5)}});
     EXPECT_FALSE(game.TitleMenu());
     EXPECT_TRUE(watch.OnLastFrame("Could not load game."));
@@ -88,7 +88,7 @@ TEST_F(BrenvikGameTest, FreeGameLendsTheDeckForOneDuelOnly) {
 
 TEST_F(BrenvikGameTest, CreditsShowUntilClosed) {
   const std::string version = std::string("Version ") + platform::kVersion;
-  TextWatch watch(game.Display().Pictures()[Picture::Font], {{"Code & Graphic: ilkan", 20, 64}, {version, 20, 84}, {"Thanks for playing!", 20, 104}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Code & Graphic: ilkan", 20, 64}, {version, 20, 84}, {"Thanks for playing!", 20, 104}});
   Script({Tap(2, platform::kY)});
   game.Menus().Credits();
   EXPECT_EQ(platform::FramesShown(), 3);
@@ -106,7 +106,7 @@ class BrenvikGameMenuTest : public BrenvikGameTest {
 };
 
 TEST_F(BrenvikGameMenuTest, DeckWithoutADeckIsAStatusAndMovingClearsIt) {
-  TextWatch watch(game.Display().Pictures()[Picture::Font], {{"You don't own a card deck.", 12, 208},
+  TextWatch watch(Pictures()[Picture::Font], {{"You don't own a card deck.", 12, 208},
                               {"View the game rules.", 12, 220},
                               {"Your card deck:", 22, 80},
                               {"10.00$", 252, 220}});
@@ -123,7 +123,7 @@ TEST_F(BrenvikGameMenuTest, DeckWithoutADeckIsAStatusAndMovingClearsIt) {
 TEST_F(BrenvikGameMenuTest, OwnedDeckIsListed) {
   game.Player().ownsDeck = 1;
   game.Player().money = 10.0 - 9.9;
-  TextWatch watch(game.Display().Pictures()[Picture::Font], {{"Your card deck:", 22, 80}, {"Rally Deck (32 Cards)", 22, 92}, {"0.10$", 252, 220}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Your card deck:", 22, 80}, {"Rally Deck (32 Cards)", 22, 92}, {"0.10$", 252, 220}});
   // B on Deck opens the viewer; the close button then closes the menu.
   Script({Tap(1, platform::kB), {QuitAt(2)}});
   game.Menus().GameMenu();
@@ -135,7 +135,7 @@ TEST_F(BrenvikGameMenuTest, OwnedDeckIsListed) {
 
 TEST_F(BrenvikGameMenuTest, SaveFromTheMenuAndQuitFromItsOptionMenu) {
   ScratchDir dir;
-  TextWatch watch(game.Display().Pictures()[Picture::Font], {{"Game saved.", 12, 208}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Game saved.", 12, 208}});
   // Save (third item), Yes. Then Option, Quit, Yes: both menus close without further input.
   Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(4, platform::kB),
           Tap(6, platform::kDown), Tap(7, platform::kB),  // option menu opens (frame 8)
@@ -148,7 +148,7 @@ TEST_F(BrenvikGameMenuTest, SaveFromTheMenuAndQuitFromItsOptionMenu) {
 }
 
 TEST_F(BrenvikGameMenuTest, RulesPagesStopAtBothEnds) {
-  TextWatch watch(game.Display().Pictures()[Picture::Font], {{"01 of 03", 245, 220},
+  TextWatch watch(Pictures()[Picture::Font], {{"01 of 03", 245, 220},
                               {"03 of 03", 245, 220},
                               {"10 Card Battle Rules", 12, 12},
                               {"Trumps Rules", 12, 12},
@@ -192,9 +192,9 @@ std::string PixelsOutsideFrames(SDL_Surface* screen, const FramedPage& page) {
 TEST_F(BrenvikGameMenuTest, EveryRulesPageStaysInsideItsFrames) {
   const std::vector<brenvik::layout::Frame> menuFrames = {
       brenvik::layout::kMenuTextFrame, brenvik::layout::kMenuItemFrame, brenvik::layout::kMenuCornerFrame};
-  const FramedPage pages[] = {{game.Display().Pictures()[Picture::MenuBackground], menuFrames},
-                              {game.Display().Pictures()[Picture::MenuBackground], menuFrames},
-                              {game.Display().Pictures()[Picture::CategoriesBackground], menuFrames}};
+  const FramedPage pages[] = {{Pictures()[Picture::MenuBackground], menuFrames},
+                              {Pictures()[Picture::MenuBackground], menuFrames},
+                              {Pictures()[Picture::CategoriesBackground], menuFrames}};
   std::vector<std::string> found;
   platform::SetFrameHook([&](SDL_Surface* screen, int frame) {
     if (frame <= 3) found.push_back(PixelsOutsideFrames(screen, pages[frame - 1]));
@@ -210,7 +210,7 @@ TEST_F(BrenvikGameMenuTest, EveryRulesPageStaysInsideItsFrames) {
 TEST_F(BrenvikGameTest, TheCreditsStayInsideTheTitleBand) {
   std::string found = "not shown";
   platform::SetFrameHook([&](SDL_Surface* screen, int frame) {
-    if (frame == 1) found = PixelsOutsideFrames(screen, {game.Display().Pictures()[Picture::TitleBackground], {brenvik::layout::kTitleBandFrame}});
+    if (frame == 1) found = PixelsOutsideFrames(screen, {Pictures()[Picture::TitleBackground], {brenvik::layout::kTitleBandFrame}});
   });
   Script({Tap(1, platform::kY)});
   game.Menus().Credits();

@@ -50,7 +50,7 @@ TEST_F(BrenvikPlacesTest, FacedObjectsAnswerUntilB) {
     SCOPED_TRACE(c.name);
     platform::Configure(platform::CurrentOptions());
     StandAt(c.map, c.x, c.y, c.facing);
-    TextWatch watch(game.Display().Pictures()[Picture::Font], {{c.text, c.textX, 200}});
+    TextWatch watch(Pictures()[Picture::Font], {{c.text, c.textX, 200}});
     // Return is ignored by both boxes; B closes after one more frame.
     Script({TapKey(1, SDLK_RETURN), Tap(3, platform::kB)});
     game.Places().Interact();
@@ -76,7 +76,7 @@ TEST_F(BrenvikPlacesTest, ObjectCodesOutsideTheMapsFollowTheirRanges) {
     platform::Configure(platform::CurrentOptions());
     StandAt(104, 5, 5, 'd');
     game.World().PlaceObject(6, 5, c.code);
-    TextWatch watch(game.Display().Pictures()[Picture::Font], {{c.line != nullptr ? c.line : "", 68, 200}});
+    TextWatch watch(Pictures()[Picture::Font], {{c.line != nullptr ? c.line : "", 68, 200}});
     Script({Tap(2, platform::kB)});
     game.Places().Interact();
     EXPECT_EQ(platform::FramesShown(), c.line != nullptr ? 3 : 0);
@@ -98,7 +98,7 @@ TEST_F(BrenvikPlacesTest, NothingToActOnOpensNothing) {
 TEST_F(BrenvikPlacesTest, WithTheDeckAPersonAsksBeforeTheDuel) {
   StandAt(101, 2, 4, 'l');
   game.Player().ownsDeck = 1;
-  TextWatch watch(game.Display().Pictures()[Picture::Font], {{"Do you want to play against me?", 12, 200}, {"Without a card deck you can't play!", 12, 200}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Do you want to play against me?", 12, 200}, {"Without a card deck you can't play!", 12, 200}});
   // No is chosen, so no duel starts.
   Script({Tap(1, platform::kLeft), Tap(2, platform::kB)});
   game.Places().Interact();
@@ -138,7 +138,7 @@ TEST_F(BrenvikPlacesTest, YesStartsTheOfferedDuel) {
 
 TEST_F(BrenvikPlacesTest, NoticeBoardShowsTheLeagueNewsUntilClosed) {
   StandAt(105, 4, 2, 'l');
-  TextWatch watch(game.Display().Pictures()[Picture::Font], {{"Next Tournament:", 32, 40}, {"3. Pirro", 32, 130}, {"for one!", 32, 190}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Next Tournament:", 32, 40}, {"3. Pirro", 32, 130}, {"for one!", 32, 190}});
   Script({Tap(2, platform::kY)});
   game.Places().Interact();
   EXPECT_EQ(platform::FramesShown(), 3);
@@ -156,7 +156,7 @@ class BrenvikCardShopTest : public BrenvikPlacesTest {
 };
 
 TEST_F(BrenvikCardShopTest, BuyingTheDeckCostsNineNinetyOnce) {
-  TextWatch watch(game.Display().Pictures()[Picture::Font], {{"Price: 9.90$", 60, 60},
+  TextWatch watch(Pictures()[Picture::Font], {{"Price: 9.90$", 60, 60},
                               {"Price: Sold out!", 60, 60},
                               {"10.00$", 252, 220},
                               {"0.10$", 252, 220},
@@ -174,7 +174,7 @@ TEST_F(BrenvikCardShopTest, BuyingTheDeckCostsNineNinetyOnce) {
 }
 
 TEST_F(BrenvikCardShopTest, AnsweringNoKeepsMoneyDeckAndCursor) {
-  TextWatch watch(game.Display().Pictures()[Picture::Font], {{"Price: 9.90$", 60, 60}, {"Do you want to buy this item?", 12, 200}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Price: 9.90$", 60, 60}, {"Do you want to buy this item?", 12, 200}});
   // B on Buy, Right to No, B; then B on Buy asks again (the cursor stayed there); No again.
   Script({Tap(2, platform::kB), Tap(3, platform::kRight), Tap(4, platform::kB), Tap(6, platform::kB),
           Tap(7, platform::kLeft), Tap(8, platform::kB), Tap(10, platform::kY)});
@@ -190,7 +190,7 @@ TEST_F(BrenvikCardShopTest, TheShopkeeperAnswersByDeckOwnership) {
     SCOPED_TRACE(owned ? "with the deck" : "without the deck");
     platform::Configure(platform::CurrentOptions());
     game.Player().ownsDeck = static_cast<Uint8>(owned);
-    TextWatch watch(game.Display().Pictures()[Picture::Font], {{"You should check out the", 12, 200},
+    TextWatch watch(Pictures()[Picture::Font], {{"You should check out the", 12, 200},
                                 {"Rally Deck.", 12, 212},
                                 {"Go to the park if you are", 12, 200},
                                 {"looking for players.", 12, 212}});

@@ -163,14 +163,14 @@ TEST_F(BrenvikGameTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     WriteFile("save.dat", old);
     platform::Configure(platform::CurrentOptions());
     platform::SetReplaceFault(step);
-    TextWatch watch(game.Display().Pictures()[Picture::Font], {{"Could not save game.", 12, 208}});
+    TextWatch watch(Pictures()[Picture::Font], {{"Could not save game.", 12, 208}});
     // In-game menu: Down twice to Save, B, Yes; then Option, Save, Yes; Y and Y close both.
     Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(4, platform::kB),
             Tap(6, platform::kDown), Tap(7, platform::kB), Tap(8, platform::kDown), Tap(9, platform::kB),
             Tap(10, platform::kB)});
     int shown = 0;
     platform::SetFrameHook([&](SDL_Surface* screen, int frame) {
-      shown += brenvik_test::TextShown(screen, game.Display().Pictures()[Picture::Font], "Could not save game.", 12, 208) ? 1 : 0;
+      shown += brenvik_test::TextShown(screen, Pictures()[Picture::Font], "Could not save game.", 12, 208) ? 1 : 0;
       if (frame == 12) brenvik_test::Press(platform::kY);
       if (frame == 13) brenvik_test::Press(platform::kY);
     });
@@ -194,7 +194,7 @@ class BrenvikOptionMenuTest : public BrenvikGameTest {
 
 TEST_F(BrenvikOptionMenuTest, SaveThenLoadReportsOnTheStatusLineAndMovingClearsIt) {
   ScratchDir dir;
-  TextWatch watch(game.Display().Pictures()[Picture::Font], {{"Game saved.", 12, 208},
+  TextWatch watch(Pictures()[Picture::Font], {{"Game saved.", 12, 208},
                               {"Game loaded.", 12, 208},
                               {"Save your game.", 12, 220},
                               {"Load a game.", 12, 220}});
@@ -216,7 +216,7 @@ TEST_F(BrenvikOptionMenuTest, SaveThenLoadReportsOnTheStatusLineAndMovingClearsI
 TEST_F(BrenvikOptionMenuTest, FailuresShowTheirOwnStatus) {
   ScratchDir dir;
   std::filesystem::create_directory("save.dat");
-  TextWatch watch(game.Display().Pictures()[Picture::Font], {{"Could not save game.", 12, 208}, {"Could not load game.", 12, 208}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Could not save game.", 12, 208}, {"Could not load game.", 12, 208}});
   Script({Tap(1, platform::kB), Tap(2, platform::kB), Tap(4, platform::kDown), Tap(5, platform::kB),
           Tap(6, platform::kB), Tap(8, platform::kY)});
   game.Menus().OptionMenu();
@@ -225,7 +225,7 @@ TEST_F(BrenvikOptionMenuTest, FailuresShowTheirOwnStatus) {
 }
 
 TEST_F(BrenvikOptionMenuTest, QuitAskedFirst) {
-  TextWatch watch(game.Display().Pictures()[Picture::Font], {{"Quit to main menu.", 12, 220}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Quit to main menu.", 12, 220}});
   // Down twice to Quit, B, No: the menu stays on Quit. Then B, Yes: it closes by itself.
   Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(4, platform::kLeft),
           Tap(5, platform::kB), Tap(7, platform::kB), Tap(8, platform::kB)});

@@ -27,18 +27,18 @@ using brenvik_test::TapKey;
 using brenvik_test::TextShown;
 
 TEST_F(BrenvikGameTest, DrawTextStepsEightPixelsAndNeverDrawsTheAtSign) {
-  ClearScreen(game.Display().Screen(), 0, 0, 255);
+  ClearScreen(Screen(), 0, 0, 255);
   game.Display().DrawText(0, 0, "a@b");
-  EXPECT_TRUE(GlyphShown(game.Display().Screen(), game.Display().Pictures()[Picture::Font], 'a', 0, 0));
-  EXPECT_TRUE(GlyphShown(game.Display().Screen(), game.Display().Pictures()[Picture::Font], 'b', 16, 0));
+  EXPECT_TRUE(GlyphShown(Screen(), Pictures()[Picture::Font], 'a', 0, 0));
+  EXPECT_TRUE(GlyphShown(Screen(), Pictures()[Picture::Font], 'b', 16, 0));
   for (int y = 0; y < 8; ++y) {
-    for (int x = 8; x < 16; ++x) EXPECT_TRUE(SameColour(PixelAt(game.Display().Screen(), x, y), SDL_Color{0, 0, 255, 0}));
+    for (int x = 8; x < 16; ++x) EXPECT_TRUE(SameColour(PixelAt(Screen(), x, y), SDL_Color{0, 0, 255, 0}));
   }
   // Characters outside 32..126 fall outside the strip: nothing drawn, but the step is kept.
-  ClearScreen(game.Display().Screen(), 0, 0, 255);
+  ClearScreen(Screen(), 0, 0, 255);
   game.Display().DrawText(100, 50, "\x7f\x1f" "c");
-  EXPECT_TRUE(GlyphShown(game.Display().Screen(), game.Display().Pictures()[Picture::Font], 'c', 116, 50));
-  for (int x = 100; x < 116; ++x) EXPECT_TRUE(SameColour(PixelAt(game.Display().Screen(), x, 53), SDL_Color{0, 0, 255, 0}));
+  EXPECT_TRUE(GlyphShown(Screen(), Pictures()[Picture::Font], 'c', 116, 50));
+  for (int x = 100; x < 116; ++x) EXPECT_TRUE(SameColour(PixelAt(Screen(), x, 53), SDL_Color{0, 0, 255, 0}));
 }
 
 struct AnswerCase {
@@ -79,11 +79,11 @@ INSTANTIATE_TEST_SUITE_P(Brenvik, BrenvikAskYesNoTest, testing::Range(0, 6));
 TEST_F(BrenvikGameTest, AskYesNoDrawsTheQuestionAndMovesTheCursor) {
   std::vector<bool> cursorOnNo;
   platform::SetFrameHook([&](SDL_Surface* s, int) {
-    EXPECT_TRUE(TextShown(s, game.Display().Pictures()[Picture::Font], "Do you?", 12, 200));
-    EXPECT_TRUE(TextShown(s, game.Display().Pictures()[Picture::Font], "Yes", 35, 220));
-    EXPECT_TRUE(TextShown(s, game.Display().Pictures()[Picture::Font], "No", 115, 220));
+    EXPECT_TRUE(TextShown(s, Pictures()[Picture::Font], "Do you?", 12, 200));
+    EXPECT_TRUE(TextShown(s, Pictures()[Picture::Font], "Yes", 35, 220));
+    EXPECT_TRUE(TextShown(s, Pictures()[Picture::Font], "No", 115, 220));
     // The hand's red cuff sits at the cursor's left edge.
-    const bool atNo = SameColour(PixelAt(s, 92 + 1, 216 + 8), PixelAt(game.Display().Pictures()[Picture::Cursor], 17, 24));
+    const bool atNo = SameColour(PixelAt(s, 92 + 1, 216 + 8), PixelAt(Pictures()[Picture::Cursor], 17, 24));
     cursorOnNo.push_back(atNo);
   });
   Script({Tap(2, platform::kRight), Tap(4, platform::kB)});
@@ -109,14 +109,14 @@ TEST_F(BrenvikGameTest, ShowMessageClosesOnlyOnBSpaceOrQuit) {
     Script({TapKey(1, SDLK_RETURN), Tap(2, platform::kY), Tap(3, platform::kA), closer});
     game.Display().ShowMessage("You don't own a card deck.");
     EXPECT_EQ(platform::FramesShown(), 7);
-    EXPECT_TRUE(TextShown(game.Display().Screen(), game.Display().Pictures()[Picture::Font], "You don't own a card deck.", 12, 200));
+    EXPECT_TRUE(TextShown(Screen(), Pictures()[Picture::Font], "You don't own a card deck.", 12, 200));
   }
 }
 
 TEST_F(BrenvikGameTest, FlipAndWaitFrameEndsTheFrameOnTimeNeverEarly) {
   const Uint32 start = platform::Ticks();
   platform::AdvanceClock(5);
-  FlipAndWaitFrame(game.Display().Screen(), start, 30);
+  FlipAndWaitFrame(Screen(), start, 30);
   const Uint32 end = platform::Ticks();
   EXPECT_GE(end - start, 30u);
   EXPECT_LE(end - start, 32u);
@@ -124,7 +124,7 @@ TEST_F(BrenvikGameTest, FlipAndWaitFrameEndsTheFrameOnTimeNeverEarly) {
   // A frame that is already over only flips.
   const Uint32 late = platform::Ticks();
   platform::AdvanceClock(100);
-  FlipAndWaitFrame(game.Display().Screen(), late, 30);
+  FlipAndWaitFrame(Screen(), late, 30);
   EXPECT_EQ(platform::Ticks() - late, 100u);
 }
 
@@ -199,19 +199,19 @@ TEST_F(BrenvikGameTest, MoneyOfAnyValueStaysOnTheScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    ClearScreen(game.Display().Screen(), 0, 0, 0);
+    ClearScreen(Screen(), 0, 0, 0);
     game.Player().money = c.money;
     game.Display().DrawMoneyLine(game.Player().money);
-    EXPECT_TRUE(TextShown(game.Display().Screen(), game.Display().Pictures()[Picture::Font], c.text, c.x, 220));
+    EXPECT_TRUE(TextShown(Screen(), Pictures()[Picture::Font], c.text, c.x, 220));
     EXPECT_LE(c.x + 8 * static_cast<int>(std::string(c.text).size()), 320);
   }
 }
 
 TEST_F(BrenvikGameTest, MoneyLineHasTwoDecimalsAndADollar) {
-  ClearScreen(game.Display().Screen(), 0, 0, 0);
+  ClearScreen(Screen(), 0, 0, 0);
   game.Player().money = 10.0 - 9.9;
   game.Display().DrawMoneyLine(game.Player().money);
-  EXPECT_TRUE(TextShown(game.Display().Screen(), game.Display().Pictures()[Picture::Font], "0.10$", 252, 220));
+  EXPECT_TRUE(TextShown(Screen(), Pictures()[Picture::Font], "0.10$", 252, 220));
 }
 
 }  // namespace

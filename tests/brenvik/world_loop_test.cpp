@@ -258,7 +258,7 @@ TEST_F(BrenvikGameTest, NewGameFromTheTitleMenuResetsThePlayer) {
   EXPECT_EQ(game.World().CurrentMap(), 104);
   EXPECT_FALSE(game.World().QuitRequested());
   EXPECT_STREQ(game.World().PlaceName(), "Home");
-  EXPECT_EQ(game.World().TileSheet(), game.Display().Pictures()[Picture::TilesHome]);
+  EXPECT_EQ(game.World().TileSheet(), Pictures()[Picture::TilesHome]);
 }
 
 TEST_F(BrenvikGameTest, TitleMenuEndsTheProgramOnQuitOrTheCloseButton) {

@@ -117,9 +117,9 @@ TEST_F(BrenvikGameTest, UnknownMapNumberOnlyClearsThePortals) {
 TEST_F(BrenvikGameTest, DrawWorldShowsThePlayerFacingHisWayAndThePlaceName) {
   game.World().NewGame();
   game.Player().facing = 'd';
-  ClearScreen(game.Display().Screen(), 0, 0, 0);
+  ClearScreen(Screen(), 0, 0, 0);
   game.World().Draw();
-  EXPECT_TRUE(TextShown(game.Display().Screen(), game.Display().Pictures()[Picture::Font], "Home", 5, 5));
+  EXPECT_TRUE(TextShown(Screen(), Pictures()[Picture::Font], "Home", 5, 5));
   // The player's cell (5, 5) sits at x 144, y 19 + 80; the head and body (the upper half of
   // tile 31) stand clear of the floor pieces drawn after him.
   const SDL_Color key{71, 108, 108, 0};
@@ -130,7 +130,7 @@ TEST_F(BrenvikGameTest, DrawWorldShowsThePlayerFacingHisWayAndThePlaceName) {
       const SDL_Color sprite = PixelAt(game.World().TileSheet(), tileX + x, tileY + y);
       if (SameColour(sprite, key)) continue;
       ++compared;
-      EXPECT_TRUE(SameColour(PixelAt(game.Display().Screen(), 144 + x, 99 + y), sprite)) << x << "," << y;
+      EXPECT_TRUE(SameColour(PixelAt(Screen(), 144 + x, 99 + y), sprite)) << x << "," << y;
     }
   }
   EXPECT_GT(compared, 50);
@@ -141,7 +141,7 @@ TEST_F(BrenvikGameTest, DrawWorldShowsThePlayerFacingHisWayAndThePlaceName) {
   for (int y = 0; y < 25; ++y) {
     for (int x = 0; x < 32; ++x) {
       const SDL_Color sprite = PixelAt(game.World().TileSheet(), tileX + x, tileY + y);
-      if (!SameColour(sprite, key) && SameColour(PixelAt(game.Display().Screen(), 144 + x, 99 + y), sprite)) ++stillPlayer;
+      if (!SameColour(sprite, key) && SameColour(PixelAt(Screen(), 144 + x, 99 + y), sprite)) ++stillPlayer;
     }
   }
   EXPECT_LT(stillPlayer, compared / 2);
