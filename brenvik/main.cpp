@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   game.ShowSplash();
   while (game.TitleMenu()) {
     game.RunWorld();
-    if (game.endRequested) break;  // closed on a PC: the program ends, not the game
+    if (game.EndRequested()) break;  // closed on a PC: the program ends, not the game
   }
   return 0;
 }

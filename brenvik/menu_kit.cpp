@@ -1,7 +1,7 @@
 // The right-hand item column of the in-game menu, option menu, card shop and rules screen.
 #include "brenvik/menu_kit.h"
 
-#include "brenvik/game.h"
+#include "brenvik/display.h"
 #include "brenvik/kit/drawing.h"
 #include "brenvik/kit/screen_runner.h"
 
@@ -18,25 +18,25 @@ int ItemCount(const char* const (&slots)[kColumnSlots]) {
   return count;
 }
 
-void DrawItemColumn(Game& game, const char* const (&slots)[kColumnSlots], int cursor) {
+void DrawItemColumn(Display& display, const char* const (&slots)[kColumnSlots], int cursor) {
   int seen = 0;
   for (int slot = 0; slot < kColumnSlots; ++slot) {
     if (slots[slot] == nullptr) continue;
     const int y = kFirstItemY + kItemStep * slot;
-    game.DrawText(kItemX, y, slots[slot]);
-    if (++seen == cursor) game.DrawMenuCursor(kCursorX, y - kCursorAbove);
+    display.DrawText(kItemX, y, slots[slot]);
+    if (++seen == cursor) display.DrawMenuCursor(kCursorX, y - kCursorAbove);
   }
 }
 
-void RunPlainScreen(Game& game, bool (*closes)(const SDL_Event&), const std::function<void()>& draw) {
+void RunPlainScreen(Display& display, bool (*closes)(const SDL_Event&), const std::function<void()>& draw) {
   ModalScreen plain;
-  plain.screenshot = [&game] { game.SaveScreenshot(); };
+  plain.screenshot = display.ScreenshotKey();
   plain.input = [closes](const SDL_Event& e) { return closes(e) ? Go::Leave : Go::On; };
   plain.frame = [&draw] {
     draw();
     return Go::On;
   };
-  RunScreen(game.screen, kMenuFrameMs, plain);
+  RunScreen(display.Screen(), kMenuFrameMs, plain);
 }
 
 }  // namespace brenvik

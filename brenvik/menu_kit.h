@@ -11,7 +11,7 @@
 
 namespace brenvik {
 
-class Game;
+class Display;
 
 // Y, Return or the window's close button leave a menu.
 inline bool IsMenuClose(const SDL_Event& e) {
@@ -31,9 +31,11 @@ inline bool IsMessageClose(const SDL_Event& e) {
 
 // A screen with nothing to choose: `draw` paints each frame until `closes` accepts an input (the
 // frame after it is still drawn); 's' saves a screenshot.
-void RunPlainScreen(Game& game, bool (*closes)(const SDL_Event&), const std::function<void()>& draw);
+void RunPlainScreen(Display& display, bool (*closes)(const SDL_Event&), const std::function<void()>& draw);
 // An information screen (credits, notice board).
-inline void RunInfoScreen(Game& game, const std::function<void()>& draw) { RunPlainScreen(game, IsInfoClose, draw); }
+inline void RunInfoScreen(Display& display, const std::function<void()>& draw) {
+  RunPlainScreen(display, IsInfoClose, draw);
+}
 
 // The cursor of a column menu with a status line and a hint line (in-game and option menus):
 // moving it quiets the status and shows the hint of the item now under it.
@@ -59,7 +61,7 @@ constexpr int kHintX = 12, kHintY = 220;
 constexpr int kDeckPackW = 28, kDeckPackH = 54;
 
 // Draws the items and the cursor beside the cursor-th non-blank item (cursor counts from 1).
-void DrawItemColumn(Game& game, const char* const (&slots)[kColumnSlots], int cursor);
+void DrawItemColumn(Display& display, const char* const (&slots)[kColumnSlots], int cursor);
 // Number of non-blank slots: the cursor's range.
 int ItemCount(const char* const (&slots)[kColumnSlots]);
 

@@ -1,10 +1,13 @@
 // Acting on the faced cell: talk boxes, the notice board, the card shop and its keeper, and the
 // people who offer a duel.
-#include "brenvik/game.h"
-#include "brenvik/duel_entry.h"
+#include "brenvik/places.h"
+
+#include "brenvik/display.h"
+#include "brenvik/duels.h"
 #include "brenvik/kit/drawing.h"
-#include "brenvik/menu_kit.h"
 #include "brenvik/kit/screen_runner.h"
+#include "brenvik/menu_kit.h"
+#include "brenvik/world.h"
 #include "platform/platform.h"
 
 namespace brenvik {
@@ -55,22 +58,32 @@ constexpr const char* kShopItems[kColumnSlots] = {"Buy", "Talk", nullptr, nullpt
 
 constexpr int kShopTalkTextX = 12;
 
+// The shop's page: the article, its price or sold-out line, the items and the money.
+void DrawShop(Display& display, const SaveState& player, int cursor, int status) {
+  const PictureStore& pictures = display.Pictures();
+  BlitAt(pictures[Picture::MenuBackground], display.Screen(), 0, 0);
+  BlitPart(pictures[Picture::DeckPacks], 0, 0, kDeckPackW, kDeckPackH, display.Screen(), kShopPackX, kShopPackY);
+  display.DrawText(kArticleX, kTitleY, "Trumps - Rally Deck");
+  display.DrawText(kArticleX, kSizeY, "32 Cards");
+  display.DrawText(kArticleX, kPriceY, player.ownsDeck != 0 ? "Price: Sold out!" : "Price: 9.90$");
+  if (status == kShopSoldOut) display.DrawText(kSoldOutLineX, kSoldOutLineY, "This item has sold out.");
+  DrawItemColumn(display, kShopItems, cursor);
+  display.DrawMoneyLine(player.money);
+}
+
 }  // namespace
 
-void Game::Interact() {
-  int x = save.playerX, y = save.playerY;
-  switch (save.facing) {
+void Places::Interact() {
+  int x = player_.playerX, y = player_.playerY;
+  switch (player_.facing) {
     case 'd': ++y; break;
     case 'l': --x; break;
     case 'r': ++x; break;
     case 'u': --y; break;
     default: break;
   }
-  DrawWorld();
-  // The border of the object grid answers for a step off the map; anything further out
-  // (never reached from a checked save) holds nothing.
-  const bool inside = x >= -1 && x <= cols && y >= -1 && y <= rows;
-  const int code = inside ? objects[y + 1][x + 1] : 0;
+  world_.Draw();
+  const int code = world_.ObjectAt(y, x);
   if (code >= kTalkFirst && code <= kTalkLast) {
     const int count = static_cast<int>(sizeof kTalkLines / sizeof kTalkLines[0]);
     TalkBox(code <= count ? kTalkLines[code - 1] : "", "", "");
@@ -85,54 +98,54 @@ void Game::Interact() {
   } else if (code == kSecondTrumpsPlayer) {
     OfferDuel("Uh oh, where is your card deck?", "Come on, let's duel!", kDuelTrumps);
   }
-  DrawWorld();
+  world_.Draw();
 }
 
-void Game::OfferDuel(const char* noDeck, const char* question, int kind) {
-  if (save.ownsDeck == 0) {
-    ShowMessage(noDeck);
+void Places::OfferDuel(const char* noDeck, const char* question, int kind) {
+  if (player_.ownsDeck == 0) {
+    display_.ShowMessage(noDeck);
     return;
   }
-  if (AskYesNo(question)) duelEntry.startDuel(this, kind);
+  if (display_.AskYesNo(question)) duels_.Start(kind, player_.ownsDeck != 0);
 }
 
-void Game::TalkBox(const char* line1, const char* line2, const char* line3) {
+void Places::TalkBox(const char* line1, const char* line2, const char* line3) {
   const char* lines[3] = {line1, line2, line3};
   ModalScreen talk;
-  talk.screenshot = [this] { SaveScreenshot(); };
+  talk.screenshot = display_.ScreenshotKey();
   talk.input = [](const SDL_Event& e) { return IsMessageClose(e) ? Go::Leave : Go::On; };
   talk.frame = [&] {
-    DrawWorld();
-    BlitAt(pictures[Picture::TalkBox], screen, 0, kTalkBoxY);
-    for (int i = 0; i < 3; ++i) DrawText(kTalkTextX, kTextLineY[i], lines[i]);
+    world_.Draw();
+    BlitAt(display_.Pictures()[Picture::TalkBox], display_.Screen(), 0, kTalkBoxY);
+    for (int i = 0; i < 3; ++i) display_.DrawText(kTalkTextX, kTextLineY[i], lines[i]);
     return Go::On;
   };
-  RunScreen(screen, Pace::FromStart(kTalkFrameMs), talk);
+  RunScreen(display_.Screen(), Pace::FromStart(kTalkFrameMs), talk);
 }
 
-void Game::NoticeBoard() {
-  RunInfoScreen(*this, [this] {
-    BlitAt(pictures[Picture::NoticeBoard], screen, 0, 0);
-    for (const BoardLine& line : kBoardLines) DrawText(kBoardTextX, line.y, line.text);
+void Places::NoticeBoard() {
+  RunInfoScreen(display_, [this] {
+    BlitAt(display_.Pictures()[Picture::NoticeBoard], display_.Screen(), 0, 0);
+    for (const BoardLine& line : kBoardLines) display_.DrawText(kBoardTextX, line.y, line.text);
   });
 }
 
-void Game::CardShop() {
+void Places::CardShop() {
   int cursor = kShopBuy;
   int status = kShopQuiet;
   ModalScreen shop;
-  shop.screenshot = [this] { SaveScreenshot(); };
+  shop.screenshot = display_.ScreenshotKey();
   shop.input = [&](const SDL_Event& e) {
     if (IsUp(e)) cursor = CursorUp(cursor, ItemCount(kShopItems));
     if (IsDown(e)) cursor = CursorDown(cursor, ItemCount(kShopItems));
     const Go go = IsMenuClose(e) ? Go::Leave : Go::On;
     if (!IsSelect(e)) return go;
     if (cursor == kShopBuy) {
-      if (save.ownsDeck != 0) {
+      if (player_.ownsDeck != 0) {
         status = kShopSoldOut;
-      } else if (AskYesNo("Do you want to buy this item?")) {
-        save.ownsDeck = 1;
-        save.money -= kDeckPrice;
+      } else if (display_.AskYesNo("Do you want to buy this item?")) {
+        player_.ownsDeck = 1;
+        player_.money -= kDeckPrice;
         status = kShopBought;
       }
       return go;
@@ -144,29 +157,22 @@ void Game::CardShop() {
     return Go::Leave;
   };
   shop.frame = [&] {
-    BlitAt(pictures[Picture::MenuBackground], screen, 0, 0);
-    BlitPart(pictures[Picture::DeckPacks], 0, 0, kDeckPackW, kDeckPackH, screen, kShopPackX, kShopPackY);
-    DrawText(kArticleX, kTitleY, "Trumps - Rally Deck");
-    DrawText(kArticleX, kSizeY, "32 Cards");
-    DrawText(kArticleX, kPriceY, save.ownsDeck != 0 ? "Price: Sold out!" : "Price: 9.90$");
-    if (status == kShopSoldOut) DrawText(kSoldOutLineX, kSoldOutLineY, "This item has sold out.");
-    DrawItemColumn(*this, kShopItems, cursor);
-    DrawMoneyLine();
+    DrawShop(display_, player_, cursor, status);
     return Go::On;
   };
-  RunScreen(screen, kMenuFrameMs, shop);
-  DrawWorld();
+  RunScreen(display_.Screen(), kMenuFrameMs, shop);
+  world_.Draw();
 }
 
-void Game::ShopTalk() {
-  const bool owned = save.ownsDeck != 0;
+void Places::ShopTalk() {
+  const bool owned = player_.ownsDeck != 0;
   const char* lines[3] = {owned ? "Go to the park if you are" : "You should check out the",
                           owned ? "looking for players." : "Rally Deck.", ""};
   // The shop stays on screen above the strip.
-  RunPlainScreen(*this, IsMessageClose, [&] {
-    BlitAt(pictures[Picture::ShopTalkBox], screen, 0, kTalkBoxY);
-    BlitAt(pictures[Picture::ShopTalkOverlay], screen, 0, kTalkBoxY);
-    for (int i = 0; i < 3; ++i) DrawText(kShopTalkTextX, kTextLineY[i], lines[i]);
+  RunPlainScreen(display_, IsMessageClose, [&] {
+    BlitAt(display_.Pictures()[Picture::ShopTalkBox], display_.Screen(), 0, kTalkBoxY);
+    BlitAt(display_.Pictures()[Picture::ShopTalkOverlay], display_.Screen(), 0, kTalkBoxY);
+    for (int i = 0; i < 3; ++i) display_.DrawText(kShopTalkTextX, kTextLineY[i], lines[i]);
   });
 }
 

@@ -1,86 +1,33 @@
-// The world: installing a built-in map, the tile-type rule, drawing the isometric view,
-// movement with portals, and the world map screen.
+// The world: installing a built-in map, drawing the isometric view, movement with portals, and
+// the world map screen.
+#include "brenvik/world.h"
+
 #include <cstdio>
 #include <cstring>
 
-#include "brenvik/game.h"
+#include "brenvik/display.h"
 #include "brenvik/kit/drawing.h"
 #include "brenvik/kit/input_events.h"
-#include "brenvik/map_data.h"
 #include "brenvik/kit/screen_runner.h"
+#include "brenvik/tile_rules.h"
 #include "platform/platform.h"
 
 namespace brenvik {
 
 namespace {
 
-constexpr int kG = -1;  // stands for the map's ground tile
 constexpr int kTileW = 32, kTileH = 50, kTilesPerRow = 10;
 constexpr int kPlayerTiles[4] = {30, 31, 32, 33};  // facing r, d, u, l
 constexpr int kEditorCursorTile = 38;
 constexpr int kPlaceNameX = 5, kPlaceNameY = 5;
 constexpr int32_t kWorldMapPortal = 999;
 constexpr int kObjectBorder = 1;
+constexpr int kOriginX = 144, kOriginY = 38;  // where the view's top cell is drawn
+constexpr int kNewGameMap = 104;
+constexpr int kNewGameX = 5, kNewGameY = 5;
+constexpr double kNewGameMoney = 10.0;
 // The tile sheets by a map's sheet number.
 constexpr Picture kTileSheets[3] = {Picture::TilesHome, Picture::TilesPark, Picture::TilesShop};
-
-struct TileRule {
-  int code;
-  int layerCount;
-  int layers[3];
-  int playerLayer;
-  int blocked;
-};
-
-// code, layer count, layers bottom first, player after layer, blocked
-constexpr TileRule kTileRules[] = {
-    { 0, 1, { 0,  0,  0}, 0, 1},
-    { 1, 3, {kG, 18, 28}, 1, 0},
-    { 2, 2, {kG, 18,  0}, 1, 0},
-    { 3, 3, {kG, 18, 19}, 2, 0},
-    { 4, 2, {kG, 19,  0}, 1, 0},
-    { 5, 3, {kG, 19, 29}, 1, 0},
-    { 6, 2, {kG, 29,  0}, 0, 0},
-    { 7, 3, {kG, 28, 29}, 0, 0},
-    { 8, 2, {kG, 28,  0}, 0, 0},
-    { 9, 1, {kG,  0,  0}, 0, 0},
-    {10, 2, {kG, 10,  0}, 0, 1},
-    {11, 2, {kG, 11,  0}, 0, 1},
-    {12, 2, {kG, 12,  0}, 1, 1},
-    {13, 2, {kG, 13,  0}, 0, 1},
-    {14, 2, {kG, 23,  0}, 0, 1},
-    {15, 2, {kG, 15,  0}, 1, 0},
-    {16, 2, {kG, 16,  0}, 1, 0},
-    {17, 2, {kG, 25,  0}, 1, 0},
-    {18, 2, {kG, 26,  0}, 1, 0},
-    {19, 2, {kG, 20,  0}, 1, 1},
-    {20, 1, { 1,  0,  0}, 0, 0},
-    {21, 1, { 2,  0,  0}, 0, 0},
-    {22, 1, { 3,  0,  0}, 0, 1},
-    {23, 2, {kG,  4,  0}, 0, 1},
-    {24, 2, {kG,  5,  0}, 0, 1},
-    {25, 2, {kG,  6,  0}, 0, 1},
-    {26, 2, {kG,  7,  0}, 0, 1},
-    {30, 2, {kG, 34,  0}, 0, 1},
-    {31, 2, {kG, 35,  0}, 0, 1},
-    {32, 2, {kG, 36,  0}, 0, 1},
-    {33, 2, {kG, 37,  0}, 0, 1},
-    {40, 2, {kG,  8,  0}, 0, 0},
-    {41, 2, {kG,  9,  0}, 0, 0},
-    {42, 2, {kG, 21,  0}, 1, 0},
-    {43, 2, {kG, 22,  0}, 1, 0},
-    {44, 2, {kG, 24,  0}, 0, 1},
-    {45, 2, {kG, 14,  0}, 0, 1},
-    {46, 2, {kG, 17,  0}, 0, 1},
-    {99, 2, { 2, 39,  0}, 1, 0},
-};
-
-const TileRule* FindRule(int code) {
-  for (const TileRule& rule : kTileRules) {
-    if (rule.code == code) return &rule;
-  }
-  return nullptr;
-}
 
 struct WorldMapPoint {
   int mapNumber;
@@ -116,10 +63,29 @@ int PlayerTile(char facing) {
 }
 }  // namespace
 
-void Game::ClearPortals() {
-  for (int row = 0; row < rows; ++row) {
-    for (int col = 0; col < cols; ++col) {
-      Cell& cell = cells[row][col];
+World::World(Display& display, SaveState& player) : display_(display), player_(player) {}
+
+void World::NewGame() {
+  player_.playerX = kNewGameX;
+  player_.playerY = kNewGameY;
+  player_.facing = 'r';
+  player_.ownsDeck = 0;
+  player_.money = kNewGameMoney;
+  quitRequested_ = false;
+  currentMap_ = kNewGameMap;
+  InstallMap(currentMap_);
+  inputReset_ = false;
+}
+
+void World::Resume() {
+  quitRequested_ = false;
+  InstallMap(player_.mapNumber);
+}
+
+void World::ClearPortals() {
+  for (int row = 0; row < kMapSide; ++row) {
+    for (int col = 0; col < kMapSide; ++col) {
+      Cell& cell = cells_[row][col];
       cell.portalMap = 0;
       cell.portalX = 0;
       cell.portalY = 0;
@@ -128,136 +94,155 @@ void Game::ClearPortals() {
   }
 }
 
-void Game::LoadMap(int32_t mapNumber) {
+void World::LoadMap(int32_t mapNumber) {
   ClearPortals();
   const MapData* map = FindMap(mapNumber);
   if (map == nullptr) return;
-  std::snprintf(placeName, sizeof placeName, "%s", map->placeName);
-  groundTile = map->groundTile;
-  currentMap = map->number;
-  save.mapNumber = map->number;
-  tileSet = pictures[kTileSheets[map->sheet]];
+  std::snprintf(placeName_, sizeof placeName_, "%s", map->placeName);
+  groundTile_ = map->groundTile;
+  currentMap_ = map->number;
+  player_.mapNumber = map->number;
+  tileSet_ = display_.Pictures()[kTileSheets[map->sheet]];
   for (int i = 0; i < map->portalCount; ++i) {
     const Portal& p = map->portals[i];
-    Cell& cell = cells[p.y][p.x];
+    Cell& cell = cells_[p.y][p.x];
     cell.portalMap = p.map;
     cell.portalX = p.arriveX;
     cell.portalY = p.arriveY;
     cell.portalFacing = p.arriveFacing;
   }
-  std::memcpy(tileTypes, map->types, sizeof tileTypes);
-  std::memset(objects, 0, sizeof objects);
+  std::memcpy(tileTypes_, map->types, sizeof tileTypes_);
+  std::memset(objects_, 0, sizeof objects_);
   for (int i = 0; i < map->objectCount; ++i) {
     const ObjectPlacement& o = map->objects[i];
-    objects[o.y + kObjectBorder][o.x + kObjectBorder] = o.code;
+    objects_[o.y + kObjectBorder][o.x + kObjectBorder] = o.code;
   }
 }
 
-void Game::InstallMap(int32_t mapNumber) {
+void World::InstallMap(int32_t mapNumber) {
   ClearPortals();
   LoadMap(mapNumber);
   BuildCells();
 }
 
-void Game::BuildCells() {
-  for (int row = 0; row < rows; ++row) {
-    for (int col = 0; col < cols; ++col) {
-      const TileRule* rule = FindRule(tileTypes[row][col]);
+void World::BuildCells() {
+  for (int row = 0; row < kMapSide; ++row) {
+    for (int col = 0; col < kMapSide; ++col) {
+      const TileRule* rule = FindTileRule(tileTypes_[row][col]);
       if (rule == nullptr) continue;  // unknown codes leave the cell as it was
-      Cell& cell = cells[row][col];
+      Cell& cell = cells_[row][col];
       cell.layerCount = rule->layerCount;
-      for (int k = 0; k < rule->layerCount; ++k) cell.layers[k] = rule->layers[k] == kG ? groundTile : rule->layers[k];
+      for (int k = 0; k < rule->layerCount; ++k) {
+        cell.layers[k] = rule->layers[k] == kGroundLayer ? groundTile_ : rule->layers[k];
+      }
       cell.playerLayer = rule->playerLayer;
       cell.blocked = rule->blocked;
     }
   }
 }
 
-void Game::DrawWorld() {
-  BlitAt(pictures[Picture::WorldBackground], screen, 0, 0);
-  for (int row = 0; row < rows; ++row) {
-    for (int col = 0; col < cols; ++col) {
-      const int x = originX + 16 * (col - row);
-      const int y = (originY + 16 * (row + col)) / 2;
-      const Cell& cell = cells[row][col];
+void World::Draw() {
+  BlitAt(display_.Pictures()[Picture::WorldBackground], display_.Screen(), 0, 0);
+  for (int row = 0; row < kMapSide; ++row) {
+    for (int col = 0; col < kMapSide; ++col) {
+      const int x = kOriginX + 16 * (col - row);
+      const int y = (kOriginY + 16 * (row + col)) / 2;
+      const Cell& cell = cells_[row][col];
       const int layerCount = cell.layerCount < 0 ? 0 : (cell.layerCount > kMostLayers ? kMostLayers : cell.layerCount);
       for (int k = 0; k < layerCount; ++k) {
-        BlitTile(tileSet, cell.layers[k], screen, x, y);
-        if (editorMode == 0 && k == cell.playerLayer && row == save.playerY && col == save.playerX) {
-          BlitTile(tileSet, PlayerTile(save.facing), screen, x, y);
+        BlitTile(tileSet_, cell.layers[k], display_.Screen(), x, y);
+        if (!editing_ && k == cell.playerLayer && row == player_.playerY && col == player_.playerX) {
+          BlitTile(tileSet_, PlayerTile(player_.facing), display_.Screen(), x, y);
         }
       }
-      if (editorMode == 1 && row == editorY && col == editorX) BlitTile(tileSet, kEditorCursorTile, screen, x, y);
+      if (editing_ && row == editorRow_ && col == editorCol_) {
+        BlitTile(tileSet_, kEditorCursorTile, display_.Screen(), x, y);
+      }
     }
   }
-  DrawText(kPlaceNameX, kPlaceNameY, placeName);
+  display_.DrawText(kPlaceNameX, kPlaceNameY, placeName_);
 }
 
-void Game::MovePlayer(Direction direction) {
+void World::MovePlayer(Direction direction) {
   if (direction != Direction::None) {
     const bool horizontal = direction == Direction::Left || direction == Direction::Right;
     const bool backwards = direction == Direction::Left || direction == Direction::Up;
-    int32_t& coord = horizontal ? save.playerX : save.playerY;
-    const int limit = (horizontal ? cols : rows) - 1;
+    int32_t& coord = horizontal ? player_.playerX : player_.playerY;
+    const int limit = kMapSide - 1;
     coord += backwards ? -1 : 1;
     if (coord < 0) coord = 0;
     if (coord > limit) coord = limit;
     const int t = coord;
     // A position from save.dat may lie outside the grid; such a cell cannot block.
-    const int row = horizontal ? save.playerY : t;
-    const int col = horizontal ? t : save.playerX;
-    const bool inside = row >= 0 && row < rows && col >= 0 && col < cols;
-    if (inside && cells[row][col].blocked) coord = backwards ? t + 1 : t - 1;
-    save.facing = FacingLetter(direction);
+    const int row = horizontal ? player_.playerY : t;
+    const int col = horizontal ? t : player_.playerX;
+    const bool inside = row >= 0 && row < kMapSide && col >= 0 && col < kMapSide;
+    if (inside && cells_[row][col].blocked) coord = backwards ? t + 1 : t - 1;
+    player_.facing = FacingLetter(direction);
   }
-  if (save.playerX < 0 || save.playerX >= cols || save.playerY < 0 || save.playerY >= rows) return;
-  const Cell& here = cells[save.playerY][save.playerX];
-  if (here.portalMap <= 0 || !portalsArmed) return;
-  portalsArmed = false;
-  save.playerX = here.portalX;
-  save.playerY = here.portalY;
-  save.facing = here.portalFacing;
+  if (player_.playerX < 0 || player_.playerX >= kMapSide || player_.playerY < 0 || player_.playerY >= kMapSide) return;
+  const Cell& here = cells_[player_.playerY][player_.playerX];
+  if (here.portalMap <= 0 || !portalsArmed_) return;
+  portalsArmed_ = false;
+  player_.playerX = here.portalX;
+  player_.playerY = here.portalY;
+  player_.facing = here.portalFacing;
   if (here.portalMap == kWorldMapPortal) {
-    WorldMap();
-    inputReset = 1;
+    ShowWorldMap();
+    inputReset_ = true;
     return;
   }
-  currentMap = here.portalMap;
-  InstallMap(currentMap);
+  currentMap_ = here.portalMap;
+  InstallMap(currentMap_);
 }
 
-bool Game::CanStand(int32_t mapNumber, int32_t x, int32_t y) {
-  if (x < 0 || x >= kMapSide || y < 0 || y >= kMapSide) return false;
-  const MapData* map = FindMap(mapNumber);
-  if (map == nullptr) return false;
-  const TileRule* rule = FindRule(map->types[y][x]);
-  return rule != nullptr && rule->blocked == 0;
-}
-
-void Game::WorldMap() {
+void World::ShowWorldMap() {
   ModalScreen map;
-  map.screenshot = [this] { SaveScreenshot(); };
+  map.screenshot = display_.ScreenshotKey();
   map.input = [this](const SDL_Event& e) {
-    if (IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT)) worldMapChoice = worldMapChoice >= 3 ? 1 : worldMapChoice + 1;
-    if (IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT)) worldMapChoice = worldMapChoice <= 1 ? 3 : worldMapChoice - 1;
+    if (IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT)) {
+      worldMapChoice_ = worldMapChoice_ >= 3 ? 1 : worldMapChoice_ + 1;
+    }
+    if (IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT)) {
+      worldMapChoice_ = worldMapChoice_ <= 1 ? 3 : worldMapChoice_ - 1;
+    }
     if (IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE)) {
-      InstallMap(kWorldMapPoints[worldMapChoice - 1].mapNumber);
+      InstallMap(kWorldMapPoints[worldMapChoice_ - 1].mapNumber);
       return Go::Leave;
     }
     return e.type == SDL_QUIT ? Go::Leave : Go::On;
   };
   map.frame = [this] {
-    if (quitRequested) return Go::LeaveNow;
-    BlitAt(pictures[Picture::WorldMap], screen, 0, 0);
-    const WorldMapPoint& point = kWorldMapPoints[worldMapChoice - 1];
-    DrawMenuCursor(point.cursorX, point.cursorY);
+    if (quitRequested_) return Go::LeaveNow;
+    BlitAt(display_.Pictures()[Picture::WorldMap], display_.Screen(), 0, 0);
+    const WorldMapPoint& point = kWorldMapPoints[worldMapChoice_ - 1];
+    display_.DrawMenuCursor(point.cursorX, point.cursorY);
     return Go::On;
   };
-  RunScreen(screen, kMenuFrameMs, map);
+  RunScreen(display_.Screen(), kMenuFrameMs, map);
 }
 
-void Game::PrintPosition() {
-  std::printf("y:%d x:%d\n", save.playerY, save.playerX);
+int32_t World::ObjectAt(int row, int col) const {
+  const bool inside = col >= -1 && col <= kMapSide && row >= -1 && row <= kMapSide;
+  return inside ? objects_[row + kObjectBorder][col + kObjectBorder] : 0;
+}
+
+void World::PlaceObject(int row, int col, int32_t code) { objects_[row + kObjectBorder][col + kObjectBorder] = code; }
+
+void World::ShowEditorCursor(int row, int col) {
+  editing_ = true;
+  editorRow_ = row;
+  editorCol_ = col;
+}
+
+bool World::TakeInputReset() {
+  if (!inputReset_) return false;
+  inputReset_ = false;
+  return true;
+}
+
+void World::PrintPosition() const {
+  std::printf("y:%d x:%d\n", player_.playerY, player_.playerX);
   std::fflush(stdout);
 }
 

@@ -13,7 +13,7 @@ bin="$BUILD/bench/brenvik/brenvik_frame_count"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 # name and function of each measure
-measures=("brenvik DrawWorld" 'BrenvikGame::DrawWorld()'
+measures=("brenvik DrawWorld" 'brenvik::World::Draw()'
           "brenvik DrawDuelFrame" 'brenvik_bench::DrawDuelFrame(brenvik_bench::Scene&)')
 for ((i = 0; i < ${#measures[@]}; i += 2)); do
   name=${measures[i]} fn=${measures[i + 1]}

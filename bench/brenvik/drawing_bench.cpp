@@ -16,7 +16,7 @@ brenvik_bench::Scene& TheScene() {
 void BM_DrawWorld(benchmark::State& state) {
   auto& scene = TheScene();
   if (!scene.ok) return state.SkipWithError("the game could not start");
-  for (auto _ : state) scene.game.DrawWorld();
+  for (auto _ : state) scene.game.World().Draw();
 }
 BENCHMARK(BM_DrawWorld);
 
@@ -30,7 +30,7 @@ BENCHMARK(BM_DrawDuelFrame);
 void BM_DrawTextLine(benchmark::State& state) {
   auto& scene = TheScene();
   if (!scene.ok) return state.SkipWithError("the game could not start");
-  for (auto _ : state) scene.game.DrawText(12, 200, "Do you want to play against me?");
+  for (auto _ : state) scene.game.Display().DrawText(12, 200, "Do you want to play against me?");
 }
 BENCHMARK(BM_DrawTextLine);
 

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brenvik_frame_count: the game could not start\n");
     return 1;
   }
-  for (int i = 0; i < frames; ++i) scene.game.DrawWorld();
+  for (int i = 0; i < frames; ++i) scene.game.World().Draw();
   for (int i = 0; i < frames; ++i) brenvik_bench::DrawDuelFrame(scene);
   std::printf("%d world frames and %d duel frames drawn\n", frames, frames);
   return 0;

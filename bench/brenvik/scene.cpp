@@ -22,8 +22,8 @@ Scene::Scene() {
   o.keys = platform::KeyMode::ArrowsOnly;
   platform::Configure(o);
   if (game.Init() != InitResult::Ok) return;
-  game.NewGame();
-  deck = new Deck(game.screen, game.pictures, game.Random());
+  game.World().NewGame();
+  deck = new Deck(game.Display().Screen(), game.Display().Pictures(), game.Random());
   ok = true;
 }
 
@@ -31,12 +31,12 @@ Scene::~Scene() { delete deck; }
 
 void DrawDuelFrame(Scene& scene) {
   Deck& deck = *scene.deck;
-  BlitAt(deck.tableBackground, scene.game.screen, 0, 0);
-  BlitPart(deck.stackStrip, 0, 0, 44, 30, scene.game.screen, 28, 12);
-  BlitPart(deck.stackStrip, 0, 0, 44, 30, scene.game.screen, 270, 12);
-  DrawFontText(scene.game.screen, deck.font, 60, 14, "16");
-  DrawFontText(scene.game.screen, deck.font, 242, 14, "16");
-  DrawFontText(scene.game.screen, deck.font, 125, 14, "Your turn");
+  BlitAt(deck.tableBackground, scene.game.Display().Screen(), 0, 0);
+  BlitPart(deck.stackStrip, 0, 0, 44, 30, scene.game.Display().Screen(), 28, 12);
+  BlitPart(deck.stackStrip, 0, 0, 44, 30, scene.game.Display().Screen(), 270, 12);
+  DrawFontText(scene.game.Display().Screen(), deck.font, 60, 14, "16");
+  DrawFontText(scene.game.Display().Screen(), deck.font, 242, 14, "16");
+  DrawFontText(scene.game.Display().Screen(), deck.font, 125, 14, "Your turn");
   deck.DrawCard(6, 16, 9, 3);
   deck.DrawCard(158, 16, 0, 0);
   deck.DrawHighlight(6, 16, 3);

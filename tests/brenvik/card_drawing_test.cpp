@@ -30,15 +30,15 @@ class BrenvikCardDrawingTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    deck = new Deck(game.screen, game.pictures, game.Random());
-    ClearScreen(game.screen, 0, 0, 0);
+    deck = new Deck(Screen(), Pictures(), game.Random());
+    ClearScreen(Screen(), 0, 0, 0);
   }
   void TearDown() override {
     platform::SetFrameHook(nullptr);
     delete deck;
     BrenvikGameTest::TearDown();
   }
-  bool Shown(const std::string& text, int x, int y) { return TextShown(game.screen, deck->font, text, x, y); }
+  bool Shown(const std::string& text, int x, int y) { return TextShown(Screen(), deck->font, text, x, y); }
   // Whether the screen region shows the source region pixel for pixel (at display precision);
   // pixels of a keyed source's magenta are transparent and skipped.
   bool RegionMatches(SDL_Surface* src, int sx, int sy, int w, int h, int x, int y) {
@@ -47,7 +47,7 @@ class BrenvikCardDrawingTest : public BrenvikGameTest {
       for (int dx = 0; dx < w; ++dx) {
         const SDL_Color from = PixelAt(src, sx + dx, sy + dy);
         if (keyed && SameColour(from, SDL_Color{255, 0, 255, 0})) continue;
-        if (!SameColour(PixelAt(game.screen, x + dx, y + dy), from)) return false;
+        if (!SameColour(PixelAt(Screen(), x + dx, y + dy), from)) return false;
       }
     }
     return true;
@@ -78,12 +78,12 @@ TEST_F(BrenvikCardDrawingTest, DrawCardPlacesFacePictureNameAndAllValues) {
   for (const ValueText& v : kA1Values) EXPECT_TRUE(Shown(v.text, v.x, v.y)) << v.text;
   // The picture's top-left 117x88 at (177, 52); the face's corner at (168, 26).
   EXPECT_TRUE(RegionMatches(deck->pictures[0], 0, 0, 117, 88, 177, 52));
-  EXPECT_TRUE(SameColour(PixelAt(game.screen, 168 + 68, 26 + 2), PixelAt(deck->cardFront, 68, 2)));
+  EXPECT_TRUE(SameColour(PixelAt(Screen(), 168 + 68, 26 + 2), PixelAt(deck->cardFront, 68, 2)));
 }
 
 TEST_F(BrenvikCardDrawingTest, DrawCardShowsOnlyTheAskedValue) {
   for (int shown = 1; shown <= 7; ++shown) {
-    ClearScreen(game.screen, 0, 0, 0);
+    ClearScreen(Screen(), 0, 0, 0);
     deck->DrawCard(158, 16, 0, shown);
     for (const ValueText& v : kA1Values) {
       EXPECT_EQ(Shown(v.text, v.x, v.y), v.category == shown) << "shown " << shown << " value " << v.text;
@@ -112,18 +112,18 @@ TEST_F(BrenvikCardDrawingTest, DrawHighlightFramesTheValueBox) {
   };
   const Case cases[] = {{6, 16, 5, 100, 172}, {158, 16, 1, 192, 150}, {158, 16, 3, 192, 194}, {158, 16, 6, 252, 194}};
   for (const Case& c : cases) {
-    ClearScreen(game.screen, 0, 0, 0);
+    ClearScreen(Screen(), 0, 0, 0);
     deck->DrawHighlight(c.x, c.y, c.category);
-    EXPECT_TRUE(SameColour(PixelAt(game.screen, c.atX, c.atY), red)) << c.category;
-    EXPECT_TRUE(SameColour(PixelAt(game.screen, c.atX + 39, c.atY + 15), red)) << c.category;
-    EXPECT_TRUE(SameColour(PixelAt(game.screen, c.atX - 1, c.atY - 1), SDL_Color{0, 0, 0, 0})) << c.category;
-    EXPECT_TRUE(SameColour(PixelAt(game.screen, c.atX + 10, c.atY + 8), SDL_Color{0, 0, 0, 0})) << c.category;
+    EXPECT_TRUE(SameColour(PixelAt(Screen(), c.atX, c.atY), red)) << c.category;
+    EXPECT_TRUE(SameColour(PixelAt(Screen(), c.atX + 39, c.atY + 15), red)) << c.category;
+    EXPECT_TRUE(SameColour(PixelAt(Screen(), c.atX - 1, c.atY - 1), SDL_Color{0, 0, 0, 0})) << c.category;
+    EXPECT_TRUE(SameColour(PixelAt(Screen(), c.atX + 10, c.atY + 8), SDL_Color{0, 0, 0, 0})) << c.category;
   }
   for (int category : {0, 7, -3}) {
-    ClearScreen(game.screen, 0, 0, 0);
+    ClearScreen(Screen(), 0, 0, 0);
     deck->DrawHighlight(6, 16, category);
     for (int y = 0; y < 240; y += 2) {
-      for (int x = 0; x < 320; x += 2) ASSERT_TRUE(SameColour(PixelAt(game.screen, x, y), SDL_Color{0, 0, 0, 0}));
+      for (int x = 0; x < 320; x += 2) ASSERT_TRUE(SameColour(PixelAt(Screen(), x, y), SDL_Color{0, 0, 0, 0}));
     }
   }
 }
@@ -156,7 +156,7 @@ TEST_F(BrenvikCardDrawingTest, ShuffleAnimationRunsSevenFramesPerCycleAndSwallow
 TEST_F(BrenvikCardDrawingTest, ShuffleAnimationPaintsTheBackgroundColourUnderThePile) {
   deck->ShuffleAnimation(270, 12, 1, 67, 152, 87);
   // A corner of the 44x30 area that the pile leaves free shows the fill colour.
-  EXPECT_TRUE(SameColour(PixelAt(game.screen, 270 + 43, 12 + 29), SDL_Color{67, 152, 87, 0}));
+  EXPECT_TRUE(SameColour(PixelAt(Screen(), 270 + 43, 12 + 29), SDL_Color{67, 152, 87, 0}));
 }
 
 TEST_F(BrenvikCardDrawingTest, FlipMiniCardTurnsInFiveFramesAlongTheRightRow) {

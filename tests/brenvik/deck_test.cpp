@@ -28,7 +28,7 @@ class BrenvikDeckTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    deck = new Deck(game.screen, game.pictures, game.Random());
+    deck = new Deck(Screen(), Pictures(), game.Random());
   }
   void TearDown() override {
     delete deck;
@@ -109,7 +109,7 @@ TEST_F(BrenvikDeckTest, EveryCardPictureIsLoadedInTheDisplayFormat) {
     ASSERT_NE(deck->pictures[i], nullptr);
     EXPECT_GE(deck->pictures[i]->w, 117);
     EXPECT_GE(deck->pictures[i]->h, 88);
-    EXPECT_EQ(deck->pictures[i]->format->BitsPerPixel, game.screen->format->BitsPerPixel);
+    EXPECT_EQ(deck->pictures[i]->format->BitsPerPixel, Screen()->format->BitsPerPixel);
   }
 }
 
@@ -177,18 +177,18 @@ TEST(BrenvikDeck, ValuesAreComparedAsSixteenBitNumbers) {
 TEST_F(BrenvikGameTest, MissingCardPicturesAreNamedAndLeaveAnEmptyWindow) {
   brenvik_test::ScratchDir dir;  // no gfx/cards here
   testing::internal::CaptureStderr();
-  Deck deck(game.screen, game.pictures, game.Random());
+  Deck deck(Screen(), Pictures(), game.Random());
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("gfx/cards/a1.png"), std::string::npos) << err;
   EXPECT_NE(err.find("gfx/cards/e1.png"), std::string::npos) << err;
   EXPECT_NE(err.find("gfx/cards/h4.png"), std::string::npos) << err;
   for (SDL_Surface* picture : deck.pictures) EXPECT_EQ(picture, nullptr);
-  brenvik_test::ClearScreen(game.screen, 0, 0, 0);
+  brenvik_test::ClearScreen(Screen(), 0, 0, 0);
   deck.DrawCard(0, 0, 16, 0);
   // The window of the card front shows through where the picture would be.
-  EXPECT_TRUE(brenvik_test::SameColour(brenvik_test::PixelAt(game.screen, 19 + 58, 36 + 44),
+  EXPECT_TRUE(brenvik_test::SameColour(brenvik_test::PixelAt(Screen(), 19 + 58, 36 + 44),
                                        brenvik_test::PixelAt(deck.cardFront, 9 + 58, 26 + 44)));
-  EXPECT_TRUE(brenvik_test::TextShown(game.screen, deck.font, "E1", 22, 22));
+  EXPECT_TRUE(brenvik_test::TextShown(Screen(), deck.font, "E1", 22, 22));
 }
 
 }  // namespace
@@ -206,7 +206,7 @@ TEST_F(BrenvikGameTest, CardPicturesThatAreNoPicturesAreRefusedWithoutWaiting) {
   std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x0f\x42\x40\0\x0f\x42\x40\x08\x06\0\0\0", 29);
   std::ofstream("gfx/huge.png", std::ios::binary) << huge << std::string(64, '\0');
   for (const char* path : {"gfx/pipe.png", "gfx/zero.png", "gfx/folder.png", "gfx/huge.png", "gfx/missing.png"}) {
-    EXPECT_EQ(LoadCardPicture(path, game.screen->format), nullptr) << path;
+    EXPECT_EQ(LoadCardPicture(path, Screen()->format), nullptr) << path;
   }
 }
 

@@ -12,7 +12,7 @@
 
 #include "brenvik/duel/deck.h"
 #include "brenvik/duel/duel_launcher.h"
-#include "brenvik/duel_entry.h"
+#include "brenvik/duels.h"
 #include "tests/brenvik/fixture.h"
 
 using namespace brenvik;  // the game under test
@@ -34,7 +34,7 @@ class BrenvikDuelLauncherTest : public BrenvikGameTest {
     platform::SetFrameHook(nullptr);
     BrenvikGameTest::TearDown();
   }
-  bool Shown(const std::string& text, int x, int y) { return TextShown(game.screen, game.pictures[Picture::Font], text, x, y); }
+  bool Shown(const std::string& text, int x, int y) { return TextShown(Screen(), Pictures()[Picture::Font], text, x, y); }
 };
 
 TEST_F(BrenvikDuelLauncherTest, OnlyKindsOneAndTwoWithTheDeckPlay) {
@@ -44,24 +44,24 @@ TEST_F(BrenvikDuelLauncherTest, OnlyKindsOneAndTwoWithTheDeckPlay) {
   };
   const Case cases[] = {{1, 0}, {2, 0}, {0, 1}, {3, 1}, {-1, 1}};
   for (const Case& c : cases) {
-    game.save.ownsDeck = c.ownsDeck;
-    const SaveState before = game.save;
-    PlayingDuelEntry().startDuel(&game, c.kind);
+    game.Player().ownsDeck = c.ownsDeck;
+    const SaveState before = game.Player();
+    game.Duels().PlayingEntry().startDuel(c.kind, game.Player().ownsDeck != 0);
     EXPECT_EQ(platform::FramesShown(), 0) << "kind " << c.kind << " deck " << int(c.ownsDeck);
-    EXPECT_EQ(std::memcmp(&before, &game.save, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&before, &game.Player(), sizeof before), 0);
   }
 }
 
 // Trumps ends at the first quit event; 10 Card Battle on its result screen.
 TEST_F(BrenvikDuelLauncherTest, EachKindPlaysItsGameOnceAndReturns) {
-  game.save.ownsDeck = 1;
-  game.save.money = 12.5;
-  const SaveState before = game.save;
+  game.Player().ownsDeck = 1;
+  game.Player().money = 12.5;
+  const SaveState before = game.Player();
   for (int kind : {2, 1}) {
     platform::Configure(platform::CurrentOptions());
     bool trumpsStatus = false, tenCardResult = false;
     platform::SetFrameHook([&](SDL_Surface* screen, int) {
-      SDL_Surface* font = game.pictures[Picture::Font];
+      SDL_Surface* font = Pictures()[Picture::Font];
       trumpsStatus = trumpsStatus || TextShown(screen, font, "Your turn", 125, 14) ||
                      TextShown(screen, font, "CPU turn", 125, 14);
       for (const char* start : {"You won with", "You lost with", "A draw with"}) {
@@ -70,24 +70,24 @@ TEST_F(BrenvikDuelLauncherTest, EachKindPlaysItsGameOnceAndReturns) {
       if (kind == 2) platform::PushQuit();
       if (kind == 1) Press(platform::kB);
     });
-    PlayingDuelEntry().startDuel(&game, kind);
+    game.Duels().PlayingEntry().startDuel(kind, game.Player().ownsDeck != 0);
     EXPECT_GT(platform::FramesShown(), 0) << kind;
     EXPECT_EQ(trumpsStatus, kind == 2);
     EXPECT_EQ(tenCardResult, kind == 1);
   }
-  EXPECT_EQ(std::memcmp(&before, &game.save, sizeof before), 0) << "a duel changes nothing of the game";
+  EXPECT_EQ(std::memcmp(&before, &game.Player(), sizeof before), 0) << "a duel changes nothing of the game";
 }
 
 // The first call builds the deck (loading the card pictures) even when it plays nothing, so a
 // later duel started elsewhere still shows them.
 TEST_F(BrenvikDuelLauncherTest, TheFirstCallBuildsTheDeckEvenWithoutPlaying) {
-  game.save.ownsDeck = 0;
-  PlayingDuelEntry().startDuel(&game, 2);
+  game.Player().ownsDeck = 0;
+  game.Duels().PlayingEntry().startDuel(2, game.Player().ownsDeck != 0);
   ScratchDir elsewhere;  // no gfx/cards here
-  game.save.ownsDeck = 1;
+  game.Player().ownsDeck = 1;
   std::set<Uint32> colours;
   platform::SetFrameHook([&](SDL_Surface* screen, int) {
-    if (!TextShown(screen, game.pictures[Picture::Font], "Your turn", 125, 14) && !TextShown(screen, game.pictures[Picture::Font], "CPU turn", 125, 14)) return;
+    if (!TextShown(screen, Pictures()[Picture::Font], "Your turn", 125, 14) && !TextShown(screen, Pictures()[Picture::Font], "CPU turn", 125, 14)) return;
     // The player's card picture window at (177, 52), 117x88.
     for (int y = 52; y < 52 + 88; y += 4) {
       for (int x = 177; x < 177 + 117; x += 4) {
@@ -97,7 +97,7 @@ TEST_F(BrenvikDuelLauncherTest, TheFirstCallBuildsTheDeckEvenWithoutPlaying) {
     }
     platform::PushQuit();
   });
-  PlayingDuelEntry().startDuel(&game, 2);
+  game.Duels().PlayingEntry().startDuel(2, game.Player().ownsDeck != 0);
   EXPECT_GT(colours.size(), 4u) << "the picture window shows a picture";
 }
 
@@ -135,7 +135,7 @@ TEST_F(BrenvikDuelLauncherTest, TheViewerBrowsesTheDeckAndStopsAtBothEnds) {
     if (!Shown(s.id, 60, 22)) problems.push_back(at + "card " + s.id);
     if (!Shown(s.position, 245, 220)) problems.push_back(at + s.position);
     if (!Shown(s.longName, 15, 220)) problems.push_back(at + s.longName);
-    const SDL_Color hand = PixelAt(game.pictures[Picture::Cursor], 24, 24);
+    const SDL_Color hand = PixelAt(Pictures()[Picture::Cursor], 24, 24);
     if (!SameColour(PixelAt(screen, 240 + 8, s.cursorY + 8), hand)) problems.push_back(at + "cursor");
     const char* const items[] = {"First", "Next", "Prev", "Last", "Back"};
     for (int i = 0; i < 5; ++i) {
@@ -147,7 +147,7 @@ TEST_F(BrenvikDuelLauncherTest, TheViewerBrowsesTheDeckAndStopsAtBothEnds) {
       Press(platform::kY);
     }
   });
-  PlayingDuelEntry().deckViewer(&game);
+  game.Duels().PlayingEntry().deckViewer();
   EXPECT_EQ(step, steps.size());
   EXPECT_EQ(platform::FramesShown(), static_cast<int>(steps.size()) + 1);
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
@@ -171,7 +171,7 @@ TEST_F(BrenvikDuelLauncherTest, YReturnQuitOrBackCloseTheViewerAfterOneMoreFrame
       if (frame == 1) c.press();
       if (frame == 10) Press(platform::kY);  // a viewer left open fails below
     });
-    PlayingDuelEntry().deckViewer(&game);
+    game.Duels().PlayingEntry().deckViewer();
     EXPECT_EQ(platform::FramesShown(), 2) << c.name;
   }
   // Every visit starts afresh on the first card.
@@ -181,13 +181,13 @@ TEST_F(BrenvikDuelLauncherTest, YReturnQuitOrBackCloseTheViewerAfterOneMoreFrame
     firstCard = Shown("01 of 32", 245, 220);
     Press(platform::kY);
   });
-  PlayingDuelEntry().deckViewer(&game);
+  game.Duels().PlayingEntry().deckViewer();
   EXPECT_TRUE(firstCard);
 }
 
 TEST_F(BrenvikDuelLauncherTest, KeySInTheViewerWritesTheNextScreenshot) {
   platform::PushButton(platform::kY, true);
-  PlayingDuelEntry().deckViewer(&game);  // builds the viewer's deck where the card pictures are
+  game.Duels().PlayingEntry().deckViewer();  // builds the viewer's deck where the card pictures are
   ScratchDir scratch;
   platform::Configure(platform::CurrentOptions());
   platform::SetFrameHook([&](SDL_Surface*, int frame) {
@@ -196,7 +196,7 @@ TEST_F(BrenvikDuelLauncherTest, KeySInTheViewerWritesTheNextScreenshot) {
     if (frame == 3) Press(platform::kY);
   });
   testing::internal::CaptureStdout();
-  PlayingDuelEntry().deckViewer(&game);
+  game.Duels().PlayingEntry().deckViewer();
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out, "screen1.bmp saved!\nscreen2.bmp saved!\n");
   EXPECT_TRUE(std::filesystem::exists("screen1.bmp"));
@@ -205,31 +205,34 @@ TEST_F(BrenvikDuelLauncherTest, KeySInTheViewerWritesTheNextScreenshot) {
 }
 
 // Both duels take the screenshot key on their screens and during their animations: two presses,
-// two numbered files, and the duel plays on to its end.
+// two numbered files, and the duel plays on to its end. The numbers go on for the whole run, even
+// when the earlier files are gone.
 TEST_F(BrenvikDuelLauncherTest, KeySInBothDuelsWritesScreenshots) {
-  game.save.ownsDeck = 0;
-  PlayingDuelEntry().startDuel(&game, kDuelTrumps);  // builds the deck where the card pictures are
-  game.save.ownsDeck = 1;
+  game.Player().ownsDeck = 0;
+  // Builds the deck where the card pictures are.
+  game.Duels().PlayingEntry().startDuel(kDuelTrumps, game.Player().ownsDeck != 0);
+  game.Player().ownsDeck = 1;
   ScratchDir scratch;
   struct Case {
     int kind;
     int endFrame;  // Trumps: quit from this frame on (an animation takes every event)
+    std::string first, second;
   };
-  for (const Case c : {Case{kDuelTrumps, 3}, Case{kDuelTenCardBattle, 0}}) {
+  for (const Case& c : {Case{kDuelTrumps, 3, "screen1.bmp", "screen2.bmp"},
+                        Case{kDuelTenCardBattle, 0, "screen3.bmp", "screen4.bmp"}}) {
     platform::Configure(platform::CurrentOptions());
     for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove(entry.path());
-    game.screenshotCounter = 0;
     platform::SetFrameHook([&](SDL_Surface*, int frame) {
       if (frame == 1 || frame == 2) PressKey(SDLK_s);
       if (c.endFrame != 0 && frame >= c.endFrame) platform::PushQuit();
       if (c.endFrame == 0) Press(platform::kB);  // 10 Card Battle: B to its end
     });
     testing::internal::CaptureStdout();
-    PlayingDuelEntry().startDuel(&game, c.kind);
+    game.Duels().PlayingEntry().startDuel(c.kind, game.Player().ownsDeck != 0);
     platform::SetFrameHook(nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "screen1.bmp saved!\nscreen2.bmp saved!\n") << c.kind;
-    EXPECT_TRUE(std::filesystem::exists("screen1.bmp")) << c.kind;
-    EXPECT_TRUE(std::filesystem::exists("screen2.bmp")) << c.kind;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.first + " saved!\n" + c.second + " saved!\n") << c.kind;
+    EXPECT_TRUE(std::filesystem::exists(c.first)) << c.kind;
+    EXPECT_TRUE(std::filesystem::exists(c.second)) << c.kind;
   }
 }
 

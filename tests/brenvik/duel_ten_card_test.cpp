@@ -80,7 +80,7 @@ class BrenvikDuelTenCardTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    deck = new Deck(game.screen, game.pictures, game.Random());
+    deck = new Deck(Screen(), Pictures(), game.Random());
   }
   void TearDown() override {
     platform::SetFrameHook(nullptr);
@@ -88,7 +88,7 @@ class BrenvikDuelTenCardTest : public BrenvikGameTest {
     BrenvikGameTest::TearDown();
   }
 
-  bool Shown(const std::string& text, int x, int y) { return TextShown(game.screen, deck->font, text, x, y); }
+  bool Shown(const std::string& text, int x, int y) { return TextShown(Screen(), deck->font, text, x, y); }
 
   // The result line of a game with this seed when every card is played in the category.
   std::string ExpectedResult(unsigned seed, int category) {
@@ -200,7 +200,7 @@ TEST_F(BrenvikDuelTenCardTest, EveryCardIsPlayedInTheCategoryChosenForIt) {
 TEST_F(BrenvikDuelTenCardTest, ClosingTheWindowBeforeTheResultIsAskedThere) {
   const std::string line = ExpectedResult(4, 1);
   const auto bigCardShown = [&] {
-    return !SameColour(PixelAt(game.screen, 120, 150), PixelAt(deck->tableBackground, 120, 150));
+    return !SameColour(PixelAt(Screen(), 120, 150), PixelAt(deck->tableBackground, 120, 150));
   };
   bool closed = false;
   std::vector<bool> asked;  // the question on each result frame
@@ -227,7 +227,7 @@ TEST_F(BrenvikDuelTenCardTest, ADoubleBOnTheLastPairingLeavesTheResultOnScreen) 
   // Both presses come while the table alone is shown, so each wait finds them in one batch, and
   // none comes after a wait has ended.
   const auto bigCardShown = [&] {
-    return !SameColour(PixelAt(game.screen, 120, 150), PixelAt(deck->tableBackground, 120, 150));
+    return !SameColour(PixelAt(Screen(), 120, 150), PixelAt(deck->tableBackground, 120, 150));
   };
   const int resultFrames = Play(4, line, [&] {
     if (bigCardShown()) return;
@@ -261,7 +261,7 @@ TEST_F(BrenvikDuelTenCardTest, ThePlayersCardsAreShuffledDealtAndTurnedAtTheirFr
   expectedGaps.push_back(100);  // the first choice frame
 
   const auto choiceShown = [&] {
-    return !SameColour(PixelAt(game.screen, 120, 150), PixelAt(deck->tableBackground, 120, 150));
+    return !SameColour(PixelAt(Screen(), 120, 150), PixelAt(deck->tableBackground, 120, 150));
   };
   std::vector<Uint32> flips;
   bool choosing = false;
@@ -329,7 +329,7 @@ TEST_F(BrenvikDuelTenCardTest, KeyVShufflesAtTheFirstStackPlaceAndKeyBTurnsThePl
       for (int dx = 0; dx < w; ++dx) {
         const SDL_Color from = PixelAt(src, sx + dx, sy + dy);
         if (SameColour(from, SDL_Color{255, 0, 255, 0})) continue;
-        if (!SameColour(PixelAt(game.screen, x + dx, y + dy), from)) return false;
+        if (!SameColour(PixelAt(Screen(), x + dx, y + dy), from)) return false;
       }
     }
     return true;

@@ -56,7 +56,7 @@ class BrenvikDuelTrumpsTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    deck = new Deck(game.screen, game.pictures, game.Random());
+    deck = new Deck(Screen(), Pictures(), game.Random());
     red = PixelAt(deck->highlightFrame, 0, 0);
   }
   void TearDown() override {
@@ -65,7 +65,7 @@ class BrenvikDuelTrumpsTest : public BrenvikGameTest {
     BrenvikGameTest::TearDown();
   }
 
-  bool Shown(const std::string& text, int x, int y) { return TextShown(game.screen, deck->font, text, x, y); }
+  bool Shown(const std::string& text, int x, int y) { return TextShown(Screen(), deck->font, text, x, y); }
 
   // The ink of a text in the font: some glyphs hold all the pixels of others (E those of C), so
   // of the texts that show at a place the one with the most ink is the one drawn there.
@@ -112,7 +112,7 @@ class BrenvikDuelTrumpsTest : public BrenvikGameTest {
     for (int category = 1; category <= 6; ++category) {
       const int x = cardX + (category <= 3 ? 34 : 94);
       const int y = 150 + 22 * ((category - 1) % 3);
-      if (SameColour(PixelAt(game.screen, x, y), red) && SameColour(PixelAt(game.screen, x + 39, y + 15), red)) {
+      if (SameColour(PixelAt(Screen(), x, y), red) && SameColour(PixelAt(Screen(), x + 39, y + 15), red)) {
         return category;
       }
     }

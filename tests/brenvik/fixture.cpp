@@ -19,8 +19,8 @@ int BrenvikGameTest::viewerVisits = 0;
 void BrenvikGameTest::SetUp() {
   duels.clear();
   viewerVisits = 0;
-  game.duelEntry.startDuel = [](brenvik::Game* g, int kind) { duels.push_back({kind, g->save.ownsDeck}); };
-  game.duelEntry.deckViewer = [](brenvik::Game*) { ++viewerVisits; };
+  game.Duels().Entry().startDuel = [](int kind, bool ownsDeck) { duels.push_back({kind, ownsDeck ? 1 : 0}); };
+  game.Duels().Entry().deckViewer = [] { ++viewerVisits; };
   // The game reads its card pictures from its data directory, wherever the test was started.
   previousDir_ = std::filesystem::current_path().string();
   std::filesystem::current_path(BRENVIK_DATA_DIR);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "brenvik/game.h"
-#include "brenvik/duel_entry.h"
+#include "brenvik/duels.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "tests/common/scratch_dir.h"
@@ -28,6 +28,9 @@ class BrenvikGameTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The game's screen and pictures.
+  SDL_Surface* Screen() { return game.Display().Screen(); }
+  const brenvik::PictureStore& Pictures() { return game.Display().Pictures(); }
   brenvik::Game game;
   static std::vector<DuelCall> duels;
   static int viewerVisits;

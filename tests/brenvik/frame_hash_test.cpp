@@ -21,7 +21,7 @@
 
 #include "brenvik/game.h"
 #include "brenvik/duel/duel_launcher.h"
-#include "brenvik/duel_entry.h"
+#include "brenvik/duels.h"
 #include "platform/testing.h"
 #include "tests/brenvik/fixture.h"
 #include "tests/common/frame_hash.h"
@@ -162,8 +162,8 @@ std::string QuitYes(int frame) {
 // With BRENVIK_TRACE set, one line per frame on standard error: where the player is.
 void Trace(const brenvik::Game& game) {
   if (std::getenv("BRENVIK_TRACE") == nullptr) return;
-  std::fprintf(stderr, "frame %d map %d x %d y %d facing %c\n", platform::FramesShown(), game.currentMap,
-               game.save.playerX, game.save.playerY, game.save.facing);
+  std::fprintf(stderr, "frame %d map %d x %d y %d facing %c\n", platform::FramesShown(), game.World().CurrentMap(),
+               game.Player().playerX, game.Player().playerY, game.Player().facing);
 }
 
 // The bytes of a file as lower-case hexadecimal.
@@ -182,20 +182,20 @@ class BrenvikFrameHashTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    game.duelEntry = PlayingDuelEntry();  // the real duels and viewer, not recorders
+    game.Duels().Entry() = game.Duels().PlayingEntry();  // the real duels and viewer, not recorders
     game.Random().Seed(20061211);
   }
   // Puts the player somewhere on a built-in map.
   void Place(int map, int x, int y, char facing) {
-    game.InstallMap(map);
-    game.save.playerX = x;
-    game.save.playerY = y;
-    game.save.facing = facing;
+    game.World().InstallMap(map);
+    game.Player().playerX = x;
+    game.Player().playerY = y;
+    game.Player().facing = facing;
   }
   // Runs the world on a script; the quit question at its end is answered Yes.
   void World(const std::string& script) {
     RunScript(script);
-    game.quitRequested = 0;
+    game.World().Resume();
     game.RunWorld();
   }
 };
@@ -209,16 +209,16 @@ TEST_F(BrenvikFrameHashTest, SplashTitleCreditsAndFreeGameMenu) {
                   "DOWN", "B", "UP", "key:s", "B"}));
   game.ShowSplash();
   EXPECT_TRUE(game.TitleMenu());
-  EXPECT_EQ(game.currentMap, 104);
+  EXPECT_EQ(game.World().CurrentMap(), 104);
   ExpectRecorded(platform::IsHandheld() ? "title_handheld" : "title", run);
 }
 
 TEST_F(BrenvikFrameHashTest, WalkThroughEveryMap) {
   ScratchDir dir;
   std::set<int> maps;
-  game.NewGame();
+  game.World().NewGame();
   FrameHashes run([&] {
-    maps.insert(game.currentMap);
+    maps.insert(game.World().CurrentMap());
     Trace(game);
   });
   // Home to the world map (card shop), up the shop's stairs and down again, to the world map
@@ -274,7 +274,7 @@ TEST_F(BrenvikFrameHashTest, WalkThroughEveryMap) {
     148f tap B
   )");
   EXPECT_EQ(maps, (std::set<int>{100, 101, 102, 103, 104, 105, 106}));
-  ASSERT_TRUE(game.SaveGame());
+  ASSERT_TRUE(game.SaveFile().Save());
   const std::string bytes = FileHex("save.dat");
   // Column 1, row 3 of map 103 facing right, no deck, 10.00.
   EXPECT_EQ(bytes, "010000000300000067000000720000000000244000000000");
@@ -282,12 +282,12 @@ TEST_F(BrenvikFrameHashTest, WalkThroughEveryMap) {
 }
 
 TEST_F(BrenvikFrameHashTest, CardShopAndTheInGameMenus) {
-  game.NewGame();
+  game.World().NewGame();
   // The viewer's deck finds the card pictures in the data directory: built before leaving it.
-  game.save.ownsDeck = 1;
+  game.Player().ownsDeck = 1;
   RunScript(Taps({"Y"}));
-  game.duelEntry.deckViewer(&game);
-  game.save.ownsDeck = 0;
+  game.Duels().ViewDeck();
+  game.Player().ownsDeck = 0;
   ScratchDir dir;
   Place(105, 4, 5, 'l');  // before the counter
   FrameHashes run;
@@ -299,8 +299,8 @@ TEST_F(BrenvikFrameHashTest, CardShopAndTheInGameMenus) {
               "DOWN", "B",   "B", "B",     "B",    "DOWN", "B",    "DOWN", "B",    "DOWN", "B",    "B",
               "DOWN", "B",   "DOWN", "B",  "B",    "UP",   "UP",   "B",    "B",    "DOWN", "DOWN", "B",
               "LEFT", "B",   "B", "B"}));
-  EXPECT_EQ(game.save.ownsDeck, 1);
-  EXPECT_EQ(game.quitRequested, 1);
+  EXPECT_EQ(game.Player().ownsDeck, 1);
+  EXPECT_TRUE(game.World().QuitRequested());
   const std::string bytes = FileHex("save.dat");
   // Saved from the in-game menu at the counter: the deck bought, 0.10 left.
   EXPECT_EQ(bytes, "0400000005000000690000006c0100009999b93f80999999");
@@ -309,18 +309,18 @@ TEST_F(BrenvikFrameHashTest, CardShopAndTheInGameMenus) {
 
 TEST_F(BrenvikFrameHashTest, TalkBoardMessagesAndOffers) {
   ScratchDir dir;
-  game.NewGame();
+  game.World().NewGame();
   FrameHashes run([&] { Trace(game); });
   Place(100, 5, 6, 'd');  // a tree
   World(Taps({"B", "B", "key:s", "key:space", "key:space", "RIGHT", "A"}) + QuitYes(25));
   Place(101, 1, 5, 'u');  // the Trumps player, without a deck
   World(Taps({"B", "B"}) + QuitYes(10));
-  game.save.ownsDeck = 1;
+  game.Player().ownsDeck = 1;
   Place(102, 3, 2, 'l');  // the second Trumps player, answered No
   World(Taps({"B", "LEFT", "RIGHT", "LEFT", "B"}) + QuitYes(20));
   Place(105, 4, 2, 'l');  // the notice board
   World(Taps({"B", "key:s", "Y"}) + QuitYes(12));
-  game.save.ownsDeck = 0;
+  game.Player().ownsDeck = 0;
   Place(104, 2, 4, 'd');  // a chair at home, without a deck
   World(Taps({"B", "key:return", "key:space"}) + QuitYes(12));
   ExpectRecorded("talk", run);
@@ -328,33 +328,33 @@ TEST_F(BrenvikFrameHashTest, TalkBoardMessagesAndOffers) {
 
 TEST_F(BrenvikFrameHashTest, MenusOnTheirOwn) {
   ScratchDir dir;
-  game.NewGame();
+  game.World().NewGame();
   FrameHashes run;
   // Rules: to page 3 and past it, back to 2, then Back. Option: Load without a save, Save
   // answered No then Yes, down to Back and up, Return. In-game: Save, Deck without a deck, Y.
   RunScript(Taps({"B", "B", "B", "DOWN", "B", "B", "UP", "B", "DOWN", "DOWN", "key:s", "B"}));
-  game.RulesScreen();
+  game.Menus().RulesScreen();
   RunScript(Taps({"B", "B", "DOWN", "B", "LEFT", "B", "B", "B", "DOWN", "DOWN", "UP", "key:return"}));
-  game.OptionMenu();
+  game.Menus().OptionMenu();
   RunScript(Taps({"DOWN", "DOWN", "B", "B", "UP", "UP", "B", "DOWN", "key:s", "Y"}));
-  game.GameMenu();
+  game.Menus().GameMenu();
   ExpectRecorded("menus", run);
 }
 
 // The duels and the viewer run in the data directory, where the card pictures are.
 TEST_F(BrenvikFrameHashTest, DeckViewerBrowsesTheCards) {
-  game.NewGame();
-  game.save.ownsDeck = 1;
+  game.World().NewGame();
+  game.Player().ownsDeck = 1;
   FrameHashes run;
   RunScript(Taps({"B", "DOWN", "B", "B", "B", "DOWN", "B", "DOWN", "B", "UP", "UP", "B", "UP", "UP", "UP", "B",
                   "DOWN", "DOWN", "B", "UP", "B"}));
-  game.duelEntry.deckViewer(&game);
+  game.Duels().ViewDeck();
   ExpectRecorded("deck_viewer", run);
 }
 
 TEST_F(BrenvikFrameHashTest, MapEditorDrawsAndLeaves) {
   ScratchDir dir;
-  game.NewGame();
+  game.World().NewGame();
   FrameHashes run;
   World(R"(
     2f tapkey e
@@ -414,27 +414,27 @@ class DuelDriver {
 };
 
 TEST_F(BrenvikFrameHashTest, TrumpsPlayedToTheEnd) {
-  game.NewGame();
-  game.save.ownsDeck = 1;
+  game.World().NewGame();
+  game.Player().ownsDeck = 1;
   DuelDriver driver(5, [](SDL_Surface*) { return false; });
-  FrameHashes run([&] { driver.Frame(game.screen); });
-  game.duelEntry.startDuel(&game, kDuelTrumps);
+  FrameHashes run([&] { driver.Frame(Screen()); });
+  game.Duels().Start(kDuelTrumps, true);
   EXPECT_GT(run.distinct(), 50u);  // a whole game, not a frame repeated
   ExpectRecorded("trumps", run);
 }
 
 TEST_F(BrenvikFrameHashTest, TenCardBattleWithItsResultKeys) {
-  game.NewGame();
-  game.save.ownsDeck = 1;
+  game.World().NewGame();
+  game.Player().ownsDeck = 1;
   const auto onResult = [this](SDL_Surface* screen) {
-    return brenvik_test::TextShown(screen, game.pictures[Picture::Font], "with", 68 + 8 * 8, 105) ||
-           brenvik_test::TextShown(screen, game.pictures[Picture::Font], "with", 68 + 9 * 8, 105) ||
-           brenvik_test::TextShown(screen, game.pictures[Picture::Font], "with", 68 + 2 * 8, 105);
+    return brenvik_test::TextShown(screen, Pictures()[Picture::Font], "with", 68 + 8 * 8, 105) ||
+           brenvik_test::TextShown(screen, Pictures()[Picture::Font], "with", 68 + 9 * 8, 105) ||
+           brenvik_test::TextShown(screen, Pictures()[Picture::Font], "with", 68 + 2 * 8, 105);
   };
   DuelDriver driver(7, onResult);
   int resultFrame = 0;
   FrameHashes run([&] {
-    driver.Frame(game.screen);
+    driver.Frame(Screen());
     if (!driver.finished()) return;
     // The result screen's keys: reshuffle, turn the player's cards twice, the developer keys,
     // then B leaves.
@@ -446,7 +446,7 @@ TEST_F(BrenvikFrameHashTest, TenCardBattleWithItsResultKeys) {
     if (resultFrame == 9) brenvik_test::Press(platform::kRight);
     if (resultFrame == 11) brenvik_test::Press(platform::kB);
   });
-  game.duelEntry.startDuel(&game, kDuelTenCardBattle);
+  game.Duels().Start(kDuelTenCardBattle, true);
   EXPECT_TRUE(driver.finished());
   ExpectRecorded("ten_card_battle", run);
 }

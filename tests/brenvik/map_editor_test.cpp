@@ -30,14 +30,13 @@ class BrenvikMapEditorTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    game.editorBrush = 0;
-    game.NewGame();
-    game.InstallMap(100);
+    game.World().NewGame();
+    game.World().InstallMap(100);
   }
   // Runs the editor and returns what it printed.
   std::string RunEditor() {
     testing::internal::CaptureStdout();
-    game.MapEditor();
+    game.Editor().Run();
     return testing::internal::GetCapturedStdout();
   }
 };
@@ -49,15 +48,15 @@ TEST_F(BrenvikMapEditorTest, BrushStopsAtZeroButNotAbove) {
     steps.insert(steps.end(), tap.begin(), tap.end());
   }
   Script({steps, TapKey(3, SDLK_SPACE), TapKey(4, SDLK_e)});
-  const Cell before = game.cells[0][0];
+  const Cell before = game.World().CellAt(0, 0);
   const std::string printed = RunEditor();
   EXPECT_EQ(printed, "e     = Exit Editor\nspace = draw tile\n");
-  EXPECT_EQ(game.editorBrush, 100);
+  EXPECT_EQ(game.Editor().Brush(), 100);
   // 100 is no tile type: the code is stored, the cell keeps its stack.
-  EXPECT_EQ(game.tileTypes[0][0], 100);
-  EXPECT_EQ(game.cells[0][0].layerCount, before.layerCount);
-  EXPECT_EQ(game.cells[0][0].layers[1], before.layers[1]);
-  EXPECT_EQ(game.editorMode, 0);
+  EXPECT_EQ(game.World().TileType(0, 0), 100);
+  EXPECT_EQ(game.World().CellAt(0, 0).layerCount, before.layerCount);
+  EXPECT_EQ(game.World().CellAt(0, 0).layers[1], before.layers[1]);
+  EXPECT_FALSE(game.World().EditorCursorShown());
 }
 
 TEST_F(BrenvikMapEditorTest, PickingATreeAndPlantingItElsewhere) {
@@ -66,12 +65,12 @@ TEST_F(BrenvikMapEditorTest, PickingATreeAndPlantingItElsewhere) {
   Script({TapKey(1, SDLK_s), {KeyAt(2, SDLK_DOWN, true), KeyAt(6, SDLK_DOWN, false)},
           {KeyAt(7, SDLK_RIGHT, true), KeyAt(8, SDLK_RIGHT, false)}, TapKey(9, SDLK_SPACE), TapKey(10, SDLK_e)});
   RunEditor();
-  EXPECT_EQ(game.editorBrush, 10);
-  EXPECT_EQ(game.editorY, 4);
-  EXPECT_EQ(game.editorX, 1);
-  EXPECT_EQ(game.tileTypes[4][1], 10);
-  EXPECT_EQ(game.cells[4][1].blocked, 1);
-  EXPECT_EQ(game.cells[4][1].layers[1], 10);
+  EXPECT_EQ(game.Editor().Brush(), 10);
+  EXPECT_EQ(game.Editor().CursorRow(), 4);
+  EXPECT_EQ(game.Editor().CursorCol(), 1);
+  EXPECT_EQ(game.World().TileType(4, 1), 10);
+  EXPECT_EQ(game.World().CellAt(4, 1).blocked, 1);
+  EXPECT_EQ(game.World().CellAt(4, 1).layers[1], 10);
 }
 
 TEST_F(BrenvikMapEditorTest, CursorStaysOnTheGridAndADrawnWallBlocks) {
@@ -79,27 +78,27 @@ TEST_F(BrenvikMapEditorTest, CursorStaysOnTheGridAndADrawnWallBlocks) {
   Script({{KeyAt(1, SDLK_UP, true), KeyAt(1, SDLK_LEFT, true), KeyAt(4, SDLK_UP, false), KeyAt(4, SDLK_LEFT, false)},
           TapKey(5, SDLK_a), TapKey(5, SDLK_SPACE), {QuitAt(6)}});
   RunEditor();
-  EXPECT_EQ(game.editorX, 0);
-  EXPECT_EQ(game.editorY, 0);
-  EXPECT_EQ(game.tileTypes[0][0], 9);
-  EXPECT_EQ(game.cells[0][0].blocked, 0);
-  EXPECT_EQ(game.editorMode, 0);  // the close button left the editor, not the game
+  EXPECT_EQ(game.Editor().CursorCol(), 0);
+  EXPECT_EQ(game.Editor().CursorRow(), 0);
+  EXPECT_EQ(game.World().TileType(0, 0), 9);
+  EXPECT_EQ(game.World().CellAt(0, 0).blocked, 0);
+  EXPECT_FALSE(game.World().EditorCursorShown());  // the close button left the editor, not the game
 }
 
 TEST_F(BrenvikMapEditorTest, TKeyDropsThePortalsUntilTheMapIsReloaded) {
-  TextWatch watch(game.pictures[Picture::Font], {{"Editor", 5, 20}, {"Brush: 0", 5, 30}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Editor", 5, 20}, {"Brush: 0", 5, 30}});
   Script({TapKey(1, SDLK_t), TapKey(2, SDLK_e)});
   RunEditor();
   EXPECT_EQ(watch.Frames("Editor"), 3);
   EXPECT_EQ(watch.Frames("Brush: 0"), 3);
-  EXPECT_EQ(game.currentMap, 100);
-  EXPECT_EQ(game.cells[5][9].portalMap, 0);
-  game.save.playerX = 8;
-  game.save.playerY = 5;
-  game.MovePlayer(Direction::Right);
-  EXPECT_EQ(game.currentMap, 100);  // no way out
-  game.InstallMap(game.currentMap);
-  EXPECT_EQ(game.cells[5][9].portalMap, 102);
+  EXPECT_EQ(game.World().CurrentMap(), 100);
+  EXPECT_EQ(game.World().CellAt(5, 9).portalMap, 0);
+  game.Player().playerX = 8;
+  game.Player().playerY = 5;
+  game.World().MovePlayer(Direction::Right);
+  EXPECT_EQ(game.World().CurrentMap(), 100);  // no way out
+  game.World().InstallMap(game.World().CurrentMap());
+  EXPECT_EQ(game.World().CellAt(5, 9).portalMap, 102);
 }
 
 TEST_F(BrenvikMapEditorTest, EditorFramesAreThirtyMilliseconds) {
@@ -112,12 +111,12 @@ TEST_F(BrenvikMapEditorTest, EditorFramesAreThirtyMilliseconds) {
 }
 
 TEST_F(BrenvikGameTest, WorldKeysOpenTheMenuTheEditorAndTheTalk) {
-  game.NewGame();
-  game.InstallMap(100);
-  game.save.playerX = 6;
-  game.save.playerY = 4;
-  game.save.facing = 'u';  // a tree
-  TextWatch watch(game.pictures[Picture::Font], {{"View your card deck.", 12, 220}, {"Editor", 5, 20}, {"A Tree.", 68, 200}});
+  game.World().NewGame();
+  game.World().InstallMap(100);
+  game.Player().playerX = 6;
+  game.Player().playerY = 4;
+  game.Player().facing = 'u';  // a tree
+  TextWatch watch(Pictures()[Picture::Font], {{"View your card deck.", 12, 220}, {"Editor", 5, 20}, {"A Tree.", 68, 200}});
   // Return opens the in-game menu (Return closes it), 'e' the editor ('e' closes it), Space
   // talks to the tree (Space closes the box), X the menu again (Y closes it); then leave.
   Script({TapKey(1, SDLK_RETURN), TapKey(2, SDLK_RETURN), TapKey(4, SDLK_e), TapKey(5, SDLK_e), TapKey(7, SDLK_SPACE),
@@ -129,7 +128,7 @@ TEST_F(BrenvikGameTest, WorldKeysOpenTheMenuTheEditorAndTheTalk) {
   EXPECT_EQ(watch.Frames("View your card deck."), 4);
   EXPECT_EQ(watch.Frames("Editor"), 2);
   EXPECT_EQ(watch.Frames("A Tree."), 2);
-  EXPECT_EQ(game.quitRequested, 1);
+  EXPECT_TRUE(game.World().QuitRequested());
 }
 
 }  // namespace

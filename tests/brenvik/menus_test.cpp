@@ -30,7 +30,7 @@ TEST_F(BrenvikGameTest, TitleLoadGameStaysWithoutAFileAndEntersTheWorldWithOne) 
   {
     // Down twice to Load Game; B finds no save.dat: the menu stays and says so until the cursor
     // moves. A damaged file says the same.
-    TextWatch watch(game.pictures[Picture::Font], {{"Could not load game.", 12, 200}});
+    TextWatch watch(Pictures()[Picture::Font], {{"Could not load game.", 12, 200}});
     Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(6, platform::kUp),
             {QuitAt(8)}});
     EXPECT_FALSE(game.TitleMenu());
@@ -42,7 +42,7 @@ TEST_F(BrenvikGameTest, TitleLoadGameStaysWithoutAFileAndEntersTheWorldWithOne) 
   {
     std::ofstream("save.dat", std::ios::binary) << "short";
     platform::Configure(platform::CurrentOptions());
-    TextWatch watch(game.pictures[Picture::Font], {{"Could not load game.", 12, 200}});
+    TextWatch watch(Pictures()[Picture::Font], {{"Could not load game.", 12, 200}});
     Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), {QuitAt(5)}});
     EXPECT_FALSE(game.TitleMenu());
     EXPECT_TRUE(watch.OnLastFrame("Could not load game."));
@@ -53,44 +53,44 @@ TEST_F(BrenvikGameTest, TitleLoadGameStaysWithoutAFileAndEntersTheWorldWithOne) 
   EncodeSaveRecord(SaveState{3, 3, 106, 'u', 1, 0.1}, bytes);
   std::ofstream("save.dat", std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
   platform::Configure(platform::CurrentOptions());
-  game.quitRequested = 1;
+  game.World().RequestQuit();
   Script({Tap(1, platform::kDown), Tap(2, platform::kDown), TapKey(3, SDLK_RETURN)});
   EXPECT_TRUE(game.TitleMenu());
   EXPECT_EQ(platform::FramesShown(), 4);
-  EXPECT_EQ(game.currentMap, 106);
-  EXPECT_EQ(game.save.playerX, 3);
-  EXPECT_EQ(game.quitRequested, 0);
+  EXPECT_EQ(game.World().CurrentMap(), 106);
+  EXPECT_EQ(game.Player().playerX, 3);
+  EXPECT_FALSE(game.World().QuitRequested());
 }
 
 TEST_F(BrenvikGameTest, FreeGameLendsTheDeckForOneDuelOnly) {
   // The free game's duels run with a deck even for a player who owns one: afterwards the flag
   // is 0 whatever it was. Return closes the menu; the pad only through Back.
-  game.save.ownsDeck = 1;
+  game.Player().ownsDeck = 1;
   Script({Tap(1, platform::kB), Tap(2, platform::kY), TapKey(3, SDLK_RETURN)});
-  game.FreeGameMenu();
-  EXPECT_EQ(game.save.ownsDeck, 0);
+  game.Menus().FreeGameMenu();
+  EXPECT_EQ(game.Player().ownsDeck, 0);
   EXPECT_EQ(platform::FramesShown(), 4);
   ASSERT_EQ(duels.size(), 1u);
   EXPECT_EQ(duels[0].kind, 2);  // Trumps
   EXPECT_EQ(duels[0].ownsDeck, 1);
   duels.clear();
-  game.save.ownsDeck = 0;
+  game.Player().ownsDeck = 0;
   platform::Configure(platform::CurrentOptions());
   // Down to 10 Card Battle and play it; Down to Back and leave.
   Script({Tap(1, platform::kDown), Tap(2, platform::kB), Tap(3, platform::kDown), Tap(4, platform::kB)});
-  game.FreeGameMenu();
+  game.Menus().FreeGameMenu();
   EXPECT_EQ(platform::FramesShown(), 5);
   ASSERT_EQ(duels.size(), 1u);
   EXPECT_EQ(duels[0].kind, 1);
   EXPECT_EQ(duels[0].ownsDeck, 1);
-  EXPECT_EQ(game.save.ownsDeck, 0);
+  EXPECT_EQ(game.Player().ownsDeck, 0);
 }
 
 TEST_F(BrenvikGameTest, CreditsShowUntilClosed) {
   const std::string version = std::string("Version ") + platform::kVersion;
-  TextWatch watch(game.pictures[Picture::Font], {{"Code & Graphic: ilkan", 20, 64}, {version, 20, 84}, {"Thanks for playing!", 20, 104}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Code & Graphic: ilkan", 20, 64}, {version, 20, 84}, {"Thanks for playing!", 20, 104}});
   Script({Tap(2, platform::kY)});
-  game.Credits();
+  game.Menus().Credits();
   EXPECT_EQ(platform::FramesShown(), 3);
   EXPECT_EQ(watch.Frames("Code & Graphic: ilkan"), 3);
   EXPECT_EQ(watch.Frames(version), 3);
@@ -101,17 +101,17 @@ class BrenvikGameMenuTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    game.NewGame();
+    game.World().NewGame();
   }
 };
 
 TEST_F(BrenvikGameMenuTest, DeckWithoutADeckIsAStatusAndMovingClearsIt) {
-  TextWatch watch(game.pictures[Picture::Font], {{"You don't own a card deck.", 12, 208},
+  TextWatch watch(Pictures()[Picture::Font], {{"You don't own a card deck.", 12, 208},
                               {"View the game rules.", 12, 220},
                               {"Your card deck:", 22, 80},
                               {"10.00$", 252, 220}});
   Script({Tap(1, platform::kB), Tap(3, platform::kDown), Tap(4, platform::kX)});
-  game.GameMenu();
+  game.Menus().GameMenu();
   EXPECT_EQ(watch.Frames("You don't own a card deck."), 2);
   EXPECT_EQ(watch.Frames("Your card deck:"), 0);
   EXPECT_TRUE(watch.OnLastFrame("View the game rules."));
@@ -121,12 +121,12 @@ TEST_F(BrenvikGameMenuTest, DeckWithoutADeckIsAStatusAndMovingClearsIt) {
 }
 
 TEST_F(BrenvikGameMenuTest, OwnedDeckIsListed) {
-  game.save.ownsDeck = 1;
-  game.save.money = 10.0 - 9.9;
-  TextWatch watch(game.pictures[Picture::Font], {{"Your card deck:", 22, 80}, {"Rally Deck (32 Cards)", 22, 92}, {"0.10$", 252, 220}});
+  game.Player().ownsDeck = 1;
+  game.Player().money = 10.0 - 9.9;
+  TextWatch watch(Pictures()[Picture::Font], {{"Your card deck:", 22, 80}, {"Rally Deck (32 Cards)", 22, 92}, {"0.10$", 252, 220}});
   // B on Deck opens the viewer; the close button then closes the menu.
   Script({Tap(1, platform::kB), {QuitAt(2)}});
-  game.GameMenu();
+  game.Menus().GameMenu();
   EXPECT_EQ(viewerVisits, 1);
   EXPECT_EQ(watch.Frames("Your card deck:"), 3);
   EXPECT_EQ(watch.Frames("Rally Deck (32 Cards)"), 3);
@@ -135,20 +135,20 @@ TEST_F(BrenvikGameMenuTest, OwnedDeckIsListed) {
 
 TEST_F(BrenvikGameMenuTest, SaveFromTheMenuAndQuitFromItsOptionMenu) {
   ScratchDir dir;
-  TextWatch watch(game.pictures[Picture::Font], {{"Game saved.", 12, 208}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Game saved.", 12, 208}});
   // Save (third item), Yes. Then Option, Quit, Yes: both menus close without further input.
   Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(4, platform::kB),
           Tap(6, platform::kDown), Tap(7, platform::kB),  // option menu opens (frame 8)
           Tap(8, platform::kDown), Tap(9, platform::kDown), Tap(10, platform::kB), Tap(11, platform::kB)});
-  game.GameMenu();
+  game.Menus().GameMenu();
   EXPECT_EQ(watch.Frames("Game saved."), 2);
-  EXPECT_EQ(game.quitRequested, 1);
+  EXPECT_TRUE(game.World().QuitRequested());
   // The option menu's closing frame is the last one; the in-game menu leaves before drawing.
   EXPECT_EQ(platform::FramesShown(), 12);
 }
 
 TEST_F(BrenvikGameMenuTest, RulesPagesStopAtBothEnds) {
-  TextWatch watch(game.pictures[Picture::Font], {{"01 of 03", 245, 220},
+  TextWatch watch(Pictures()[Picture::Font], {{"01 of 03", 245, 220},
                               {"03 of 03", 245, 220},
                               {"10 Card Battle Rules", 12, 12},
                               {"Trumps Rules", 12, 12},
@@ -156,7 +156,7 @@ TEST_F(BrenvikGameMenuTest, RulesPagesStopAtBothEnds) {
   // Prev on page 1 stays; Next three times stays on page 3; Back closes.
   Script({Tap(1, platform::kDown), Tap(2, platform::kB), Tap(3, platform::kUp), Tap(4, platform::kB),
           Tap(5, platform::kB), Tap(6, platform::kB), Tap(7, platform::kUp), Tap(8, platform::kB)});
-  game.RulesScreen();
+  game.Menus().RulesScreen();
   EXPECT_EQ(watch.Frames("01 of 03"), 4);
   EXPECT_EQ(watch.Frames("10 Card Battle Rules"), 4);
   EXPECT_EQ(watch.Frames("Trumps Rules"), 1);
@@ -192,16 +192,16 @@ std::string PixelsOutsideFrames(SDL_Surface* screen, const FramedPage& page) {
 TEST_F(BrenvikGameMenuTest, EveryRulesPageStaysInsideItsFrames) {
   const std::vector<brenvik::layout::Frame> menuFrames = {
       brenvik::layout::kMenuTextFrame, brenvik::layout::kMenuItemFrame, brenvik::layout::kMenuCornerFrame};
-  const FramedPage pages[] = {{game.pictures[Picture::MenuBackground], menuFrames},
-                              {game.pictures[Picture::MenuBackground], menuFrames},
-                              {game.pictures[Picture::CategoriesBackground], menuFrames}};
+  const FramedPage pages[] = {{Pictures()[Picture::MenuBackground], menuFrames},
+                              {Pictures()[Picture::MenuBackground], menuFrames},
+                              {Pictures()[Picture::CategoriesBackground], menuFrames}};
   std::vector<std::string> found;
   platform::SetFrameHook([&](SDL_Surface* screen, int frame) {
     if (frame <= 3) found.push_back(PixelsOutsideFrames(screen, pages[frame - 1]));
   });
   // Next, Next, then Y closes: frames 1, 2 and 3 show pages 1, 2 and 3.
   Script({Tap(1, platform::kB), Tap(2, platform::kB), Tap(3, platform::kY)});
-  game.RulesScreen();
+  game.Menus().RulesScreen();
   platform::SetFrameHook(nullptr);
   ASSERT_EQ(found.size(), 3u);
   for (int page = 0; page < 3; ++page) EXPECT_EQ(found[page], "") << "rules page " << page + 1;
@@ -210,10 +210,10 @@ TEST_F(BrenvikGameMenuTest, EveryRulesPageStaysInsideItsFrames) {
 TEST_F(BrenvikGameTest, TheCreditsStayInsideTheTitleBand) {
   std::string found = "not shown";
   platform::SetFrameHook([&](SDL_Surface* screen, int frame) {
-    if (frame == 1) found = PixelsOutsideFrames(screen, {game.pictures[Picture::TitleBackground], {brenvik::layout::kTitleBandFrame}});
+    if (frame == 1) found = PixelsOutsideFrames(screen, {Pictures()[Picture::TitleBackground], {brenvik::layout::kTitleBandFrame}});
   });
   Script({Tap(1, platform::kY)});
-  game.Credits();
+  game.Menus().Credits();
   platform::SetFrameHook(nullptr);
   EXPECT_EQ(found, "");
 }

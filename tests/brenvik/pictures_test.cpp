@@ -76,26 +76,22 @@ TEST(BrenvikPictures, BrokenPictureIsNamedOnStandardErrorAndGivesNull) {
 }
 
 TEST_F(BrenvikGameTest, InitOpensTheDisplayAndKeysThePictures) {
-  ASSERT_NE(game.screen, nullptr);
-  EXPECT_EQ(game.screen->w, 320);
-  EXPECT_EQ(game.screen->h, 240);
-  EXPECT_EQ(game.screen->format->BitsPerPixel, 16);
-  EXPECT_EQ(game.originX, 144);
-  EXPECT_EQ(game.originY, 38);
-  EXPECT_EQ(game.rows, 10);
-  EXPECT_EQ(game.cols, 10);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(Screen()->w, 320);
+  EXPECT_EQ(Screen()->h, 240);
+  EXPECT_EQ(Screen()->format->BitsPerPixel, 16);
   // The tile sheets are in the display's format, keyed with the teal colour.
   for (Picture tiles : {Picture::TilesHome, Picture::TilesPark, Picture::TilesShop}) {
-    SDL_Surface* sheet = game.pictures[tiles];
+    SDL_Surface* sheet = Pictures()[tiles];
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->format->BitsPerPixel, game.screen->format->BitsPerPixel);
+    EXPECT_EQ(sheet->format->BitsPerPixel, Screen()->format->BitsPerPixel);
     EXPECT_TRUE(sheet->flags & SDL_SRCCOLORKEY);
     EXPECT_EQ(sheet->format->colorkey, SDL_MapRGB(sheet->format, 71, 108, 108));
   }
-  EXPECT_TRUE(game.pictures[Picture::Font]->flags & SDL_SRCCOLORKEY);
-  EXPECT_EQ(game.pictures[Picture::Font]->format->colorkey, SDL_MapRGB(game.pictures[Picture::Font]->format, 255, 0, 255));
-  EXPECT_FALSE(game.pictures[Picture::Splash]->flags & SDL_SRCCOLORKEY);
-  EXPECT_TRUE(game.pictures[Picture::DialogBox]->flags & SDL_SRCCOLORKEY);
+  EXPECT_TRUE(Pictures()[Picture::Font]->flags & SDL_SRCCOLORKEY);
+  EXPECT_EQ(Pictures()[Picture::Font]->format->colorkey, SDL_MapRGB(Pictures()[Picture::Font]->format, 255, 0, 255));
+  EXPECT_FALSE(Pictures()[Picture::Splash]->flags & SDL_SRCCOLORKEY);
+  EXPECT_TRUE(Pictures()[Picture::DialogBox]->flags & SDL_SRCCOLORKEY);
 }
 
 }  // namespace

@@ -21,11 +21,11 @@ using brenvik_test::TextWatch;
 class BrenvikPlacesTest : public BrenvikGameTest {
  protected:
   void StandAt(int map, int x, int y, char facing) {
-    game.NewGame();
-    game.InstallMap(map);
-    game.save.playerX = x;
-    game.save.playerY = y;
-    game.save.facing = facing;
+    game.World().NewGame();
+    game.World().InstallMap(map);
+    game.Player().playerX = x;
+    game.Player().playerY = y;
+    game.Player().facing = facing;
   }
 };
 
@@ -50,10 +50,10 @@ TEST_F(BrenvikPlacesTest, FacedObjectsAnswerUntilB) {
     SCOPED_TRACE(c.name);
     platform::Configure(platform::CurrentOptions());
     StandAt(c.map, c.x, c.y, c.facing);
-    TextWatch watch(game.pictures[Picture::Font], {{c.text, c.textX, 200}});
+    TextWatch watch(Pictures()[Picture::Font], {{c.text, c.textX, 200}});
     // Return is ignored by both boxes; B closes after one more frame.
     Script({TapKey(1, SDLK_RETURN), Tap(3, platform::kB)});
-    game.Interact();
+    game.Places().Interact();
     EXPECT_EQ(platform::FramesShown(), 4);
     EXPECT_EQ(watch.Frames(c.text), 4);
   }
@@ -75,10 +75,10 @@ TEST_F(BrenvikPlacesTest, ObjectCodesOutsideTheMapsFollowTheirRanges) {
     SCOPED_TRACE(c.code);
     platform::Configure(platform::CurrentOptions());
     StandAt(104, 5, 5, 'd');
-    game.objects[6 + 1][5 + 1] = c.code;
-    TextWatch watch(game.pictures[Picture::Font], {{c.line != nullptr ? c.line : "", 68, 200}});
+    game.World().PlaceObject(6, 5, c.code);
+    TextWatch watch(Pictures()[Picture::Font], {{c.line != nullptr ? c.line : "", 68, 200}});
     Script({Tap(2, platform::kB)});
-    game.Interact();
+    game.Places().Interact();
     EXPECT_EQ(platform::FramesShown(), c.line != nullptr ? 3 : 0);
     if (c.line != nullptr && c.line[0] != '\0') {
       EXPECT_EQ(watch.Frames(c.line), 3);
@@ -89,19 +89,19 @@ TEST_F(BrenvikPlacesTest, ObjectCodesOutsideTheMapsFollowTheirRanges) {
 TEST_F(BrenvikPlacesTest, NothingToActOnOpensNothing) {
   // Facing outwards from the map edge finds the empty border; facing a chair-less floor cell too.
   StandAt(104, 9, 5, 'r');
-  game.Interact();
+  game.Places().Interact();
   StandAt(104, 5, 5, 'd');
-  game.Interact();
+  game.Places().Interact();
   EXPECT_EQ(platform::FramesShown(), 0);
 }
 
 TEST_F(BrenvikPlacesTest, WithTheDeckAPersonAsksBeforeTheDuel) {
   StandAt(101, 2, 4, 'l');
-  game.save.ownsDeck = 1;
-  TextWatch watch(game.pictures[Picture::Font], {{"Do you want to play against me?", 12, 200}, {"Without a card deck you can't play!", 12, 200}});
+  game.Player().ownsDeck = 1;
+  TextWatch watch(Pictures()[Picture::Font], {{"Do you want to play against me?", 12, 200}, {"Without a card deck you can't play!", 12, 200}});
   // No is chosen, so no duel starts.
   Script({Tap(1, platform::kLeft), Tap(2, platform::kB)});
-  game.Interact();
+  game.Places().Interact();
   EXPECT_EQ(watch.Frames("Do you want to play against me?"), 2);
   EXPECT_EQ(watch.Frames("Without a card deck you can't play!"), 0);
   EXPECT_TRUE(duels.empty());
@@ -127,20 +127,20 @@ TEST_F(BrenvikPlacesTest, YesStartsTheOfferedDuel) {
     duels.clear();
     platform::Configure(platform::CurrentOptions());
     StandAt(c.map, c.x, c.y, c.facing);
-    game.save.ownsDeck = 1;
+    game.Player().ownsDeck = 1;
     Script({Tap(1, platform::kB)});
-    game.Interact();
+    game.Places().Interact();
     ASSERT_EQ(duels.size(), 1u);
     EXPECT_EQ(duels[0].kind, c.kind);
-    EXPECT_EQ(game.save.money, 10.0);  // a duel changes nothing of the record
+    EXPECT_EQ(game.Player().money, 10.0);  // a duel changes nothing of the record
   }
 }
 
 TEST_F(BrenvikPlacesTest, NoticeBoardShowsTheLeagueNewsUntilClosed) {
   StandAt(105, 4, 2, 'l');
-  TextWatch watch(game.pictures[Picture::Font], {{"Next Tournament:", 32, 40}, {"3. Pirro", 32, 130}, {"for one!", 32, 190}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Next Tournament:", 32, 40}, {"3. Pirro", 32, 130}, {"for one!", 32, 190}});
   Script({Tap(2, platform::kY)});
-  game.Interact();
+  game.Places().Interact();
   EXPECT_EQ(platform::FramesShown(), 3);
   EXPECT_EQ(watch.Frames("Next Tournament:"), 3);
   EXPECT_EQ(watch.Frames("3. Pirro"), 3);
@@ -156,16 +156,16 @@ class BrenvikCardShopTest : public BrenvikPlacesTest {
 };
 
 TEST_F(BrenvikCardShopTest, BuyingTheDeckCostsNineNinetyOnce) {
-  TextWatch watch(game.pictures[Picture::Font], {{"Price: 9.90$", 60, 60},
+  TextWatch watch(Pictures()[Picture::Font], {{"Price: 9.90$", 60, 60},
                               {"Price: Sold out!", 60, 60},
                               {"10.00$", 252, 220},
                               {"0.10$", 252, 220},
                               {"This item has sold out.", 20, 100}});
   // B on Buy asks; B answers Yes. A second B on Buy shows the sold-out line. Y closes.
   Script({Tap(2, platform::kB), Tap(3, platform::kB), Tap(5, platform::kB), Tap(7, platform::kY)});
-  game.Interact();
-  EXPECT_EQ(game.save.ownsDeck, 1);
-  EXPECT_EQ(game.save.money, 10.0 - 9.9);
+  game.Places().Interact();
+  EXPECT_EQ(game.Player().ownsDeck, 1);
+  EXPECT_EQ(game.Player().money, 10.0 - 9.9);
   EXPECT_GT(watch.Frames("Price: 9.90$"), 0);
   EXPECT_GT(watch.Frames("10.00$"), 0);
   EXPECT_TRUE(watch.OnLastFrame("Price: Sold out!"));
@@ -174,13 +174,13 @@ TEST_F(BrenvikCardShopTest, BuyingTheDeckCostsNineNinetyOnce) {
 }
 
 TEST_F(BrenvikCardShopTest, AnsweringNoKeepsMoneyDeckAndCursor) {
-  TextWatch watch(game.pictures[Picture::Font], {{"Price: 9.90$", 60, 60}, {"Do you want to buy this item?", 12, 200}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Price: 9.90$", 60, 60}, {"Do you want to buy this item?", 12, 200}});
   // B on Buy, Right to No, B; then B on Buy asks again (the cursor stayed there); No again.
   Script({Tap(2, platform::kB), Tap(3, platform::kRight), Tap(4, platform::kB), Tap(6, platform::kB),
           Tap(7, platform::kLeft), Tap(8, platform::kB), Tap(10, platform::kY)});
-  game.Interact();
-  EXPECT_EQ(game.save.ownsDeck, 0);
-  EXPECT_EQ(game.save.money, 10.0);
+  game.Places().Interact();
+  EXPECT_EQ(game.Player().ownsDeck, 0);
+  EXPECT_EQ(game.Player().money, 10.0);
   EXPECT_EQ(watch.Frames("Do you want to buy this item?"), 4);
   EXPECT_TRUE(watch.OnLastFrame("Price: 9.90$"));
 }
@@ -189,15 +189,15 @@ TEST_F(BrenvikCardShopTest, TheShopkeeperAnswersByDeckOwnership) {
   for (int owned = 0; owned <= 1; ++owned) {
     SCOPED_TRACE(owned ? "with the deck" : "without the deck");
     platform::Configure(platform::CurrentOptions());
-    game.save.ownsDeck = static_cast<Uint8>(owned);
-    TextWatch watch(game.pictures[Picture::Font], {{"You should check out the", 12, 200},
+    game.Player().ownsDeck = static_cast<Uint8>(owned);
+    TextWatch watch(Pictures()[Picture::Font], {{"You should check out the", 12, 200},
                                 {"Rally Deck.", 12, 212},
                                 {"Go to the park if you are", 12, 200},
                                 {"looking for players.", 12, 212}});
     // Down to Talk, B; Return does nothing in the talk, B closes it; Return closes the shop.
     Script({Tap(1, platform::kDown), Tap(2, platform::kB), TapKey(3, SDLK_RETURN), Tap(5, platform::kB),
             TapKey(7, SDLK_RETURN)});
-    game.CardShop();
+    game.Places().CardShop();
     EXPECT_EQ(watch.Frames("You should check out the") > 0, owned == 0);
     EXPECT_EQ(watch.Frames("Rally Deck.") > 0, owned == 0);
     EXPECT_EQ(watch.Frames("Go to the park if you are") > 0, owned == 1);
@@ -208,13 +208,13 @@ TEST_F(BrenvikCardShopTest, TheShopkeeperAnswersByDeckOwnership) {
 TEST_F(BrenvikCardShopTest, CursorWrapsAndBackOrTheCloseButtonLeave) {
   // Up from Buy reaches Back; B there closes the shop after one more frame.
   Script({Tap(1, platform::kUp), Tap(2, platform::kB)});
-  game.CardShop();
+  game.Places().CardShop();
   EXPECT_EQ(platform::FramesShown(), 3);
   platform::Configure(platform::CurrentOptions());
   Script({{QuitAt(2)}});
-  game.CardShop();
+  game.Places().CardShop();
   EXPECT_EQ(platform::FramesShown(), 3);
-  EXPECT_EQ(game.save.ownsDeck, 0);
+  EXPECT_EQ(game.Player().ownsDeck, 0);
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ Bytes Encode(const SaveState& s) {
 
 TEST_F(BrenvikGameTest, SavingANewGameWritesTheDocumentedBytes) {
   ScratchDir dir;
-  game.NewGame();
-  ASSERT_TRUE(game.SaveGame());
+  game.World().NewGame();
+  ASSERT_TRUE(game.SaveFile().Save());
   const Bytes expected = {5, 0, 0, 0, 5, 0, 0, 0, 104, 0, 0, 0, 'r', 0, 0, 0, 0x00, 0x00, 0x24, 0x40, 0, 0, 0, 0};
   EXPECT_EQ(ReadFile("save.dat"), expected);
 }
@@ -97,28 +97,28 @@ TEST_F(BrenvikGameTest, ShortOrDamagedSaveFilesAreRefusedAndChangeNothing) {
     if (c.resize == 0) bytes[c.offset] = c.value;
     if (c.offset == 19) bytes[18] = 0xF8;  // exponent all ones and a fraction: NaN
     WriteFile("save.dat", bytes);
-    game.NewGame();
-    game.quitRequested = 1;
-    EXPECT_FALSE(game.LoadGame());
-    EXPECT_EQ(game.save.playerX, 5);
-    EXPECT_EQ(game.save.playerY, 5);
-    EXPECT_EQ(game.save.mapNumber, 104);
-    EXPECT_EQ(game.currentMap, 104);
-    EXPECT_EQ(game.save.money, 10.0);
-    EXPECT_EQ(game.quitRequested, 1);
+    game.World().NewGame();
+    game.World().RequestQuit();
+    EXPECT_FALSE(game.SaveFile().Load(game.World()));
+    EXPECT_EQ(game.Player().playerX, 5);
+    EXPECT_EQ(game.Player().playerY, 5);
+    EXPECT_EQ(game.Player().mapNumber, 104);
+    EXPECT_EQ(game.World().CurrentMap(), 104);
+    EXPECT_EQ(game.Player().money, 10.0);
+    EXPECT_TRUE(game.World().QuitRequested());
   }
   std::filesystem::remove("save.dat");
-  EXPECT_FALSE(game.LoadGame());
+  EXPECT_FALSE(game.SaveFile().Load(game.World()));
   std::filesystem::create_directory("save.dat");  // opens, but reads nothing
-  EXPECT_FALSE(game.LoadGame());
+  EXPECT_FALSE(game.SaveFile().Load(game.World()));
   // Neither a pipe without a writer nor an endless device holds the load: both are refused at once.
   std::filesystem::remove("save.dat");
   ASSERT_EQ(mkfifo("save.dat", 0600), 0);
-  EXPECT_FALSE(game.LoadGame());
+  EXPECT_FALSE(game.SaveFile().Load(game.World()));
   std::filesystem::remove("save.dat");
   std::filesystem::create_symlink("/dev/zero", "save.dat");
-  EXPECT_FALSE(game.LoadGame());
-  EXPECT_EQ(game.save.mapNumber, 104);
+  EXPECT_FALSE(game.SaveFile().Load(game.World()));
+  EXPECT_EQ(game.Player().mapNumber, 104);
 }
 
 TEST_F(BrenvikGameTest, LoadingRestoresThePlayerAndTheBuiltInMap) {
@@ -127,27 +127,27 @@ TEST_F(BrenvikGameTest, LoadingRestoresThePlayerAndTheBuiltInMap) {
   Bytes bytes = Encode(SaveState{3, 4, 101, 'd', 1, 0.5});
   bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF});
   WriteFile("save.dat", bytes);
-  game.NewGame();
-  game.quitRequested = 1;
-  ASSERT_TRUE(game.LoadGame());
-  EXPECT_EQ(game.save.playerX, 3);
-  EXPECT_EQ(game.save.playerY, 4);
-  EXPECT_EQ(game.save.facing, 'd');
-  EXPECT_EQ(game.save.ownsDeck, 1);
-  EXPECT_EQ(game.save.money, 0.5);
-  EXPECT_EQ(game.currentMap, 101);
-  EXPECT_EQ(game.quitRequested, 0);
-  EXPECT_STREQ(game.placeName, "Park");
-  EXPECT_EQ(game.objects[4 + 1][1 + 1], 53);    // the Trumps player
-  EXPECT_EQ(game.cells[0][3].portalMap, 100);    // the way back north
-  EXPECT_EQ(game.cells[5][9].portalMap, 103);
+  game.World().NewGame();
+  game.World().RequestQuit();
+  ASSERT_TRUE(game.SaveFile().Load(game.World()));
+  EXPECT_EQ(game.Player().playerX, 3);
+  EXPECT_EQ(game.Player().playerY, 4);
+  EXPECT_EQ(game.Player().facing, 'd');
+  EXPECT_EQ(game.Player().ownsDeck, 1);
+  EXPECT_EQ(game.Player().money, 0.5);
+  EXPECT_EQ(game.World().CurrentMap(), 101);
+  EXPECT_FALSE(game.World().QuitRequested());
+  EXPECT_STREQ(game.World().PlaceName(), "Park");
+  EXPECT_EQ(game.World().ObjectAt(4, 1), 53);    // the Trumps player
+  EXPECT_EQ(game.World().CellAt(0, 3).portalMap, 100);    // the way back north
+  EXPECT_EQ(game.World().CellAt(5, 9).portalMap, 103);
 }
 
 TEST_F(BrenvikGameTest, ASaveThatCannotBeWrittenReportsFailure) {
   ScratchDir dir;
   std::filesystem::create_directory("save.dat");  // fopen for writing fails
-  game.NewGame();
-  EXPECT_FALSE(game.SaveGame());
+  game.World().NewGame();
+  EXPECT_FALSE(game.SaveFile().Save());
 }
 
 // Every step of the replacement that can fail: the old save stays byte for byte, no temporary
@@ -157,24 +157,24 @@ TEST_F(BrenvikGameTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   const Bytes old = Encode(SaveState{3, 4, 101, 'd', 1, 0.5});
   const platform::ReplaceStep steps[] = {platform::ReplaceStep::Write, platform::ReplaceStep::Sync,
                                          platform::ReplaceStep::Close, platform::ReplaceStep::Rename};
-  game.NewGame();
+  game.World().NewGame();
   for (platform::ReplaceStep step : steps) {
     SCOPED_TRACE(static_cast<int>(step));
     WriteFile("save.dat", old);
     platform::Configure(platform::CurrentOptions());
     platform::SetReplaceFault(step);
-    TextWatch watch(game.pictures[Picture::Font], {{"Could not save game.", 12, 208}});
+    TextWatch watch(Pictures()[Picture::Font], {{"Could not save game.", 12, 208}});
     // In-game menu: Down twice to Save, B, Yes; then Option, Save, Yes; Y and Y close both.
     Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(4, platform::kB),
             Tap(6, platform::kDown), Tap(7, platform::kB), Tap(8, platform::kDown), Tap(9, platform::kB),
             Tap(10, platform::kB)});
     int shown = 0;
     platform::SetFrameHook([&](SDL_Surface* screen, int frame) {
-      shown += brenvik_test::TextShown(screen, game.pictures[Picture::Font], "Could not save game.", 12, 208) ? 1 : 0;
+      shown += brenvik_test::TextShown(screen, Pictures()[Picture::Font], "Could not save game.", 12, 208) ? 1 : 0;
       if (frame == 12) brenvik_test::Press(platform::kY);
       if (frame == 13) brenvik_test::Press(platform::kY);
     });
-    game.GameMenu();
+    game.Menus().GameMenu();
     platform::SetReplaceFault(platform::ReplaceStep::None);
     EXPECT_GE(shown, 4);  // after the in-game menu's save and after the option menu's
     EXPECT_EQ(ReadFile("save.dat"), old);
@@ -188,21 +188,21 @@ class BrenvikOptionMenuTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    game.NewGame();
+    game.World().NewGame();
   }
 };
 
 TEST_F(BrenvikOptionMenuTest, SaveThenLoadReportsOnTheStatusLineAndMovingClearsIt) {
   ScratchDir dir;
-  TextWatch watch(game.pictures[Picture::Font], {{"Game saved.", 12, 208},
+  TextWatch watch(Pictures()[Picture::Font], {{"Game saved.", 12, 208},
                               {"Game loaded.", 12, 208},
                               {"Save your game.", 12, 220},
                               {"Load a game.", 12, 220}});
   // Down to Save, B, Yes; then Up to Load (clearing the status), B, Yes; Y closes.
   Script({Tap(1, platform::kDown), Tap(2, platform::kB), Tap(3, platform::kB), Tap(5, platform::kUp),
           Tap(6, platform::kB), Tap(7, platform::kB), Tap(9, platform::kY)});
-  game.save.playerX = 7;
-  game.OptionMenu();
+  game.Player().playerX = 7;
+  game.Menus().OptionMenu();
   const Bytes saved = ReadFile("save.dat");
   SaveState read{};
   ASSERT_TRUE(DecodeSaveRecord(saved.data(), saved.size(), &read));
@@ -216,21 +216,21 @@ TEST_F(BrenvikOptionMenuTest, SaveThenLoadReportsOnTheStatusLineAndMovingClearsI
 TEST_F(BrenvikOptionMenuTest, FailuresShowTheirOwnStatus) {
   ScratchDir dir;
   std::filesystem::create_directory("save.dat");
-  TextWatch watch(game.pictures[Picture::Font], {{"Could not save game.", 12, 208}, {"Could not load game.", 12, 208}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Could not save game.", 12, 208}, {"Could not load game.", 12, 208}});
   Script({Tap(1, platform::kB), Tap(2, platform::kB), Tap(4, platform::kDown), Tap(5, platform::kB),
           Tap(6, platform::kB), Tap(8, platform::kY)});
-  game.OptionMenu();
+  game.Menus().OptionMenu();
   EXPECT_EQ(watch.Frames("Could not load game."), 2);
   EXPECT_TRUE(watch.OnLastFrame("Could not save game."));
 }
 
 TEST_F(BrenvikOptionMenuTest, QuitAskedFirst) {
-  TextWatch watch(game.pictures[Picture::Font], {{"Quit to main menu.", 12, 220}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Quit to main menu.", 12, 220}});
   // Down twice to Quit, B, No: the menu stays on Quit. Then B, Yes: it closes by itself.
   Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(4, platform::kLeft),
           Tap(5, platform::kB), Tap(7, platform::kB), Tap(8, platform::kB)});
-  game.OptionMenu();
-  EXPECT_EQ(game.quitRequested, 1);
+  game.Menus().OptionMenu();
+  EXPECT_TRUE(game.World().QuitRequested());
   EXPECT_TRUE(watch.OnLastFrame("Quit to main menu."));
   EXPECT_EQ(platform::FramesShown(), 9);
 }
@@ -238,10 +238,10 @@ TEST_F(BrenvikOptionMenuTest, QuitAskedFirst) {
 TEST_F(BrenvikOptionMenuTest, CloseButtonClosesWithoutSaving) {
   ScratchDir dir;
   Script({{QuitAt(1)}});
-  game.OptionMenu();
+  game.Menus().OptionMenu();
   EXPECT_EQ(platform::FramesShown(), 2);
   EXPECT_FALSE(std::filesystem::exists("save.dat"));
-  EXPECT_EQ(game.quitRequested, 0);
+  EXPECT_FALSE(game.World().QuitRequested());
 }
 
 }  // namespace

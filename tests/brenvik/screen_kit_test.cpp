@@ -7,6 +7,7 @@
 #include <string>
 
 #include "brenvik/game.h"
+#include "brenvik/kit/drawing.h"
 #include "tests/brenvik/fixture.h"
 
 using namespace brenvik;  // the game under test
@@ -26,18 +27,18 @@ using brenvik_test::TapKey;
 using brenvik_test::TextShown;
 
 TEST_F(BrenvikGameTest, DrawTextStepsEightPixelsAndNeverDrawsTheAtSign) {
-  ClearScreen(game.screen, 0, 0, 255);
-  game.DrawText(0, 0, "a@b");
-  EXPECT_TRUE(GlyphShown(game.screen, game.pictures[Picture::Font], 'a', 0, 0));
-  EXPECT_TRUE(GlyphShown(game.screen, game.pictures[Picture::Font], 'b', 16, 0));
+  ClearScreen(Screen(), 0, 0, 255);
+  game.Display().DrawText(0, 0, "a@b");
+  EXPECT_TRUE(GlyphShown(Screen(), Pictures()[Picture::Font], 'a', 0, 0));
+  EXPECT_TRUE(GlyphShown(Screen(), Pictures()[Picture::Font], 'b', 16, 0));
   for (int y = 0; y < 8; ++y) {
-    for (int x = 8; x < 16; ++x) EXPECT_TRUE(SameColour(PixelAt(game.screen, x, y), SDL_Color{0, 0, 255, 0}));
+    for (int x = 8; x < 16; ++x) EXPECT_TRUE(SameColour(PixelAt(Screen(), x, y), SDL_Color{0, 0, 255, 0}));
   }
   // Characters outside 32..126 fall outside the strip: nothing drawn, but the step is kept.
-  ClearScreen(game.screen, 0, 0, 255);
-  game.DrawText(100, 50, "\x7f\x1f" "c");
-  EXPECT_TRUE(GlyphShown(game.screen, game.pictures[Picture::Font], 'c', 116, 50));
-  for (int x = 100; x < 116; ++x) EXPECT_TRUE(SameColour(PixelAt(game.screen, x, 53), SDL_Color{0, 0, 255, 0}));
+  ClearScreen(Screen(), 0, 0, 255);
+  game.Display().DrawText(100, 50, "\x7f\x1f" "c");
+  EXPECT_TRUE(GlyphShown(Screen(), Pictures()[Picture::Font], 'c', 116, 50));
+  for (int x = 100; x < 116; ++x) EXPECT_TRUE(SameColour(PixelAt(Screen(), x, 53), SDL_Color{0, 0, 255, 0}));
 }
 
 struct AnswerCase {
@@ -70,7 +71,7 @@ TEST_P(BrenvikAskYesNoTest, Answers) {
   const AnswerCase& c = AnswerCases()[GetParam()];
   SCOPED_TRACE(c.name);
   platform::AddScript(c.input);
-  EXPECT_EQ(game.AskYesNo("Do you really want to quit?"), c.expected);
+  EXPECT_EQ(game.Display().AskYesNo("Do you really want to quit?"), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Brenvik, BrenvikAskYesNoTest, testing::Range(0, 6));
@@ -78,15 +79,15 @@ INSTANTIATE_TEST_SUITE_P(Brenvik, BrenvikAskYesNoTest, testing::Range(0, 6));
 TEST_F(BrenvikGameTest, AskYesNoDrawsTheQuestionAndMovesTheCursor) {
   std::vector<bool> cursorOnNo;
   platform::SetFrameHook([&](SDL_Surface* s, int) {
-    EXPECT_TRUE(TextShown(s, game.pictures[Picture::Font], "Do you?", 12, 200));
-    EXPECT_TRUE(TextShown(s, game.pictures[Picture::Font], "Yes", 35, 220));
-    EXPECT_TRUE(TextShown(s, game.pictures[Picture::Font], "No", 115, 220));
+    EXPECT_TRUE(TextShown(s, Pictures()[Picture::Font], "Do you?", 12, 200));
+    EXPECT_TRUE(TextShown(s, Pictures()[Picture::Font], "Yes", 35, 220));
+    EXPECT_TRUE(TextShown(s, Pictures()[Picture::Font], "No", 115, 220));
     // The hand's red cuff sits at the cursor's left edge.
-    const bool atNo = SameColour(PixelAt(s, 92 + 1, 216 + 8), PixelAt(game.pictures[Picture::Cursor], 17, 24));
+    const bool atNo = SameColour(PixelAt(s, 92 + 1, 216 + 8), PixelAt(Pictures()[Picture::Cursor], 17, 24));
     cursorOnNo.push_back(atNo);
   });
   Script({Tap(2, platform::kRight), Tap(4, platform::kB)});
-  EXPECT_FALSE(game.AskYesNo("Do you?"));
+  EXPECT_FALSE(game.Display().AskYesNo("Do you?"));
   platform::SetFrameHook(nullptr);
   ASSERT_GE(cursorOnNo.size(), 3u);
   EXPECT_FALSE(cursorOnNo[0]);
@@ -95,7 +96,7 @@ TEST_F(BrenvikGameTest, AskYesNoDrawsTheQuestionAndMovesTheCursor) {
 
 TEST_F(BrenvikGameTest, AskYesNoQuitStillShowsOneMoreFrame) {
   Script({{QuitAt(3)}});
-  EXPECT_FALSE(game.AskYesNo("Leave?"));
+  EXPECT_FALSE(game.Display().AskYesNo("Leave?"));
   EXPECT_EQ(platform::FramesShown(), 4);
 }
 
@@ -106,16 +107,16 @@ TEST_F(BrenvikGameTest, ShowMessageClosesOnlyOnBSpaceOrQuit) {
     platform::Configure(o);
     // Return and Y come first and must be ignored.
     Script({TapKey(1, SDLK_RETURN), Tap(2, platform::kY), Tap(3, platform::kA), closer});
-    game.ShowMessage("You don't own a card deck.");
+    game.Display().ShowMessage("You don't own a card deck.");
     EXPECT_EQ(platform::FramesShown(), 7);
-    EXPECT_TRUE(TextShown(game.screen, game.pictures[Picture::Font], "You don't own a card deck.", 12, 200));
+    EXPECT_TRUE(TextShown(Screen(), Pictures()[Picture::Font], "You don't own a card deck.", 12, 200));
   }
 }
 
-TEST_F(BrenvikGameTest, PresentFrameEndsTheFrameOnTimeNeverEarly) {
+TEST_F(BrenvikGameTest, FlipAndWaitFrameEndsTheFrameOnTimeNeverEarly) {
   const Uint32 start = platform::Ticks();
   platform::AdvanceClock(5);
-  game.PresentFrame(start, 30);
+  FlipAndWaitFrame(Screen(), start, 30);
   const Uint32 end = platform::Ticks();
   EXPECT_GE(end - start, 30u);
   EXPECT_LE(end - start, 32u);
@@ -123,15 +124,15 @@ TEST_F(BrenvikGameTest, PresentFrameEndsTheFrameOnTimeNeverEarly) {
   // A frame that is already over only flips.
   const Uint32 late = platform::Ticks();
   platform::AdvanceClock(100);
-  game.PresentFrame(late, 30);
+  FlipAndWaitFrame(Screen(), late, 30);
   EXPECT_EQ(platform::Ticks() - late, 100u);
 }
 
 TEST_F(BrenvikGameTest, TwoScreenshotsWriteNumberedFilesAndLines) {
   brenvik_test::ScratchDir dir;
   testing::internal::CaptureStdout();
-  game.SaveScreenshot();
-  game.SaveScreenshot();
+  game.Display().SaveScreenshot();
+  game.Display().SaveScreenshot();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "screen1.bmp saved!\nscreen2.bmp saved!\n");
   for (const char* name : {"screen1.bmp", "screen2.bmp"}) {
     SDL_Surface* shot = SDL_LoadBMP(name);
@@ -151,8 +152,8 @@ TEST_F(BrenvikGameTest, ScreenshotsNeverReplaceOnesAlreadyThere) {
     std::ofstream(name) << "kept";
   }
   testing::internal::CaptureStdout();
-  game.SaveScreenshot();
-  game.SaveScreenshot();
+  game.Display().SaveScreenshot();
+  game.Display().SaveScreenshot();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "screen8.bmp saved!\nscreen9.bmp saved!\n");
   for (const char* name : {"screen2.bmp", "screen7.bmp"}) {
     std::ifstream in(name);
@@ -168,7 +169,7 @@ TEST_F(BrenvikGameTest, ScreenshotKeyInsideTheDialog) {
   brenvik_test::ScratchDir dir;
   Script({TapKey(1, SDLK_s), Tap(2, platform::kB)});
   testing::internal::CaptureStdout();
-  EXPECT_TRUE(game.AskYesNo("Sure?"));
+  EXPECT_TRUE(game.Display().AskYesNo("Sure?"));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "screen1.bmp saved!\n");
   EXPECT_TRUE(std::filesystem::exists("screen1.bmp"));
 }
@@ -198,19 +199,19 @@ TEST_F(BrenvikGameTest, MoneyOfAnyValueStaysOnTheScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    ClearScreen(game.screen, 0, 0, 0);
-    game.save.money = c.money;
-    game.DrawMoneyLine();
-    EXPECT_TRUE(TextShown(game.screen, game.pictures[Picture::Font], c.text, c.x, 220));
+    ClearScreen(Screen(), 0, 0, 0);
+    game.Player().money = c.money;
+    game.Display().DrawMoneyLine(game.Player().money);
+    EXPECT_TRUE(TextShown(Screen(), Pictures()[Picture::Font], c.text, c.x, 220));
     EXPECT_LE(c.x + 8 * static_cast<int>(std::string(c.text).size()), 320);
   }
 }
 
 TEST_F(BrenvikGameTest, MoneyLineHasTwoDecimalsAndADollar) {
-  ClearScreen(game.screen, 0, 0, 0);
-  game.save.money = 10.0 - 9.9;
-  game.DrawMoneyLine();
-  EXPECT_TRUE(TextShown(game.screen, game.pictures[Picture::Font], "0.10$", 252, 220));
+  ClearScreen(Screen(), 0, 0, 0);
+  game.Player().money = 10.0 - 9.9;
+  game.Display().DrawMoneyLine(game.Player().money);
+  EXPECT_TRUE(TextShown(Screen(), Pictures()[Picture::Font], "0.10$", 252, 220));
 }
 
 }  // namespace

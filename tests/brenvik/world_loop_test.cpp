@@ -26,8 +26,8 @@ class BrenvikWorldLoopTest : public BrenvikGameTest {
  protected:
   void SetUp() override {
     BrenvikGameTest::SetUp();
-    game.NewGame();  // Home, (5, 5) facing right
-    platform::SetFrameHook([this](SDL_Surface*, int) { trace.emplace_back(game.save.playerX, game.save.playerY); });
+    game.World().NewGame();  // Home, (5, 5) facing right
+    platform::SetFrameHook([this](SDL_Surface*, int) { trace.emplace_back(game.Player().playerX, game.Player().playerY); });
   }
   // Leaves the world through the quit question, answered Yes, after the given flip.
   static std::vector<platform::ScriptStep> LeaveAt(Uint32 frame) { return {QuitAt(frame), ButtonAt(frame, platform::kB, true)}; }
@@ -43,14 +43,14 @@ TEST_F(BrenvikWorldLoopTest, HeldDirectionsMoveInTheOrderLeftRightUpDown) {
   const std::vector<Position> expected = {{5, 5}, {4, 5}, {3, 5}, {3, 4}, {3, 4}, {3, 4}};
   ASSERT_GE(trace.size(), expected.size());
   EXPECT_EQ(std::vector<Position>(trace.begin(), trace.begin() + 6), expected);
-  EXPECT_EQ(game.save.facing, 'u');  // the television at (3, 3) refused the last step
-  EXPECT_EQ(game.quitRequested, 1);
+  EXPECT_EQ(game.Player().facing, 'u');  // the television at (3, 3) refused the last step
+  EXPECT_TRUE(game.World().QuitRequested());
 }
 
 TEST_F(BrenvikWorldLoopTest, InputResetForgetsTheHeldDirectionUntilPressedAgain) {
   platform::SetFrameHook([this](SDL_Surface*, int frame) {
-    trace.emplace_back(game.save.playerX, game.save.playerY);
-    if (frame == 2) game.inputReset = 1;
+    trace.emplace_back(game.Player().playerX, game.Player().playerY);
+    if (frame == 2) game.World().ResetInput();
   });
   Script({{ButtonAt(1, platform::kDown, true), ButtonAt(5, platform::kDown, false), ButtonAt(6, platform::kDown, true)},
           LeaveAt(8)});
@@ -58,7 +58,7 @@ TEST_F(BrenvikWorldLoopTest, InputResetForgetsTheHeldDirectionUntilPressedAgain)
   const std::vector<Position> expected = {{5, 5}, {5, 6}, {5, 6}, {5, 6}, {5, 6}, {5, 6}, {5, 7}, {5, 8}};
   ASSERT_GE(trace.size(), expected.size());
   EXPECT_EQ(std::vector<Position>(trace.begin(), trace.begin() + 8), expected);
-  EXPECT_EQ(game.inputReset, 0);
+  EXPECT_FALSE(game.World().InputResetPending());
 }
 
 TEST_F(BrenvikWorldLoopTest, TripThroughTheWorldMapLeavesThePlayerStanding) {
@@ -67,10 +67,10 @@ TEST_F(BrenvikWorldLoopTest, TripThroughTheWorldMapLeavesThePlayerStanding) {
   // not step again (which would open the map once more).
   Script({{ButtonAt(1, platform::kRight, true)}, Tap(10, platform::kB), LeaveAt(16)});
   game.RunWorld();
-  EXPECT_EQ(game.currentMap, 104);
-  EXPECT_EQ(game.save.playerX, 9);
-  EXPECT_EQ(game.save.playerY, 5);
-  EXPECT_EQ(game.save.facing, 'l');
+  EXPECT_EQ(game.World().CurrentMap(), 104);
+  EXPECT_EQ(game.Player().playerX, 9);
+  EXPECT_EQ(game.Player().playerY, 5);
+  EXPECT_EQ(game.Player().facing, 'l');
   // Flips 5..11 belong to the world map; afterwards the world shows the player standing still.
   EXPECT_EQ(platform::FramesShown(), 16);
 }
@@ -78,11 +78,11 @@ TEST_F(BrenvikWorldLoopTest, TripThroughTheWorldMapLeavesThePlayerStanding) {
 // Held Left on the shop's stairs: the first step takes them; the held direction, refused by the
 // wall beyond them, does not take them again until it is let go and pressed anew.
 TEST_F(BrenvikWorldLoopTest, APortalFiresOncePerPress) {
-  game.InstallMap(105);
-  game.save.playerX = 4;
-  game.save.playerY = 1;
+  game.World().InstallMap(105);
+  game.Player().playerX = 4;
+  game.Player().playerY = 1;
   std::vector<int> maps;
-  platform::SetFrameHook([&](SDL_Surface*, int) { maps.push_back(game.currentMap); });
+  platform::SetFrameHook([&](SDL_Surface*, int) { maps.push_back(game.World().CurrentMap()); });
   Script({{ButtonAt(1, platform::kLeft, true), ButtonAt(6, platform::kLeft, false), ButtonAt(8, platform::kLeft, true),
            ButtonAt(9, platform::kLeft, false)},
           LeaveAt(11)});
@@ -106,8 +106,8 @@ TEST_F(BrenvikWorldLoopTest, AScreenOpenedByAKeyLeavesThePlayerStanding) {
   Script({{ButtonAt(1, platform::kDown, true)}, TapKey(2, SDLK_RETURN), {ButtonAt(4, platform::kDown, false)},
           TapKey(6, SDLK_RETURN), LeaveAt(14)});
   game.RunWorld();
-  EXPECT_EQ(game.save.playerX, 5);
-  EXPECT_EQ(game.save.playerY, 6);
+  EXPECT_EQ(game.Player().playerX, 5);
+  EXPECT_EQ(game.Player().playerY, 6);
 }
 
 TEST_F(BrenvikWorldLoopTest, QuitAnsweredNoContinuesTheWorld) {
@@ -116,9 +116,9 @@ TEST_F(BrenvikWorldLoopTest, QuitAnsweredNoContinuesTheWorld) {
           {ButtonAt(6, platform::kUp, true)},
           LeaveAt(8)});
   game.RunWorld();
-  EXPECT_EQ(game.quitRequested, 1);
-  EXPECT_EQ(game.save.playerX, 5);
-  EXPECT_LT(game.save.playerY, 5);  // walking went on after the No
+  EXPECT_TRUE(game.World().QuitRequested());
+  EXPECT_EQ(game.Player().playerX, 5);
+  EXPECT_LT(game.Player().playerY, 5);  // walking went on after the No
 }
 
 TEST_F(BrenvikWorldLoopTest, TheCloseButtonAndEscapeAskAndYesEndsTheProgramTheMenusQuitGoesToTheTitle) {
@@ -138,32 +138,32 @@ TEST_F(BrenvikWorldLoopTest, TheCloseButtonAndEscapeAskAndYesEndsTheProgramTheMe
   for (const auto& c : cases) {
     if (platform::IsHandheld() && c.pcOnly) continue;
     platform::Configure(platform::CurrentOptions());
-    game.NewGame();
+    game.World().NewGame();
     Script({c.steps});
     game.RunWorld();
-    EXPECT_EQ(game.quitRequested, 1) << c.what;
-    EXPECT_EQ(game.endRequested, c.ends) << c.what;
+    EXPECT_TRUE(game.World().QuitRequested()) << c.what;
+    EXPECT_EQ(game.EndRequested(), c.ends) << c.what;
   }
   // The in-game menu's Quit keeps its way to the title.
   platform::Configure(platform::CurrentOptions());
-  game.NewGame();
+  game.World().NewGame();
   Script({Tap(1, platform::kX), Tap(2, platform::kDown), Tap(3, platform::kDown), Tap(4, platform::kDown),
           Tap(5, platform::kB), Tap(6, platform::kDown), Tap(7, platform::kDown), Tap(8, platform::kB),
           Tap(9, platform::kB)});
   game.RunWorld();
-  EXPECT_EQ(game.quitRequested, 1);
-  EXPECT_FALSE(game.endRequested);
+  EXPECT_TRUE(game.World().QuitRequested());
+  EXPECT_FALSE(game.EndRequested());
 }
 
 TEST_F(BrenvikWorldLoopTest, OnTheHandheldASecondCloseAnswersNo) {
   if (!platform::IsHandheld()) GTEST_SKIP() << "the handheld's own answer";
   Script({{QuitAt(2), QuitAt(4)}, {ButtonAt(8, platform::kUp, true)}, LeaveAt(10)});
   game.RunWorld();
-  EXPECT_LT(game.save.playerY, 5);  // walking went on after the No
+  EXPECT_LT(game.Player().playerY, 5);  // walking went on after the No
 }
 
 TEST_F(BrenvikWorldLoopTest, QuitRequestedElsewhereLeavesBeforeDrawing) {
-  game.quitRequested = 1;
+  game.World().RequestQuit();
   game.RunWorld();
   EXPECT_EQ(platform::FramesShown(), 0);
 }
@@ -176,7 +176,7 @@ TEST_F(BrenvikWorldLoopTest, QuitFromTheOptionMenuUnwindsToTheTitleWithoutFurthe
           Tap(5, platform::kB), Tap(6, platform::kDown), Tap(7, platform::kDown), Tap(8, platform::kB),
           Tap(9, platform::kB)});
   game.RunWorld();
-  EXPECT_EQ(game.quitRequested, 1);
+  EXPECT_TRUE(game.World().QuitRequested());
   EXPECT_EQ(platform::FramesShown(), 10);
   EXPECT_EQ(trace.back(), Position(5, 5));
 }
@@ -193,16 +193,16 @@ TEST_F(BrenvikWorldLoopTest, WorldFramesAreEightyMillisecondsApart) {
 TEST_F(BrenvikWorldLoopTest, KeyDPrintsThePositionAndKeyRReloadsTheMap) {
   // A change like the map editor's blocks the cell below the player; 'r' restores the built-in
   // map, so walking down works again and the player keeps his cell and facing.
-  game.tileTypes[6][5] = 10;
-  game.BuildCells();
+  game.World().SetTileType(6, 5, 10);
+  game.World().BuildCells();
   Script({TapKey(1, SDLK_d), TapKey(2, SDLK_r), {ButtonAt(3, platform::kDown, true)}, LeaveAt(5)});
   testing::internal::CaptureStdout();
   game.RunWorld();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "y:5 x:5\n");
-  EXPECT_EQ(game.tileTypes[6][5], 9);
+  EXPECT_EQ(game.World().TileType(6, 5), 9);
   ASSERT_GE(trace.size(), 3u);
   EXPECT_EQ(trace[2], Position(5, 5));
-  EXPECT_GT(game.save.playerY, 5);
+  EXPECT_GT(game.Player().playerY, 5);
 }
 
 struct StepCase {
@@ -226,39 +226,39 @@ const StepCase kSteps[] = {
 TEST_F(BrenvikGameTest, MovePlayerStepsTurnsAndTakesPortals) {
   for (const StepCase& c : kSteps) {
     SCOPED_TRACE(c.name);
-    game.NewGame();
-    game.InstallMap(c.map);
-    game.save.playerX = c.x;
-    game.save.playerY = c.y;
-    game.save.facing = 'u';
-    game.portalsArmed = true;  // each step a new press
-    game.MovePlayer(c.direction);
-    EXPECT_EQ(game.currentMap, c.expectedMap);
-    EXPECT_EQ(game.save.mapNumber, c.expectedMap);
-    EXPECT_EQ(game.save.playerX, c.expectedX);
-    EXPECT_EQ(game.save.playerY, c.expectedY);
-    EXPECT_EQ(game.save.facing, c.expectedFacing);
+    game.World().NewGame();
+    game.World().InstallMap(c.map);
+    game.Player().playerX = c.x;
+    game.Player().playerY = c.y;
+    game.Player().facing = 'u';
+    game.World().ArmPortals();  // each step a new press
+    game.World().MovePlayer(c.direction);
+    EXPECT_EQ(game.World().CurrentMap(), c.expectedMap);
+    EXPECT_EQ(game.Player().mapNumber, c.expectedMap);
+    EXPECT_EQ(game.Player().playerX, c.expectedX);
+    EXPECT_EQ(game.Player().playerY, c.expectedY);
+    EXPECT_EQ(game.Player().facing, c.expectedFacing);
   }
 }
 
 TEST_F(BrenvikGameTest, NewGameFromTheTitleMenuResetsThePlayer) {
-  game.NewGame();
-  game.save = SaveState{2, 7, 102, 'u', 1, 0.1};
-  game.currentMap = 102;
-  game.quitRequested = 1;
+  game.World().NewGame();
+  game.World().InstallMap(102);
+  game.Player() = SaveState{2, 7, 102, 'u', 1, 0.1};
+  game.World().RequestQuit();
   Script({Tap(2, platform::kB)});
   EXPECT_TRUE(game.TitleMenu());
   EXPECT_EQ(platform::FramesShown(), 3);  // the selecting frame is still drawn
-  EXPECT_EQ(game.save.playerX, 5);
-  EXPECT_EQ(game.save.playerY, 5);
-  EXPECT_EQ(game.save.mapNumber, 104);
-  EXPECT_EQ(game.save.facing, 'r');
-  EXPECT_EQ(game.save.ownsDeck, 0);
-  EXPECT_EQ(game.save.money, 10.0);
-  EXPECT_EQ(game.currentMap, 104);
-  EXPECT_EQ(game.quitRequested, 0);
-  EXPECT_STREQ(game.placeName, "Home");
-  EXPECT_EQ(game.tileSet, game.pictures[Picture::TilesHome]);
+  EXPECT_EQ(game.Player().playerX, 5);
+  EXPECT_EQ(game.Player().playerY, 5);
+  EXPECT_EQ(game.Player().mapNumber, 104);
+  EXPECT_EQ(game.Player().facing, 'r');
+  EXPECT_EQ(game.Player().ownsDeck, 0);
+  EXPECT_EQ(game.Player().money, 10.0);
+  EXPECT_EQ(game.World().CurrentMap(), 104);
+  EXPECT_FALSE(game.World().QuitRequested());
+  EXPECT_STREQ(game.World().PlaceName(), "Home");
+  EXPECT_EQ(game.World().TileSheet(), Pictures()[Picture::TilesHome]);
 }
 
 TEST_F(BrenvikGameTest, TitleMenuEndsTheProgramOnQuitOrTheCloseButton) {

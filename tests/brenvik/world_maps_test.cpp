@@ -48,12 +48,12 @@ const RuleCase kRules[] = {
 };
 
 TEST_F(BrenvikGameTest, TileTypeRuleSetsLayersPlayerLayerAndBlocking) {
-  game.NewGame();  // Home: ground tile 2
+  game.World().NewGame();  // Home: ground tile 2
   for (const RuleCase& c : kRules) {
     SCOPED_TRACE(c.code);
-    game.tileTypes[4][4] = c.code;
-    game.BuildCells();
-    const Cell& cell = game.cells[4][4];
+    game.World().SetTileType(4, 4, c.code);
+    game.World().BuildCells();
+    const Cell& cell = game.World().CellAt(4, 4);
     ASSERT_EQ(cell.layerCount, static_cast<int>(c.layers.size()));
     for (size_t k = 0; k < c.layers.size(); ++k) EXPECT_EQ(cell.layers[k], c.layers[k] < 0 ? 2 : c.layers[k]);
     EXPECT_EQ(cell.playerLayer, c.playerLayer);
@@ -62,16 +62,16 @@ TEST_F(BrenvikGameTest, TileTypeRuleSetsLayersPlayerLayerAndBlocking) {
 }
 
 TEST_F(BrenvikGameTest, CodesOutsideTheRuleLeaveTheCellAsItWas) {
-  game.NewGame();
-  game.tileTypes[4][4] = 10;  // a television: blocked, two layers
-  game.BuildCells();
+  game.World().NewGame();
+  game.World().SetTileType(4, 4, 10);  // a television: blocked, two layers
+  game.World().BuildCells();
   for (int code : {27, 28, 34, 47, 100, -1}) {
     SCOPED_TRACE(code);
-    game.tileTypes[4][4] = code;
-    game.BuildCells();
-    EXPECT_EQ(game.cells[4][4].layerCount, 2);
-    EXPECT_EQ(game.cells[4][4].layers[1], 10);
-    EXPECT_EQ(game.cells[4][4].blocked, 1);
+    game.World().SetTileType(4, 4, code);
+    game.World().BuildCells();
+    EXPECT_EQ(game.World().CellAt(4, 4).layerCount, 2);
+    EXPECT_EQ(game.World().CellAt(4, 4).layers[1], 10);
+    EXPECT_EQ(game.World().CellAt(4, 4).blocked, 1);
   }
 }
 
@@ -104,22 +104,22 @@ TEST(BrenvikMapData, EveryPortalArrivesOnTheMatchingPortalBack) {
 }
 
 TEST_F(BrenvikGameTest, UnknownMapNumberOnlyClearsThePortals) {
-  game.NewGame();
-  game.LoadMap(107);
-  game.LoadMap(99);
-  EXPECT_EQ(game.currentMap, 104);
-  EXPECT_STREQ(game.placeName, "Home");
-  EXPECT_EQ(game.tileTypes[3][1], 10);
-  EXPECT_EQ(game.objects[5 + 1][2 + 1], 52);
-  EXPECT_EQ(game.cells[5][9].portalMap, 0);
+  game.World().NewGame();
+  game.World().LoadMap(107);
+  game.World().LoadMap(99);
+  EXPECT_EQ(game.World().CurrentMap(), 104);
+  EXPECT_STREQ(game.World().PlaceName(), "Home");
+  EXPECT_EQ(game.World().TileType(3, 1), 10);
+  EXPECT_EQ(game.World().ObjectAt(5, 2), 52);
+  EXPECT_EQ(game.World().CellAt(5, 9).portalMap, 0);
 }
 
 TEST_F(BrenvikGameTest, DrawWorldShowsThePlayerFacingHisWayAndThePlaceName) {
-  game.NewGame();
-  game.save.facing = 'd';
-  ClearScreen(game.screen, 0, 0, 0);
-  game.DrawWorld();
-  EXPECT_TRUE(TextShown(game.screen, game.pictures[Picture::Font], "Home", 5, 5));
+  game.World().NewGame();
+  game.Player().facing = 'd';
+  ClearScreen(Screen(), 0, 0, 0);
+  game.World().Draw();
+  EXPECT_TRUE(TextShown(Screen(), Pictures()[Picture::Font], "Home", 5, 5));
   // The player's cell (5, 5) sits at x 144, y 19 + 80; the head and body (the upper half of
   // tile 31) stand clear of the floor pieces drawn after him.
   const SDL_Color key{71, 108, 108, 0};
@@ -127,51 +127,49 @@ TEST_F(BrenvikGameTest, DrawWorldShowsThePlayerFacingHisWayAndThePlaceName) {
   int compared = 0;
   for (int y = 0; y < 25; ++y) {
     for (int x = 0; x < 32; ++x) {
-      const SDL_Color sprite = PixelAt(game.tileSet, tileX + x, tileY + y);
+      const SDL_Color sprite = PixelAt(game.World().TileSheet(), tileX + x, tileY + y);
       if (SameColour(sprite, key)) continue;
       ++compared;
-      EXPECT_TRUE(SameColour(PixelAt(game.screen, 144 + x, 99 + y), sprite)) << x << "," << y;
+      EXPECT_TRUE(SameColour(PixelAt(Screen(), 144 + x, 99 + y), sprite)) << x << "," << y;
     }
   }
   EXPECT_GT(compared, 50);
   // In the editor the cursor is drawn instead of the player.
-  game.editorMode = 1;
-  game.editorX = 0;
-  game.editorY = 9;
-  game.DrawWorld();
+  game.World().ShowEditorCursor(9, 0);
+  game.World().Draw();
   int stillPlayer = 0;
   for (int y = 0; y < 25; ++y) {
     for (int x = 0; x < 32; ++x) {
-      const SDL_Color sprite = PixelAt(game.tileSet, tileX + x, tileY + y);
-      if (!SameColour(sprite, key) && SameColour(PixelAt(game.screen, 144 + x, 99 + y), sprite)) ++stillPlayer;
+      const SDL_Color sprite = PixelAt(game.World().TileSheet(), tileX + x, tileY + y);
+      if (!SameColour(sprite, key) && SameColour(PixelAt(Screen(), 144 + x, 99 + y), sprite)) ++stillPlayer;
     }
   }
   EXPECT_LT(stillPlayer, compared / 2);
 }
 
 TEST_F(BrenvikGameTest, WorldMapChoicesWrapAndTravel) {
-  game.NewGame();
-  game.save.playerX = 9;
-  game.save.playerY = 5;
-  game.save.facing = 'l';
-  game.worldMapChoice = 1;
+  game.World().NewGame();
+  game.Player().playerX = 9;
+  game.Player().playerY = 5;
+  game.Player().facing = 'l';
+  EXPECT_EQ(game.World().WorldMapChoice(), 1);  // Home at first
   // Left from Home wraps to Park; Right from Park wraps to Home, Right again: Card Shop.
   Script({Tap(1, platform::kLeft), Tap(4, platform::kRight), Tap(7, platform::kRight), TapKey(10, SDLK_SPACE)});
-  game.WorldMap();
-  EXPECT_EQ(game.worldMapChoice, 2);
-  EXPECT_EQ(game.currentMap, 105);
-  EXPECT_EQ(game.save.playerX, 9);
-  EXPECT_EQ(game.save.playerY, 5);
-  EXPECT_EQ(game.save.facing, 'l');
-  EXPECT_EQ(game.cells[5][9].portalMap, 999);
+  game.World().ShowWorldMap();
+  EXPECT_EQ(game.World().WorldMapChoice(), 2);
+  EXPECT_EQ(game.World().CurrentMap(), 105);
+  EXPECT_EQ(game.Player().playerX, 9);
+  EXPECT_EQ(game.Player().playerY, 5);
+  EXPECT_EQ(game.Player().facing, 'l');
+  EXPECT_EQ(game.World().CellAt(5, 9).portalMap, 999);
   EXPECT_EQ(platform::FramesShown(), 11);
 
   // The choice is kept for the next visit; the close button leaves without travelling.
   platform::Configure(platform::CurrentOptions());
   Script({Tap(1, platform::kLeft), {QuitAt(2)}});
-  game.WorldMap();
-  EXPECT_EQ(game.worldMapChoice, 1);
-  EXPECT_EQ(game.currentMap, 105);
+  game.World().ShowWorldMap();
+  EXPECT_EQ(game.World().WorldMapChoice(), 1);
+  EXPECT_EQ(game.World().CurrentMap(), 105);
 }
 
 }  // namespace

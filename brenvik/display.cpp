@@ -1,5 +1,7 @@
-// The screen kit: bitmap text, the menu cursor, the Yes/No dialog, the message box, frame
-// presentation, screenshots and the money line.
+// The shell's display: opening it, bitmap text, the menu cursor, the Yes/No dialog, the message
+// box, screenshots and the money line.
+#include "brenvik/display.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -9,18 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "brenvik/game.h"
 #include "brenvik/kit/drawing.h"
+#include "brenvik/kit/input_events.h"
 #include "brenvik/kit/yes_no.h"
 #include "brenvik/menu_kit.h"
-#include "brenvik/kit/input_events.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 
 namespace brenvik {
 
 namespace {
+
+constexpr const char* kCaptionName = "Brenvik";
+constexpr int kScreenW = 320;
+constexpr int kScreenH = 240;
+constexpr int kScreenBpp = 16;
 
 constexpr int kMoneyX = 252, kMoneyY = 220;
 constexpr int kMoneyRight = 316;       // where an 8-character line at kMoneyX ends
@@ -75,40 +82,56 @@ int HighestScreenshotNumber() {
 
 }  // namespace
 
-void Game::DrawText(int x, int y, const char* text) { DrawFontText(screen, pictures[Picture::Font], x, y, text); }
-
-void Game::DrawMenuCursor(int x, int y) { DrawCursorHand(screen, pictures[Picture::Cursor], x, y); }
-
-bool Game::AskYesNo(const char* question) {
-  return RunYesNo(screen, pictures[Picture::Font], pictures[Picture::Cursor], pictures[Picture::DialogBox], question, [this] { SaveScreenshot(); });
+Display::~Display() {
+  pictures_.Free();
+  platform::Quit();
 }
 
-bool Game::AskToClose() {
+bool Display::Open() {
+  if (!platform::Start(platform::Sound::Required)) return false;
+  screen_ = platform::SetVideoMode(kScreenW, kScreenH, kScreenBpp, 0);
+  const std::string caption = std::string(kCaptionName) + " " + platform::kVersion;
+  SDL_WM_SetCaption(caption.c_str(), caption.c_str());
+  SDL_ShowCursor(0);
+  platform::OpenPad(0);  // the console's pad; a keyboard alone also plays
+  return screen_ != nullptr;
+}
+
+bool Display::LoadPictures() { return pictures_.Load(screen_->format); }
+
+void Display::DrawText(int x, int y, const char* text) { DrawFontText(screen_, pictures_[Picture::Font], x, y, text); }
+
+void Display::DrawMenuCursor(int x, int y) { DrawCursorHand(screen_, pictures_[Picture::Cursor], x, y); }
+
+bool Display::AskYesNo(const char* question) {
+  return RunYesNo(screen_, pictures_[Picture::Font], pictures_[Picture::Cursor], pictures_[Picture::DialogBox],
+                  question, ScreenshotKey());
+}
+
+bool Display::AskToClose() {
   const CloseAnswer close = platform::IsHandheld() ? CloseAnswer::No : CloseAnswer::Yes;
-  return RunYesNo(screen, pictures[Picture::Font], pictures[Picture::Cursor], pictures[Picture::DialogBox], "Do you really want to quit?", [this] { SaveScreenshot(); },
-                  close);
+  return RunYesNo(screen_, pictures_[Picture::Font], pictures_[Picture::Cursor], pictures_[Picture::DialogBox],
+                  "Do you really want to quit?", ScreenshotKey(), close);
 }
 
-void Game::ShowMessage(const char* text) {
+void Display::ShowMessage(const char* text) {
   RunPlainScreen(*this, IsMessageClose, [&] {
-    BlitAt(pictures[Picture::DialogBox], screen, 0, kDialogY);
+    BlitAt(pictures_[Picture::DialogBox], screen_, 0, kDialogY);
     DrawText(kDialogTextX, kDialogTextY, text);
   });
 }
 
-void Game::PresentFrame(Uint32 frameStart, Uint32 frameMs) { FlipAndWaitFrame(screen, frameStart, frameMs); }
-
-void Game::SaveScreenshot() {
+void Display::SaveScreenshot() {
   // Numbers continue after the highest screenshot already there, and a file is written whole
   // under a name that is still free, so no earlier one is replaced.
   const int highest = HighestScreenshotNumber();
-  screenshotCounter = (screenshotCounter > highest ? screenshotCounter : highest) + 1;
+  screenshotCounter_ = (screenshotCounter_ > highest ? screenshotCounter_ : highest) + 1;
   char name[32];
-  std::snprintf(name, sizeof name, "%s%d%s", kShotPrefix, screenshotCounter, kShotSuffix);
-  const std::vector<unsigned char> bytes = BmpBytes(screen);
+  std::snprintf(name, sizeof name, "%s%d%s", kShotPrefix, screenshotCounter_, kShotSuffix);
+  const std::vector<unsigned char> bytes = BmpBytes(screen_);
   for (int tries = 1; !bytes.empty() && tries <= kShotNameTries; ++tries) {
     if (platform::CreateFileWhole(platform::PicturePath(name), bytes.data(), bytes.size()) || errno != EEXIST) break;
-    std::snprintf(name, sizeof name, "%s%d%s", kShotPrefix, ++screenshotCounter, kShotSuffix);
+    std::snprintf(name, sizeof name, "%s%d%s", kShotPrefix, ++screenshotCounter_, kShotSuffix);
   }
   // The message is printed whether or not the file could be written, as the player expects
   // one line per press.
@@ -116,10 +139,10 @@ void Game::SaveScreenshot() {
   std::fflush(stdout);
 }
 
-void Game::DrawMoneyLine() {
+void Display::DrawMoneyLine(double money) {
   char line[400];  // "%0.2f" of the largest double has over 300 digits
-  std::snprintf(line, sizeof line, "%0.2f$", save.money);
-  if (std::strlen(line) > kMoneyMaxChars) std::snprintf(line, sizeof line, "%.4g$", save.money);
+  std::snprintf(line, sizeof line, "%0.2f$", money);
+  if (std::strlen(line) > kMoneyMaxChars) std::snprintf(line, sizeof line, "%.4g$", money);
   // Up to 8 characters at the usual place; longer ones end at the same right edge.
   const int width = 8 * static_cast<int>(std::strlen(line));
   DrawText(std::min(kMoneyX, kMoneyRight - width), kMoneyY, line);

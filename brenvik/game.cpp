@@ -1,48 +1,14 @@
-// The splash screen, a new game and the world loop.
+// Start-up and the world loop.
 #include "brenvik/game.h"
+
+#include <ctime>
+
 #include "brenvik/kit/drawing.h"
 #include "brenvik/kit/input_events.h"
 #include "brenvik/kit/screen_runner.h"
 #include "platform/platform.h"
 
 namespace brenvik {
-
-namespace {
-constexpr int kNewGameMap = 104;
-constexpr int kNewGameX = 5, kNewGameY = 5;
-constexpr double kNewGameMoney = 10.0;
-}  // namespace
-
-void Game::ShowSplash() {
-  int count = 1;
-  ModalScreen splash;
-  splash.screenshot = [this] { SaveScreenshot(); };
-  splash.input = [&count](const SDL_Event& e) {
-    const bool confirm = IsButtonDown(e, platform::kStart) || IsButtonDown(e, platform::kB) ||
-                         IsButtonDown(e, platform::kY) || IsKeyDown(e, SDLK_RETURN) || IsKeyDown(e, SDLK_SPACE);
-    if (confirm && ++count >= 2) return Go::Leave;
-    return e.type == SDL_QUIT ? Go::Leave : Go::On;
-  };
-  splash.frame = [&] {
-    // kept on purpose: the frame after the confirming press is flipped without a redraw.
-    if (count == 1) BlitAt(pictures[Picture::Splash], screen, 0, 0);
-    return Go::On;
-  };
-  RunScreen(screen, kMenuFrameMs, splash);
-}
-
-void Game::NewGame() {
-  save.playerX = kNewGameX;
-  save.playerY = kNewGameY;
-  save.facing = 'r';
-  save.ownsDeck = 0;
-  save.money = kNewGameMoney;
-  quitRequested = 0;
-  endRequested = false;
-  currentMap = kNewGameMap;
-  InstallMap(currentMap);
-  inputReset = 0;
-}
 
 namespace {
 
@@ -74,7 +40,24 @@ struct HeldStick {
 
 }  // namespace
 
+Game::Game()
+    : saveFile_(display_),
+      world_(display_, saveFile_.Player()),
+      duels_(display_),
+      places_(display_, world_, saveFile_.Player(), duels_),
+      menus_(display_, world_, saveFile_, duels_),
+      editor_(display_, world_) {}
+
+InitResult Game::Init() {
+  SaveFile::RemoveLeftovers();
+  if (!display_.Open()) return InitResult::NoDisplay;
+  Random().Seed(static_cast<unsigned>(std::time(nullptr)));
+  if (!display_.LoadPictures()) return InitResult::BadPicture;
+  return InitResult::Ok;
+}
+
 void Game::RunWorld() {
+  endRequested_ = false;
   HeldStick stick;
   ModalScreen world;
   world.input = [&](const SDL_Event& e) {
@@ -86,32 +69,31 @@ void Game::RunWorld() {
     return Go::On;
   };
   world.frame = [&] {
-    if (!stick.Any()) portalsArmed = true;
-    if (inputReset) {
-      inputReset = 0;
+    if (!stick.Any()) world_.ArmPortals();
+    if (world_.TakeInputReset()) {
       stick.Release();
     } else if (stick.Walk() != Direction::None) {
-      MovePlayer(stick.Walk());
+      world_.MovePlayer(stick.Walk());
     }
-    if (quitRequested) return Go::LeaveNow;
-    DrawWorld();
+    if (world_.QuitRequested()) return Go::LeaveNow;
+    world_.Draw();
     return Go::On;
   };
-  RunScreen(screen, kWorldFrameMs, world);
+  RunScreen(display_.Screen(), kWorldFrameMs, world);
 }
 
 bool Game::AskToLeaveWorld() {
-  if (!AskToClose()) return false;
-  quitRequested = 1;
-  endRequested = !platform::IsHandheld();
+  if (!display_.AskToClose()) return false;
+  world_.RequestQuit();
+  endRequested_ = !platform::IsHandheld();
   return true;
 }
 
 bool Game::WorldCommand(const SDL_Event& e) {
   if (e.type == SDL_JOYBUTTONDOWN) {
     switch (e.jbutton.button) {
-      case platform::kB: Interact(); return true;
-      case platform::kX: GameMenu(); return true;
+      case platform::kB: places_.Interact(); return true;
+      case platform::kX: menus_.GameMenu(); return true;
       case platform::kA:
       case platform::kY: return true;
       default: return false;
@@ -119,12 +101,12 @@ bool Game::WorldCommand(const SDL_Event& e) {
   }
   if (e.type != SDL_KEYDOWN) return false;
   switch (e.key.keysym.sym) {
-    case SDLK_d: PrintPosition(); return false;
-    case SDLK_RETURN: GameMenu(); return true;
-    case SDLK_SPACE: Interact(); return true;
-    case SDLK_r: InstallMap(currentMap); return false;  // undoes the map editor's changes
-    case SDLK_s: SaveScreenshot(); return false;
-    case SDLK_e: MapEditor(); return true;
+    case SDLK_d: world_.PrintPosition(); return false;
+    case SDLK_RETURN: menus_.GameMenu(); return true;
+    case SDLK_SPACE: places_.Interact(); return true;
+    case SDLK_r: world_.InstallMap(world_.CurrentMap()); return false;  // undoes the map editor's changes
+    case SDLK_s: display_.SaveScreenshot(); return false;
+    case SDLK_e: editor_.Run(); return true;
     default: return false;
   }
 }
