@@ -269,7 +269,10 @@ TEST_F(NetProcess, AHostilePeerNeitherHoldsTheTurnClockNorGrowsTheServer) {
   constexpr uint32_t kFloodMs = 10000;
   constexpr uint64_t kMostDatagrams = 400000;
   constexpr int kBurst = 32;
-  constexpr uint32_t kStampJitterMs = 20;  // the players' own stamps of arrival, on a busy machine
+  // The players stamp arrivals in this process while it floods, on a machine whose two cores the
+  // server and other tests share: a stamp can come over a tenth of a second late (one gap longer,
+  // the next shorter). A held turn clock shows as gaps of a second and more.
+  constexpr uint32_t kStampJitterMs = 150;
   uint16_t port = 0;
   auto server = StartServer(&port);
   TestPlayer a, b, flooder;
