@@ -63,7 +63,7 @@ bool Game::LoadImages() {
 
 InitResult Game::Init() {
   if (!OpenDisplay()) return InitResult::NoDisplay;
-  random_.Seed(static_cast<unsigned>(std::time(nullptr)));
+  random_.Seed(platform::RunSeed());
   if (!LoadImages()) return InitResult::BadPicture;
   editorMode = 0;
   originX = kOriginX;

@@ -126,7 +126,7 @@ bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
     return false;
   }
 
-  game.random.Seed(static_cast<unsigned>(std::time(nullptr)));
+  game.random.Seed(platform::RunSeed());
   game.screenState = Intro;
   StartIntro(game);
   return true;
