@@ -1,7 +1,6 @@
 // Recording a run as the game saw it, and replaying it. The game is deterministic once its seed,
-// its clock readings and its input are known, so the recording holds exactly those, in the order
-// the game took them: a replay that meets a different call than the recording holds has gone out
-// of step and ends rather than showing a different run.
+// its clock readings and its input are known, so the recording holds exactly those, frame by
+// frame, in the order the game took them; a replay hands them out again in that order.
 #include "platform/recording.h"
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "platform/internal.h"
+#include "platform/testing.h"
 #include "platform/version.h"
 
 namespace platform {
@@ -27,6 +27,32 @@ constexpr size_t kMostStreamBytes = kMostRecordingBytes - (1u << 20);
 constexpr size_t kMostHashedFileBytes = 64u << 20;
 constexpr uint64_t kHashStart = 0xcbf29ce484222325ull;  // 64-bit FNV-1a
 constexpr uint64_t kHashPrime = 0x100000001b3ull;
+
+// One shown frame of the recording: the clock readings and pumps the game took before its flip.
+// A replay takes them in their order within the frame: the Nth reading for the Nth reading, the
+// Nth pump's input for the Nth pump. A build that reads the clock less often (the handheld's,
+// which does not pace its frames) skips the rest at the flip, and still sees every reading
+// where it was taken.
+struct RecordedFrame {
+  struct Run {
+    int32_t delta;
+    uint32_t count;
+  };
+  std::vector<Run> readings;
+  size_t reading = 0;      // the run being read
+  uint32_t readInRun = 0;  // readings taken from it
+  struct Pump {
+    std::vector<RecordedInput> before;  // loose input taken before this pump
+    std::vector<RecordedInput> inputs;
+    bool beforeTaken = false;
+  };
+  std::vector<Pump> pumps;
+  size_t pump = 0;  // pumps taken
+  Pump after;       // loose input taken after the last pump (only its `before` is used)
+  bool last = false;  // the recording ends with this frame
+
+  Pump& Next() { return pump < pumps.size() ? pumps[pump] : after; }
+};
 
 struct RunState {
   unsigned seed = 0;
@@ -45,15 +71,16 @@ struct RunState {
 
   // Replaying.
   bool replaying = false;
-  bool live = false;  // past the recording's end with -continue
-  bool ended = false; // the recording's end was reached
+  bool live = false;   // past the recording's end with -continue
+  bool ended = false;  // the recording's end was reached
   std::string replayPath;
   RecordingHeader header;
   std::vector<uint8_t> stream;
   std::unique_ptr<StreamReader> reader;
-  StreamOp op;
-  uint32_t opLeft = 0;
-  uint32_t lastReading = 0;
+  RecordedFrame frame;
+  uint32_t recordedClock = 0;  // the last recorded reading, taken or skipped
+  Uint32 rawAtReading = 0;     // the running clock when it was taken
+  Uint32 lastGiven = 0;        // the last reading the game saw
   Uint32 liveOffset = 0;
   bool paced = false;
   Uint32 paceReal = 0, paceFirst = 0;
@@ -64,14 +91,44 @@ RunState& Run() {
   return state;
 }
 
-bool Peek() {
+// Reads the next frame's steps (the stream was checked whole before the replay began).
+void LoadFrame() {
   RunState& r = Run();
-  if (r.opLeft > 0) return true;
-  if (!r.reader || r.reader->AtEnd()) return false;
+  RecordedFrame frame;
+  std::vector<RecordedInput> loose;
+  StreamOp op;
   std::string why;
-  if (!r.reader->Next(&r.op, &why)) return false;  // checked whole before the replay began
-  r.opLeft = r.op.count;
-  return true;
+  bool flipped = false;
+  while (!flipped && !r.reader->AtEnd() && r.reader->Next(&op, &why)) {
+    switch (op.kind) {
+      case StreamOp::Kind::Ticks: frame.readings.push_back({op.delta, op.count}); break;
+      case StreamOp::Kind::Pumps:
+      case StreamOp::Kind::PumpWithInput:
+        for (uint32_t i = 0; i < op.count; ++i) {
+          frame.pumps.push_back({std::move(loose), op.inputs, false});
+          loose.clear();
+        }
+        break;
+      case StreamOp::Kind::Loose: loose.push_back(op.inputs[0]); break;
+      case StreamOp::Kind::Flip: flipped = true; break;
+      case StreamOp::Kind::End: break;
+    }
+  }
+  frame.after.before = std::move(loose);
+  frame.last = !flipped || r.reader->AtEnd();
+  r.frame = std::move(frame);
+}
+
+bool Skipped(const RecordedInput& input) {
+  // Going on live after the recording: the recorded run's way out is left out.
+  if (!CurrentOptions().replayContinue || input.kind != RecordedInput::Kind::Event) return false;
+  return input.code == SDL_QUIT || ((input.code == SDL_KEYDOWN || input.code == SDL_KEYUP) && input.field[0] == SDLK_ESCAPE);
+}
+
+void Deliver(const std::vector<RecordedInput>& inputs) {
+  for (const RecordedInput& input : inputs) {
+    if (!Skipped(input)) detail::ApplyInput(input);
+  }
 }
 
 void EndProcess(int status) {
@@ -80,40 +137,21 @@ void EndProcess(int status) {
   std::exit(status);
 }
 
-[[noreturn]] void OutOfStep() {
-  RunState& r = Run();
-  std::fprintf(stderr, "%s: %s: the replay went out of step at frame %d (the game did not do what it did when recorded)\n",
-               r.game.c_str(), r.replayPath.c_str(), FramesShown());
-  r.replaying = false;
-  EndProcess(1);
-  std::abort();
-}
-
-// The recording holds no more: go on live, or end the run where the recording ended.
+// The recording holds no more frames: go on live, or end the run where the recording ended.
 void RecordingRanOut() {
   RunState& r = Run();
-  if (r.ended) return;
   if (CurrentOptions().replayContinue) {
     r.live = true;
-    r.liveOffset = r.lastReading - detail::RawTicks();
+    r.liveOffset = r.lastGiven - detail::RawTicks();
     return;
   }
   r.ended = true;
   EndProcess(0);
 }
 
-// Whether the next recorded call is `kind` (and it is then the current step); false once the
-// replay has left the recording.
-bool Expect(StreamOp::Kind kind) {
-  RunState& r = Run();
-  detail::ReplayCatchUp();
-  if (r.live || r.ended) return false;
-  if (!Peek()) {
-    RecordingRanOut();
-    return false;
-  }
-  if (r.op.kind != kind) OutOfStep();
-  return true;
+bool Replaying() {
+  const RunState& r = Run();
+  return r.replaying && !r.live && !r.ended;
 }
 
 // On a real clock the replay keeps the recorded pace, so that a player watches the run as it was.
@@ -128,6 +166,35 @@ void Pace(uint32_t reading) {
   }
   const Uint32 due = r.paceReal + (reading - r.paceFirst);
   if (static_cast<Sint32>(due - now) > 0) SDL_Delay(due - now);
+}
+
+// The next recorded reading of this frame; false when the frame has no more.
+bool NextReading(uint32_t* reading) {
+  RecordedFrame& f = Run().frame;
+  while (f.reading < f.readings.size() && f.readInRun >= f.readings[f.reading].count) {
+    ++f.reading;
+    f.readInRun = 0;
+  }
+  if (f.reading >= f.readings.size()) return false;
+  ++f.readInRun;
+  *reading = Run().recordedClock + static_cast<uint32_t>(f.readings[f.reading].delta);
+  return true;
+}
+
+// Takes the rest of the frame at its flip: skipped readings still move the clock, and input
+// still arrives in the frame it was taken in.
+void FinishFrame() {
+  RunState& r = Run();
+  RecordedFrame& f = r.frame;
+  for (; f.reading < f.readings.size(); ++f.reading, f.readInRun = 0) {
+    r.recordedClock += static_cast<uint32_t>(f.readings[f.reading].delta) * (f.readings[f.reading].count - f.readInRun);
+  }
+  for (; f.pump < f.pumps.size(); ++f.pump) {
+    if (!f.pumps[f.pump].beforeTaken) Deliver(f.pumps[f.pump].before);
+    Deliver(f.pumps[f.pump].inputs);
+  }
+  if (!f.after.beforeTaken) Deliver(f.after.before);
+  f.after.beforeTaken = true;
 }
 
 void Keep(const std::function<void(StreamWriter&)>& step) {
@@ -158,6 +225,8 @@ void HashFile(uint64_t* hash, const std::string& name, const std::string& path) 
 }  // namespace
 
 unsigned RunSeed() { return Run().seed; }
+
+void SetRunSeed(unsigned seed) { Run().seed = seed; }
 
 uint64_t HashDataFiles(const std::string& dir, const std::vector<std::string>& files) {
   namespace fs = std::filesystem;
@@ -217,6 +286,7 @@ std::string StartRecordedRun(const RunIdentity& identity) {
     r.reader = std::make_unique<StreamReader>(&r.stream);
     r.seed = r.header.seed;
     r.replaying = true;
+    LoadFrame();
   }
   if (!options.recordPath.empty()) {
     r.recordPath = options.recordPath;
@@ -229,11 +299,7 @@ std::string StartRecordedRun(const RunIdentity& identity) {
 
 void FinishRecordedRun() {
   RunState& r = Run();
-  if (r.replaying && !r.live && !r.ended) {
-    detail::ReplayCatchUp();
-    if (Peek() && r.op.kind == StreamOp::Kind::End) r.opLeft = 0;
-    r.ended = true;
-  }
+  if (Replaying()) r.ended = true;
   if (!r.recording || r.finished) return;
   r.finished = true;
   if (!r.full) r.writer.End();
@@ -267,16 +333,25 @@ void ResetRun() {
 Uint32 TicksSeen(Uint32 raw) {
   RunState& r = Run();
   Uint32 reading = raw;
-  if (r.replaying && Expect(StreamOp::Kind::Ticks)) {
-    r.lastReading += static_cast<uint32_t>(r.op.delta);
-    --r.opLeft;
-    Pace(r.lastReading);
-    reading = r.lastReading;
+  uint32_t recorded;
+  if (Replaying()) {
+    ReplayCatchUp();
+    if (NextReading(&recorded)) {
+      r.recordedClock = recorded;
+      r.rawAtReading = raw;
+      Pace(recorded);
+      reading = recorded;
+    } else {
+      reading = r.recordedClock + (raw - r.rawAtReading);
+    }
   } else if (r.live) {
     reading = raw + r.liveOffset;
   } else if (r.replaying) {
-    reading = r.lastReading;  // after the end: the clock stands still
+    // More readings than were recorded (the game shutting down after the end): the clock goes on
+    // from the last one, so that a wait for it still ends.
+    reading = r.recordedClock + (raw - r.rawAtReading);
   }
+  r.lastGiven = reading;
   Keep([reading](StreamWriter& w) { w.Ticks(reading); });
   return reading;
 }
@@ -286,19 +361,9 @@ bool ReplayPump() {
   if (!r.replaying || r.live) return false;
   if (r.ended) return true;  // after the recording's end no input comes
   ReplayCatchUp();
-  if (!Peek()) {
-    RecordingRanOut();
-    return !r.live;
-  }
-  if (r.op.kind != StreamOp::Kind::Pumps && r.op.kind != StreamOp::Kind::PumpWithInput) OutOfStep();
   PumpStarted();
-  if (r.op.kind == StreamOp::Kind::PumpWithInput) {
-    r.opLeft = 0;
-    const std::vector<RecordedInput> inputs = r.op.inputs;
-    for (const RecordedInput& input : inputs) ApplyInput(input);
-  } else {
-    --r.opLeft;
-  }
+  RecordedFrame& f = r.frame;
+  if (f.pump < f.pumps.size()) Deliver(f.pumps[f.pump++].inputs);
   PumpEnded();
   return true;
 }
@@ -312,7 +377,14 @@ void PumpStarted() {
 void PumpEnded() {
   RunState& r = Run();
   r.inPump = false;
-  Keep([&r](StreamWriter& w) { w.Pump(r.pumpInputs); });
+  // A frame that polls without end (a wait of its own) is kept no further than a replay reads.
+  Keep([&r](StreamWriter& w) {
+    if (w.pumpsInFrame() >= kMostPumpsPerFrame) {
+      r.full = true;
+      return;
+    }
+    w.Pump(r.pumpInputs);
+  });
   r.pumpInputs.clear();
 }
 
@@ -326,27 +398,31 @@ void InputTaken(const RecordedInput& input) {
 }
 
 void ReplayCatchUp() {
-  RunState& r = Run();
-  while (r.replaying && !r.live && !r.ended && Peek() && r.op.kind == StreamOp::Kind::Loose) {
-    r.opLeft = 0;
-    const RecordedInput input = r.op.inputs[0];
-    ApplyInput(input);
-  }
+  if (!Replaying()) return;
+  // Loose input taken before the next pump (a test's press in the frame hook) is due now.
+  RecordedFrame::Pump& next = Run().frame.Next();
+  if (next.beforeTaken) return;
+  next.beforeTaken = true;
+  Deliver(next.before);
 }
 
 void FrameSeen() {
   RunState& r = Run();
-  if (r.replaying && Expect(StreamOp::Kind::Flip)) r.opLeft = 0;
+  if (Replaying()) {
+    FinishFrame();
+    if (r.frame.last) {
+      RecordingRanOut();
+    } else {
+      LoadFrame();
+    }
+  }
   Keep([&r](StreamWriter& w) {
     w.Flip();
     if (w.size() > kMostStreamBytes) r.full = true;
   });
 }
 
-bool ReplayHoldsClock() {
-  const RunState& r = Run();
-  return r.replaying && !r.live;
-}
+bool ReplayHoldsClock() { return Replaying(); }
 
 }  // namespace detail
 }  // namespace platform

@@ -273,6 +273,7 @@ void StreamWriter::Ticks(uint32_t reading) {
 }
 
 void StreamWriter::Pump(const std::vector<RecordedInput>& inputs) {
+  ++pumpsInFrame_;
   if (inputs.empty()) {
     if (openKind_ != StreamOp::Kind::Pumps || openCount_ == UINT32_MAX) {
       Close();
@@ -301,6 +302,7 @@ void StreamWriter::Flip() {
   Close();
   bytes_.push_back(static_cast<uint8_t>(StreamOp::Kind::Flip));
   ++frames_;
+  pumpsInFrame_ = 0;
 }
 
 void StreamWriter::End() {
@@ -405,12 +407,18 @@ bool ReadRecording(const uint8_t* data, size_t size, RecordingHeader* header, st
   StreamReader reader(&s);
   StreamOp op;
   uint32_t frames = 0;
+  uint64_t pumps = 0;  // in the frame being read
   bool ended = false;
   while (!reader.AtEnd()) {
     std::string fault;
     if (ended) return *why = "damaged: steps after the end", false;
     if (!reader.Next(&op, &fault)) return *why = "damaged: " + fault, false;
-    if (op.kind == StreamOp::Kind::Flip && ++frames > h.frames) break;
+    if (op.kind == StreamOp::Kind::Pumps || op.kind == StreamOp::Kind::PumpWithInput) pumps += op.count;
+    if (pumps > kMostPumpsPerFrame) return *why = "damaged: a frame with too many pumps", false;
+    if (op.kind == StreamOp::Kind::Flip) {
+      pumps = 0;
+      if (++frames > h.frames) break;
+    }
     ended = op.kind == StreamOp::Kind::End;
   }
   if (frames != h.frames) return *why = "damaged: the frame count does not match its frames", false;

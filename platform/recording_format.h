@@ -21,6 +21,7 @@ constexpr size_t kMostRecordedBindings = 512;   // lines of the key table
 constexpr size_t kMostRecordedOptions = 32;     // words of the game's own options
 constexpr size_t kMostRecordedOptionBytes = 256;
 constexpr uint32_t kMostInputsPerPump = 4096;
+constexpr uint32_t kMostPumpsPerFrame = 1u << 16;  // input polls between two shown frames
 
 // One input as the platform took it in.
 struct RecordedInput {
@@ -73,6 +74,7 @@ class StreamWriter {
   std::vector<uint8_t> Bytes() const;
   size_t size() const { return bytes_.size(); }
   uint32_t frames() const { return frames_; }
+  uint32_t pumpsInFrame() const { return pumpsInFrame_; }
 
  private:
   void Close();
@@ -82,6 +84,7 @@ class StreamWriter {
   uint32_t openCount_ = 0;
   uint32_t lastReading_ = 0;
   uint32_t frames_ = 0;
+  uint32_t pumpsInFrame_ = 0;
 };
 
 // Reads a stream already checked by ReadRecording (or any bytes: it stops at the first fault).
