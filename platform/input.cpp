@@ -212,6 +212,23 @@ SDL_Event EventOf(const RecordedInput& input) {
   return e;
 }
 
+// During a replay the player's own input is not the game's: the window still resizes and switches
+// to full screen, and closing it or Escape ends the replay.
+void TakeViewerInput() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    const bool keyDown = e.type == SDL_KEYDOWN;
+    if (e.type == SDL_VIDEORESIZE) {
+      detail::ResizeWindow(e.resize.w, e.resize.h);
+    } else if (keyDown && !IsHandheld() && IsEnter(e.key.keysym.sym) && AltHeld(e)) {
+      ToggleFullScreen();
+    } else if (e.type == SDL_QUIT || (keyDown && e.key.keysym.sym == SDLK_ESCAPE)) {
+      detail::LeaveReplay();
+    }
+  }
+}
+
 // What the console pad's joystick holds, taken at each pump so that a replay reads the same.
 void TakeJoystickButtons() {
   auto& s = detail::S();
@@ -284,7 +301,10 @@ void Pump() {
   auto& s = S();
   // A latched press the game has read has done its work.
   for (int b = 0; b < kButtonCount; ++b) s.pressLatched[b] = s.pressLatched[b] && !s.latchRead[b];
-  if (ReplayPump()) return;
+  if (ReplayPump()) {
+    TakeViewerInput();
+    return;
+  }
   PumpStarted();
   for (size_t i = 0; i < s.script.size(); ++i) {
     if (s.scriptDone[i] || !Due(s.script[i])) continue;

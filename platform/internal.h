@@ -89,6 +89,7 @@ void InputTaken(const RecordedInput& input);
 void ReplayCatchUp();    // input the recorded run took between pumps, due now
 void FrameSeen();
 bool ReplayHoldsClock(); // the readings come from a recording: waits need not pass
+void LeaveReplay();      // the viewer closed the window: the run ends
 void ResetRun();
 
 // Moves due scripted steps and pending SDL events into the queue, translated for the game.

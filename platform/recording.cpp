@@ -424,5 +424,10 @@ void FrameSeen() {
 
 bool ReplayHoldsClock() { return Replaying(); }
 
+void LeaveReplay() {
+  Run().ended = true;
+  EndProcess(0);
+}
+
 }  // namespace detail
 }  // namespace platform
