@@ -88,7 +88,8 @@ bool PadButton(Pad* pad, int button) {
     if (s.pressLatched[button]) s.latchRead[button] = true;
     return held;
   }
-  return pad->joystick && button < SDL_JoystickNumButtons(pad->joystick) && SDL_JoystickGetButton(pad->joystick, button);
+  return pad->joystick && button < SDL_JoystickNumButtons(pad->joystick) &&
+         SDL_JoystickGetButton(pad->joystick, button);
 }
 
 int PadAxis(Pad* pad, int axis) {

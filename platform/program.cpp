@@ -121,8 +121,12 @@ bool ReadKeyFile(const Program& program, Options* options) {
   return true;
 }
 
+constexpr const char* kSecretWord = "-password";
+constexpr const char* kSecretKept = "(not kept)";
+
 // The game's own words of the command line, with their values: a recording keeps them, as they
-// may change how the game plays.
+// may change how the game plays. A recording is made to be shared: a password is not written
+// into it, and every other byte is kept as printable text.
 std::vector<std::string> PlayOptions(int argc, char** argv, const Program& program) {
   std::vector<std::string> words;
   for (int i = 1; i < argc; ++i) {
@@ -130,7 +134,11 @@ std::vector<std::string> PlayOptions(int argc, char** argv, const Program& progr
       if (option.word != argv[i]) continue;
       words.push_back(argv[i]);
       const bool valueFollows = i + 1 < argc && argv[i + 1][0] != '-';
-      if (!option.value.empty() && (valueFollows || !option.optionalValue) && i + 1 < argc) words.push_back(argv[++i]);
+      if (option.value.empty() || (!valueFollows && option.optionalValue) || i + 1 >= argc) continue;
+      std::string value = argv[++i];
+      if (option.word == kSecretWord) value = kSecretKept;
+      for (char& c : value) c = c >= 0x20 && c <= 0x7E ? c : '?';
+      words.push_back(value);
     }
   }
   return words;

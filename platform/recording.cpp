@@ -47,8 +47,8 @@ struct RecordedFrame {
     bool beforeTaken = false;
   };
   std::vector<Pump> pumps;
-  size_t pump = 0;  // pumps taken
-  Pump after;       // loose input taken after the last pump (only its `before` is used)
+  size_t pump = 0;    // pumps taken
+  Pump after;         // loose input taken after the last pump (only its `before` is used)
   bool last = false;  // the recording ends with this frame
 
   Pump& Next() { return pump < pumps.size() ? pumps[pump] : after; }
@@ -101,7 +101,9 @@ void LoadFrame() {
   bool flipped = false;
   while (!flipped && !r.reader->AtEnd() && r.reader->Next(&op, &why)) {
     switch (op.kind) {
-      case StreamOp::Kind::Ticks: frame.readings.push_back({op.delta, op.count}); break;
+      case StreamOp::Kind::Ticks:
+        frame.readings.push_back({op.delta, op.count});
+        break;
       case StreamOp::Kind::Pumps:
       case StreamOp::Kind::PumpWithInput:
         for (uint32_t i = 0; i < op.count; ++i) {
@@ -109,9 +111,14 @@ void LoadFrame() {
           loose.clear();
         }
         break;
-      case StreamOp::Kind::Loose: loose.push_back(op.inputs[0]); break;
-      case StreamOp::Kind::Flip: flipped = true; break;
-      case StreamOp::Kind::End: break;
+      case StreamOp::Kind::Loose:
+        loose.push_back(op.inputs[0]);
+        break;
+      case StreamOp::Kind::Flip:
+        flipped = true;
+        break;
+      case StreamOp::Kind::End:
+        break;
     }
   }
   frame.after.before = std::move(loose);
@@ -122,7 +129,8 @@ void LoadFrame() {
 bool Skipped(const RecordedInput& input) {
   // Going on live after the recording: the recorded run's way out is left out.
   if (!CurrentOptions().replayContinue || input.kind != RecordedInput::Kind::Event) return false;
-  return input.code == SDL_QUIT || ((input.code == SDL_KEYDOWN || input.code == SDL_KEYUP) && input.field[0] == SDLK_ESCAPE);
+  return input.code == SDL_QUIT ||
+         ((input.code == SDL_KEYDOWN || input.code == SDL_KEYUP) && input.field[0] == SDLK_ESCAPE);
 }
 
 void Deliver(const std::vector<RecordedInput>& inputs) {
@@ -268,7 +276,8 @@ std::string StartRecordedRun(const RunIdentity& identity) {
       return Refusal(r, "it was recorded by version " + header.version + ", this is " + kVersion);
     }
     if (header.dataHash != identity.dataHash) return Refusal(r, "it was recorded with other game data");
-    if (header.keyMode != static_cast<uint8_t>(options.keys)) return Refusal(r, "it was recorded with another key mode");
+    if (header.keyMode != static_cast<uint8_t>(options.keys))
+      return Refusal(r, "it was recorded with another key mode");
     if (header.playOptions != identity.playOptions) {
       std::string words;
       for (const std::string& word : header.playOptions) words += (words.empty() ? "" : " ") + word;

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr size_t kMostVarintBytes = 5;  // 32 bits, 7 a byte
+constexpr size_t kMostVarintBytes = 5;                 // 32 bits, 7 a byte
 constexpr uint64_t kSumStart = 0xcbf29ce484222325ull;  // 64-bit FNV-1a
 constexpr uint64_t kSumPrime = 0x100000001b3ull;
 constexpr uint8_t kNoButton = 0xFF;
@@ -21,9 +21,7 @@ uint64_t Sum(const uint8_t* data, size_t size) {
   return sum;
 }
 
-uint32_t ZigZag(int32_t value) {
-  return (static_cast<uint32_t>(value) << 1) ^ static_cast<uint32_t>(value >> 31);
-}
+uint32_t ZigZag(int32_t value) { return (static_cast<uint32_t>(value) << 1) ^ static_cast<uint32_t>(value >> 31); }
 int32_t UnZigZag(uint32_t value) { return static_cast<int32_t>((value >> 1) ^ (~(value & 1) + 1)); }
 
 void PutVarint(std::vector<uint8_t>& out, uint32_t value) {
@@ -65,9 +63,9 @@ constexpr EventShape kEventShapes[] = {
     {SDL_KEYUP, {SDLK_LAST - 1, 0xFFFF, 0xFFFF, 0xFF, 0xFF}},
     {SDL_JOYBUTTONDOWN, {0xFF, 0xFF, 0, 0, 0}},  // which, button
     {SDL_JOYBUTTONUP, {0xFF, 0xFF, 0, 0, 0}},
-    {SDL_JOYAXISMOTION, {0xFF, 0xFF, 0xFFFF, 0, 0}},  // which, axis, value
-    {SDL_JOYHATMOTION, {0xFF, 0xFF, 0xFF, 0, 0}},     // which, hat, value
-    {SDL_JOYBALLMOTION, {0xFF, 0xFF, 0xFFFF, 0xFFFF, 0}},  // which, ball, xrel, yrel
+    {SDL_JOYAXISMOTION, {0xFF, 0xFF, 0xFFFF, 0, 0}},            // which, axis, value
+    {SDL_JOYHATMOTION, {0xFF, 0xFF, 0xFF, 0, 0}},               // which, hat, value
+    {SDL_JOYBALLMOTION, {0xFF, 0xFF, 0xFFFF, 0xFFFF, 0}},       // which, ball, xrel, yrel
     {SDL_MOUSEMOTION, {0xFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}},  // state, x, y, xrel, yrel
     {SDL_MOUSEBUTTONDOWN, {0xFF, 0xFF, 0xFFFF, 0xFFFF, 0}},     // which, button, x, y
     {SDL_MOUSEBUTTONUP, {0xFF, 0xFF, 0xFFFF, 0xFFFF, 0}},
@@ -186,7 +184,8 @@ bool ReadInput(Cursor& in, RecordedInput* input, std::string* why) {
     input->down = down == 1;
     return true;
   }
-  if (input->kind != RecordedInput::Kind::Event) return *why = "an input of unknown kind " + std::to_string(kind), false;
+  if (input->kind != RecordedInput::Kind::Event)
+    return *why = "an input of unknown kind " + std::to_string(kind), false;
   const EventShape* shape = ShapeOf(input->code);
   if (!shape) return *why = "an event of unknown type " + std::to_string(input->code), false;
   for (int i = 0; i < 5; ++i) {
@@ -217,7 +216,8 @@ bool ReadStep(Cursor& in, StreamOp* op, std::string* why) {
       op->delta = UnZigZag(zigzag);
       return count(&op->count, UINT32_MAX);
     }
-    case StreamOp::Kind::Pumps: return count(&op->count, UINT32_MAX);
+    case StreamOp::Kind::Pumps:
+      return count(&op->count, UINT32_MAX);
     case StreamOp::Kind::PumpWithInput: {
       uint32_t n;
       if (!count(&n, kMostInputsPerPump)) return false;
@@ -231,7 +231,8 @@ bool ReadStep(Cursor& in, StreamOp* op, std::string* why) {
       op->inputs.resize(1);
       return ReadInput(in, &op->inputs[0], why);
     case StreamOp::Kind::Flip:
-    case StreamOp::Kind::End: return true;
+    case StreamOp::Kind::End:
+      return true;
   }
   *why = "a step of unknown kind " + std::to_string(kind);
   return false;
@@ -332,13 +333,15 @@ std::vector<uint8_t> WriteRecording(const RecordingHeader& header, const std::ve
   Put32(out, header.seed);
   out.push_back(header.keyMode);
   Put32(out, header.frames);
-  const size_t bindings = header.bindings.size() < kMostRecordedBindings ? header.bindings.size() : kMostRecordedBindings;
+  const size_t bindings =
+      header.bindings.size() < kMostRecordedBindings ? header.bindings.size() : kMostRecordedBindings;
   Put16(out, static_cast<uint16_t>(bindings));
   for (size_t i = 0; i < bindings; ++i) {
     Put16(out, header.bindings[i].key);
     out.push_back(header.bindings[i].button < 0 ? kNoButton : static_cast<uint8_t>(header.bindings[i].button));
   }
-  const size_t options = header.playOptions.size() < kMostRecordedOptions ? header.playOptions.size() : kMostRecordedOptions;
+  const size_t options =
+      header.playOptions.size() < kMostRecordedOptions ? header.playOptions.size() : kMostRecordedOptions;
   out.push_back(static_cast<uint8_t>(options));
   for (size_t i = 0; i < options; ++i) PutText(out, header.playOptions[i], kMostRecordedOptionBytes - 1);
   Put32(out, static_cast<uint32_t>(stream.size()));

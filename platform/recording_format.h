@@ -16,9 +16,9 @@ constexpr char kRecordingMagic[4] = {'H', 'G', 'R', 'C'};
 constexpr uint16_t kRecordingFormat = 1;
 // A file larger than this is no recording (a run's stream stops growing before it is reached).
 constexpr size_t kMostRecordingBytes = 16u << 20;
-constexpr size_t kMostRecordedNameBytes = 64;   // the game's name, the program's version
-constexpr size_t kMostRecordedBindings = 512;   // lines of the key table
-constexpr size_t kMostRecordedOptions = 32;     // words of the game's own options
+constexpr size_t kMostRecordedNameBytes = 64;  // the game's name, the program's version
+constexpr size_t kMostRecordedBindings = 512;  // lines of the key table
+constexpr size_t kMostRecordedOptions = 32;    // words of the game's own options
 constexpr size_t kMostRecordedOptionBytes = 256;
 constexpr uint32_t kMostInputsPerPump = 4096;
 constexpr uint32_t kMostPumpsPerFrame = 1u << 16;  // input polls between two shown frames
@@ -57,8 +57,8 @@ struct RecordingHeader {
 struct StreamOp {
   enum class Kind : uint8_t { Ticks = 1, Pumps = 2, PumpWithInput = 3, Loose = 4, Flip = 5, End = 6 };
   Kind kind = Kind::Flip;
-  int32_t delta = 0;   // Ticks: each reading is the one before plus delta
-  uint32_t count = 1;  // Ticks, Pumps: how many in a row
+  int32_t delta = 0;                  // Ticks: each reading is the one before plus delta
+  uint32_t count = 1;                 // Ticks, Pumps: how many in a row
   std::vector<RecordedInput> inputs;  // PumpWithInput: what the pump delivered; Loose: one
 };
 

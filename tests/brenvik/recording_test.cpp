@@ -1,6 +1,8 @@
 // A recorded brenvik run replays frame for frame: a walk from home into the card shop, and a
 // whole game of "Trumps" played to its end, each recorded from an input script on an uneven
 // clock and replayed from the file alone.
+#include "platform/recording.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include "brenvik/duel/duel_launcher.h"
 #include "brenvik/duel_entry.h"
 #include "brenvik/game.h"
-#include "platform/recording.h"
 #include "tests/common/headless.h"
 #include "tests/common/recorded_run.h"
 #include "tests/common/scratch_dir.h"

@@ -27,8 +27,7 @@ uint64_t FrameFingerprint(SDL_Surface* surface) {
 RecordedRun::RecordedRun(platform::Options options, platform::RunIdentity identity, std::string path, unsigned seed)
     : options_(std::move(options)), identity_(std::move(identity)), path_(std::move(path)), seed_(seed) {}
 
-std::vector<uint64_t> RecordedRun::RunWith(platform::Options options, bool uneven,
-                                           const std::function<void()>& play) {
+std::vector<uint64_t> RecordedRun::RunWith(platform::Options options, bool uneven, const std::function<void()>& play) {
   std::vector<uint64_t> frames;
   platform::Configure(options);
   const std::string refused = platform::StartRecordedRun(identity_);

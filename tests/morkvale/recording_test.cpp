@@ -4,6 +4,8 @@
 // handheld's included: the file does not depend on the machine. Re-record both (only after a
 // change meant to alter what the player sees) with
 //   RECORD_RUNS=1 morkvale_tests --gtest_filter='MorkvaleRecording.*'
+#include "platform/recording.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "morkvale/main_loop.h"
-#include "platform/recording.h"
 #include "tests/common/frame_hash.h"
 #include "tests/common/headless.h"
 #include "tests/common/recorded_run.h"
@@ -48,8 +49,8 @@ constexpr const char* kWalkAndMenu = R"(
 // The files the dungeon reads its level, tiles, texts, palette and font from.
 platform::RunIdentity Identity() {
   return {"morkvale",
-          platform::HashDataFiles(".", {"client/palette.cfg", "data/str.dat", "data/tiledata.cfg", "data/maptest.map",
-                                        "font/font.bmp"}),
+          platform::HashDataFiles(
+              ".", {"client/palette.cfg", "data/str.dat", "data/tiledata.cfg", "data/maptest.map", "font/font.bmp"}),
           {}};
 }
 
@@ -63,7 +64,8 @@ void Play(unsigned* turns) {
 
 std::vector<std::string> Lines(const std::vector<uint64_t>& frames) {
   std::vector<std::string> lines;
-  for (size_t i = 0; i < frames.size(); ++i) lines.push_back("frame " + std::to_string(i + 1) + " " + test_kit::Hex(frames[i]));
+  for (size_t i = 0; i < frames.size(); ++i)
+    lines.push_back("frame " + std::to_string(i + 1) + " " + test_kit::Hex(frames[i]));
   return lines;
 }
 

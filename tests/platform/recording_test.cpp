@@ -1,5 +1,7 @@
 // Recorded runs: what a replay hands the game (clock readings, input, the key table, the seed),
 // its end or its going on live, the file's bytes, and the recordings that are refused whole.
+#include "platform/recording.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "platform/program.h"
-#include "platform/recording.h"
 #include "platform/recording_format.h"
 #include "platform/testing.h"
 #include "platform/version.h"
@@ -26,9 +27,9 @@ constexpr Uint32 kUnevenMs[] = {5, 0, 13, 2, 30, 7};
 
 // What a small game loop saw, frame by frame.
 struct Seen {
-  std::vector<Uint32> readings;      // the clock at the top of each frame
-  std::vector<std::string> events;   // "frame: what"
-  std::vector<bool> aHeld;           // the pad's A at the end of each frame
+  std::vector<Uint32> readings;     // the clock at the top of each frame
+  std::vector<std::string> events;  // "frame: what"
+  std::vector<bool> aHeld;          // the pad's A at the end of each frame
   unsigned seed = 0;
   bool operator==(const Seen& other) const {
     return readings == other.readings && events == other.events && aHeld == other.aHeld && seed == other.seed;
@@ -37,12 +38,18 @@ struct Seen {
 
 std::string Describe(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_JOYBUTTONDOWN: return "button " + std::to_string(e.jbutton.button) + " down";
-    case SDL_JOYBUTTONUP: return "button " + std::to_string(e.jbutton.button) + " up";
-    case SDL_KEYDOWN: return "key " + std::to_string(e.key.keysym.sym) + " down";
-    case SDL_KEYUP: return "key " + std::to_string(e.key.keysym.sym) + " up";
-    case SDL_QUIT: return "quit";
-    default: return "event " + std::to_string(e.type);
+    case SDL_JOYBUTTONDOWN:
+      return "button " + std::to_string(e.jbutton.button) + " down";
+    case SDL_JOYBUTTONUP:
+      return "button " + std::to_string(e.jbutton.button) + " up";
+    case SDL_KEYDOWN:
+      return "key " + std::to_string(e.key.keysym.sym) + " down";
+    case SDL_KEYUP:
+      return "key " + std::to_string(e.key.keysym.sym) + " up";
+    case SDL_QUIT:
+      return "quit";
+    default:
+      return "event " + std::to_string(e.type);
   }
 }
 
@@ -167,8 +174,8 @@ TEST_F(RecordingTest, TheFileIsWrittenWholeWhenTheRunEnds) {
   platform::RecordingHeader header;
   std::vector<uint8_t> stream;
   std::string why;
-  ASSERT_TRUE(platform::ReadRecording(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &header, &stream,
-                                      &why))
+  ASSERT_TRUE(
+      platform::ReadRecording(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &header, &stream, &why))
       << why;
   EXPECT_EQ(header.game, kGame);
   EXPECT_EQ(header.version, platform::kVersion);
@@ -270,20 +277,26 @@ TEST(RecordingFormatTest, StepsAndHeaderReadBackAsWritten) {
       case platform::StreamOp::Kind::Ticks:
         for (uint32_t i = 0; i < op.count; ++i) readings.push_back(clock += static_cast<uint32_t>(op.delta));
         break;
-      case platform::StreamOp::Kind::Pumps: pumps += op.count; break;
+      case platform::StreamOp::Kind::Pumps:
+        pumps += op.count;
+        break;
       case platform::StreamOp::Kind::PumpWithInput:
       case platform::StreamOp::Kind::Loose:
         pumps += op.kind == platform::StreamOp::Kind::PumpWithInput;
         inputs.insert(inputs.end(), op.inputs.begin(), op.inputs.end());
         break;
-      case platform::StreamOp::Kind::Flip: ++flips; break;
-      case platform::StreamOp::Kind::End: ++ends; break;
+      case platform::StreamOp::Kind::Flip:
+        ++flips;
+        break;
+      case platform::StreamOp::Kind::End:
+        ++ends;
+        break;
     }
   }
   EXPECT_EQ(readings, (std::vector<uint32_t>{0, 0, 0, 1, 2, 3, 0xFFFFFFF0u, 5, 100000, 100016}));
   EXPECT_EQ(pumps, 4u);
   EXPECT_EQ(inputs, (std::vector<platform::RecordedInput>{Key(SDLK_z, true), Button(platform::kStart, true),
-                                                           Button(platform::kB, false), Key(SDLK_z, false)}));
+                                                          Button(platform::kB, false), Key(SDLK_z, false)}));
   EXPECT_EQ(flips, 2u);
   EXPECT_EQ(ends, 1u);
   EXPECT_LT(stream.size(), 70u) << "runs of readings and pumps take a few bytes";
@@ -412,7 +425,8 @@ TEST(RecordingRefusalTest, TheGameEndsWithStatusOneBeforeItsFirstFrame) {
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());
   testing::internal::CaptureStderr();
-  const auto status = platform::SetUpAs(scratch.Path("build/testgame"), static_cast<int>(argv.size()), argv.data(), program);
+  const auto status =
+      platform::SetUpAs(scratch.Path("build/testgame"), static_cast<int>(argv.size()), argv.data(), program);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 1);
   EXPECT_EQ(said, std::string(kGame) + ": cannot replay " + path + ": it is a recording of quarn\n");
@@ -432,7 +446,8 @@ TEST(RecordingRefusalTest, ContinueWithoutAReplayIsRefused) {
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());
   testing::internal::CaptureStderr();
-  const auto status = platform::SetUpAs(scratch.Path("build/testgame"), static_cast<int>(argv.size()), argv.data(), program);
+  const auto status =
+      platform::SetUpAs(scratch.Path("build/testgame"), static_cast<int>(argv.size()), argv.data(), program);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(kGame) + ": -continue goes with -replay FILE\n");
   EXPECT_EQ(status, 2);
   std::filesystem::current_path(scratch.previous());

@@ -1,12 +1,13 @@
 // A recorded quarn run replays frame for frame: a level where the Minotaur catches the player,
 // and a bonus level with its diamonds and clock, each recorded from an input script on an
 // uneven clock and replayed from the file alone.
+#include "platform/recording.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "platform/recording.h"
 #include "quarn/level_setup.h"
 #include "quarn/main_loop.h"
 #include "quarn/quarn_game.h"
