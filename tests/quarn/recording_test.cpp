@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "quarn/level_setup.h"
@@ -40,6 +41,8 @@ constexpr const char* kWalk = R"(
 )";
 
 enum class Level { WithTheMinotaur, Bonus };
+const char* NameOf(Level level) { return level == Level::Bonus ? "Bonus" : "WithTheMinotaur"; }
+void PrintTo(Level level, std::ostream* out) { *out << NameOf(level); }
 
 // The game as the program starts it, put on the level, then run by its own loop to the end.
 void Play(Level level, std::unique_ptr<quarn::QuarnGame>& holder) {
@@ -84,8 +87,6 @@ TEST_P(QuarnRecordingTest, AReplayShowsEveryFrameOfTheRecordedRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, QuarnRecordingTest, testing::Values(Level::WithTheMinotaur, Level::Bonus),
-                         [](const testing::TestParamInfo<Level>& level) {
-                           return level.param == Level::Bonus ? "Bonus" : "WithTheMinotaur";
-                         });
+                         [](const testing::TestParamInfo<Level>& level) { return NameOf(level.param); });
 
 }  // namespace
