@@ -435,6 +435,40 @@ TEST(RecordingRefusalTest, TheGameEndsWithStatusOneBeforeItsFirstFrame) {
   platform::Configure(platform::Options());
 }
 
+// A recording is made to be shared: the game's own options are kept, a password is not.
+TEST(RecordingRefusalTest, ARecordingKeepsTheGamesOwnOptionsButNoPassword) {
+  SKIP_ON_HANDHELD("no desktop start-up");
+  Scratch scratch;
+  scratch.Env("HOME", scratch.Path("home").c_str());
+  scratch.Env("XDG_CONFIG_HOME", nullptr);
+  scratch.Write("data/level.txt", "level");
+  const platform::Program program{kGame,
+                                  platform::KeyMode::FullPad,
+                                  {"level.txt"},
+                                  "",
+                                  "",
+                                  {{"-host", "PORT", 1, 65535, true}, {"-password", "WORD"}}};
+  const std::string path = scratch.Path("run.rec");
+  std::vector<std::string> words{kGame, "-data", scratch.Path("data"), "-host", "-password", "otter", "-record", path};
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  ASSERT_EQ(platform::SetUpAs(scratch.Path("build/testgame"), static_cast<int>(argv.size()), argv.data(), program),
+            std::nullopt);
+  platform::FinishRecordedRun();
+  const std::string bytes = scratch.Read("run.rec");
+  platform::RecordingHeader header;
+  std::vector<uint8_t> stream;
+  std::string why;
+  ASSERT_TRUE(
+      platform::ReadRecording(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &header, &stream, &why))
+      << why;
+  EXPECT_EQ(header.playOptions, (std::vector<std::string>{"-host", "-password", "(not kept)"}));
+  EXPECT_EQ(header.dataHash, platform::HashDataFiles(scratch.Path("data"), {"level.txt"}));
+  EXPECT_EQ(bytes.find("otter"), std::string::npos);
+  std::filesystem::current_path(scratch.previous());
+  platform::Configure(platform::Options());
+}
+
 TEST(RecordingRefusalTest, ContinueWithoutAReplayIsRefused) {
   SKIP_ON_HANDHELD("no desktop start-up");
   Scratch scratch;
