@@ -1,7 +1,6 @@
 // Start-up and the world loop.
 #include "brenvik/game.h"
 
-#include <ctime>
 
 #include "brenvik/kit/drawing.h"
 #include "brenvik/kit/input_events.h"
@@ -51,7 +50,7 @@ Game::Game()
 InitResult Game::Init() {
   SaveFile::RemoveLeftovers();
   if (!display_.Open()) return InitResult::NoDisplay;
-  Random().Seed(static_cast<unsigned>(std::time(nullptr)));
+  Random().Seed(platform::RunSeed());
   if (!display_.LoadPictures()) return InitResult::BadPicture;
   return InitResult::Ok;
 }

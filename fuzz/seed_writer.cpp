@@ -10,6 +10,8 @@
 #include "fuzz/fuzz_check.h"
 #include "morkvale/data_files.h"
 #include "morkvale/wire_format.h"
+#include "platform/platform.h"
+#include "platform/recording_format.h"
 #include "quarn/score_record.h"
 
 namespace fs = std::filesystem;
@@ -126,6 +128,47 @@ bool WriteClientConfigSeeds(const fs::path& seeds) {
   return ok;
 }
 
+// A short run as the platform records it: readings, pumps with a key and a button, loose input,
+// frames and the end; and the same without its end (a run cut short).
+bool WriteRecordingSeeds(const fs::path& seeds) {
+  const fs::path out = seeds / "platform_recording";
+  std::error_code error;
+  fs::create_directories(out, error);
+  platform::RecordedInput key;
+  key.kind = platform::RecordedInput::Kind::Event;
+  key.code = SDL_KEYDOWN;
+  key.field[0] = SDLK_RETURN;
+  platform::RecordedInput button;
+  button.kind = platform::RecordedInput::Kind::Button;
+  button.code = platform::kA;
+  button.down = true;
+  bool ok = true;
+  for (const bool ended : {true, false}) {
+    platform::StreamWriter writer;
+    for (uint32_t t : {0u, 16u, 32u, 32u, 33u, 61u}) writer.Ticks(t);
+    writer.Pump({});
+    writer.Pump({key, button});
+    writer.Flip();
+    writer.Loose(button);
+    writer.Ticks(80);
+    writer.Pump({});
+    writer.Flip();
+    if (ended) writer.End();
+    platform::RecordingHeader header;
+    header.game = "quarn";
+    header.version = "1.0.0";
+    header.dataHash = 0x0123456789abcdefull;
+    header.seed = 1765000000u;
+    header.frames = writer.frames();
+    header.bindings = {{SDLK_k, platform::kA}, {SDLK_q, -1}};
+    header.playOptions = {"-seed", "7"};
+    const std::vector<uint8_t> bytes = platform::WriteRecording(header, writer.Bytes());
+    const std::string name = ended ? "run.rec" : "cut.rec";
+    ok = fuzz::WriteFile((out / name).string(), bytes.data(), bytes.size()) && ok;
+  }
+  return ok;
+}
+
 // Each of morkvale's network messages as its writer makes it, under the target that reads it.
 bool WriteMessageSeeds(const fs::path& seeds) {
   namespace mv = morkvale;
@@ -178,6 +221,7 @@ int main(int argc, char** argv) {
   ok = WriteRecordsSeed(seeds) && ok;
   ok = WriteSaveSeeds(seeds) && ok;
   ok = WriteKeySeeds(seeds) && ok;
+  ok = WriteRecordingSeeds(seeds) && ok;
   ok = WriteMessageSeeds(seeds) && ok;
   ok = WriteClientConfigSeeds(seeds) && ok;
   return ok ? 0 : 1;

@@ -3,13 +3,19 @@
 
 namespace platform {
 
-Uint32 Ticks() {
-  const auto& s = detail::S();
+namespace detail {
+Uint32 RawTicks() {
+  const auto& s = S();
   return s.options.virtualClock ? s.virtualNow : SDL_GetTicks();
 }
+}  // namespace detail
+
+Uint32 Ticks() { return detail::TicksSeen(detail::RawTicks()); }
 
 void Delay(Uint32 ms) {
   auto& s = detail::S();
+  // A replay's clock follows the recorded readings, which keep their own pace.
+  if (detail::ReplayHoldsClock() && !s.options.virtualClock) return;
   if (!s.options.virtualClock) {
     SDL_Delay(ms);
     return;

@@ -1,5 +1,6 @@
 // Events as the games see them: keys of the pad table become pad buttons, quit requests are
 // remembered, and pushed or scripted input joins the real events in order.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/internal.h"
@@ -122,22 +123,174 @@ void DeliverButton(int button, bool down) {
   if (s.keyButtonCount[button] == 0) s.queue.push_back(ButtonEvent(button, down));
 }
 
+RecordedInput ButtonInput(RecordedInput::Kind kind, int button, bool down) {
+  RecordedInput input;
+  input.kind = kind;
+  input.code = static_cast<uint8_t>(button);
+  input.down = down;
+  return input;
+}
+
 void DeliverStep(const ScriptStep& step) {
   switch (step.kind) {
-    case ScriptStep::Kind::Button: DeliverButton(step.code, step.down); break;
-    case ScriptStep::Kind::Key: Translate(KeyEvent(static_cast<SDLKey>(step.code), step.down)); break;
-    case ScriptStep::Kind::Quit: Translate(QuitEvent()); break;
+    case ScriptStep::Kind::Button:
+      if (step.code >= 0 && step.code < kButtonCount) {
+        detail::ApplyInput(ButtonInput(RecordedInput::Kind::Button, step.code, step.down));
+      }
+      break;
+    case ScriptStep::Kind::Key:
+      detail::ApplyInput(detail::InputOf(KeyEvent(static_cast<SDLKey>(step.code), step.down)));
+      break;
+    case ScriptStep::Kind::Quit: detail::ApplyInput(detail::InputOf(QuitEvent())); break;
   }
 }
 
+// Read from the clock as it runs: a script's timing is not something the game saw.
 bool Due(const ScriptStep& step) {
   if (step.when == ScriptStep::When::Frame) return static_cast<Uint32>(FramesShown()) >= step.at;
-  return Ticks() >= step.at;
+  return detail::RawTicks() >= step.at;
+}
+
+SDL_Event EventOf(const RecordedInput& input) {
+  SDL_Event e;
+  std::memset(&e, 0, sizeof e);
+  e.type = input.code;
+  const uint16_t* f = input.field;
+  switch (input.code) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      e.key.state = input.code == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = static_cast<SDLKey>(f[0]);
+      e.key.keysym.mod = static_cast<SDLMod>(f[1]);
+      e.key.keysym.unicode = f[2];
+      e.key.keysym.scancode = static_cast<Uint8>(f[3]);
+      e.key.which = static_cast<Uint8>(f[4]);
+      break;
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+      e.jbutton.state = input.code == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.jbutton.which = static_cast<Uint8>(f[0]);
+      e.jbutton.button = static_cast<Uint8>(f[1]);
+      break;
+    case SDL_JOYAXISMOTION:
+      e.jaxis.which = static_cast<Uint8>(f[0]);
+      e.jaxis.axis = static_cast<Uint8>(f[1]);
+      e.jaxis.value = static_cast<Sint16>(f[2]);
+      break;
+    case SDL_JOYHATMOTION:
+      e.jhat.which = static_cast<Uint8>(f[0]);
+      e.jhat.hat = static_cast<Uint8>(f[1]);
+      e.jhat.value = static_cast<Uint8>(f[2]);
+      break;
+    case SDL_JOYBALLMOTION:
+      e.jball.which = static_cast<Uint8>(f[0]);
+      e.jball.ball = static_cast<Uint8>(f[1]);
+      e.jball.xrel = static_cast<Sint16>(f[2]);
+      e.jball.yrel = static_cast<Sint16>(f[3]);
+      break;
+    case SDL_MOUSEMOTION:
+      e.motion.state = static_cast<Uint8>(f[0]);
+      e.motion.x = f[1];
+      e.motion.y = f[2];
+      e.motion.xrel = static_cast<Sint16>(f[3]);
+      e.motion.yrel = static_cast<Sint16>(f[4]);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      e.button.state = input.code == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.which = static_cast<Uint8>(f[0]);
+      e.button.button = static_cast<Uint8>(f[1]);
+      e.button.x = f[2];
+      e.button.y = f[3];
+      break;
+    case SDL_ACTIVEEVENT:
+      e.active.gain = static_cast<Uint8>(f[0]);
+      e.active.state = static_cast<Uint8>(f[1]);
+      break;
+    default: break;
+  }
+  return e;
+}
+
+// During a replay the player's own input is not the game's: the window still resizes and switches
+// to full screen, and closing it or Escape ends the replay.
+void TakeViewerInput() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    const bool keyDown = e.type == SDL_KEYDOWN;
+    if (e.type == SDL_VIDEORESIZE) {
+      detail::ResizeWindow(e.resize.w, e.resize.h);
+    } else if (keyDown && !IsHandheld() && IsEnter(e.key.keysym.sym) && AltHeld(e)) {
+      ToggleFullScreen();
+    } else if (e.type == SDL_QUIT || (keyDown && e.key.keysym.sym == SDLK_ESCAPE)) {
+      detail::LeaveReplay();
+    }
+  }
+}
+
+// What the console pad's joystick holds, taken at each pump so that a replay reads the same.
+void TakeJoystickButtons() {
+  auto& s = detail::S();
+  Pad& pad = s.pads[0];
+  if (!pad.joystick || !SDL_WasInit(SDL_INIT_JOYSTICK)) return;
+  const int buttons = std::min(kButtonCount, SDL_JoystickNumButtons(pad.joystick));
+  for (int b = 0; b < buttons; ++b) {
+    const bool held = SDL_JoystickGetButton(pad.joystick, b) != 0;
+    if (held != s.joystickButton[b]) detail::ApplyInput(ButtonInput(RecordedInput::Kind::JoyButton, b, held));
+  }
 }
 
 }  // namespace
 
 namespace detail {
+
+RecordedInput InputOf(const SDL_Event& e) {
+  RecordedInput input;
+  input.kind = RecordedInput::Kind::Event;
+  input.code = e.type;
+  uint16_t* f = input.field;
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      f[0] = static_cast<uint16_t>(e.key.keysym.sym);
+      f[1] = static_cast<uint16_t>(e.key.keysym.mod);
+      f[2] = e.key.keysym.unicode;
+      f[3] = e.key.keysym.scancode;
+      f[4] = e.key.which;
+      break;
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP: f[0] = e.jbutton.which, f[1] = e.jbutton.button; break;
+    case SDL_JOYAXISMOTION:
+      f[0] = e.jaxis.which, f[1] = e.jaxis.axis, f[2] = static_cast<uint16_t>(e.jaxis.value);
+      break;
+    case SDL_JOYHATMOTION: f[0] = e.jhat.which, f[1] = e.jhat.hat, f[2] = e.jhat.value; break;
+    case SDL_JOYBALLMOTION:
+      f[0] = e.jball.which, f[1] = e.jball.ball;
+      f[2] = static_cast<uint16_t>(e.jball.xrel), f[3] = static_cast<uint16_t>(e.jball.yrel);
+      break;
+    case SDL_MOUSEMOTION:
+      f[0] = e.motion.state, f[1] = e.motion.x, f[2] = e.motion.y;
+      f[3] = static_cast<uint16_t>(e.motion.xrel), f[4] = static_cast<uint16_t>(e.motion.yrel);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: f[0] = e.button.which, f[1] = e.button.button, f[2] = e.button.x, f[3] = e.button.y; break;
+    case SDL_ACTIVEEVENT: f[0] = e.active.gain, f[1] = e.active.state; break;
+    default: break;
+  }
+  return input;
+}
+
+void ApplyInput(const RecordedInput& input) {
+  InputTaken(input);
+  switch (input.kind) {
+    case RecordedInput::Kind::Button: DeliverButton(input.code, input.down); break;
+    case RecordedInput::Kind::JoyButton:
+      if (input.code < kButtonCount) S().joystickButton[input.code] = input.down;
+      break;
+    case RecordedInput::Kind::Event: Translate(EventOf(input)); break;
+  }
+}
 
 void ForgetLatchedPresses() {
   auto& s = S();
@@ -148,14 +301,28 @@ void Pump() {
   auto& s = S();
   // A latched press the game has read has done its work.
   for (int b = 0; b < kButtonCount; ++b) s.pressLatched[b] = s.pressLatched[b] && !s.latchRead[b];
+  if (ReplayPump()) {
+    TakeViewerInput();
+    return;
+  }
+  PumpStarted();
   for (size_t i = 0; i < s.script.size(); ++i) {
     if (s.scriptDone[i] || !Due(s.script[i])) continue;
     s.scriptDone[i] = true;
     DeliverStep(s.script[i]);
   }
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) Translate(e);
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (RecordableEvent(e.type)) {
+        ApplyInput(InputOf(e));
+      } else {
+        Translate(e);
+      }
+    }
+    TakeJoystickButtons();
+  }
+  PumpEnded();
 }
 
 void ResetInput() {
@@ -169,6 +336,7 @@ void ResetInput() {
   std::memset(s.scriptButton, 0, sizeof s.scriptButton);
   std::memset(s.pressLatched, 0, sizeof s.pressLatched);
   std::memset(s.latchRead, 0, sizeof s.latchRead);
+  std::memset(s.joystickButton, 0, sizeof s.joystickButton);
   std::memset(s.keys, 0, sizeof s.keys);
   s.virtualPads = -1;
   std::memset(s.virtualAxis, 0, sizeof s.virtualAxis);
@@ -184,6 +352,7 @@ void DrainEvents() {
 
 int PollEvent(SDL_Event* event) {
   auto& s = detail::S();
+  detail::ReplayCatchUp();
   if (s.queue.empty()) detail::Pump();
   if (s.queue.empty()) return 0;
   if (event) *event = s.queue.front();
@@ -191,17 +360,24 @@ int PollEvent(SDL_Event* event) {
   return 1;
 }
 
-bool QuitRequested() { return detail::S().quit; }
+bool QuitRequested() {
+  detail::ReplayCatchUp();
+  return detail::S().quit;
+}
 void RequestQuit() { detail::S().quit = true; }
 
 Uint8* GetKeyState(int* numkeys) {
+  detail::ReplayCatchUp();
   if (numkeys) *numkeys = SDLK_LAST;
   return detail::S().keys;
 }
 
-void PushButton(int button, bool down) { DeliverButton(button, down); }
-void PushKey(SDLKey key, bool down) { Translate(KeyEvent(key, down)); }
-void PushQuit() { Translate(QuitEvent()); }
+void PushButton(int button, bool down) {
+  if (button < 0 || button >= kButtonCount) return;
+  detail::ApplyInput(ButtonInput(RecordedInput::Kind::Button, button, down));
+}
+void PushKey(SDLKey key, bool down) { detail::ApplyInput(detail::InputOf(KeyEvent(key, down))); }
+void PushQuit() { detail::ApplyInput(detail::InputOf(QuitEvent())); }
 
 void AddScript(const std::vector<ScriptStep>& steps) {
   auto& s = detail::S();

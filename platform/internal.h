@@ -9,6 +9,7 @@
 
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "platform/recording_format.h"
 #include "platform/testing.h"
 
 namespace platform {
@@ -58,6 +59,7 @@ struct State {
   // the input pumped after the game has read it, or until the frame is shown.
   bool pressLatched[kButtonCount] = {};
   bool latchRead[kButtonCount] = {};
+  bool joystickButton[kButtonCount] = {};  // the console pad's joystick, as the last pump saw it
   Uint8 keys[SDLK_LAST] = {};
   ReplaceStep replaceFault = ReplaceStep::None;
   ConsoleMenu consoleMenu;
@@ -71,6 +73,24 @@ struct State {
 };
 
 State& S();
+
+// The clock as it runs, before a replay or a recording sees it.
+Uint32 RawTicks();
+// Takes one input in: the queue and the held states change as the game will see them.
+void ApplyInput(const RecordedInput& input);
+RecordedInput InputOf(const SDL_Event& event);
+
+// Recorded runs (recording.cpp): every reading, pump, input and frame the game sees passes here.
+Uint32 TicksSeen(Uint32 raw);
+bool ReplayPump();       // true: the recorded pump's input was delivered in place of a live pump
+void PumpStarted();
+void PumpEnded();
+void InputTaken(const RecordedInput& input);
+void ReplayCatchUp();    // input the recorded run took between pumps, due now
+void FrameSeen();
+bool ReplayHoldsClock(); // the readings come from a recording: waits need not pass
+void LeaveReplay();      // the viewer closed the window: the run ends
+void ResetRun();
 
 // Moves due scripted steps and pending SDL events into the queue, translated for the game.
 void Pump();

@@ -24,6 +24,9 @@ const std::vector<OwnOption>& DesktopOptions() {
       {"-version", ""},
       {"-h", ""},
       {"-help", ""},
+      {"-record", "FILE"},
+      {"-replay", "FILE"},
+      {"-continue", ""},
       {"-headless", ""},
       {"-virtual-clock", ""},
       {"-script", "FILE"},
@@ -61,7 +64,7 @@ std::string Wants(const OwnOption& option) {
 
 // The options a player is told about when a word is unknown.
 std::string Accepted(const Program& program) {
-  std::string list = "-fullscreen, -scale N, -data DIR";
+  std::string list = "-fullscreen, -scale N, -data DIR, -record FILE, -replay FILE, -continue";
   for (const OwnOption& option : program.ownOptions) {
     if (option.value.empty()) {
       list += ", " + option.word;

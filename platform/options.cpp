@@ -55,6 +55,8 @@ Options ParseOptions(int argc, char** argv, Options o) {
       o.fullscreen = true;
     } else if (std::strcmp(word, "-virtual-clock") == 0) {
       o.virtualClock = true;
+    } else if (std::strcmp(word, "-continue") == 0) {
+      o.replayContinue = true;
     } else if (!next) {
       continue;
     } else if (std::strcmp(word, "-scale") == 0 && ReadInt(next, 1, kMaxScale, &v)) {
@@ -67,6 +69,10 @@ Options ParseOptions(int argc, char** argv, Options o) {
       o.captureFrames = ReadIntList(next), ++i;
     } else if (std::strcmp(word, "-capture-every") == 0 && ReadInt(next, 1, 1 << 30, &v)) {
       o.captureEvery = v, ++i;
+    } else if (std::strcmp(word, "-record") == 0) {
+      o.recordPath = next, ++i;
+    } else if (std::strcmp(word, "-replay") == 0) {
+      o.replayPath = next, ++i;
     } else if (std::strcmp(word, "-stats") == 0) {
       o.statsPath = next, ++i;
     } else if (std::strcmp(word, "-capture-dir") == 0) {
@@ -89,6 +95,7 @@ void Configure(const Options& options) {
   s.frameHook = nullptr;
   s.replaceFault = ReplaceStep::None;
   detail::ResetInput();
+  detail::ResetRun();
   if (options.scriptPath.empty()) return;
 
   std::ifstream in(options.scriptPath);

@@ -80,13 +80,16 @@ bool PadButton(Pad* pad, int button) {
   if (Virtual() && pad->index > 0) {
     return button < detail::kVirtualButtons && s.virtualButton[pad->index][button];
   }
-  bool held = pad->joystick && button < SDL_JoystickNumButtons(pad->joystick) &&
-              SDL_JoystickGetButton(pad->joystick, button);
+  detail::ReplayCatchUp();
   if (pad->index == 0 && button < kButtonCount) {
-    held = held || s.keyButtonCount[button] > 0 || s.scriptButton[button] || s.pressLatched[button];
+    // The joystick as the last pump took it: the held state a recording keeps.
+    const bool held = s.joystickButton[button] || s.keyButtonCount[button] > 0 || s.scriptButton[button] ||
+                      s.pressLatched[button];
     if (s.pressLatched[button]) s.latchRead[button] = true;
+    return held;
   }
-  return held;
+  return pad->joystick && button < SDL_JoystickNumButtons(pad->joystick) &&
+         SDL_JoystickGetButton(pad->joystick, button);
 }
 
 int PadAxis(Pad* pad, int axis) {

@@ -64,12 +64,15 @@ struct Options {
   int stopAfterFrame = 0;         // end the run after this flip (0: never)
   std::string title;              // window title on a PC (the program's name; a game may set its own)
   std::string statsPath;          // Quit() writes "frames N" and "virtual_ms M" here (soak runs)
+  std::string recordPath;         // "-record FILE": the run is recorded there (recording.h)
+  std::string replayPath;         // "-replay FILE": the run replays that recording
+  bool replayContinue = false;    // "-continue": after the recording's end the run goes on live
 };
 
 // Reads the desktop options from the command line, leaving argv untouched so that the game can
 // read its own words: "-scale N", "-fullscreen", "-data DIR", "-headless" (virtual clock, scale 1), "-script FILE",
 // "-capture 1,5,30", "-capture-every N", "-capture-dir DIR", "-framestep MS", "-frames N",
-// "-stats FILE".
+// "-stats FILE", "-record FILE", "-replay FILE", "-continue".
 // Words it does not know are ignored. `defaults` carries the program's key mode.
 Options ParseOptions(int argc, char** argv, Options defaults);
 
@@ -91,6 +94,9 @@ void Quit();
 // ---- clock -----------------------------------------------------------------------------------
 Uint32 Ticks();           // milliseconds since start (SDL_GetTicks or the virtual clock)
 void Delay(Uint32 ms);    // waits (SDL_Delay), or moves the virtual clock on at once
+// The seed of the run's random source: the recorded one when replaying a run (recording.h), else
+// one from the time of day, which a recording keeps. Games seed their own sources with it.
+unsigned RunSeed();
 
 // ---- video -----------------------------------------------------------------------------------
 // Opens the display and returns the surface the game draws into: width x height at bpp bits

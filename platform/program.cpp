@@ -12,6 +12,7 @@
 #include "platform/internal.h"
 #include "platform/key_file.h"
 #include "platform/paths.h"
+#include "platform/recording.h"
 #include "platform/testing.h"
 #include "platform/version.h"
 
@@ -25,6 +26,8 @@ constexpr const char* kDesktopOptions =
     "  -fullscreen   start in full screen (Alt+Enter switches at any time)\n"
     "  -scale N      window N times 320 x 240, N from 1 to 8 (default 2)\n"
     "  -data DIR     read the game's data from DIR\n"
+    "  -record FILE  record the run into FILE (written when the game ends)\n"
+    "  -replay FILE  play a recorded run back; -continue goes on playing after its end\n"
     "  --version     print the version and leave\n"
     "  -h, --help    print this help and leave\n";
 
@@ -118,6 +121,45 @@ bool ReadKeyFile(const Program& program, Options* options) {
   return true;
 }
 
+constexpr const char* kSecretWord = "-password";
+constexpr const char* kSecretKept = "(not kept)";
+
+// The game's own words of the command line, with their values: a recording keeps them, as they
+// may change how the game plays. A recording is made to be shared: a password is not written
+// into it, and every other byte is kept as printable text.
+std::vector<std::string> PlayOptions(int argc, char** argv, const Program& program) {
+  std::vector<std::string> words;
+  for (int i = 1; i < argc; ++i) {
+    for (const OwnOption& option : program.ownOptions) {
+      if (option.word != argv[i]) continue;
+      words.push_back(argv[i]);
+      const bool valueFollows = i + 1 < argc && argv[i + 1][0] != '-';
+      if (option.value.empty() || (!valueFollows && option.optionalValue) || i + 1 >= argc) continue;
+      std::string value = argv[++i];
+      if (option.word == kSecretWord) value = kSecretKept;
+      for (char& c : value) c = c >= 0x20 && c <= 0x7E ? c : '?';
+      words.push_back(value);
+    }
+  }
+  return words;
+}
+
+// Starts recording or replaying when asked (in the data directory, where the game's files are);
+// a recording that does not fit is refused with its line and status 1, before anything is shown.
+std::optional<int> StartRun(int argc, char** argv, const Program& program) {
+  const Options& options = CurrentOptions();
+  if (options.replayContinue && options.replayPath.empty()) {
+    std::fprintf(stderr, "%s: -continue goes with -replay FILE\n", program.name.c_str());
+    return 2;
+  }
+  if (options.recordPath.empty() && options.replayPath.empty()) return std::nullopt;
+  const RunIdentity identity{program.name, HashDataFiles(".", program.dataFiles), PlayOptions(argc, argv, program)};
+  const std::string refused = StartRecordedRun(identity);
+  if (refused.empty()) return std::nullopt;
+  std::fprintf(stderr, "%s\n", refused.c_str());
+  return 1;
+}
+
 }  // namespace
 
 std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv, const Program& program) {
@@ -133,7 +175,7 @@ std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv,
   Options options = ParseOptions(argc, argv, defaults);
   if (IsHandheld()) {
     Configure(options);
-    return std::nullopt;
+    return StartRun(argc, argv, program);
   }
   if (Given(argc, argv, {"-version"})) {
     std::printf("%s %s\n", program.name.c_str(), kVersion);
@@ -149,6 +191,8 @@ std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv,
   if (!FindPlaces(program, executable, Absolute(options.dataDir, start), &places)) return 1;
   if (!ReadKeyFile(program, &options)) return 1;
   options.scriptPath = Absolute(options.scriptPath, start);
+  options.recordPath = Absolute(options.recordPath, start);
+  options.replayPath = Absolute(options.replayPath, start);
   options.captureDir = Absolute(options.captureDir.empty() ? "." : options.captureDir, start);
   if (!places.dataDir.empty() && chdir(places.dataDir.c_str()) != 0) {
     std::fprintf(stderr, "%s: cannot enter %s: %s\n", program.name.c_str(), places.dataDir.c_str(),
@@ -157,7 +201,7 @@ std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv,
   }
   SetPlaces(places);
   Configure(options);
-  return std::nullopt;
+  return StartRun(argc, argv, program);
 }
 
 std::optional<int> SetUp(int argc, char** argv, const Program& program) {

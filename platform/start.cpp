@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "platform/internal.h"
+#include "platform/recording.h"
 
 namespace platform {
 
@@ -27,6 +28,7 @@ bool Start(Sound sound) {
 }
 
 void Quit() {
+  FinishRecordedRun();
   WriteStats(detail::S());
   detail::CloseDisplay();
   detail::ClosePads();

@@ -20,6 +20,9 @@ int FramesShown();             // flips since Configure
 // Called after every Flip with the game surface and the flip number (tests read frames here).
 void SetFrameHook(std::function<void(SDL_Surface*, int)> hook);
 
+// The seed RunSeed gives from now on (a recording keeps it): a recorded test run of its own.
+void SetRunSeed(unsigned seed);
+
 // ---- scripted input --------------------------------------------------------------------------
 // Queues input for delivery: immediately, or once the given flip count or virtual time is reached.
 void PushButton(int button, bool down);

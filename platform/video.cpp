@@ -254,6 +254,7 @@ int Flip(SDL_Surface* surface) {
     result = ShowGameFrame();
   }
   const int frame = ++s.frames;
+  detail::FrameSeen();
   detail::ForgetLatchedPresses();
   Capture(surface, frame);
   if (s.frameHook) s.frameHook(surface, frame);

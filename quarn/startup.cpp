@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -128,7 +127,7 @@ bool Game::Start(int argc, char** argv, std::string* problem) {
     return false;
   }
 
-  random_.Seed(static_cast<unsigned>(std::time(nullptr)));
+  random_.Seed(platform::RunSeed());
   screen_ = Intro;
   StartIntro(intro_);
   return true;

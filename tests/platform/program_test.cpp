@@ -92,7 +92,9 @@ TEST_F(SetUpTest, UnknownWordsAndValuesOutOfRangeAreOneLineNamingThemAndStatusTw
     std::vector<std::string> named;  // what the one line must say
   };
   const Case cases[] = {
-      {{"-x"}, {"unknown option \"-x\"", "-fullscreen, -scale N, -data DIR, -own, -level L, -name TEXT, --version, -h"}},
+      {{"-x"},
+       {"unknown option \"-x\"", "-fullscreen, -scale N, -data DIR, -record FILE, -replay FILE, -continue, -own, "
+                                  "-level L, -name TEXT, --version, -h"}},
       {{"--fulscreen"}, {"\"--fulscreen\""}},
       {{"---fullscreen"}, {"\"---fullscreen\""}},
       {{"level"}, {"unknown option \"level\""}},
