@@ -10,7 +10,7 @@
 #include <string>
 
 #include "brenvik/duel/duel_launcher.h"
-#include "brenvik/duel_entry.h"
+#include "brenvik/duels.h"
 #include "brenvik/game.h"
 #include "tests/common/headless.h"
 #include "tests/common/recorded_run.h"
@@ -84,13 +84,13 @@ TEST_F(BrenvikRecordingTest, AWalkIntoTheShopReplaysFrameForFrame) {
   brenvik::Game* current = nullptr;
   test_kit::RecordedRun run = Run();
   run.AtEveryFrame([&](int) {
-    if (current) maps.insert(current->currentMap);
+    if (current) maps.insert(current->World().CurrentMap());
   });
   const auto play = [&] {
     brenvik::Game game;
     current = &game;
     ASSERT_EQ(game.Init(), brenvik::InitResult::Ok);
-    game.NewGame();
+    game.World().NewGame();
     game.RunWorld();
     current = nullptr;
   };
@@ -104,10 +104,9 @@ TEST_F(BrenvikRecordingTest, AWholeGameOfTrumpsReplaysFrameForFrame) {
   const auto play = [] {
     brenvik::Game game;
     ASSERT_EQ(game.Init(), brenvik::InitResult::Ok);
-    game.duelEntry = brenvik::PlayingDuelEntry();
-    game.NewGame();
-    game.save.ownsDeck = 1;
-    game.duelEntry.startDuel(&game, brenvik::kDuelTrumps);
+    game.World().NewGame();
+    game.Player().ownsDeck = 1;
+    game.Duels().PlayingEntry().startDuel(brenvik::kDuelTrumps, true);
   };
   const auto recorded = run.Record(DuelScript(), play);
   EXPECT_GE(recorded.size(), kLeastDuelFrames);

@@ -10,9 +10,7 @@
 #include <string>
 
 #include "quarn/level_setup.h"
-#include "quarn/main_loop.h"
-#include "quarn/quarn_game.h"
-#include "quarn/startup.h"
+#include "quarn/game.h"
 #include "tests/common/headless.h"
 #include "tests/common/recorded_run.h"
 #include "tests/quarn/temp_dir.h"
@@ -45,19 +43,19 @@ const char* NameOf(Level level) { return level == Level::Bonus ? "Bonus" : "With
 void PrintTo(Level level, std::ostream* out) { *out << NameOf(level); }
 
 // The game as the program starts it, put on the level, then run by its own loop to the end.
-void Play(Level level, std::unique_ptr<quarn::QuarnGame>& holder) {
-  holder = std::make_unique<quarn::QuarnGame>();
-  quarn::QuarnGame& game = *holder;
-  ASSERT_TRUE(quarn::StartUp(game, 0, nullptr));
-  quarn::StartNewGame(game);
-  game.screenState = quarn::Play;
+void Play(Level level, std::unique_ptr<quarn::Game>& holder) {
+  holder = std::make_unique<quarn::Game>();
+  quarn::Game& game = *holder;
+  ASSERT_TRUE(game.Start(0, nullptr));
+  quarn::StartNewGame(game.Levels());
+  game.SetScreen(quarn::Play);
   if (level == Level::Bonus) {
-    game.world.level.levelInCycle = quarn::kBonusLevel - 1;
-    quarn::StartNextLevel(game);
-    ASSERT_TRUE(game.world.level.IsBonusLevel());
+    game.GetWorld().level.levelInCycle = quarn::kBonusLevel - 1;
+    quarn::StartNextLevel(game.Levels());
+    ASSERT_TRUE(game.GetWorld().level.IsBonusLevel());
   }
-  quarn::RunMainLoop(game);
-  quarn::ShutDown(game);
+  game.Run();
+  game.ShutDown();
 }
 
 class QuarnRecordingTest : public testing::TestWithParam<Level> {};
@@ -66,15 +64,15 @@ TEST_P(QuarnRecordingTest, AReplayShowsEveryFrameOfTheRecordedRun) {
   quarn_test::DataDir data;
   const platform::RunIdentity identity{"quarn", platform::HashDataFiles(".", {"lang", "media"}), {}};
   test_kit::RecordedRun run(test_kit::HeadlessOptions(kFrameMs), identity, data.Path("run.rec"));
-  std::unique_ptr<quarn::QuarnGame> game;
+  std::unique_ptr<quarn::Game> game;
   bool caught = false;
   run.AtEveryFrame([&](int frame) {
     if (!game) return;
     if (GetParam() == Level::WithTheMinotaur && frame == kMinotaurArrives) {
-      game->world.minotaur.x = game->world.player.x;
-      game->world.minotaur.y = game->world.player.y;
+      game->GetWorld().minotaur.x = game->GetWorld().player.x;
+      game->GetWorld().minotaur.y = game->GetWorld().player.y;
     }
-    caught = caught || game->screenState == quarn::Caught;
+    caught = caught || game->Screen() == quarn::Caught;
   });
   const auto recorded = run.Record(kWalk, [&] { Play(GetParam(), game); });
   EXPECT_EQ(caught, GetParam() == Level::WithTheMinotaur);
