@@ -2,6 +2,7 @@
 #include "morkvale/replay_files.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -92,15 +93,17 @@ bool WriteRecording(const std::string& dir, const TurnLog& log, std::string* nam
   }
   for (int n = 0; n < kNumbersPerSecond; ++n) {
     const std::string candidate = RecordingName(log.Header().startTime, n);
+    errno = 0;
     if (platform::CreateFileWhole(dir + "/" + candidate, bytes.data(), bytes.size())) {
       *name = candidate;
       KeepNewestRecordings(dir, kKeptRecordings);
       return true;
     }
-    if (errno != EEXIST) {
-      if (reason) *reason = std::strerror(errno);
-      return false;
-    }
+    const int error = errno;
+    struct stat taken {};
+    if (lstat((dir + "/" + candidate).c_str(), &taken) == 0) continue;  // another game's name
+    if (reason) *reason = error != 0 && error != EEXIST ? std::strerror(error) : "cannot write";
+    return false;
   }
   if (reason) *reason = "no free name";
   return false;
