@@ -107,8 +107,8 @@ void ReplayPage::Draw(Console& console, int cols, int rows, uint32_t frameCount)
   if (entries_.empty())
     std::snprintf(where, sizeof where, "no recordings yet");
   else
-    std::snprintf(where, sizeof where, "%d recordings%s%s", count - 1, top_ > 0 ? "  more above" : "",
-                  top_ + kReplayListRows < count ? "  more below" : "");
+    std::snprintf(where, sizeof where, "%d recording%s%s%s", count - 1, count == 2 ? "" : "s",
+                  top_ > 0 ? "  more above" : "", top_ + kReplayListRows < count ? "  more below" : "");
   console.Write(kPageLeftColumn, kReplayListTop + kReplayListRows, where, kPageInfoColor);
   if (!message_.empty())
     console.Write(kPageLeftColumn, kReplayListTop + kReplayListRows + 2, message_.c_str(), kPageMessageColor);
