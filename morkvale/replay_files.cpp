@@ -45,8 +45,7 @@ std::string RecordingName(int64_t startTime, int number) {
   if (!gmtime_r(&seconds, &utc)) utc = std::tm{};
   char name[64];
   std::snprintf(name, sizeof name, "%s%04d%02d%02d-%02d%02d%02d-%02d%s", kPrefix, (utc.tm_year + 1900) % 10000,
-                utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, number % kNumbersPerSecond,
-                kSuffix);
+                utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, number % kNumbersPerSecond, kSuffix);
   return name;
 }
 

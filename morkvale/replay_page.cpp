@@ -45,8 +45,7 @@ void ReplayPage::Open(std::vector<RecordingEntry> entries) {
   message_.clear();
 }
 
-ReplayPage::Action ReplayPage::Frame(Console& console, int cols, int rows, const PadRecord& pad,
-                                     uint32_t frameCount) {
+ReplayPage::Action ReplayPage::Frame(Console& console, int cols, int rows, const PadRecord& pad, uint32_t frameCount) {
   if (cols <= 0 || rows <= 0) return Action::None;
   const Action action = TakeChoice(pad);
   Draw(console, cols, rows, frameCount);

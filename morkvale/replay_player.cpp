@@ -13,8 +13,7 @@ constexpr int kReplaySlot = 0;  // whose view is drawn
 }
 
 std::string ReplayMismatch(const TurnLogHeader& header, const char* version, uint32_t dataSum) {
-  if (header.programVersion != version)
-    return "recorded by version " + header.programVersion + ", this is " + version;
+  if (header.programVersion != version) return "recorded by version " + header.programVersion + ", this is " + version;
   if (header.dataSum != dataSum) return "recorded with other dungeon data";
   return "";
 }

@@ -178,8 +178,9 @@ std::string TurnLog::Encode() const {
   uint8_t time[8];
   platform::WriteLe64(time, static_cast<uint64_t>(header_.startTime));
   out.append(reinterpret_cast<const char*>(time), sizeof time);
-  const int players = header_.localPlayers < 0 ? 0 : header_.localPlayers > kClientSlots ? kClientSlots
-                                                                                          : header_.localPlayers;
+  const int players = header_.localPlayers < 0              ? 0
+                      : header_.localPlayers > kClientSlots ? kClientSlots
+                                                            : header_.localPlayers;
   Put8(out, static_cast<unsigned>(players));
   for (int s = 0; s < players; ++s) PutText(out, Printable(header_.names[s]) ? header_.names[s] : "", kMostNameLength);
   Put32(out, turns_);
@@ -212,7 +213,8 @@ bool DecodeTurnLog(const uint8_t* data, size_t size, TurnLogContents* log, std::
   header.startTime = static_cast<int64_t>(in.U64());
   header.localPlayers = in.U8();
   if (in.Ok() && header.localPlayers > kClientSlots) in.Fail("too many players");
-  for (int s = 0; s < header.localPlayers && in.Ok(); ++s) header.names[s] = in.Text(kMostNameLength, "bad player name");
+  for (int s = 0; s < header.localPlayers && in.Ok(); ++s)
+    header.names[s] = in.Text(kMostNameLength, "bad player name");
   const uint32_t turns = in.U32();
   const uint32_t bodySize = in.U32();
   if (!in.Ok()) return fail(in.Reason());

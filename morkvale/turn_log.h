@@ -36,8 +36,8 @@ constexpr int kMostVersionLength = 31;
 struct TurnLogHeader {
   std::string programVersion;
   uint32_t dataSum = 0;
-  int64_t startTime = 0;  // seconds since 1970-01-01 UTC
-  int localPlayers = 0;   // slots 0..localPlayers-1 play from the start
+  int64_t startTime = 0;            // seconds since 1970-01-01 UTC
+  int localPlayers = 0;             // slots 0..localPlayers-1 play from the start
   std::string names[kClientSlots];  // of those players, "" when not known
 };
 
@@ -89,8 +89,7 @@ class TurnLog {
 
 // Reads a log from its bytes, checking every size and field; false with `reason` in a few words.
 // Without `keepEvents` only the header, the turn count and the most players are kept (a listing).
-bool DecodeTurnLog(const uint8_t* data, size_t size, TurnLogContents* log, std::string* reason,
-                   bool keepEvents = true);
+bool DecodeTurnLog(const uint8_t* data, size_t size, TurnLogContents* log, std::string* reason, bool keepEvents = true);
 // The same for a file (at most kMostTurnLogBytes).
 bool ReadTurnLogFile(const std::string& path, TurnLogContents* log, std::string* reason, bool keepEvents = true);
 

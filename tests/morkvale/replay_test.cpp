@@ -32,7 +32,7 @@ namespace {
 constexpr Uint32 kFrameMs = 16;
 constexpr int kFadeFrames = 70;  // more than the menu's one-second fade
 constexpr int kReplaysItem = 2;
-constexpr int kStatusRow = 29;   // of the 40 x 30 console
+constexpr int kStatusRow = 29;  // of the 40 x 30 console
 
 uint32_t Fnv1a(const std::string& bytes, size_t size) {
   uint32_t hash = 0x811C9DC5u;
@@ -401,7 +401,8 @@ TEST_F(Recording, TheListIsNewestFirstScrollsAndRefusesWhatCannotBePlayed) {
   EXPECT_FALSE(page.Entries()[21].damaged);
   Frame();
   EXPECT_EQ(Row(1).substr(2, 16), "REPLAY DIRECTORY");
-  EXPECT_EQ(Row(mv::kReplayListTop).substr(0, 32), " " + mv::LocalStartTime(1'700'000'000 + 3600 * 19) + "     29  1  P19");
+  EXPECT_EQ(Row(mv::kReplayListTop).substr(0, 32),
+            " " + mv::LocalStartTime(1'700'000'000 + 3600 * 19) + "     29  1  P19");
   EXPECT_NE(Row(mv::kReplayListTop + mv::kReplayListRows).find("more below"), std::string::npos);
 
   // Down to the damaged one: the list scrolls with the selection.
@@ -438,9 +439,9 @@ TEST_F(Recording, LAndRSetTheSpeedAndStartStopsTheReplay) {
     int speed;
     int framesPerTurn;  // of 16 ms: the first frame past 500 ms / speed
   };
-  const Case cases[] = {{-1, 1, 32}, {platform::kR, 2, 16}, {platform::kR, 4, 8},  {platform::kR, 8, 4},
-                        {platform::kR, 8, 4}, {platform::kL, 4, 8}, {platform::kL, 2, 16}, {platform::kL, 1, 32},
-                        {platform::kL, 1, 32}};
+  const Case cases[] = {{-1, 1, 32},           {platform::kR, 2, 16}, {platform::kR, 4, 8},
+                        {platform::kR, 8, 4},  {platform::kR, 8, 4},  {platform::kL, 4, 8},
+                        {platform::kL, 2, 16}, {platform::kL, 1, 32}, {platform::kL, 1, 32}};
   for (const Case& c : cases) {
     if (c.button >= 0) Frame(c.button);
     EXPECT_EQ(game.ReplaySpeed(), c.speed);
