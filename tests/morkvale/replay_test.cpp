@@ -385,6 +385,24 @@ TEST_F(Recording, ASharedGamesJoinsAndLeavesArePlayedAgain) {
   }
 }
 
+// A log that the server does not follow (made by a changed game, say) stops with the reason.
+TEST_F(Recording, AReplayStopsWhereTheServerDepartsFromTheLog) {
+  StartGame();
+  mv::TurnLog log(Header(1'700'000'000));
+  const uint8_t moves[mv::kClientSlots] = {};
+  log.Turn(0, 0x1, moves);
+  log.Joined(1, 0, 0, "");  // the map's corner is wall: no one joins there
+  log.Turn(46, 0x3, moves);
+  mv::TurnLogContents read;
+  std::string reason;
+  ASSERT_TRUE(Decode(log.Encode(), &read, &reason)) << reason;
+  mv::ReplayPlayer replay(game.Tiles(), LevelRead(), read);
+  EXPECT_TRUE(replay.Step());
+  EXPECT_FALSE(replay.Step());
+  EXPECT_EQ(replay.Problem(), "a player joins elsewhere than recorded");
+  EXPECT_EQ(replay.TurnsPlayed(), 1u);
+}
+
 TEST_F(Recording, TheListIsNewestFirstScrollsAndRefusesWhatCannotBePlayed) {
   StartGame();
   for (int i = 0; i < 20; ++i) PutRecording(1'700'000'000 + 3600 * i, 10 + i, "P" + std::to_string(i));
