@@ -9,6 +9,7 @@
 #include "brenvik/save_record.h"
 #include "fuzz/fuzz_check.h"
 #include "morkvale/data_files.h"
+#include "morkvale/turn_log.h"
 #include "morkvale/wire_format.h"
 #include "platform/platform.h"
 #include "platform/recording_format.h"
@@ -208,6 +209,43 @@ bool WriteMessageSeeds(const fs::path& seeds) {
   return ok;
 }
 
+// Two recorded games as the game writes them: one player walking, and a host's game that a
+// friend joins and leaves; and a dedicated server's, with no player of its own.
+bool WriteRecordingSeeds(const fs::path& seeds) {
+  namespace mv = morkvale;
+  const fs::path out = seeds / "morkvale_recording";
+  std::error_code error;
+  fs::create_directories(out, error);
+  mv::TurnLogHeader header;
+  header.programVersion = "1.0.0";
+  header.dataSum = 0x12345678;
+  header.startTime = 1'700'000'000;
+  header.localPlayers = 1;
+  header.names[0] = "Ada";
+  mv::TurnLog walk(header), shared(header);
+  uint8_t moves[mv::kClientSlots] = {3, 0, 0, 0};
+  for (int t = 0; t < 20; ++t) walk.Turn(static_cast<uint16_t>(t * 46 % 1024), 0x1, moves);
+  shared.Turn(0, 0x1, moves);
+  shared.Joined(1, 5, 5, "Bo");
+  moves[1] = 8;
+  shared.Turn(46, 0x3, moves);
+  shared.Left(1);
+  shared.Turn(92, 0x1, moves);
+  header.localPlayers = 0;
+  header.names[0].clear();
+  mv::TurnLog dedicated(header);
+  dedicated.Joined(0, 2, 4, "");
+  dedicated.Turn(0, 0x1, moves);
+  bool ok = true;
+  const std::pair<const char*, const mv::TurnLog*> logs[] = {{"walk.mvr", &walk}, {"shared.mvr", &shared},
+                                                             {"dedicated.mvr", &dedicated}};
+  for (const auto& [name, log] : logs) {
+    const std::string bytes = log->Encode();
+    ok = fuzz::WriteFile((out / name).string(), reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()) && ok;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,5 +262,6 @@ int main(int argc, char** argv) {
   ok = WriteRecordingSeeds(seeds) && ok;
   ok = WriteMessageSeeds(seeds) && ok;
   ok = WriteClientConfigSeeds(seeds) && ok;
+  ok = WriteRecordingSeeds(seeds) && ok;
   return ok ? 0 : 1;
 }

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
                                   {"client/client.cfg", "client/palette.cfg", "data/tiledata.cfg", "data/maptest.map", "font/font.bmp"},
                                   morkvale::kNetOptionsHelp,
                                   kControls,
-                                  morkvale::NetOptionWords()};
+                                  morkvale::NetOptionWords(),
+                                  {"client/client.cfg"}};
   const std::string startDir = morkvale::WorkingDirectory();  // the set-up enters the data directory
   if (const auto status = platform::SetUp(argc, argv, program)) return *status;
   morkvale::NetPlay play;

@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "morkvale/handheld.h"
+#include "morkvale/replay_files.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
 #include "platform/version.h"
@@ -50,7 +52,7 @@ bool Game::Start(const ClientConfig& config) {
     else require(false, kStringsFile, reason);
   }
   display_.Show();
-  LevelMap level;
+  LevelMap& level = *level_;
   bool mapRead = ReadLevelMap(kMapFile, level, &reason);
   if (mapRead && tilesRead) {
     reason = LevelProblem(level, tiles_, StartX(0), StartY(0));
@@ -60,7 +62,78 @@ bool Game::Start(const ClientConfig& config) {
   server_.Populate();
   dataSum_ = DataSum(tiles_, level);
   require(mapRead, kMapFile, reason);
+  if (ok) StartRecording();
   return ok;
+}
+
+void Game::StartRecording() {
+  if (!config_.recording) return;
+  TurnLogHeader header;
+  header.programVersion = platform::kVersion;
+  header.dataSum = dataSum_;
+  header.startTime = static_cast<int64_t>(std::time(nullptr));
+  header.localPlayers = server_.LocalClients();
+  header.names[kClientSlot] = config_.name;
+  turnLog_ = std::make_unique<TurnLog>(header);
+  server_.KeepLog(turnLog_.get());
+}
+
+void Game::SaveRecording() {
+  // A game without a turn (a joined one, whose host records it) leaves no file.
+  if (!turnLog_ || !config_.recording || turnLog_->Turns() == 0) return;
+  const std::string dir = ReplaysDirectory();
+  std::string reason;
+  if (!WriteRecording(dir, *turnLog_, &recordingName_, &reason))
+    std::fprintf(stderr, "morkvale: cannot write the recording in %s: %s\n", dir.c_str(), reason.c_str());
+}
+
+void Game::OpenReplayPage() {
+  replayPageOpen_ = true;
+  replayPage_.Open(ListRecordings(ReplaysDirectory()));
+}
+
+void Game::ReplayPageFrame(const PadRecord& pad) {
+  if (replay_) return ReplayFrame(pad);
+  const ReplayPage::Action action =
+      replayPage_.Frame(console_, console_.Columns(kScreenWidth), console_.Rows(kScreenHeight), pad, frames_);
+  if (action == ReplayPage::Action::Back) replayPageOpen_ = false;
+  if (action != ReplayPage::Action::Play) return;
+  const std::string path = ReplaysDirectory() + "/" + replayPage_.Chosen().name;
+  TurnLogContents log;
+  std::string reason;
+  if (!ReadTurnLogFile(path, &log, &reason)) {
+    replayPage_.SetMessage("damaged: " + reason);
+    return;
+  }
+  reason = ReplayMismatch(log.header, platform::kVersion, dataSum_);
+  if (!reason.empty()) {
+    replayPage_.SetMessage(reason);
+    return;
+  }
+  replay_ = std::make_unique<ReplayPlayer>(tiles_, *level_, std::move(log));
+  replaySpeed_ = 0;
+  replayTurnAt_ = now_;
+  console_.Clear();
+  replay_->Step();  // the first turn at once
+  replay_->Draw(console_, kScreenWidth, kScreenHeight, ReplaySpeed());
+}
+
+// A replay: a turn every 500 ms divided by the speed; L and R change the speed, START ends it,
+// and so does the log's end.
+void Game::ReplayFrame(const PadRecord& pad) {
+  if (pad.pressed[kSlotL] && replaySpeed_ > 0) --replaySpeed_;
+  if (pad.pressed[kSlotR] && replaySpeed_ < kReplaySpeeds - 1) ++replaySpeed_;
+  bool ended = pad.pressed[kSlotStart] != 0;
+  if (!ended && now_ - replayTurnAt_ > kTurnGapMs / static_cast<uint32_t>(ReplaySpeed())) {
+    replayTurnAt_ = now_;
+    ended = !replay_->Step();
+  }
+  if (!ended) return replay_->Draw(console_, kScreenWidth, kScreenHeight, ReplaySpeed());
+  const std::string problem = replay_->Problem();
+  replay_.reset();
+  OpenReplayPage();
+  if (!problem.empty()) replayPage_.SetMessage("stopped: " + problem);
+  ReplayPageFrame(PadRecord{});
 }
 
 bool Game::StartNetwork(const NetPlay& play) {
@@ -210,6 +283,7 @@ void Game::Run() {
     Pace(started);
   } while (running_);
   WriteRecordedViews();
+  SaveRecording();
 }
 
 void Game::WriteRecordedViews() {
@@ -248,15 +322,18 @@ void Game::Frame() {
   if (netClient_) netClient_->Service(0);
   if (pad.button[kSlotStart]) menuOpen_ = true;
   if (menuOpen_) {
+    if (!menuShown_) SaveRecording();  // the menu has just opened
     menuShown_ = true;
     if (netServer_) RunDueTurn();  // the friends play on while the host looks at the menu
     if (netPageOpen_) return NetPageFrame(pad, typed);
     if (configPageOpen_) return ConfigPageFrame(pad, typed);
+    if (replayPageOpen_) return ReplayPageFrame(pad);
     const MainMenu::Outcome outcome =
         menu_.Frame(console_, console_.Columns(kScreenWidth), console_.Rows(kScreenHeight), pad, MenuRandom(),
                     frames_, platform::Ticks());
     if (outcome == MainMenu::Outcome::Play) menuOpen_ = false;
     if (outcome == MainMenu::Outcome::Multiplayer) OpenNetPage("");
+    if (outcome == MainMenu::Outcome::Replays) OpenReplayPage();
     if (outcome == MainMenu::Outcome::Config) {
       configPageOpen_ = true;
       configPage_.Open(config_);

@@ -20,9 +20,12 @@
 #include "morkvale/net_server.h"
 #include "morkvale/pad.h"
 #include "morkvale/random_table.h"
+#include "morkvale/replay_page.h"
+#include "morkvale/replay_player.h"
 #include "morkvale/server.h"
 #include "morkvale/server_overview.h"
 #include "morkvale/tile_table.h"
+#include "morkvale/turn_log.h"
 #include "morkvale/typed_keys.h"
 
 namespace morkvale {
@@ -44,7 +47,8 @@ class Game {
   bool StartNetwork(const NetPlay& play);
   // Runs frames until the menu's exit item or a quit request ends the loop. A joined game on the
   // virtual clock (a headless run) waits before each frame for the host's next turn, so that a
-  // script's frames count the host's turns. Then writes the views a -record-views run received.
+  // script's frames count the host's turns. Then writes the views a -record-views run received
+  // and the game's recording.
   void Run();
   // One pass of the loop: Frame, Show, and the frame counted.
   void RunFrame();
@@ -66,6 +70,18 @@ class Game {
   const NetPage& GetNetPage() const { return netPage_; }
   bool ConfigPageOpen() const { return configPageOpen_; }
   const ConfigPage& GetConfigPage() const { return configPage_; }
+  bool ReplayPageOpen() const { return replayPageOpen_; }
+  const ReplayPage& GetReplayPage() const { return replayPage_; }
+  // The recording being played from the page (null: none), and its speed (1, 2, 4 or 8).
+  const ReplayPlayer* Replay() const { return replay_.get(); }
+  int ReplaySpeed() const { return kReplaySpeed[replaySpeed_]; }
+  // The recording of this game, written when the menu opens and when the game ends: its file's
+  // name in the replays directory ("" before the first write), and the log kept (null when the
+  // game started with recording off).
+  const std::string& RecordingFile() const { return recordingName_; }
+  const TurnLog* Recording() const { return turnLog_.get(); }
+  // Writes the recording now (the menu's opening and the game's end do); see RecordingFile.
+  void SaveRecording();
   // The settings in use: as read at the start, then as the SYSTEM CONFIG page last saved them.
   const ClientConfig& GetClientConfig() const { return config_; }
   // The port the page's HOST GAME opens (the default port; tests take any free one with 0), and
@@ -98,6 +114,10 @@ class Game {
   void NetPageFrame(const PadRecord& pad, const std::string& typed);
   void OpenNetPage(const std::string& message);
   void ConfigPageFrame(const PadRecord& pad, const std::string& typed);
+  void StartRecording();
+  void OpenReplayPage();
+  void ReplayPageFrame(const PadRecord& pad);
+  void ReplayFrame(const PadRecord& pad);
   SharedGame Shared() const;
   RandomTable& MenuRandom() { return netServer_ || netClient_ ? menuRandom_ : random_; }
 
@@ -131,6 +151,16 @@ class Game {
   TypedKeys typedKeys_;
   ConfigPage configPage_;
   bool configPageOpen_ = false;
+  // Recording: the level as read (a replay sets up its own server with it), the log the server
+  // adds to, and its file once written.
+  std::unique_ptr<LevelMap> level_ = std::make_unique<LevelMap>();
+  std::unique_ptr<TurnLog> turnLog_;
+  std::string recordingName_;
+  ReplayPage replayPage_;
+  bool replayPageOpen_ = false;
+  std::unique_ptr<ReplayPlayer> replay_;
+  int replaySpeed_ = 0;  // index into kReplaySpeed
+  uint32_t replayTurnAt_ = 0;
   int exitStatus_ = 0;
 
   bool running_ = true;

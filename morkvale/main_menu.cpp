@@ -22,6 +22,7 @@ constexpr int kTitleColumn = 2;
 constexpr int kItemsFromBottom = 9;
 constexpr int kPlayItem = 0;
 constexpr int kMultiplayerItem = 1;  // opens the MULTIPLAYER GAME page
+constexpr int kReplaysItem = 2;      // opens the REPLAY DIRECTORY page
 constexpr int kConfigItem = 3;       // opens the SYSTEM CONFIG page
 constexpr int kExitItem = 4;
 
@@ -91,6 +92,7 @@ MainMenu::Outcome MainMenu::TakeInputOrCountDown(const PadRecord& pad, uint32_t 
   if (fadeLeft_ > 0) return Outcome::Stay;
   if (selected_ == kPlayItem) return Outcome::Play;
   if (selected_ == kMultiplayerItem) return Outcome::Multiplayer;
+  if (selected_ == kReplaysItem) return Outcome::Replays;
   if (selected_ == kConfigItem) return Outcome::Config;
   if (selected_ == kExitItem) return Outcome::Exit;
   return Outcome::Stay;

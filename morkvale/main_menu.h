@@ -26,7 +26,7 @@ inline constexpr const char* kBuiltInMenuItems[kMenuItems] = {
 
 class MainMenu {
  public:
-  enum class Outcome { Stay, Play, Multiplayer, Config, Exit };
+  enum class Outcome { Stay, Play, Multiplayer, Replays, Config, Exit };
 
   // The texts of items 0..4 come from the string table, as it gives them.
   explicit MainMenu(const StringTable& strings);

@@ -20,6 +20,7 @@ constexpr int kPageMessageColor = 3;
 // Pad slots a page reads beside A and START.
 constexpr int kSlotB = 2;
 constexpr int kSlotL = 4;
+constexpr int kSlotR = 5;
 constexpr int kSlotSelect = 9;  // Backspace on a PC
 constexpr uint8_t kDirectionRight = 2, kDirectionLeft = 6;
 

@@ -94,6 +94,7 @@ bool Server::AddPlayer(int slot) {
         if (!FreeFloor(x, y, 0)) continue;
         SetUpPlayer(slot, x, y);
         world_->occupant[x][y][0] = static_cast<uint16_t>(slot + 1);
+        if (log_) log_->Joined(slot, x, y, "");
         return true;
       }
     }
@@ -110,6 +111,7 @@ void Server::RemovePlayer(int slot) {
     world_->occupant[x][y][z] = 0;
   player.enabled = 0;
   localClient_[slot] = -1;
+  if (log_) log_->Left(slot);
   std::memset(mailboxes_.toServer[slot], 0, kClientMailboxSize);
   std::memset(mailboxes_.toClient[slot], 0, kServerMailboxSize);
 }
@@ -127,7 +129,15 @@ const Character& Server::CharacterAt(int index) const { return world_->character
 bool Server::Blocks(int x, int y, int z) const { return tiles_.Blocks(world_->tile[x][y][z]); }
 
 void Server::RunTurn() {
+  // The random table's position is logged because the menu's shimmer also draws from it.
+  const uint16_t randomPosition = static_cast<uint16_t>(random_.Position());
   ServeLocalClients();
+  if (log_) {
+    uint8_t inPlay = 0;
+    for (int s = 0; s < kClientSlots; ++s)
+      if (SlotInPlay(s)) inPlay = static_cast<uint8_t>(inPlay | 1u << s);
+    log_->Turn(randomPosition, inPlay, moveTaken_);
+  }
   MoveCharacters();
   ++turn_;
 }

@@ -10,6 +10,7 @@
 #include "morkvale/mailboxes.h"
 #include "morkvale/random_table.h"
 #include "morkvale/tile_table.h"
+#include "morkvale/turn_log.h"
 
 namespace morkvale {
 
@@ -61,6 +62,9 @@ class Server {
   // The move code the last turn took from a slot (0: none).
   uint8_t MoveTaken(int slot) const { return moveTaken_[slot]; }
   void PlaceCharacter(int index, const Character& character);
+  // From now on every join, leave and turn is added to `log` (null: none), so that the game can
+  // be played again from its start.
+  void KeepLog(TurnLog* log) { log_ = log; }
 
   // One turn: serve the local clients, move every character, count the turn.
   void RunTurn();
@@ -102,6 +106,7 @@ class Server {
   uint8_t input_[kClientMailboxSize] = {};  // the move message of the slot being served
   uint8_t moveTaken_[kClientSlots] = {};
   SightGrid sight_;
+  TurnLog* log_ = nullptr;
 };
 
 }  // namespace morkvale

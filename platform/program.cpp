@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -153,7 +154,13 @@ std::optional<int> StartRun(int argc, char** argv, const Program& program) {
     return 2;
   }
   if (options.recordPath.empty() && options.replayPath.empty()) return std::nullopt;
-  const RunIdentity identity{program.name, HashDataFiles(".", program.dataFiles), PlayOptions(argc, argv, program)};
+  std::vector<std::string> played;
+  for (const std::string& file : program.dataFiles) {
+    if (std::find(program.settingFiles.begin(), program.settingFiles.end(), file) == program.settingFiles.end()) {
+      played.push_back(file);
+    }
+  }
+  const RunIdentity identity{program.name, HashDataFiles(".", played), PlayOptions(argc, argv, program)};
   const std::string refused = StartRecordedRun(identity);
   if (refused.empty()) return std::nullopt;
   std::fprintf(stderr, "%s\n", refused.c_str());

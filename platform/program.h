@@ -28,6 +28,9 @@ struct Program {
   std::string options;                 // the help lines of the game's own options ("" : none)
   std::string controls;                // the help lines about its controls
   std::vector<OwnOption> ownOptions;   // the words of `options`, to accept them on the command line
+  // Data files that hold the player's settings (a build-tree run saves them in place): a recording's
+  // data hash leaves them out, since they change how the game looks, not how it plays.
+  std::vector<std::string> settingFiles;
 };
 
 // The one line refusing the first word of the command line that is not an option of `program` or

@@ -37,6 +37,9 @@ std::string BmpHeaders(int32_t width, int32_t height, int bits) {
 DataCopy::DataCopy() : previous_(std::filesystem::current_path().string()) {
   std::filesystem::copy(MORKVALE_DATA_DIR, dir_.Path(""),
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  // Games played from the build tree leave their recordings there; a test starts without any.
+  std::error_code error;
+  std::filesystem::remove_all(dir_.Path("replays"), error);
   std::filesystem::current_path(dir_.Path(""));
 }
 

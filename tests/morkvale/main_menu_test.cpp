@@ -95,9 +95,9 @@ TEST_F(MorkvaleMenu, SelectionWrapsAround) {
   EXPECT_EQ(Menu().Selected(), 2);
 }
 
-// Item 2 fades and the menu stays; item 1 opens the MULTIPLAYER GAME page (net_page_test), item 3
-// the SYSTEM CONFIG page (config_page_test), each after the same fade.
-TEST_F(MorkvaleMenu, MiddleItemsFadeAndStayOrOpenTheirPages) {
+// Item 2 opens the REPLAY DIRECTORY page (replay_test), item 1 the MULTIPLAYER GAME page
+// (net_page_test), item 3 the SYSTEM CONFIG page (config_page_test), each after the same fade.
+TEST_F(MorkvaleMenu, MiddleItemsFadeAndOpenTheirPages) {
   OpenMenu();
   Frame(platform::kDown);
   Frame();
@@ -112,11 +112,16 @@ TEST_F(MorkvaleMenu, MiddleItemsFadeAndStayOrOpenTheirPages) {
   EXPECT_EQ(Console().Foreground(0, 10), before + 16) << "each fading frame is one level darker";
   const int selectedBackground = Console().Background(30, 23);
   EXPECT_TRUE(selectedBackground == 0 || selectedBackground == 1);
-  for (int i = 0; i < 70; ++i) Frame();
-  EXPECT_EQ(Menu().FadeLeft(), 0);
+  for (int i = 0; i < 56; ++i) Frame();
+  EXPECT_FALSE(game.ReplayPageOpen()) << "not before the fade ends";
+  for (int i = 0; i < 14; ++i) Frame();
+  EXPECT_LE(Menu().FadeLeft(), 0);
   EXPECT_TRUE(game.MenuOpen());
   EXPECT_TRUE(game.Running());
+  EXPECT_TRUE(game.ReplayPageOpen());
   EXPECT_EQ(Menu().Selected(), 2);
+  Frame(platform::kB);  // back from the page to the menu
+  EXPECT_FALSE(game.ReplayPageOpen());
   Frame(platform::kDown);
   Frame(platform::kA);
   for (int i = 0; i < 62; ++i) Frame();

@@ -435,19 +435,22 @@ TEST(RecordingRefusalTest, TheGameEndsWithStatusOneBeforeItsFirstFrame) {
   platform::Configure(platform::Options());
 }
 
-// A recording is made to be shared: the game's own options are kept, a password is not.
-TEST(RecordingRefusalTest, ARecordingKeepsTheGamesOwnOptionsButNoPassword) {
+// A recording is made to be shared: the game's own options are kept, a password is not; the
+// data hash leaves out the player's settings, so saving them never makes a recording foreign.
+TEST(RecordingRefusalTest, ARecordingKeepsTheGamesOwnOptionsButNoPasswordAndHashesNoSettings) {
   SKIP_ON_HANDHELD("no desktop start-up");
   Scratch scratch;
   scratch.Env("HOME", scratch.Path("home").c_str());
   scratch.Env("XDG_CONFIG_HOME", nullptr);
   scratch.Write("data/level.txt", "level");
+  scratch.Write("data/settings.cfg", "scale 3");
   const platform::Program program{kGame,
                                   platform::KeyMode::FullPad,
-                                  {"level.txt"},
+                                  {"level.txt", "settings.cfg"},
                                   "",
                                   "",
-                                  {{"-host", "PORT", 1, 65535, true}, {"-password", "WORD"}}};
+                                  {{"-host", "PORT", 1, 65535, true}, {"-password", "WORD"}},
+                                  {"settings.cfg"}};
   const std::string path = scratch.Path("run.rec");
   std::vector<std::string> words{kGame, "-data", scratch.Path("data"), "-host", "-password", "otter", "-record", path};
   std::vector<char*> argv;
