@@ -16,7 +16,7 @@ constexpr const char* kControls =
 }  // namespace
 
 int main(int argc, char** argv) {
-  const platform::Program program{"brenvik", platform::KeyMode::ArrowsOnly, {"gfx/cards/a1.png"}, "", kControls, {}};
+  const platform::Program program{"brenvik", platform::KeyMode::ArrowsOnly, {"gfx/cards/a1.png"}, "", kControls, {}, {}};
   if (const auto status = platform::SetUp(argc, argv, program)) return *status;
   brenvik::Game game;
   switch (game.Init()) {

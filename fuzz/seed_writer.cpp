@@ -211,7 +211,7 @@ bool WriteMessageSeeds(const fs::path& seeds) {
 
 // Two recorded games as the game writes them: one player walking, and a host's game that a
 // friend joins and leaves; and a dedicated server's, with no player of its own.
-bool WriteRecordingSeeds(const fs::path& seeds) {
+bool WriteTurnLogSeeds(const fs::path& seeds) {
   namespace mv = morkvale;
   const fs::path out = seeds / "morkvale_recording";
   std::error_code error;
@@ -262,6 +262,6 @@ int main(int argc, char** argv) {
   ok = WriteRecordingSeeds(seeds) && ok;
   ok = WriteMessageSeeds(seeds) && ok;
   ok = WriteClientConfigSeeds(seeds) && ok;
-  ok = WriteRecordingSeeds(seeds) && ok;
+  ok = WriteTurnLogSeeds(seeds) && ok;
   return ok ? 0 : 1;
 }

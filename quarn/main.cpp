@@ -23,7 +23,8 @@ constexpr const char* kControls =
 int main(int argc, char** argv) {
   const platform::Program program{
       "quarn", platform::KeyMode::FullPad, {"lang", "media/pixantiqua.ttf", "media/wall_1.bmp"}, kOwnOptions, kControls,
-      {{"-dumplevels", "K", 0, quarn::kMostDumpedLevels}, {"-seed", "S", 0, quarn::kLargestSeed}}};
+      {{"-dumplevels", "K", 0, quarn::kMostDumpedLevels}, {"-seed", "S", 0, quarn::kLargestSeed}},
+      {}};
   if (const auto status = platform::SetUp(argc, argv, program)) return *status;
   return quarn::RunQuarn(argc, argv);
 }

@@ -23,7 +23,8 @@ const platform::Program kGame{"testgame",
                               {"media/font.ttf", "lang"},
                               "  -own        the game's own word\n  -level L    start at level L\n",
                               "  Z          confirm\n",
-                              {{"-own", ""}, {"-level", "L", 1, 5}, {"-name", "TEXT"}}};
+                              {{"-own", ""}, {"-level", "L", 1, 5}, {"-name", "TEXT"}},
+                              {}};
 
 class SetUpTest : public testing::Test {
  protected:

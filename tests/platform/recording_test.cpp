@@ -420,7 +420,7 @@ TEST(RecordingRefusalTest, TheGameEndsWithStatusOneBeforeItsFirstFrame) {
   scratch.Write("data/level.txt", "level");
   const std::vector<uint8_t> other = WithHeader([](platform::RecordingHeader& h) { h.game = "quarn"; });
   const std::string path = scratch.Write("run.rec", std::string(other.begin(), other.end()));
-  const platform::Program program{kGame, platform::KeyMode::FullPad, {"level.txt"}, "", "", {}};
+  const platform::Program program{kGame, platform::KeyMode::FullPad, {"level.txt"}, "", "", {}, {}};
   std::vector<std::string> words{kGame, "-headless", "-data", scratch.Path("data"), "--replay", path};
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());
@@ -478,7 +478,7 @@ TEST(RecordingRefusalTest, ContinueWithoutAReplayIsRefused) {
   scratch.Env("HOME", scratch.Path("home").c_str());
   scratch.Env("XDG_CONFIG_HOME", nullptr);
   scratch.Write("data/level.txt", "level");
-  const platform::Program program{kGame, platform::KeyMode::FullPad, {"level.txt"}, "", "", {}};
+  const platform::Program program{kGame, platform::KeyMode::FullPad, {"level.txt"}, "", "", {}, {}};
   std::vector<std::string> words{kGame, "-data", scratch.Path("data"), "-continue"};
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());
