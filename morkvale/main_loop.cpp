@@ -80,7 +80,7 @@ bool Game::OpenNetwork(const NetPlay& play, std::string* error) {
     settings.dataSum = dataSum_;
     settings.version = platform::kVersion;
     settings.loopbackOnly = pageHostLoopback_;
-    settings.hostName = config_.name;
+    if (IsPlayerName(config_.name)) settings.hostName = config_.name;
     if (!server->Open(settings, error)) return false;
     server->SetLog([](const std::string& line) {
       std::printf("morkvale: %s\n", line.c_str());
@@ -96,7 +96,8 @@ bool Game::OpenNetwork(const NetPlay& play, std::string* error) {
     Hello hello;
     std::snprintf(hello.version, sizeof hello.version, "%s", platform::kVersion);
     std::snprintf(hello.password, sizeof hello.password, "%s", play.password.c_str());
-    std::snprintf(hello.name, sizeof hello.name, "%s", config_.name.c_str());
+    // The others are shown only a name their readers take; the settings' reader checked it too.
+    if (IsPlayerName(config_.name)) std::snprintf(hello.name, sizeof hello.name, "%s", config_.name.c_str());
     hello.dataSum = dataSum_;
     if (!client->Connect(play.host, play.port, hello, error)) return false;
     if (!play.viewsFile.empty()) client->KeepViews(kMostRecordedViewBytes);

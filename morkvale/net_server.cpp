@@ -229,8 +229,7 @@ void NetServer::SendNames() {
   uint8_t bytes[kNamesSize];
   const size_t size = WriteNames(names, bytes);
   for (const Slot& slot : slots_)
-    if (slot.peer)
-      SendTo(slot.peer, kChannelHandshake, bytes, size, ENET_PACKET_FLAG_RELIABLE);
+    if (slot.peer) SendTo(slot.peer, kChannelHandshake, bytes, size, ENET_PACKET_FLAG_RELIABLE);
 }
 
 void NetServer::Refuse(ENetPeer* peer, Refusal reason, const char* theirs, const char* ours) {

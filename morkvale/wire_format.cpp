@@ -76,8 +76,8 @@ bool ReadHello(const uint8_t* data, size_t size, Hello* hello) {
 }
 
 bool ReadHelloProtocol(const uint8_t* data, size_t size, uint16_t* protocol) {
-  if (!data || size < kHelloProtocolEnd || size > kLargestMessage || data[0] != static_cast<uint8_t>(MessageType::Hello) ||
-      !HasMagic(data))
+  if (!data || size < kHelloProtocolEnd || size > kLargestMessage ||
+      data[0] != static_cast<uint8_t>(MessageType::Hello) || !HasMagic(data))
     return false;
   *protocol = platform::ReadLe16(data + 5);
   return true;

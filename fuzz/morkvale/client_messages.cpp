@@ -1,7 +1,8 @@
 // What a morkvale server reads from a remote player: the hello of the join and the moves.
 // Promise: an accepted hello holds terminated texts, a printable name of at most 16 characters,
 // and writes back to the same bytes; a hello's protocol is read only from a message that starts
-// as a hello does, of a size a message can have; an accepted move has a code 0..8 (an unknown one read as stay) and writes back the same but for it.
+// as a hello does, of a size a message can have; an accepted move has a code 0..8 (an unknown
+// one read as stay) and writes back the same but for it.
 #include <cstring>
 
 #include "fuzz/fuzz_check.h"

@@ -25,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   mv::PlayerNames names;
   if (mv::ReadNames(data, size, &names)) {
-    for (const char* name : names.name)
-      FUZZ_CHECK(fuzz::IsTerminated(name, mv::kNameSize) && mv::IsPlayerName(name));
+    for (const char* name : names.name) FUZZ_CHECK(fuzz::IsTerminated(name, mv::kNameSize) && mv::IsPlayerName(name));
     uint8_t again[mv::kNamesSize];
     FUZZ_CHECK(mv::WriteNames(names, again) == size && std::memcmp(again, data, size) == 0);
   }

@@ -187,7 +187,8 @@ TEST_F(NetPlay, AnUnprintableNameGetsNoSlot) {
   TestPlayer hostile;
   hostile.name = "Ada\x1B[2J";
   hostile.Join(server.Port(), data->Sum());
-  ASSERT_TRUE(PumpUntil(&server.net, {&hostile}, [&] { return server.net.Counts().messagesDropped >= 1; }, kLimitMs));
+  ASSERT_TRUE(PumpUntil(
+      &server.net, {&hostile}, [&] { return server.net.Counts().messagesDropped >= 1; }, kLimitMs));
   EXPECT_FALSE(hostile.Playing());
   EXPECT_EQ(server.net.RemotePlayers(), 0);
   EXPECT_TRUE(server.log.empty());
@@ -234,7 +235,8 @@ TEST_F(NetPlay, AnotherProtocolIsRefusedWithItsVersion) {
       &server.net, {&newer}, [&] { return !oldRefusal.empty() && newer.net.Ended(); }, kLimitMs, oldSide));
   const std::string ours = std::to_string(mv::kProtocolVersion);
   EXPECT_EQ(oldRefusal, "network protocol 1, the host's is " + ours);
-  EXPECT_EQ(newer.net.EndReason(), "network protocol " + std::to_string(mv::kProtocolVersion + 1) + ", the host's is " + ours);
+  EXPECT_EQ(newer.net.EndReason(),
+            "network protocol " + std::to_string(mv::kProtocolVersion + 1) + ", the host's is " + ours);
   EXPECT_EQ(server.net.Counts().joinsRefused, 2u);
   enet_peer_reset(peer);
   enet_host_destroy(old);

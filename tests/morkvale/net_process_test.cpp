@@ -89,10 +89,11 @@ TEST_F(NetProcess, ThreePlayersOfADedicatedServerGetTheReferenceViews) {
   EXPECT_EQ(server->Wait(kStartMs), 0) << server->Output();
   const std::string& log = server->Output();
   // Each join and leave names the player (one without a name by its slot) and where it plays from.
-  for (const char* line : {"morkvale: join: Ada from 127.0.0.1:", "morkvale: join: PLAYER 1 from 127.0.0.1:",
-                           "morkvale: join: Cy of the Vale from 127.0.0.1:", "morkvale: leave: Ada from 127.0.0.1:",
-                           "morkvale: leave: PLAYER 1 from 127.0.0.1:", "morkvale: leave: Cy of the Vale from 127.0.0.1:",
-                           "plays slot 0", "plays slot 1", "plays slot 2", "server stopped"})
+  for (const char* line :
+       {"morkvale: join: Ada from 127.0.0.1:", "morkvale: join: PLAYER 1 from 127.0.0.1:",
+        "morkvale: join: Cy of the Vale from 127.0.0.1:", "morkvale: leave: Ada from 127.0.0.1:",
+        "morkvale: leave: PLAYER 1 from 127.0.0.1:", "morkvale: leave: Cy of the Vale from 127.0.0.1:", "plays slot 0",
+        "plays slot 1", "plays slot 2", "server stopped"})
     EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
 }
 
