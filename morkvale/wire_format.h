@@ -18,7 +18,7 @@ namespace morkvale {
 constexpr uint16_t kDefaultPort = 27960;     // UDP; the port a host opens to its friends
 constexpr uint16_t kProtocolVersion = 2;     // raised whenever a message's layout changes
 constexpr uint32_t kWireMagic = 0x4C564B4D;  // "MKVL", little-endian
-constexpr int kChannelHandshake = 0;         // reliable: hello, welcome, refusal
+constexpr int kChannelHandshake = 0;         // reliable: hello, welcome, refusal, names
 constexpr int kChannelTurns = 1;             // unreliable and sequenced: views and moves
 constexpr int kChannels = 2;
 constexpr int kVersionTextSize = 16;  // the game's version, NUL-padded
