@@ -2,6 +2,7 @@
 // copies of the generated data files, and files written by the games' own writers for the files
 // the games make themselves (records.dat, save.dat) and the messages morkvale sends over the network.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -188,7 +189,16 @@ bool WriteMessageSeeds(const fs::path& seeds) {
   std::snprintf(hello.version, sizeof hello.version, "1.0.0");
   std::snprintf(hello.password, sizeof hello.password, "otter");
   hello.dataSum = 0x12345678;
+  std::snprintf(hello.name, sizeof hello.name, "Ada of the Vale");
   add("morkvale_client_messages", "hello", mv::kHelloSize, [&](uint8_t* out) { mv::WriteHello(hello, out); });
+  // A joiner of the first protocol, whose hello had no name: read only for its version.
+  add("morkvale_client_messages", "hello-protocol-1", mv::kHelloSize - mv::kNameSize, [&](uint8_t* out) {
+    mv::Hello old = hello;
+    old.protocol = 1;
+    uint8_t whole[mv::kHelloSize];
+    mv::WriteHello(old, whole);
+    std::memcpy(out, whole, mv::kHelloSize - mv::kNameSize);
+  });
   add("morkvale_client_messages", "move", mv::kMoveSize, [](uint8_t* out) { mv::WriteMove({7, 3}, out); });
   mv::View view;
   view.slot = 1;
@@ -203,6 +213,10 @@ bool WriteMessageSeeds(const fs::path& seeds) {
   refusal.reason = mv::Refusal::GameVersion;
   mv::DescribeRefusal(refusal.reason, "0.9", "1.0", refusal.text);
   add("morkvale_handshake", "refusal", mv::kRefusalSize, [&](uint8_t* out) { mv::WriteRefusal(refusal, out); });
+  mv::PlayerNames names;
+  std::snprintf(names.name[0], mv::kNameSize, "Ada of the Vale");
+  std::snprintf(names.name[2], mv::kNameSize, "0123456789abcdef");
+  add("morkvale_handshake", "names", mv::kNamesSize, [&](uint8_t* out) { mv::WriteNames(names, out); });
   bool ok = true;
   for (const Seed& seed : list)
     ok = fuzz::WriteFile((seeds / seed.target / seed.name).string(), seed.bytes.data(), seed.bytes.size()) && ok;

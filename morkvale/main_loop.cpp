@@ -153,6 +153,7 @@ bool Game::OpenNetwork(const NetPlay& play, std::string* error) {
     settings.dataSum = dataSum_;
     settings.version = platform::kVersion;
     settings.loopbackOnly = pageHostLoopback_;
+    if (IsPlayerName(config_.name)) settings.hostName = config_.name;
     if (!server->Open(settings, error)) return false;
     server->SetLog([](const std::string& line) {
       std::printf("morkvale: %s\n", line.c_str());
@@ -168,6 +169,8 @@ bool Game::OpenNetwork(const NetPlay& play, std::string* error) {
     Hello hello;
     std::snprintf(hello.version, sizeof hello.version, "%s", platform::kVersion);
     std::snprintf(hello.password, sizeof hello.password, "%s", play.password.c_str());
+    // The others are shown only a name their readers take; the settings' reader checked it too.
+    if (IsPlayerName(config_.name)) std::snprintf(hello.name, sizeof hello.name, "%s", config_.name.c_str());
     hello.dataSum = dataSum_;
     if (!client->Connect(play.host, play.port, hello, error)) return false;
     if (!play.viewsFile.empty()) client->KeepViews(kMostRecordedViewBytes);
@@ -196,6 +199,7 @@ SharedGame Game::Shared() const {
     for (int s = 0; s < kClientSlots; ++s) {
       shared.present[s] = server_.SlotInPlay(s);
       shared.roundTripMs[s] = netServer_->RoundTripMs(s);
+      shared.name[s] = netServer_->PlayerName(s);
     }
   }
   if (netClient_) {
@@ -207,6 +211,7 @@ SharedGame Game::Shared() const {
     for (int s = 0; s < kClientSlots && joined; ++s) {
       shared.present[s] = netClient_->LastView().roster[s].present != 0;
       shared.roundTripMs[s] = netClient_->LastView().roster[s].roundTripMs;
+      shared.name[s] = netClient_->Names().name[s];
     }
   }
   return shared;
@@ -216,10 +221,12 @@ void Game::NetPageFrame(const PadRecord& pad, const std::string& typed) {
   if (netClient_ && netClient_->Ended()) {
     netPage_.SetMessage(netClient_->EndReason());
     netClient_.reset();
+    joiningFromPage_ = false;
     client_.Rejoin(kClientSlot);
   }
-  if (netClient_ && netClient_->GetState() == NetClient::State::Playing) {
-    // Joined: straight into the shared dungeon.
+  if (netClient_ && netClient_->GetState() == NetClient::State::Playing && joiningFromPage_) {
+    // Joined: straight into the shared dungeon. Opened again later, the page shows who plays.
+    joiningFromPage_ = false;
     netPageOpen_ = false;
     menuOpen_ = false;
     return;
@@ -245,7 +252,8 @@ void Game::NetPageFrame(const PadRecord& pad, const std::string& typed) {
     SplitAddress(netPage_.Address(), &play.host, &play.port);
     SaveLastAddress(netPage_.Address());
     joinedFromMenu_ = true;
-    if (!OpenNetwork(play, &error)) netPage_.SetMessage(error);
+    joiningFromPage_ = OpenNetwork(play, &error);
+    if (!joiningFromPage_) netPage_.SetMessage(error);
   }
 }
 

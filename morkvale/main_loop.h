@@ -143,6 +143,7 @@ class Game {
   NetPage netPage_;
   bool netPageOpen_ = false;
   bool joinedFromMenu_ = false;  // a lost or refused join goes back to the page, not out
+  bool joiningFromPage_ = false;  // the page gives way to the dungeon once this join is in
   std::string joinedAddress_;
   uint16_t joinedPort_ = 0;
   std::string viewsFile_;  // -record-views

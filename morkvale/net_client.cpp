@@ -99,8 +99,9 @@ void NetClient::WaitForView(uint32_t limitMs) {
 
 void NetClient::Send(const uint8_t* bytes, size_t size, int channel, bool reliable) {
   if (!peer_) return;
-  enet_peer_send(peer_, static_cast<uint8_t>(channel),
-                 enet_packet_create(bytes, size, reliable ? ENET_PACKET_FLAG_RELIABLE : 0));
+  // ENet leaves a packet it would not queue (the connection is closing) to the caller.
+  ENetPacket* packet = enet_packet_create(bytes, size, reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+  if (packet && enet_peer_send(peer_, static_cast<uint8_t>(channel), packet) != 0) enet_packet_destroy(packet);
 }
 
 void NetClient::Service(uint32_t waitMs) {
@@ -153,6 +154,10 @@ void NetClient::Received(const uint8_t* data, size_t size) {
       return;
     }
     ++counts_.messagesDropped;
+    return;
+  }
+  if (state_ == State::Playing && type == static_cast<uint8_t>(MessageType::Names) && ReadNames(data, size, &names_)) {
+    ++counts_.namesReceived;
     return;
   }
   View view;

@@ -27,6 +27,7 @@ struct NetClientCounts {
   uint64_t viewsReceived = 0;
   uint64_t messagesDropped = 0;  // refused by the readers, or of a type a client never reads
   uint64_t viewsStale = 0;       // of a turn older than one already shown
+  uint64_t namesReceived = 0;
   uint64_t movesSent = 0;
 };
 
@@ -58,6 +59,8 @@ class NetClient {
   // Why the game ended: "cannot reach HOST:PORT", "connection lost" or the host's refusal.
   const std::string& EndReason() const { return endReason_; }
   const View& LastView() const { return view_; }
+  // Every slot's player's name as the host last told it ("" for none).
+  const PlayerNames& Names() const { return names_; }
   uint32_t MoveSequence() const { return sequence_; }
   const NetClientCounts& Counts() const { return counts_; }
   // UDP payload bytes received so far, ENet's own headers, acknowledgements and pings included.
@@ -92,6 +95,7 @@ class NetClient {
   bool pendingTaken_ = true;
   uint32_t lastSentAt_ = 0;
   View view_;
+  PlayerNames names_;
   NetClientCounts counts_;
   std::string endReason_;
   std::function<void(const View&)> viewHook_;

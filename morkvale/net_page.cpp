@@ -83,12 +83,13 @@ void NetPage::Draw(Console& console, int cols, int rows, uint32_t frameCount, co
       break;
   }
   for (int s = 0; s < kClientSlots && shared.kind != SharedGame::Kind::None; ++s) {
+    const std::string name = ShownName(shared.present[s] ? shared.name[s].c_str() : "", s);
     if (!shared.present[s])
-      std::snprintf(line, sizeof line, "player %d  -", s);
+      std::snprintf(line, sizeof line, "%-*s  -", kPlayerNameLength, name.c_str());
     else if (s == shared.ownSlot)
-      std::snprintf(line, sizeof line, "player %d  you", s);
+      std::snprintf(line, sizeof line, "%-*s  you", kPlayerNameLength, name.c_str());
     else
-      std::snprintf(line, sizeof line, "player %d  %u ms", s, shared.roundTripMs[s]);
+      std::snprintf(line, sizeof line, "%-*s  %u ms", kPlayerNameLength, name.c_str(), shared.roundTripMs[s]);
     console.Write(kPageLeftColumn, row + 1 + s, line, shared.present[s] ? kPageTextColor : kUnusedColor);
   }
   if (entering_) {

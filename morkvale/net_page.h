@@ -1,7 +1,7 @@
 // The MULTIPLAYER GAME page of the main menu, drawn like the menu: HOST GAME, JOIN GAME and BACK;
 // JOIN asks for the host's address, typed on a PC keyboard or picked with the pad, and offers the
 // last one used. Beside the items the page shows the shared game: address and port, the players
-// present and each one's round-trip time, and the last message (a refusal, a lost connection).
+// present by name and each one's round-trip time, and the last message (a refusal, a lost connection).
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,7 @@ struct SharedGame {
   int ownSlot = -1;
   bool present[kClientSlots] = {};
   uint16_t roundTripMs[kClientSlots] = {};
+  std::string name[kClientSlots];  // each present player's name, "" for none
 };
 
 class NetPage {

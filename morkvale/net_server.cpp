@@ -16,6 +16,13 @@ constexpr uint32_t kFloodWindowMs = 1000;
 
 std::string VersionText(uint16_t protocol) { return std::to_string(protocol); }
 
+// A message to one peer. ENet leaves a packet it would not queue (the peer is on its way out,
+// its leave not yet handled) to the caller, so it is freed here.
+void SendTo(ENetPeer* peer, int channel, const uint8_t* bytes, size_t size, uint32_t flags) {
+  ENetPacket* packet = enet_packet_create(bytes, size, flags);
+  if (packet && enet_peer_send(peer, static_cast<uint8_t>(channel), packet) != 0) enet_packet_destroy(packet);
+}
+
 std::string SumText(uint32_t sum) {
   char text[16];
   std::snprintf(text, sizeof text, "%08X", sum);
@@ -92,10 +99,22 @@ uint16_t NetServer::RoundTripMs(int slot) const {
   return static_cast<uint16_t>(rtt > 0xFFFF ? 0xFFFF : rtt);
 }
 
+const char* NetServer::PlayerName(int slot) const {
+  if (slot < 0 || slot >= kClientSlots) return "";
+  if (Remote(slot)) return slots_[slot].name;
+  const bool hostsOwnPlayer = slot < settings_.firstSlot && server_.SlotInPlay(slot);
+  return hostsOwnPlayer ? settings_.hostName.c_str() : "";
+}
+
 std::string NetServer::Name(ENetPeer* peer) const {
   char ip[64] = "?";
   enet_address_get_host_ip(&peer->address, ip, sizeof ip);
   return std::string(ip) + ":" + std::to_string(peer->address.port);
+}
+
+// The slot's player as a log line names it: its name and where it plays from.
+std::string NetServer::Player(int slot) const {
+  return ShownName(PlayerName(slot), slot) + " from " + Name(slots_[slot].peer);
 }
 
 void NetServer::Say(const std::string& line) const {
@@ -154,6 +173,11 @@ void NetServer::Received(ENetPeer* peer, const uint8_t* data, size_t size) {
   if (state->slot < 0) {
     Hello hello;
     if (type != static_cast<uint8_t>(MessageType::Hello) || !ReadHello(data, size, &hello)) {
+      // A joiner of another protocol writes another hello; it is told why rather than ignored.
+      uint16_t protocol = 0;
+      if (ReadHelloProtocol(data, size, &protocol) && protocol != kProtocolVersion)
+        return Refuse(peer, Refusal::ProtocolVersion, VersionText(protocol).c_str(),
+                      VersionText(kProtocolVersion).c_str());
       ++counts_.messagesDropped;
       return;
     }
@@ -188,13 +212,24 @@ void NetServer::Greet(ENetPeer* peer, const Hello& hello) {
   StateOf(peer)->slot = slot;
   slots_[slot] = Slot{};
   slots_[slot].peer = peer;
+  std::memcpy(slots_[slot].name, hello.name, kNameSize);
   Welcome welcome;
   welcome.slot = static_cast<uint8_t>(slot);
   welcome.turnGapMs = kTurnGapMs;
   uint8_t bytes[kWelcomeSize];
-  enet_peer_send(peer, kChannelHandshake,
-                 enet_packet_create(bytes, WriteWelcome(welcome, bytes), ENET_PACKET_FLAG_RELIABLE));
-  Say("join: " + Name(peer) + " plays slot " + std::to_string(slot));
+  SendTo(peer, kChannelHandshake, bytes, WriteWelcome(welcome, bytes), ENET_PACKET_FLAG_RELIABLE);
+  SendNames();
+  Say("join: " + Player(slot) + " plays slot " + std::to_string(slot));
+}
+
+// Every remote player learns who plays where; reliable, and ordered after the welcome.
+void NetServer::SendNames() {
+  PlayerNames names;
+  for (int s = 0; s < kClientSlots; ++s) std::snprintf(names.name[s], kNameSize, "%s", PlayerName(s));
+  uint8_t bytes[kNamesSize];
+  const size_t size = WriteNames(names, bytes);
+  for (const Slot& slot : slots_)
+    if (slot.peer) SendTo(slot.peer, kChannelHandshake, bytes, size, ENET_PACKET_FLAG_RELIABLE);
 }
 
 void NetServer::Refuse(ENetPeer* peer, Refusal reason, const char* theirs, const char* ours) {
@@ -202,8 +237,7 @@ void NetServer::Refuse(ENetPeer* peer, Refusal reason, const char* theirs, const
   refusal.reason = reason;
   DescribeRefusal(reason, theirs, ours, refusal.text);
   uint8_t bytes[kRefusalSize];
-  enet_peer_send(peer, kChannelHandshake,
-                 enet_packet_create(bytes, WriteRefusal(refusal, bytes), ENET_PACKET_FLAG_RELIABLE));
+  SendTo(peer, kChannelHandshake, bytes, WriteRefusal(refusal, bytes), ENET_PACKET_FLAG_RELIABLE);
   enet_peer_disconnect_later(peer, 0);
   StateOf(peer)->cut = true;
   ++counts_.joinsRefused;
@@ -212,10 +246,11 @@ void NetServer::Refuse(ENetPeer* peer, Refusal reason, const char* theirs, const
 
 void NetServer::Leave(int slot, const char* why) {
   if (!Remote(slot)) return;
-  const std::string name = Name(slots_[slot].peer);
+  const std::string player = Player(slot);
   slots_[slot] = Slot{};
   server_.RemovePlayer(slot);
-  Say("leave: " + name + " left slot " + std::to_string(slot) + " (" + why + ")");
+  SendNames();
+  Say("leave: " + player + " left slot " + std::to_string(slot) + " (" + why + ")");
 }
 
 void NetServer::Disconnected(ENetPeer* peer, const char* why) {
@@ -266,7 +301,7 @@ void NetServer::SendViews() {
     }
     std::memcpy(view.bytes, mailboxes_.toClient[s], kViewBytes);
     uint8_t bytes[kViewSize];
-    enet_peer_send(slot.peer, kChannelTurns, enet_packet_create(bytes, WriteView(view, bytes), 0));
+    SendTo(slot.peer, kChannelTurns, bytes, WriteView(view, bytes), 0);
     ++counts_.viewsSent;
   }
 }

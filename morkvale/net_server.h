@@ -28,6 +28,7 @@ struct NetServerSettings {
   uint32_t dataSum = 0;          // DataSum of this server's tiles and map
   const char* version = "";      // the game's version, compared with each joiner's
   bool loopbackOnly = false;     // answer on 127.0.0.1 only (tests), not on every address
+  std::string hostName;          // the name of the host's own player in slot 0 (not on a dedicated server)
 };
 
 // What the server has seen of the network, for the page, the log and the tests.
@@ -64,6 +65,8 @@ class NetServer {
   bool Remote(int slot) const { return slot >= 0 && slot < kClientSlots && slots_[slot].peer != nullptr; }
   int RemotePlayers() const;
   uint16_t RoundTripMs(int slot) const;
+  // The name of the slot's player as it joined ("" for none, or for an empty slot).
+  const char* PlayerName(int slot) const;
   const NetServerCounts& Counts() const { return counts_; }
 
  private:
@@ -71,6 +74,7 @@ class NetServer {
     ENetPeer* peer = nullptr;
     uint32_t moveSequence = 0;  // the newest move read from this player
     uint32_t taken = 0;         // the newest move a turn took
+    char name[kNameSize] = {};  // as its hello gave it, checked by the reader
   };
   struct PeerState;
   static PeerState* StateOf(ENetPeer* peer);
@@ -82,8 +86,10 @@ class NetServer {
   void Refuse(ENetPeer* peer, Refusal reason, const char* theirs, const char* ours);
   void Leave(int slot, const char* why);
   void CutSilentAndFlooding();
+  void SendNames();
   int FreeSlot() const;
   std::string Name(ENetPeer* peer) const;
+  std::string Player(int slot) const;
   void Say(const std::string& line) const;
 
   Server& server_;

@@ -22,6 +22,9 @@ uint32_t AddToSum(uint32_t sum, const uint8_t* bytes, size_t size) {
 
 bool Terminated(const char* text, size_t size) { return std::memchr(text, '\0', size) != nullptr; }
 
+// A name field: terminated within its bytes and printable before the NUL.
+bool IsNameField(const char* field) { return Terminated(field, kNameSize) && IsPlayerName(field); }
+
 // The start of a message: its type, and for the handshake the magic after it.
 bool Starts(const uint8_t* data, size_t size, size_t expected, MessageType type) {
   return data && size == expected && data[0] == static_cast<uint8_t>(type);
@@ -48,6 +51,8 @@ size_t WriteHello(const Hello& hello, uint8_t* out) {
   platform::WriteLe32(p, hello.dataSum);
   p += 4;
   std::memcpy(p, hello.password, kPasswordSize);
+  p += kPasswordSize;
+  std::memcpy(p, hello.name, kNameSize);
   return kHelloSize;
 }
 
@@ -62,8 +67,19 @@ bool ReadHello(const uint8_t* data, size_t size, Hello* hello) {
   h.dataSum = platform::ReadLe32(p);
   p += 4;
   std::memcpy(h.password, p, kPasswordSize);
-  if (!Terminated(h.version, kVersionTextSize) || !Terminated(h.password, kPasswordSize)) return false;
+  p += kPasswordSize;
+  std::memcpy(h.name, p, kNameSize);
+  if (!Terminated(h.version, kVersionTextSize) || !Terminated(h.password, kPasswordSize) || !IsNameField(h.name))
+    return false;
   *hello = h;
+  return true;
+}
+
+bool ReadHelloProtocol(const uint8_t* data, size_t size, uint16_t* protocol) {
+  if (!data || size < kHelloProtocolEnd || size > kLargestMessage ||
+      data[0] != static_cast<uint8_t>(MessageType::Hello) || !HasMagic(data))
+    return false;
+  *protocol = platform::ReadLe16(data + 5);
   return true;
 }
 
@@ -159,6 +175,33 @@ bool ReadMove(const uint8_t* data, size_t size, Move* move) {
   move->sequence = platform::ReadLe32(data + 1);
   move->code = data[5] < kMoveCodes ? data[5] : 0;  // an unknown move code means stay
   return true;
+}
+
+size_t WriteNames(const PlayerNames& names, uint8_t* out) {
+  uint8_t* p = PutHeader(MessageType::Names, out);
+  for (const char* name : names.name) {
+    std::memcpy(p, name, kNameSize);
+    p += kNameSize;
+  }
+  return kNamesSize;
+}
+
+bool ReadNames(const uint8_t* data, size_t size, PlayerNames* names) {
+  if (!Starts(data, size, kNamesSize, MessageType::Names) || !HasMagic(data)) return false;
+  PlayerNames n;
+  const uint8_t* p = data + 5;
+  for (char* name : n.name) {
+    std::memcpy(name, p, kNameSize);
+    p += kNameSize;
+    if (!IsNameField(name)) return false;
+  }
+  *names = n;
+  return true;
+}
+
+std::string ShownName(const char* name, int slot) {
+  if (name && name[0] != '\0') return name;
+  return "PLAYER " + std::to_string(slot);
 }
 
 uint32_t DataSum(const TileTable& tiles, const LevelMap& level) {

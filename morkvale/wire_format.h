@@ -1,11 +1,13 @@
 // What travels between a morkvale server and its remote players, one ENet packet per message:
-// the join handshake (hello, welcome, refusal), the view of every turn and the player's move.
+// the join handshake (hello, welcome, refusal), the players' names, the view of every turn and the
+// player's move.
 // Every reader takes the bytes exactly as they arrived and accepts them only when the size and
 // every field are right; a refused message is dropped by the caller and counted.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "morkvale/data_files.h"
 #include "morkvale/mailboxes.h"
@@ -14,18 +16,19 @@
 namespace morkvale {
 
 constexpr uint16_t kDefaultPort = 27960;     // UDP; the port a host opens to its friends
-constexpr uint16_t kProtocolVersion = 1;     // raised whenever a message's layout changes
+constexpr uint16_t kProtocolVersion = 2;     // raised whenever a message's layout changes
 constexpr uint32_t kWireMagic = 0x4C564B4D;  // "MKVL", little-endian
-constexpr int kChannelHandshake = 0;         // reliable: hello, welcome, refusal
+constexpr int kChannelHandshake = 0;         // reliable: hello, welcome, refusal, names
 constexpr int kChannelTurns = 1;             // unreliable and sequenced: views and moves
 constexpr int kChannels = 2;
 constexpr int kVersionTextSize = 16;  // the game's version, NUL-padded
 constexpr int kPasswordSize = 32;     // at most 31 characters and a NUL
 constexpr int kReasonSize = 64;       // a refusal's reason, NUL-padded
+constexpr int kNameSize = kPlayerNameLength + 1;  // a player's name, printable, NUL-padded
 // The bytes of a slot's mailbox that carry a turn: the packet and the level's size beside it.
 constexpr int kViewBytes = kPacketSent;
 
-enum class MessageType : uint8_t { Hello = 1, Welcome = 2, Refusal = 3, View = 4, Move = 5 };
+enum class MessageType : uint8_t { Hello = 1, Welcome = 2, Refusal = 3, View = 4, Move = 5, Names = 6 };
 
 enum class Refusal : uint8_t {
   Full = 1,
@@ -41,6 +44,7 @@ struct Hello {
   char version[kVersionTextSize] = {};
   uint32_t dataSum = 0;  // DataSum of the joiner's tiles and map
   char password[kPasswordSize] = {};
+  char name[kNameSize] = {};  // the player's name, "" for none
 };
 
 struct Welcome {
@@ -51,6 +55,13 @@ struct Welcome {
 struct RefusalMessage {
   Refusal reason = Refusal::Full;
   char text[kReasonSize] = {};  // names the difference, for the player to read
+};
+
+// The name of every slot's player ("" for none or an empty slot), reliable on the handshake
+// channel after the welcome and again whenever a player joins or leaves. Names travel apart from
+// the views so that a turn's bytes on the wire stay as they were.
+struct PlayerNames {
+  char name[kClientSlots][kNameSize] = {};
 };
 
 // Who is in the dungeon, as every view tells it.
@@ -72,12 +83,15 @@ struct Move {
   uint8_t code = 0;       // 0 stay, 1..8 a pad direction + 1; anything else is read as stay
 };
 
-constexpr size_t kHelloSize = 1 + 4 + 2 + kVersionTextSize + 4 + kPasswordSize;
+constexpr size_t kHelloSize = 1 + 4 + 2 + kVersionTextSize + 4 + kPasswordSize + kNameSize;
+// Every hello, of any protocol version, starts with its type, the magic and the version.
+constexpr size_t kHelloProtocolEnd = 1 + 4 + 2;
 constexpr size_t kWelcomeSize = 1 + 4 + 1 + 2;
 constexpr size_t kRefusalSize = 1 + 4 + 1 + kReasonSize;
 constexpr size_t kRosterEntrySize = 3;
 constexpr size_t kViewSize = 1 + 1 + 4 + 1 + kRosterEntrySize * kClientSlots + kViewBytes;
 constexpr size_t kMoveSize = 1 + 4 + 1;
+constexpr size_t kNamesSize = 1 + 4 + kNameSize * kClientSlots;
 constexpr size_t kLargestMessage = kViewSize;
 
 // The type a message claims by its first byte; 0 for an empty one.
@@ -89,6 +103,7 @@ size_t WriteWelcome(const Welcome& welcome, uint8_t* out);
 size_t WriteRefusal(const RefusalMessage& refusal, uint8_t* out);
 size_t WriteView(const View& view, uint8_t* out);
 size_t WriteMove(const Move& move, uint8_t* out);
+size_t WriteNames(const PlayerNames& names, uint8_t* out);
 
 // Readers: true only for a message of exactly its size, its type, terminated texts and fields
 // in range. A move's unknown code is read as stay, as the server reads a local one.
@@ -97,6 +112,12 @@ bool ReadWelcome(const uint8_t* data, size_t size, Welcome* welcome);
 bool ReadRefusal(const uint8_t* data, size_t size, RefusalMessage* refusal);
 bool ReadView(const uint8_t* data, size_t size, View* view);
 bool ReadMove(const uint8_t* data, size_t size, Move* move);
+bool ReadNames(const uint8_t* data, size_t size, PlayerNames* names);
+// The protocol version of a hello of any version (its layout may differ from ours): true for a
+// message that starts as every hello does, so that an older or newer joiner is told why.
+bool ReadHelloProtocol(const uint8_t* data, size_t size, uint16_t* protocol);
+// A name as the others read it: itself, or "PLAYER n" (n the slot) when it is empty.
+std::string ShownName(const char* name, int slot);
 
 // A checksum of what both sides must share for the same dungeon: the tile table's glyphs,
 // colours and blocking values and the level map.

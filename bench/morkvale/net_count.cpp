@@ -52,6 +52,7 @@ std::unique_ptr<Dungeon> LoadDungeon() {
 mv::Hello HelloFor(const Dungeon& d) {
   mv::Hello hello;
   std::snprintf(hello.version, sizeof hello.version, "%s", platform::kVersion);
+  std::snprintf(hello.name, sizeof hello.name, "%s", "Sixteen letters!");  // the longest a name is
   hello.dataSum = mv::DataSum(d.tiles, d.level);
   return hello;
 }

@@ -38,6 +38,8 @@ void TestPlayer::Join(uint16_t port, uint32_t dataSum, const std::string& passwo
   mv::Hello hello;
   std::snprintf(hello.version, sizeof hello.version, "%s", version ? version : platform::kVersion);
   std::snprintf(hello.password, sizeof hello.password, "%s", password.c_str());
+  std::snprintf(hello.name, sizeof hello.name, "%s", name.c_str());
+  hello.protocol = protocol;
   hello.dataSum = dataSum;
   net.SetViewHook([this](const mv::View& view) {
     views.push_back(view);

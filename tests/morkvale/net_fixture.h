@@ -80,6 +80,8 @@ struct TestPlayer {
   std::vector<morkvale::View> views;
   std::vector<uint32_t> arrivals;  // ENet's clock when each view was taken
   std::vector<uint8_t> presses;    // the move codes pressed, in order
+  std::string name;                // what its hello gives as the player's name
+  uint16_t protocol = morkvale::kProtocolVersion;  // and as its protocol
 
   // Starts to join the loopback server on `port`.
   void Join(uint16_t port, uint32_t dataSum, const std::string& password = "", const char* version = nullptr);

@@ -88,13 +88,16 @@ TEST_F(NetPage, ItemOneOpensThePageAndBackReturnsToTheMenu) {
 }
 
 TEST_F(NetPage, HostGameSharesTheDungeonAndShowsThePlayers) {
+  GameTest::data.Dir().Write(mv::kClientConfigFile, "320 240 0\nname Ada\n");
   OpenPage();
   Frame(platform::kA);
   ASSERT_NE(game.GetNetServer(), nullptr);
   Frame();
   EXPECT_NE(Row(4).find("hosting on UDP port " + std::to_string(game.GetNetServer()->Port())), std::string::npos);
-  EXPECT_NE(Row(5).find("player 0  you"), std::string::npos);
+  EXPECT_EQ(Row(5).substr(2, 21), "Ada               you");
+  EXPECT_EQ(Row(6).substr(2, 19), "PLAYER 1          -");
   morkvale_test::TestPlayer friendPlayer;
+  friendPlayer.name = "Bo the Bold";
   friendPlayer.Join(game.GetNetServer()->Port(), data->Sum());
   ASSERT_TRUE(morkvale_test::PumpUntil(
       nullptr, {&friendPlayer},
@@ -105,8 +108,42 @@ TEST_F(NetPage, HostGameSharesTheDungeonAndShowsThePlayers) {
       kLimitMs));
   Frame();
   EXPECT_EQ(friendPlayer.net.Slot(), 1);
-  EXPECT_NE(Row(6).find("player 1  "), std::string::npos);
+  EXPECT_EQ(Row(6).substr(2, 18), "Bo the Bold       ");
   EXPECT_NE(Row(6).find(" ms"), std::string::npos);
+  // The friend hears the host's name and its own.
+  ASSERT_TRUE(morkvale_test::PumpUntil(
+      nullptr, {&friendPlayer},
+      [&] {
+        Frame();
+        return std::string(friendPlayer.net.Names().name[1]) == "Bo the Bold";
+      },
+      kLimitMs));
+  EXPECT_STREQ(friendPlayer.net.Names().name[0], "Ada");
+}
+
+// A player who joined from the page and opens it again sees who plays, by name, with round trips.
+TEST_F(NetPage, AJoinedPlayersPageShowsThePlayersByName) {
+  GameTest::data.Dir().Write(mv::kClientConfigFile, "320 240 0\nname Cy\n");
+  morkvale_test::LoopbackServer server(*data);
+  morkvale_test::TestPlayer first;
+  first.name = "Ada";
+  ASSERT_TRUE(morkvale_test::JoinInOrder(&server.net, {&first}, server.Port(), data->Sum(), kLimitMs));
+  OpenPage();
+  JoinOnPort(server.Port());
+  ASSERT_TRUE(FramesUntil([&] { return !game.MenuOpen(); }, &server.net));
+  ASSERT_EQ(game.GetNetClient()->Slot(), 1);
+  server.Turn();
+  ASSERT_TRUE(FramesUntil([&] { return game.GetClient().TurnShown() == 0; }, &server.net));
+  Frame(platform::kStart);
+  Frame(platform::kA);  // the menu keeps its item: MULTIPLAYER GAME
+  ASSERT_TRUE(FramesUntil([&] { return game.NetPageOpen() && Row(5).find("Ada") != std::string::npos; }, &server.net));
+  EXPECT_NE(Row(4).find("joined 127.0.0.1:" + std::to_string(server.Port())), std::string::npos);
+  EXPECT_EQ(Row(5).substr(2, 18), "Ada               ");
+  EXPECT_NE(Row(5).find(" ms"), std::string::npos);
+  EXPECT_EQ(Row(6).substr(2, 21), "Cy                you");
+  EXPECT_EQ(Row(7).substr(2, 19), "PLAYER 2          -");
+  EXPECT_STREQ(server.net.PlayerName(1), "Cy");
+  EXPECT_TRUE(game.NetPageOpen()) << "the page stays while the player looks at it";
 }
 
 TEST_F(NetPage, JoinTakesTheTypedAddressRemembersItAndPlays) {

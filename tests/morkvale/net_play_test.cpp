@@ -1,6 +1,7 @@
 // Network play over the loopback in one process: a server with real UDP sockets and remote
 // players of their own. Every view a player receives equals a reference server's packet for its
-// slot; each tap is taken once; joins, leaves, a full dungeon and refusals with their reasons.
+// slot; each tap is taken once; joins, leaves, a full dungeon and refusals with their reasons;
+// the players' names reach every player and the log.
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 
@@ -141,6 +142,106 @@ TEST_F(NetPlay, RefusalsNameTheirReason) {
   EXPECT_EQ(full.net.EndReason(), "the dungeon is full");
   EXPECT_EQ(server.net.Counts().joinsRefused, 4u);
   EXPECT_EQ(server.net.RemotePlayers(), 2);
+}
+
+// Each joiner's name reaches the others (the one without a name as "PLAYER n"), a leave clears it,
+// and the log's join and leave lines name the player.
+TEST_F(NetPlay, NamesReachEveryPlayerAndTheLog) {
+  LoopbackServer server(*data);
+  TestPlayer ada, unnamed, sixteen;
+  ada.name = "Ada";
+  sixteen.name = "Sixteen letters!";
+  JoinAll(server, {&ada, &unnamed, &sixteen});
+  const std::vector<TestPlayer*> all{&ada, &unnamed, &sixteen};
+  auto namesAre = [](const TestPlayer& p, const std::vector<std::string>& expected) {
+    for (int s = 0; s < mv::kClientSlots; ++s)
+      if (p.net.Names().name[s] != expected[static_cast<size_t>(s)]) return false;
+    return true;
+  };
+  const std::vector<std::string> three{"Ada", "", "Sixteen letters!", ""};
+  ASSERT_TRUE(PumpUntil(
+      &server.net, all, [&] { return namesAre(ada, three) && namesAre(unnamed, three) && namesAre(sixteen, three); },
+      kLimitMs));
+  EXPECT_STREQ(server.net.PlayerName(0), "Ada");
+  EXPECT_STREQ(server.net.PlayerName(3), "");
+  ASSERT_EQ(server.log.size(), 3u);
+  const std::string from = " from 127.0.0.1:";
+  EXPECT_EQ(server.log[0].rfind("join: Ada" + from, 0), 0u) << server.log[0];
+  EXPECT_EQ(server.log[1].rfind("join: PLAYER 1" + from, 0), 0u) << server.log[1];
+  EXPECT_EQ(server.log[2].rfind("join: Sixteen letters!" + from, 0), 0u) << server.log[2];
+  EXPECT_NE(server.log[2].find(" plays slot 2"), std::string::npos) << server.log[2];
+
+  ada.net.Leave();
+  const std::vector<std::string> two{"", "", "Sixteen letters!", ""};
+  ASSERT_TRUE(PumpUntil(
+      &server.net, {&unnamed, &sixteen}, [&] { return namesAre(unnamed, two) && namesAre(sixteen, two); }, kLimitMs));
+  ASSERT_EQ(server.log.size(), 4u);
+  EXPECT_EQ(server.log[3].rfind("leave: Ada" + from, 0), 0u) << server.log[3];
+  EXPECT_NE(server.log[3].find(" left slot 0 (left)"), std::string::npos) << server.log[3];
+}
+
+// A hello whose name the others could not be shown is refused by the reader: dropped and counted,
+// and the joiner gets no slot.
+TEST_F(NetPlay, AnUnprintableNameGetsNoSlot) {
+  LoopbackServer server(*data);
+  TestPlayer hostile;
+  hostile.name = "Ada\x1B[2J";
+  hostile.Join(server.Port(), data->Sum());
+  ASSERT_TRUE(PumpUntil(
+      &server.net, {&hostile}, [&] { return server.net.Counts().messagesDropped >= 1; }, kLimitMs));
+  EXPECT_FALSE(hostile.Playing());
+  EXPECT_EQ(server.net.RemotePlayers(), 0);
+  EXPECT_TRUE(server.log.empty());
+}
+
+// A joiner of the first protocol, whose hello was shorter (it had no name), is told the
+// difference rather than left waiting; so is one that gives another version in today's hello.
+TEST_F(NetPlay, AnotherProtocolIsRefusedWithItsVersion) {
+  LoopbackServer server(*data);
+  TestPlayer newer;
+  newer.protocol = mv::kProtocolVersion + 1;
+  newer.Join(server.Port(), data->Sum());
+  ASSERT_EQ(enet_initialize(), 0);
+  ENetHost* old = enet_host_create(nullptr, 1, mv::kChannels, 0, 0);
+  ASSERT_NE(old, nullptr);
+  ENetAddress address{};
+  enet_address_set_host_ip(&address, "127.0.0.1");
+  address.port = server.Port();
+  ENetPeer* peer = enet_host_connect(old, &address, mv::kChannels, 1);
+  ASSERT_NE(peer, nullptr);
+  std::string oldRefusal;
+  const auto oldSide = [&] {
+    ENetEvent event;
+    // Bounded: the pump calls this once a round, each call takes what has arrived.
+    for (int round = 0; round < 8 && enet_host_service(old, &event, 0) > 0; ++round) {
+      if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        mv::Hello hello;
+        hello.protocol = 1;
+        std::snprintf(hello.version, sizeof hello.version, "%s", platform::kVersion);
+        uint8_t bytes[mv::kHelloSize];
+        mv::WriteHello(hello, bytes);
+        const size_t firstProtocolSize = mv::kHelloSize - mv::kNameSize;
+        enet_peer_send(peer, mv::kChannelHandshake,
+                       enet_packet_create(bytes, firstProtocolSize, ENET_PACKET_FLAG_RELIABLE));
+      }
+      if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        mv::RefusalMessage refusal;
+        if (mv::ReadRefusal(event.packet->data, event.packet->dataLength, &refusal)) oldRefusal = refusal.text;
+        enet_packet_destroy(event.packet);
+      }
+    }
+  };
+  ASSERT_TRUE(PumpUntil(
+      &server.net, {&newer}, [&] { return !oldRefusal.empty() && newer.net.Ended(); }, kLimitMs, oldSide));
+  const std::string ours = std::to_string(mv::kProtocolVersion);
+  EXPECT_EQ(oldRefusal, "network protocol 1, the host's is " + ours);
+  EXPECT_EQ(newer.net.EndReason(),
+            "network protocol " + std::to_string(mv::kProtocolVersion + 1) + ", the host's is " + ours);
+  EXPECT_EQ(server.net.Counts().joinsRefused, 2u);
+  enet_peer_reset(peer);
+  enet_host_destroy(old);
+  enet_deinitialize();
+  EXPECT_EQ(server.net.RemotePlayers(), 0);
 }
 
 TEST_F(NetPlay, AHostThatGoesAwayIsAConnectionLost) {

@@ -52,6 +52,8 @@ TEST_F(NetProcess, ThreePlayersOfADedicatedServerGetTheReferenceViews) {
   uint16_t port = 0;
   auto server = StartServer(&port);
   TestPlayer players[3];
+  players[0].name = "Ada";
+  players[2].name = "Cy of the Vale";
   std::vector<TestPlayer*> all{&players[0], &players[1], &players[2]};
   ASSERT_TRUE(morkvale_test::JoinInOrder(nullptr, all, port, data->Sum(), kStartMs));
   ASSERT_TRUE(players[0].Playing() && players[1].Playing() && players[2].Playing());
@@ -82,10 +84,16 @@ TEST_F(NetProcess, ThreePlayersOfADedicatedServerGetTheReferenceViews) {
   }
   morkvale_test::ExpectViewsMatchReference(*data, {&players[0], &players[1], &players[2]});
   for (TestPlayer* p : all) p->net.Leave();
+  for (int k = 0; k < 3; ++k) ASSERT_TRUE(server->WaitFor("(left)", kStartMs)) << server->Output();
   server->Signal(SIGTERM);
-  EXPECT_EQ(server->Wait(kStartMs), 0);
+  EXPECT_EQ(server->Wait(kStartMs), 0) << server->Output();
   const std::string& log = server->Output();
-  for (const char* line : {"plays slot 0", "plays slot 1", "plays slot 2", "server stopped"})
+  // Each join and leave names the player (one without a name by its slot) and where it plays from.
+  for (const char* line :
+       {"morkvale: join: Ada from 127.0.0.1:", "morkvale: join: PLAYER 1 from 127.0.0.1:",
+        "morkvale: join: Cy of the Vale from 127.0.0.1:", "morkvale: leave: Ada from 127.0.0.1:",
+        "morkvale: leave: PLAYER 1 from 127.0.0.1:", "morkvale: leave: Cy of the Vale from 127.0.0.1:", "plays slot 0",
+        "plays slot 1", "plays slot 2", "server stopped"})
     EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
 }
 

@@ -21,6 +21,7 @@ std::vector<uint8_t> HelloBytes() {
   mv::Hello hello;
   std::strcpy(hello.version, "1.2.3");
   std::strcpy(hello.password, "otter");
+  std::strcpy(hello.name, "Ada");
   hello.dataSum = 0xA1B2C3D4;
   std::vector<uint8_t> bytes(mv::kHelloSize);
   EXPECT_EQ(mv::WriteHello(hello, bytes.data()), mv::kHelloSize);
@@ -42,6 +43,14 @@ std::vector<uint8_t> ViewBytes() {
   return bytes;
 }
 
+std::vector<uint8_t> NamesBytes() {
+  mv::PlayerNames names;
+  std::strcpy(names.name[1], "Bo");
+  std::vector<uint8_t> bytes(mv::kNamesSize);
+  EXPECT_EQ(mv::WriteNames(names, bytes.data()), mv::kNamesSize);
+  return bytes;
+}
+
 std::vector<uint8_t> MoveBytes(uint8_t code) {
   mv::Move move;
   move.sequence = 9;
@@ -59,6 +68,7 @@ TEST(WireFormat, MessagesReadBackAsWritten) {
   ASSERT_TRUE(mv::ReadHello(hello.data(), hello.size(), &h));
   EXPECT_STREQ(h.version, "1.2.3");
   EXPECT_STREQ(h.password, "otter");
+  EXPECT_STREQ(h.name, "Ada");
   EXPECT_EQ(h.dataSum, 0xA1B2C3D4u);
   EXPECT_EQ(h.protocol, mv::kProtocolVersion);
 
@@ -121,6 +131,8 @@ TEST(WireFormat, ReadersRefuseBadMessages) {
     std::memset(openPassword.data() + 7 + mv::kVersionTextSize + 4, 'p', mv::kPasswordSize);
     cases.push_back({"hello open password", openPassword});
   }
+  cases.push_back({"names truncated", resized(NamesBytes(), mv::kNamesSize - 1)});
+  cases.push_back({"names wrong magic", changed(NamesBytes(), 1, 0)});
   const auto view = ViewBytes();
   cases.push_back({"view truncated", resized(view, view.size() - 1)});
   cases.push_back({"view too long", resized(view, view.size() + 1)});
@@ -140,12 +152,92 @@ TEST(WireFormat, ReadersRefuseBadMessages) {
     mv::Move m;
     mv::Welcome w;
     mv::RefusalMessage r;
+    mv::PlayerNames n;
     const uint8_t* data = c.bytes.data();
     const size_t size = c.bytes.size();
     EXPECT_FALSE(mv::ReadHello(data, size, &h) || mv::ReadView(data, size, &v) || mv::ReadMove(data, size, &m) ||
-                 mv::ReadWelcome(data, size, &w) || mv::ReadRefusal(data, size, &r))
+                 mv::ReadWelcome(data, size, &w) || mv::ReadRefusal(data, size, &r) || mv::ReadNames(data, size, &n))
         << c.what;
   }
+}
+
+// A name travels in the joiner's hello and back to every player in the names message; each reader
+// takes a printable name of at most 16 characters, and only that.
+TEST(WireFormat, NamesCrossTheWireBothWays) {
+  struct Case {
+    const char* what;
+    std::string field;  // the name field's bytes; the rest of it NULs
+    bool read;
+  };
+  const Case cases[] = {
+      {"empty", "", true},
+      {"16 characters", "Sixteen letters!", true},
+      {"blanks and signs", " ~Ada & Bo~ ", true},
+      {"a control character", "Ada\x1B[2J", false},
+      {"a tab", "Ada\tBo", false},
+      {"a byte over 127", "Ad\xC3\xA9", false},
+      {"DEL", "Ada\x7F", false},
+      {"17 characters, no NUL", "Seventeen letters", false},
+  };
+  const size_t helloNameAt = mv::kHelloSize - mv::kNameSize;
+  for (const Case& c : cases) {
+    ASSERT_LE(c.field.size(), static_cast<size_t>(mv::kNameSize)) << c.what;
+    auto hello = HelloBytes();
+    std::memset(hello.data() + helloNameAt, 0, mv::kNameSize);
+    std::memcpy(hello.data() + helloNameAt, c.field.data(), c.field.size());
+    mv::Hello h;
+    EXPECT_EQ(mv::ReadHello(hello.data(), hello.size(), &h), c.read) << "hello, " << c.what;
+    if (c.read) {
+      EXPECT_EQ(std::string(h.name), c.field) << c.what;
+    }
+
+    for (int slot = 0; slot < mv::kClientSlots; ++slot) {
+      auto names = NamesBytes();
+      uint8_t* field = names.data() + 5 + slot * mv::kNameSize;
+      std::memset(field, 0, mv::kNameSize);
+      std::memcpy(field, c.field.data(), c.field.size());
+      mv::PlayerNames n;
+      std::strcpy(n.name[0], "kept");
+      const bool read = mv::ReadNames(names.data(), names.size(), &n);
+      EXPECT_EQ(read, c.read) << "names, slot " << slot << ", " << c.what;
+      if (!read) {
+        EXPECT_STREQ(n.name[0], "kept") << "a refused message changes nothing";
+        continue;
+      }
+      EXPECT_EQ(std::string(n.name[slot]), c.field) << c.what;
+      if (slot != 1) {
+        EXPECT_STREQ(n.name[1], "Bo");
+      }
+    }
+  }
+  EXPECT_EQ(mv::ShownName("Ada", 2), "Ada");
+  EXPECT_EQ(mv::ShownName("", 2), "PLAYER 2");
+}
+
+// A joiner of another protocol sends a hello of another size: its version is still read, so the
+// host can say why it refuses; anything that does not start as a hello does is not.
+TEST(WireFormat, AHelloOfAnyProtocolTellsItsVersion) {
+  const auto hello = HelloBytes();
+  const size_t firstProtocolSize = mv::kHelloSize - mv::kNameSize;  // the first hello had no name
+  std::vector<uint8_t> old(hello.begin(), hello.begin() + static_cast<long>(firstProtocolSize));
+  platform::WriteLe16(old.data() + 5, 1);
+  mv::Hello h;
+  EXPECT_FALSE(mv::ReadHello(old.data(), old.size(), &h));
+  uint16_t protocol = 0;
+  ASSERT_TRUE(mv::ReadHelloProtocol(old.data(), old.size(), &protocol));
+  EXPECT_EQ(protocol, 1);
+  ASSERT_TRUE(mv::ReadHelloProtocol(hello.data(), hello.size(), &protocol));
+  EXPECT_EQ(protocol, mv::kProtocolVersion);
+
+  auto wrongMagic = old;
+  wrongMagic[3] ^= 1;
+  auto names = NamesBytes();
+  std::vector<uint8_t> tooShort(old.begin(), old.begin() + static_cast<long>(mv::kHelloProtocolEnd) - 1);
+  std::vector<uint8_t> tooLong = old;
+  tooLong.resize(mv::kLargestMessage + 1);
+  for (const std::vector<uint8_t>* bytes : {&wrongMagic, &names, &tooShort, &tooLong})
+    EXPECT_FALSE(mv::ReadHelloProtocol(bytes->data(), bytes->size(), &protocol)) << bytes->size() << " bytes";
+  EXPECT_FALSE(mv::ReadHelloProtocol(nullptr, 0, &protocol));
 }
 
 TEST(WireFormat, AnUnknownMoveCodeMeansStay) {
