@@ -208,7 +208,7 @@ void NetServer::Greet(ENetPeer* peer, const Hello& hello) {
   if (!settings_.password.empty() && settings_.password != hello.password)
     return Refuse(peer, Refusal::Password, "", "");
   const int slot = FreeSlot();
-  if (slot < 0 || !server_.AddPlayer(slot)) return Refuse(peer, Refusal::Full, "", "");
+  if (slot < 0 || !server_.AddPlayer(slot, hello.name)) return Refuse(peer, Refusal::Full, "", "");
   StateOf(peer)->slot = slot;
   slots_[slot] = Slot{};
   slots_[slot].peer = peer;

@@ -83,7 +83,7 @@ bool Server::FreeFloor(int x, int y, int z) const {
   return InsideLevel(x, y, z) && !Blocks(x, y, z) && world_->occupant[x][y][z] == 0;
 }
 
-bool Server::AddPlayer(int slot) {
+bool Server::AddPlayer(int slot, const std::string& name) {
   if (slot < 0 || slot >= kClientSlots || localClient_[slot] >= 0) return false;
   const int startX = StartX(slot), startY = StartY(slot);
   // Rings of growing distance around the start cell, each read row by row.
@@ -94,7 +94,7 @@ bool Server::AddPlayer(int slot) {
         if (!FreeFloor(x, y, 0)) continue;
         SetUpPlayer(slot, x, y);
         world_->occupant[x][y][0] = static_cast<uint16_t>(slot + 1);
-        if (log_) log_->Joined(slot, x, y, "");
+        if (log_) log_->Joined(slot, x, y, name);
         return true;
       }
     }

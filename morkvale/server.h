@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "morkvale/data_files.h"
 #include "morkvale/line_of_sight.h"
@@ -54,8 +55,9 @@ class Server {
   // dedicated server has none).
   void SetLocalPlayers(int players) { localClients_ = players; }
   // A player joining slot `slot` between turns: its figure stands on the slot's start cell, or the
-  // nearest free floor cell when that one is taken. False when the slot is in play or no cell is free.
-  bool AddPlayer(int slot);
+  // nearest free floor cell when that one is taken; a recording keeps the player's name. False when
+  // the slot is in play or no cell is free.
+  bool AddPlayer(int slot, const std::string& name = "");
   // A player leaving: its figure disappears and the slot is free again.
   void RemovePlayer(int slot);
   bool SlotInPlay(int slot) const { return slot >= 0 && slot < kClientSlots && localClient_[slot] >= 0; }

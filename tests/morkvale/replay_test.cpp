@@ -363,7 +363,7 @@ TEST_F(Recording, ASharedGamesJoinsAndLeavesArePlayedAgain) {
   mv::TurnLog shared(Header(1'700'000'000));
   server.KeepLog(&shared);
   for (int t = 0; t < 30; ++t) {
-    if (t == 3) server.AddPlayer(1);
+    if (t == 3) server.AddPlayer(1, "Ada");
     if (t == 9) server.AddPlayer(2);
     if (t == 20) server.RemovePlayer(1);
     for (int s = 0; s < 3; ++s) mailboxes.toServer[s][mv::kMoveCode] = static_cast<uint8_t>((t + 3 * s) % 9);
@@ -373,6 +373,11 @@ TEST_F(Recording, ASharedGamesJoinsAndLeavesArePlayedAgain) {
   std::string reason;
   ASSERT_TRUE(Decode(shared.Encode(), &read, &reason)) << reason;
   EXPECT_EQ(read.mostPlayers, 3);
+  std::vector<std::string> joined;
+  for (const mv::LogEvent& event : read.events) {
+    if (event.kind == mv::LogEvent::Kind::Join) joined.push_back(event.name);
+  }
+  EXPECT_EQ(joined, (std::vector<std::string>{"Ada", ""})) << "each joiner's name, as the join gave it";
   mv::ReplayPlayer replay(game.Tiles(), LevelRead(), read);
   while (replay.Step()) {
   }
