@@ -2,11 +2,14 @@
 #include "morkvale/dedicated_server.h"
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 
 #include "morkvale/data_files.h"
 #include "morkvale/net_server.h"
+#include "morkvale/replay_files.h"
+#include "morkvale/turn_log.h"
 #include "platform/version.h"
 
 namespace morkvale {
@@ -28,9 +31,21 @@ struct ServerParts {
   Mailboxes mailboxes;
 };
 
+// Writes the game's turn log among the replays; a game without a turn leaves no file.
+void SaveRecording(const TurnLog& turnLog, std::FILE* log) {
+  if (turnLog.Turns() == 0) return;
+  const std::string dir = ReplaysDirectory();
+  std::string name, reason;
+  if (!WriteRecording(dir, turnLog, &name, &reason)) {
+    std::fprintf(stderr, "morkvale: cannot write the recording in %s: %s\n", dir.c_str(), reason.c_str());
+    return;
+  }
+  std::fprintf(log, "morkvale: recorded the game in %s/%s\n", dir.c_str(), name.c_str());
+}
+
 }  // namespace
 
-int RunDedicatedServer(const NetPlay& play, const volatile std::sig_atomic_t& stop, std::FILE* log) {
+int RunDedicatedServer(const NetPlay& play, bool record, const volatile std::sig_atomic_t& stop, std::FILE* log) {
   const auto parts = std::make_unique<ServerParts>();
   if (!ReadTiles(kTilesFile, parts->tiles)) {
     std::fprintf(stderr, "morkvale: cannot read %s\n", kTilesFile);
@@ -44,13 +59,20 @@ int RunDedicatedServer(const NetPlay& play, const volatile std::sig_atomic_t& st
   server.SetLocalPlayers(0);
   server.SetLevel(parts->level);
   server.Populate();
+  TurnLogHeader header;
+  header.programVersion = platform::kVersion;
+  header.dataSum = DataSum(parts->tiles, parts->level);
+  header.startTime = static_cast<int64_t>(std::time(nullptr));
+  header.localPlayers = 0;
+  const auto turnLog = std::make_unique<TurnLog>(header);
+  if (record) server.KeepLog(turnLog.get());
 
   NetServer net(server, parts->mailboxes);
   NetServerSettings settings;
   settings.port = play.port;
   settings.password = play.password;
   settings.firstSlot = 0;
-  settings.dataSum = DataSum(parts->tiles, parts->level);
+  settings.dataSum = header.dataSum;
   settings.version = platform::kVersion;
   std::string error;
   if (!net.Open(settings, &error)) {
@@ -79,6 +101,7 @@ int RunDedicatedServer(const NetPlay& play, const volatile std::sig_atomic_t& st
     net.Service(due < kLongestWaitMs ? due : kLongestWaitMs);
   }
   std::fprintf(log, "morkvale: server stopped after %u turns\n", server.Turn());
+  if (record) SaveRecording(*turnLog, log);
   std::fflush(log);
   return 0;
 }

@@ -1,6 +1,7 @@
 // "morkvale -server": the dungeon without a window, for four remote players. It keeps the turn
 // clock (a turn whenever more than 500 ms have passed), writes one line for each join, leave
-// and refusal on standard output and ends cleanly when `stop` becomes non-zero.
+// and refusal on standard output and ends cleanly when `stop` becomes non-zero, then, when
+// `record` is set, writes the game's recording among the replays as a host's game does.
 #pragma once
 
 #include <csignal>
@@ -11,6 +12,6 @@
 namespace morkvale {
 
 // The status to end with: 0 after a stop, 1 when the data or the port cannot be used.
-int RunDedicatedServer(const NetPlay& play, const volatile std::sig_atomic_t& stop, std::FILE* log);
+int RunDedicatedServer(const NetPlay& play, bool record, const volatile std::sig_atomic_t& stop, std::FILE* log);
 
 }  // namespace morkvale

@@ -37,7 +37,7 @@ void UseSavedScale(int argc, char** argv, const morkvale::ClientConfig& config) 
 int RunServer(const morkvale::NetPlay& play) {
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
-  return morkvale::RunDedicatedServer(play, stopRequested, stdout);
+  return morkvale::RunDedicatedServer(play, morkvale::LoadClientConfig().recording, stopRequested, stdout);
 }
 
 }  // namespace

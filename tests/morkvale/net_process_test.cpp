@@ -16,6 +16,8 @@
 
 #include "morkvale/net_client.h"
 #include "morkvale/net_server.h"
+#include "morkvale/replay_files.h"
+#include "morkvale/turn_log.h"
 #include "platform/byte_order.h"
 #include "tests/morkvale/fixture.h"
 #include "tests/morkvale/net_fixture.h"
@@ -32,20 +34,21 @@ constexpr int kStartMs = 10000;  // a sanitized program's start on a busy machin
 // would still show as megabytes.
 constexpr long kResidentSlackKb = 1024;
 
-// Starts "morkvale -server 0" and reads the port it serves on.
-std::unique_ptr<Child> StartServer(uint16_t* port, const std::vector<std::string>& more = {}) {
-  std::vector<std::string> words{morkvale_test::MorkvaleProgram(), "-server", "0"};
-  words.insert(words.end(), more.begin(), more.end());
-  auto child = std::make_unique<Child>(words);
-  std::string line;
-  EXPECT_TRUE(child->WaitFor("UDP port", kStartMs, &line)) << child->Output();
-  *port = static_cast<uint16_t>(std::stoi(line.substr(line.rfind(' ') + 1)));
-  return child;
-}
-
 class NetProcess : public ::testing::Test {
  protected:
+  // Starts "morkvale -server 0" on a copy of the data, where its recording goes, and reads the
+  // port it serves on.
+  std::unique_ptr<Child> StartServer(uint16_t* port) {
+    auto child = std::make_unique<Child>(
+        std::vector<std::string>{morkvale_test::MorkvaleProgram(), "-data", copy.Dir().Path(""), "-server", "0"});
+    std::string line;
+    EXPECT_TRUE(child->WaitFor("UDP port", kStartMs, &line)) << child->Output();
+    *port = static_cast<uint16_t>(std::stoi(line.substr(line.rfind(' ') + 1)));
+    return child;
+  }
+
   std::unique_ptr<morkvale_test::DungeonData> data = morkvale_test::LoadDungeon();
+  morkvale_test::DataCopy copy;
 };
 
 TEST_F(NetProcess, ThreePlayersOfADedicatedServerGetTheReferenceViews) {
@@ -93,8 +96,24 @@ TEST_F(NetProcess, ThreePlayersOfADedicatedServerGetTheReferenceViews) {
        {"morkvale: join: Ada from 127.0.0.1:", "morkvale: join: PLAYER 1 from 127.0.0.1:",
         "morkvale: join: Cy of the Vale from 127.0.0.1:", "morkvale: leave: Ada from 127.0.0.1:",
         "morkvale: leave: PLAYER 1 from 127.0.0.1:", "morkvale: leave: Cy of the Vale from 127.0.0.1:", "plays slot 0",
-        "plays slot 1", "plays slot 2", "server stopped"})
+        "plays slot 1", "plays slot 2", "server stopped", "recorded the game in "})
     EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
+
+  // The server recorded the game: every turn it ran, and each player's join and leave by name.
+  const std::vector<mv::RecordingEntry> recordings = mv::ListRecordings(copy.Dir().Path("replays"));
+  ASSERT_EQ(recordings.size(), 1u) << log;
+  mv::TurnLogContents recorded;
+  std::string reason;
+  ASSERT_TRUE(mv::ReadTurnLogFile(copy.Dir().Path("replays/" + recordings[0].name), &recorded, &reason)) << reason;
+  EXPECT_EQ(recorded.header.localPlayers, 0);
+  EXPECT_EQ(recorded.mostPlayers, 3);
+  const size_t stopped = log.find("server stopped after ");
+  ASSERT_NE(stopped, std::string::npos);
+  EXPECT_EQ(std::to_string(recorded.turns) + " turns", log.substr(stopped + 21, log.find('\n', stopped) - stopped - 21));
+  std::vector<std::string> joined;
+  for (const mv::LogEvent& event : recorded.events)
+    if (event.kind == mv::LogEvent::Kind::Join) joined.push_back(event.name);
+  EXPECT_EQ(joined, (std::vector<std::string>{"Ada", "", "Cy of the Vale"}));
 }
 
 // A joiner's walk: one direction pressed for a single frame every few frames. A headless joiner
