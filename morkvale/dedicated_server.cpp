@@ -31,6 +31,35 @@ struct ServerParts {
   Mailboxes mailboxes;
 };
 
+// The recording of a game with no player of this machine's own.
+TurnLogHeader ServerLogHeader(uint32_t dataSum) {
+  TurnLogHeader header;
+  header.programVersion = platform::kVersion;
+  header.dataSum = dataSum;
+  header.startTime = static_cast<int64_t>(std::time(nullptr));
+  header.localPlayers = 0;
+  return header;
+}
+
+// A turn whenever more than the turn gap has passed, the network served in between, until
+// `stop` is set.
+void ServeUntilStopped(Server& server, NetServer& net, const volatile std::sig_atomic_t& stop) {
+  const Clock::time_point start = Clock::now();
+  uint32_t lastTurn = 0;
+  while (!stop) {
+    const uint32_t now = MsSince(start);
+    if (now - lastTurn > kTurnGapMs) {
+      lastTurn = now;
+      server.RunTurn();
+      net.SendViews();
+      net.Flush();
+      continue;
+    }
+    const uint32_t due = kTurnGapMs + 1 - (now - lastTurn);
+    net.Service(due < kLongestWaitMs ? due : kLongestWaitMs);
+  }
+}
+
 // Writes the game's turn log among the replays; a game without a turn leaves no file.
 void SaveRecording(const TurnLog& turnLog, std::FILE* log) {
   if (turnLog.Turns() == 0) return;
@@ -59,12 +88,8 @@ int RunDedicatedServer(const NetPlay& play, bool record, const volatile std::sig
   server.SetLocalPlayers(0);
   server.SetLevel(parts->level);
   server.Populate();
-  TurnLogHeader header;
-  header.programVersion = platform::kVersion;
-  header.dataSum = DataSum(parts->tiles, parts->level);
-  header.startTime = static_cast<int64_t>(std::time(nullptr));
-  header.localPlayers = 0;
-  const auto turnLog = std::make_unique<TurnLog>(header);
+  const uint32_t dataSum = DataSum(parts->tiles, parts->level);
+  const auto turnLog = std::make_unique<TurnLog>(ServerLogHeader(dataSum));
   if (record) server.KeepLog(turnLog.get());
 
   NetServer net(server, parts->mailboxes);
@@ -72,7 +97,7 @@ int RunDedicatedServer(const NetPlay& play, bool record, const volatile std::sig
   settings.port = play.port;
   settings.password = play.password;
   settings.firstSlot = 0;
-  settings.dataSum = header.dataSum;
+  settings.dataSum = dataSum;
   settings.version = platform::kVersion;
   std::string error;
   if (!net.Open(settings, &error)) {
@@ -86,20 +111,7 @@ int RunDedicatedServer(const NetPlay& play, bool record, const volatile std::sig
   std::fprintf(log, "morkvale: serving a dungeon for %d players on UDP port %u\n", kClientSlots, net.Port());
   std::fflush(log);
 
-  const Clock::time_point start = Clock::now();
-  uint32_t lastTurn = 0;
-  while (!stop) {
-    const uint32_t now = MsSince(start);
-    if (now - lastTurn > kTurnGapMs) {
-      lastTurn = now;
-      server.RunTurn();
-      net.SendViews();
-      net.Flush();
-      continue;
-    }
-    const uint32_t due = kTurnGapMs + 1 - (now - lastTurn);
-    net.Service(due < kLongestWaitMs ? due : kLongestWaitMs);
-  }
+  ServeUntilStopped(server, net, stop);
   std::fprintf(log, "morkvale: server stopped after %u turns\n", server.Turn());
   if (record) SaveRecording(*turnLog, log);
   std::fflush(log);
