@@ -14,6 +14,9 @@
 #include "platform/paths.h"
 #include "platform/testing.h"
 #include "platform/version.h"
+#if PLATFORM_BROWSER
+#include "platform/browser.h"
+#endif
 
 namespace platform {
 namespace {
@@ -76,7 +79,12 @@ bool Usable(const Program& program, const std::string& dir) {
 
 // The places of this run; false (after its message) when the game cannot go on.
 bool FindPlaces(const Program& program, const std::string& executable, const std::string& given, Places* places) {
+  // A page's game is an installed one: its data preloaded, the player's files in the browser's storage.
+#if PLATFORM_BROWSER
+  const std::string installed = browser::DataDir(program.name);
+#else
   const std::string installed = InstalledDataDir(executable, program.name);
+#endif
   places->userFiles = !installed.empty();
   if (places->userFiles) {
     places->userDir = UserDataDir(program.name);

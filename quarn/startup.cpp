@@ -10,6 +10,7 @@
 #include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
+#include "platform/platform.h"
 #include "quarn/command_line.h"
 #include "quarn/config.h"
 #include "quarn/intro.h"
@@ -68,8 +69,13 @@ bool OpenFont(QuarnGame& game, std::string* problem) {
     *problem = std::string(kFontFile) + ": " + reason;
     return false;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(game.display.fontBytes.data(), static_cast<int>(game.display.fontBytes.size()));
-  game.display.font = rw ? TTF_OpenFontRW(rw, 1, kFontPoints) : nullptr;
+  if (platform::IsBrowser()) {
+    // The browser's text is drawn by the platform from the font file itself.
+    game.display.font = TTF_OpenFont(kFontFile, kFontPoints);
+  } else {
+    SDL_RWops* rw = SDL_RWFromConstMem(game.display.fontBytes.data(), static_cast<int>(game.display.fontBytes.size()));
+    game.display.font = rw ? TTF_OpenFontRW(rw, 1, kFontPoints) : nullptr;
+  }
   if (!game.display.font) *problem = std::string(kFontFile) + ": " + TTF_GetError();
   return game.display.font != nullptr;
 }
