@@ -73,6 +73,13 @@ void FillFormat(Owned* o, int depth, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
     f.palette = &o->palette;
     return;
   }
+  if (r == 0 && g == 0 && b == 0) {
+    // No masks: SDL 1.2's standard packing, 5-6-5 for 16 bits and 8-8-8 for more.
+    const int bits = depth > 24 ? 24 : depth, side = bits / 3, extra = bits % 3;
+    r = (0xFFu >> (8 - side)) << (side + extra + side);
+    g = (0xFFu >> (8 - side - extra)) << side;
+    b = 0xFFu >> (8 - side);
+  }
   const software::PixelLayout l = software::MakeLayout(depth, r, g, b, a);
   f.Rmask = r, f.Gmask = g, f.Bmask = b, f.Amask = a;
   f.Rshift = l.shift[0], f.Gshift = l.shift[1], f.Bshift = l.shift[2], f.Ashift = l.shift[3];

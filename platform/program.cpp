@@ -2,6 +2,7 @@
 #include "platform/program.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -151,6 +152,10 @@ std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv,
     PrintHelp(program);
     return 0;
   }
+#if PLATFORM_BROWSER
+  // emscripten starts with a umask of 0777, which would make every file the game writes unreadable.
+  umask(022);
+#endif
   // Paths given on the command line mean the directory the player started in.
   const std::string start = CurrentDir();
   Places places;

@@ -132,7 +132,9 @@ bool StartUp(QuarnGame& game, int argc, char** argv, std::string* problem) {
     return false;
   }
 
-  game.random.Seed(static_cast<unsigned>(std::time(nullptr)));
+  // "-seed S" makes a game repeatable (the browser's pages are compared with the PC's this way).
+  const DumpRequest asked = ParseDumpRequest(argc, argv);
+  game.random.Seed(asked.seeded ? asked.seed : static_cast<unsigned>(std::time(nullptr)));
   game.screenState = Intro;
   StartIntro(game);
   return true;

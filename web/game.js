@@ -6,7 +6,8 @@
 //   put=PATH:URL        a file to fetch from the server into the program's files before the
 //                       start (repeatable; after the stored files are read, so it can damage one)
 //   report=PATH         where on the serving host to hand back what the run made: each file of
-//                       /run/frames, each download, and at the end a summary (result.json)
+//                       /run/frames, each download, the player's stored files and at the end a
+//                       summary (result.json)
 (function () {
   'use strict';
   var params = new URLSearchParams(window.location.search);
@@ -58,6 +59,17 @@
     });
   }
 
+  function storedFiles(dir) {
+    var found = [];
+    FS.readdir(dir).forEach(function (name) {
+      if (name === '.' || name === '..') return;
+      var path = dir + '/' + name;
+      if (FS.isDir(FS.stat(path).mode)) found = found.concat(storedFiles(path));
+      else found.push(path);
+    });
+    return found;
+  }
+
   function putFiles() {
     params.getAll('put').forEach(function (entry) {
       var colon = entry.indexOf(':');
@@ -79,11 +91,15 @@
         if (name !== '.' && name !== '..') post('file/' + name, FS.readFile(dir + '/' + name));
       });
     } catch (e) { log.push('page: ' + e); }
+    try {
+      storedFiles(home).forEach(function (path) { post('stored' + path, FS.readFile(path)); });
+    } catch (e) { log.push('page: the stored files cannot be listed: ' + e + ' ' + (e.errno || '') + ' ' + e.stack); }
     post('result.json', JSON.stringify({outcome: outcome, counts: counts, log: log}), 'application/json');
   }
 
   window.Module = {
     canvas: canvas,
+    noAudioDecoding: true,  // sounds are read from the program's files when first played
     arguments: (params.get('args') || '').split(' ').filter(function (word) { return word.length > 0; }),
     print: function (text) { log.push(text); console.log(text); },
     printErr: function (text) { log.push(text); console.error(text); },
@@ -95,6 +111,7 @@
       Module.addRunDependency('storage');
       Module.FS.syncfs(true, function (error) {
         if (error) log.push('page: the stored files cannot be read: ' + error);
+        else log.push('page: stored files: ' + storedFiles(home).join(' '));
         try {
           makeParents('/run/frames/x');
           putFiles();
