@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Shared set-up of ./play and ./check: installs the missing Debian packages, configures and builds.
-# Sourced, not run: defines need_packages, need_handheld_packages and build_tree.
+# Sourced, not run: defines need_packages, need_handheld_packages, need_web_packages and build_tree.
 
 # What building and playing needs (./play): the compiler, the build tools and the SDL libraries.
 PLAY_PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev

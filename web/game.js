@@ -21,6 +21,8 @@
   var started = performance.now();
   var counts = {frames: 0, firstFrameMs: null, busyMs: 0, busiestMs: 0, timedFrames: 0};
   var resumedAt = null;
+  var keysPath = home + '/.config/' + game + '/keys.cfg';
+  var keysText = document.getElementById('keys');
 
   function fit() {
     var full = document.fullscreenElement === frame;
@@ -112,6 +114,7 @@
       Module.FS.syncfs(true, function (error) {
         if (error) log.push('page: the stored files cannot be read: ' + error);
         else log.push('page: stored files: ' + storedFiles(home).join(' '));
+        try { keysText.value = FS.readFile(keysPath, {encoding: 'utf8'}); } catch (e) { /* none yet */ }
         try {
           makeParents('/run/frames/x');
           putFiles();
@@ -151,6 +154,17 @@
   document.addEventListener('keydown', startSound);
   canvas.addEventListener('click', function () { canvas.focus(); startSound(); });
   document.getElementById('fullscreen').addEventListener('click', function () { Module.toggleFullScreen(); canvas.focus(); });
+  // The player's key table: written among the stored files, read by the game when it starts.
+  document.getElementById('save-keys').addEventListener('click', function () {
+    if (!FS) return;
+    makeParents(keysPath);
+    FS.writeFile(keysPath, keysText.value);
+    FS.syncfs(false, function () { window.location.reload(); });
+  });
+  // Typing in the table is not playing.
+  ['keydown', 'keyup', 'keypress'].forEach(function (kind) {
+    keysText.addEventListener(kind, function (event) { event.stopPropagation(); });
+  });
   document.addEventListener('fullscreenchange', fit);
   window.addEventListener('resize', fit);
   fit();
