@@ -5,9 +5,11 @@
 //   args=WORDS          the program's command line ("-headless -script /run/script.txt ...")
 //   put=PATH:URL        a file to fetch from the server into the program's files before the
 //                       start (repeatable; after the stored files are read, so it can damage one)
+//   storage=none       keep the player's files out of the browser's storage, as if it could
+//                       not be written (every save then fails)
 //   report=PATH         where on the serving host to hand back what the run made: each file of
-//                       /run/frames, each download, the player's stored files and at the end a
-//                       summary (result.json)
+//                       /run/frames, each download, the player's stored files, the canvas as
+//                       shown last (canvas.png) and at the end a summary (result.json)
 (function () {
   'use strict';
   var params = new URLSearchParams(window.location.search);
@@ -94,6 +96,13 @@
       });
     } catch (e) { log.push('page: ' + e); }
     try {
+      // What the player saw last, as the canvas holds it.
+      var shown = atob(canvas.toDataURL('image/png').split(',')[1]);
+      var png = new Uint8Array(shown.length);
+      for (var i = 0; i < shown.length; ++i) png[i] = shown.charCodeAt(i);
+      post('canvas.png', png);
+    } catch (e) { log.push('page: the canvas cannot be read: ' + e); }
+    try {
       storedFiles(home).forEach(function (path) { post('stored' + path, FS.readFile(path)); });
     } catch (e) { log.push('page: the stored files cannot be listed: ' + e + ' ' + (e.errno || '') + ' ' + e.stack); }
     post('result.json', JSON.stringify({outcome: outcome, counts: counts, log: log}), 'application/json');
@@ -109,7 +118,7 @@
       // The player's files (saves, records, settings, keys.cfg) live under the home directory,
       // kept in IndexedDB; they are read back before the game starts.
       Module.FS.mount(Module.IDBFS, {}, home);
-      Module.storageMounted = true;
+      Module.storageMounted = params.get('storage') !== 'none';
       Module.addRunDependency('storage');
       Module.FS.syncfs(true, function (error) {
         if (error) log.push('page: the stored files cannot be read: ' + error);
