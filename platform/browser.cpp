@@ -6,9 +6,13 @@
 
 #include <vector>
 
+#include "platform/software_blit.h"
+
 namespace platform::browser {
 
 namespace {
+
+namespace software = platform::software;
 
 // RGBA bytes of the frame, the canvas's own layout.
 std::vector<Uint8>& FrameBytes() {
@@ -33,18 +37,19 @@ bool OpenCanvas(int width, int height) {
 void ShowFrame(SDL_Surface* surface) {
   std::vector<Uint8>& rgba = FrameBytes();
   rgba.resize(static_cast<size_t>(surface->w) * surface->h * 4);
+  const SDL_PixelFormat* f = surface->format;
+  software::Picture picture;
+  picture.pixels = static_cast<Uint8*>(surface->pixels);
+  picture.pitch = surface->pitch;
+  picture.layout = software::MakeLayout(f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+  if (f->palette) {
+    picture.layout.palette = f->palette->colors;
+    picture.layout.colours = f->palette->ncolors;
+  }
   Uint8* out = rgba.data();
   for (int y = 0; y < surface->h; ++y) {
     for (int x = 0; x < surface->w; ++x, out += 4) {
-      const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
-      Uint32 value = 0;
-      switch (surface->format->BytesPerPixel) {
-        case 1: value = *p; break;
-        case 2: value = static_cast<Uint32>(p[0] | p[1] << 8); break;
-        case 3: value = static_cast<Uint32>(p[0] | p[1] << 8 | p[2] << 16); break;
-        default: value = static_cast<Uint32>(p[0] | p[1] << 8 | p[2] << 16 | p[3] << 24); break;
-      }
-      SDL_GetRGB(value, surface->format, &out[0], &out[1], &out[2]);
+      software::GetRgba(software::ReadPixel(picture, x, y), picture.layout, &out[0], &out[1], &out[2], &out[3]);
       out[3] = 255;
     }
   }

@@ -100,8 +100,8 @@ SDL_Surface* TTF_RenderText_Blended(TTF_Font* font, const char* text, SDL_Color 
     SDL_SetError("Text has zero width");
     return nullptr;
   }
-  SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, width, font->height, 32, 0x00FF0000, 0x0000FF00, 0x000000FF,
-                                        0xFF000000);
+  SDL_Surface* s =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, width, font->height, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
   if (!s) return nullptr;
   const Uint32 rgb = static_cast<Uint32>(colour.r) << 16 | static_cast<Uint32>(colour.g) << 8 | colour.b;
   std::vector<unsigned char> coverage(static_cast<size_t>(width) * font->height, 0);
@@ -131,7 +131,8 @@ SDL_Surface* TTF_RenderText_Blended(TTF_Font* font, const char* text, SDL_Color 
   }
   for (int y = 0; y < font->height; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int i = 0; i < width; ++i) row[i] = rgb | static_cast<Uint32>(coverage[static_cast<size_t>(y) * width + i]) << 24;
+    for (int i = 0; i < width; ++i)
+      row[i] = rgb | static_cast<Uint32>(coverage[static_cast<size_t>(y) * width + i]) << 24;
   }
   return s;
 }

@@ -82,6 +82,26 @@ void CopyRow(const uint8_t* from, int bits, long width, Uint8* to) {
   }
 }
 
+uint32_t ReadBe32(const uint8_t* at) {
+  return static_cast<uint32_t>(at[0]) << 24 | static_cast<uint32_t>(at[1]) << 16 | static_cast<uint32_t>(at[2]) << 8 |
+         at[3];
+}
+
+// Why the PNG file's chunks cannot go to the decoder ("" when they can): every chunk must lie
+// inside the file, and an image data chunk must hold data (stb_image copies from an empty first
+// one through a null pointer).
+std::string PngChunkProblem(const uint8_t* bytes, size_t size) {
+  constexpr size_t kSignature = 8, kChunkFrame = 12;  // length, type, then the CRC after the data
+  for (size_t at = kSignature; at + kChunkFrame <= size;) {
+    const uint32_t length = ReadBe32(bytes + at);
+    if (length > size - at - kChunkFrame) return "a PNG chunk longer than the file";
+    if (std::memcmp(bytes + at + 4, "IDAT", 4) == 0 && length == 0) return "an empty PNG image data chunk";
+    if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) break;
+    at += kChunkFrame + length;
+  }
+  return "";
+}
+
 SDL_Surface* Fail(std::string* reason, const std::string& why, SDL_Surface* surface = nullptr) {
   if (surface) SDL_FreeSurface(surface);
   if (reason) *reason = why;
@@ -94,14 +114,17 @@ SDL_Surface* DecodeBmp(const uint8_t* bytes, size_t size, std::string* reason) {
   const std::string problem = BmpHeaderProblem(bytes, size);
   if (!problem.empty()) return Fail(reason, problem);
   const BmpLayout l = ReadLayout(bytes);
-  if (l.compression != kUncompressed || l.bits == 16) return Fail(reason, "a kind of BMP picture the game does not read");
+  if (l.compression != kUncompressed || l.bits == 16)
+    return Fail(reason, "a kind of BMP picture the game does not read");
   const bool indexed = l.bits <= kPaletteBits;
   SDL_Surface* surface =
-      indexed ? SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(l.width), static_cast<int>(l.height), 8, 0, 0, 0, 0)
-              : SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(l.width), static_cast<int>(l.height), l.bits,
-                                     0x00FF0000, 0x0000FF00, 0x000000FF, 0);
+      indexed
+          ? SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(l.width), static_cast<int>(l.height), 8, 0, 0, 0, 0)
+          : SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(l.width), static_cast<int>(l.height), l.bits,
+                                 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
   if (!surface) return Fail(reason, SDL_GetError());
-  if (indexed && !ReadPalette(bytes, size, l, surface)) return Fail(reason, "a palette that the file does not hold", surface);
+  if (indexed && !ReadPalette(bytes, size, l, surface))
+    return Fail(reason, "a palette that the file does not hold", surface);
   // The header check has made sure that every row lies inside the file.
   const size_t stride = (static_cast<size_t>(l.width) * static_cast<size_t>(l.bits) + 31) / 32 * 4;
   if (SDL_LockSurface(surface) != 0) return Fail(reason, SDL_GetError(), surface);
@@ -126,6 +149,8 @@ SDL_Surface* DecodePng(const uint8_t* bytes, size_t size, std::string* reason) {
   if (width < 1 || height < 1 || width > kMostPictureSide || height > kMostPictureSide) {
     return Fail(reason, "a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
   }
+  const std::string chunks = PngChunkProblem(bytes, size);
+  if (!chunks.empty()) return Fail(reason, chunks);
   // Grey and palette pictures come out as colour; transparency keeps its alpha channel.
   const bool alpha = channels == 2 || channels == 4;
   const int wanted = alpha ? 4 : 3;
@@ -174,7 +199,8 @@ std::vector<uint8_t> EncodeBmp(SDL_Surface* surface) {
       Uint32 p = 0;
       std::memcpy(&p, row + x * bytesPerPixel, static_cast<size_t>(bytesPerPixel));
       if (f->palette) {
-        const SDL_Color c = p < static_cast<Uint32>(f->palette->ncolors) ? f->palette->colors[p] : SDL_Color{0, 0, 0, 0};
+        const SDL_Color c =
+            p < static_cast<Uint32>(f->palette->ncolors) ? f->palette->colors[p] : SDL_Color{0, 0, 0, 0};
         to[0] = c.b, to[1] = c.g, to[2] = c.r;
       } else {
         to[0] = static_cast<uint8_t>(((p & f->Bmask) >> f->Bshift) << f->Bloss);

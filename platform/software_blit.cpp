@@ -136,9 +136,7 @@ PixelLayout MakeLayout(int bits, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
   return l;
 }
 
-Uint32 MapRgba(const PixelLayout& l, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
-  return Assemble(l, {r, g, b, a});
-}
+Uint32 MapRgba(const PixelLayout& l, Uint8 r, Uint8 g, Uint8 b, Uint8 a) { return Assemble(l, {r, g, b, a}); }
 
 Uint32 MapRgb(const PixelLayout& l, Uint8 r, Uint8 g, Uint8 b) {
   if (l.palette) return NearestColour(l, r, g, b);
@@ -163,20 +161,41 @@ void GetRgba(Uint32 p, const PixelLayout& l, Uint8* r, Uint8* g, Uint8* b, Uint8
 Uint32 ReadPixel(const Picture& p, int x, int y) {
   const Uint8* at = p.pixels + y * p.pitch + x * p.layout.bytes;
   switch (p.layout.bytes) {
-    case 1: return *at;
-    case 2: { Uint16 v; std::memcpy(&v, at, 2); return v; }
-    case 3: return static_cast<Uint32>(at[0] | at[1] << 8 | at[2] << 16);
-    default: { Uint32 v; std::memcpy(&v, at, 4); return v; }
+    case 1:
+      return *at;
+    case 2: {
+      Uint16 v;
+      std::memcpy(&v, at, 2);
+      return v;
+    }
+    case 3:
+      return static_cast<Uint32>(at[0] | at[1] << 8 | at[2] << 16);
+    default: {
+      Uint32 v;
+      std::memcpy(&v, at, 4);
+      return v;
+    }
   }
 }
 
 void WritePixel(Picture& p, int x, int y, Uint32 value) {
   Uint8* at = p.pixels + y * p.pitch + x * p.layout.bytes;
   switch (p.layout.bytes) {
-    case 1: *at = static_cast<Uint8>(value); break;
-    case 2: { const Uint16 v = static_cast<Uint16>(value); std::memcpy(at, &v, 2); break; }
-    case 3: at[0] = static_cast<Uint8>(value), at[1] = static_cast<Uint8>(value >> 8), at[2] = static_cast<Uint8>(value >> 16); break;
-    default: std::memcpy(at, &value, 4); break;
+    case 1:
+      *at = static_cast<Uint8>(value);
+      break;
+    case 2: {
+      const Uint16 v = static_cast<Uint16>(value);
+      std::memcpy(at, &v, 2);
+      break;
+    }
+    case 3:
+      at[0] = static_cast<Uint8>(value), at[1] = static_cast<Uint8>(value >> 8),
+      at[2] = static_cast<Uint8>(value >> 16);
+      break;
+    default:
+      std::memcpy(at, &value, 4);
+      break;
   }
 }
 
@@ -188,6 +207,23 @@ void Blit(const Picture& source, Area from, Picture& target, int toX, int toY, b
   const Uint32 keyMask = ~s.mask[kAlpha];
   const Uint32 key = source.key & keyMask;
   const bool same = SameLayout(s, d);
+  if (same && !perPixel && !perSurface && s.bytes == 2) {
+    // The games' usual blit (16-bit pieces on the 16-bit screen, keyed or not), a row at a time.
+    for (int y = 0; y < from.h; ++y) {
+      const Uint8* in = source.pixels + (from.y + y) * source.pitch + from.x * 2;
+      Uint8* out = target.pixels + (toY + y) * target.pitch + toX * 2;
+      if (!keyed) {
+        std::memmove(out, in, static_cast<size_t>(from.w) * 2);
+        continue;
+      }
+      for (int x = 0; x < from.w; ++x) {
+        Uint16 p;
+        std::memcpy(&p, in + x * 2, 2);
+        if ((p & keyMask) != key) std::memcpy(out + x * 2, &p, 2);
+      }
+    }
+    return;
+  }
   for (int y = 0; y < from.h; ++y) {
     for (int x = 0; x < from.w; ++x) {
       const Uint32 p = ReadPixel(source, from.x + x, from.y + y);
@@ -201,8 +237,9 @@ void Blit(const Picture& source, Area from, Picture& target, int toX, int toY, b
         const Rgba c = Channels(s, p);
         if (c.a == 0) continue;
         const Rgba e = Channels(d, q);
-        WritePixel(target, tx, ty,
-                   Assemble(d, {BlendChannel(c.r, e.r, c.a), BlendChannel(c.g, e.g, c.a), BlendChannel(c.b, e.b, c.a), e.a}));
+        WritePixel(
+            target, tx, ty,
+            Assemble(d, {BlendChannel(c.r, e.r, c.a), BlendChannel(c.g, e.g, c.a), BlendChannel(c.b, e.b, c.a), e.a}));
         continue;
       }
       if (keyed && (perSurface ? p == source.key : (p & keyMask) == key)) continue;
@@ -225,6 +262,14 @@ void Blit(const Picture& source, Area from, Picture& target, int toX, int toY, b
 }
 
 void Fill(Picture& target, Area area, Uint32 value) {
+  if (target.layout.bytes == 2) {
+    const Uint16 pixel = static_cast<Uint16>(value);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      Uint8* row = target.pixels + y * target.pitch + area.x * 2;
+      for (int x = 0; x < area.w; ++x) std::memcpy(row + x * 2, &pixel, 2);
+    }
+    return;
+  }
   for (int y = area.y; y < area.y + area.h; ++y) {
     for (int x = area.x; x < area.x + area.w; ++x) WritePixel(target, x, y, value);
   }

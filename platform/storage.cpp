@@ -11,7 +11,8 @@ bool SyncStorage() {
 #if PLATFORM_BROWSER
   return browser::SyncStorage();
 #else
-  return true;  // files written on a PC or the handheld are already where they last
+  // Files written on a PC or the handheld are already where they last.
+  return true;
 #endif
 }
 
@@ -19,7 +20,8 @@ void OfferDownload(const std::string& name, const void* data, size_t size) {
 #if PLATFORM_BROWSER
   browser::OfferDownload(name, data, size);
 #else
-  (void)name, (void)data, (void)size;  // the file written is the player's already
+  // The file the game wrote is the player's already.
+  (void)name, (void)data, (void)size;
 #endif
 }
 

@@ -87,7 +87,8 @@ void ExpectSameSurface(SDL_Surface* ours, SDL_Surface* sdl) {
   const size_t row = static_cast<size_t>(ours->w) * a->BytesPerPixel;
   for (int y = 0; y < ours->h; ++y) {
     ASSERT_EQ(std::memcmp(static_cast<Uint8*>(ours->pixels) + y * ours->pitch,
-                          static_cast<Uint8*>(sdl->pixels) + y * sdl->pitch, row), 0)
+                          static_cast<Uint8*>(sdl->pixels) + y * sdl->pitch, row),
+              0)
         << "row " << y;
   }
 }
@@ -188,7 +189,8 @@ TEST(PictureDecode, ScreenshotBytesAreThoseSdlWrites) {
     int bits;
     Uint32 r, g, b;
   };
-  for (const Format f : {Format{16, 0xF800, 0x07E0, 0x001F}, Format{32, 0xFF0000, 0xFF00, 0xFF}, Format{24, 0xFF, 0xFF00, 0xFF0000}}) {
+  for (const Format f :
+       {Format{16, 0xF800, 0x07E0, 0x001F}, Format{32, 0xFF0000, 0xFF00, 0xFF}, Format{24, 0xFF, 0xFF00, 0xFF0000}}) {
     SCOPED_TRACE(f.bits);
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 13, 7, f.bits, f.r, f.g, f.b, 0);
     ASSERT_NE(s, nullptr);

@@ -107,7 +107,8 @@ TEST(SoftwareBlit, EveryBlitOfTheGamesGivesSdlsPixels) {
     SDL_Surface* ours = Noise(c.target, 50, 40, 2);
     SDL_Surface* sdl = Copy(ours);
     const Uint32 key = *static_cast<Uint8*>(source->pixels);  // a value the noise holds often
-    if (c.keyed) SDL_SetColorKey(source, SDL_SRCCOLORKEY, c.source.bits == 8 ? key : software::ReadPixel(PictureOf(source), 3, 2));
+    if (c.keyed)
+      SDL_SetColorKey(source, SDL_SRCCOLORKEY, c.source.bits == 8 ? key : software::ReadPixel(PictureOf(source), 3, 2));
     if (c.blended) SDL_SetAlpha(source, SDL_SRCALPHA, static_cast<Uint8>(c.alpha));
     const SDL_Rect clip{3, 2, 40, 30};
     SDL_SetClipRect(ours, &clip);
@@ -140,7 +141,8 @@ TEST(SoftwareBlit, EverySurfaceAlphaGivesSdlsPixels) {
         SDL_Surface* source = Noise(f, 19, 7, alpha);
         SDL_Surface* ours = Noise(f, 19, 7, 3);
         SDL_Surface* sdl = Copy(ours);
-        if (keyed) SDL_SetColorKey(source, SDL_SRCCOLORKEY | SDL_RLEACCEL, software::ReadPixel(PictureOf(source), 1, 1));
+        if (keyed)
+          SDL_SetColorKey(source, SDL_SRCCOLORKEY | SDL_RLEACCEL, software::ReadPixel(PictureOf(source), 1, 1));
         SDL_SetAlpha(source, SDL_SRCALPHA, static_cast<Uint8>(alpha));
         SDL_BlitSurface(source, nullptr, sdl, nullptr);
         Picture target = PictureOf(ours);
