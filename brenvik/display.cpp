@@ -17,6 +17,7 @@
 #include "brenvik/menu_kit.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
+#include "platform/picture_decode.h"
 #include "platform/platform.h"
 #include "platform/version.h"
 
@@ -38,8 +39,6 @@ constexpr const char* kShotSuffix = ".bmp";
 constexpr size_t kMaxShotDigits = 9;  // keeps the number inside an int
 // Another brenvik may take the next number between the look and the write: a few more tries.
 constexpr int kShotNameTries = 8;
-// SDL writes a BMP of 8 bits (with its 256-colour table) or of 24 bits, each row padded to 4 bytes.
-constexpr size_t kBmpHeaders = 54 + 256 * 4;
 
 // The N of a name "screenN.bmp", or 0 for any other name.
 int ScreenshotNumber(const std::string& name) {
@@ -53,20 +52,6 @@ int ScreenshotNumber(const std::string& name) {
 
 // The highest N of the screenN.bmp files where screenshots are written; 0 when there is none.
 int HighestScreenshotNumber();
-
-// The screen as a BMP file's bytes; empty when SDL cannot write it.
-std::vector<unsigned char> BmpBytes(SDL_Surface* screen) {
-  const size_t row = (static_cast<size_t>(screen->w) * 3 + 3) / 4 * 4;
-  std::vector<unsigned char> bytes(kBmpHeaders + row * static_cast<size_t>(screen->h));
-  SDL_RWops* memory = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!memory) return {};
-  const bool written = SDL_SaveBMP_RW(screen, memory, 0) == 0;
-  const int size = SDL_RWtell(memory);
-  SDL_RWclose(memory);
-  if (!written || size <= 0) return {};
-  bytes.resize(static_cast<size_t>(size));
-  return bytes;
-}
 
 int HighestScreenshotNumber() {
   std::filesystem::path dir = std::filesystem::path(platform::PicturePath(kShotPrefix)).parent_path();
@@ -128,11 +113,13 @@ void Display::SaveScreenshot() {
   screenshotCounter_ = (screenshotCounter_ > highest ? screenshotCounter_ : highest) + 1;
   char name[32];
   std::snprintf(name, sizeof name, "%s%d%s", kShotPrefix, screenshotCounter_, kShotSuffix);
-  const std::vector<unsigned char> bytes = BmpBytes(screen_);
+  const std::vector<uint8_t> bytes = platform::EncodeBmp(screen_);
   for (int tries = 1; !bytes.empty() && tries <= kShotNameTries; ++tries) {
     if (platform::CreateFileWhole(platform::PicturePath(name), bytes.data(), bytes.size()) || errno != EEXIST) break;
     std::snprintf(name, sizeof name, "%s%d%s", kShotPrefix, ++screenshotCounter_, kShotSuffix);
   }
+  // In a browser the picture is also handed to the player as a download.
+  if (!bytes.empty()) platform::OfferDownload(name, bytes.data(), bytes.size());
   // The message is printed whether or not the file could be written, as the player expects
   // one line per press.
   std::printf("%s saved!\n", name);

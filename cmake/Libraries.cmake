@@ -1,8 +1,20 @@
 # Imported targets for the Debian packages the games link: sdl::sdl, sdl::mixer, sdl::ttf,
 # sdl::image, PNG::PNG and enet::enet (morkvale's network play).
+if(EMSCRIPTEN)
+  # The browser: emscripten brings its own SDL 1.2 with mixer and ttf (no packages to find),
+  # libpng and ENet are not to be had, and stb is Debian's (STB_INCLUDE_DIR, from the build's
+  # command line, as the cross root hides the machine's headers).
+  foreach(part sdl mixer ttf image)
+    add_library(sdl::${part} INTERFACE IMPORTED)
+  endforeach()
+  find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL12 REQUIRED IMPORTED_TARGET sdl)
 find_package(PNG REQUIRED)
+# Debian's header-only stb (libstb-dev): PNG reading and TrueType rasterising on every target.
+find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 
 add_library(sdl::sdl INTERFACE IMPORTED)
 target_link_libraries(sdl::sdl INTERFACE PkgConfig::SDL12)

@@ -41,6 +41,9 @@ constexpr SeedSource kCopied[] = {
     {"morkvale_tiles", "morkvale/data", "tiledata.cfg"},
     {"morkvale_level_map", "morkvale/data", "maptest.map"},
     {"morkvale_font", "morkvale/font", "font.bmp"},
+    {"platform_picture", "quarn/media", "teseo"},
+    {"platform_picture", "brenvik/gfx/cards", "a"},
+    {"platform_picture", "morkvale/font", "font.bmp"},
 };
 
 bool CopySeeds(const fs::path& data, const fs::path& seeds, const SeedSource& source) {

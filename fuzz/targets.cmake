@@ -4,7 +4,7 @@ set(FUZZ_TARGETS
   quarn_language_pack quarn_config quarn_records quarn_wall_set quarn_picture quarn_sound quarn_font
   brenvik_save_game brenvik_card_picture
   morkvale_client_config morkvale_palette morkvale_strings morkvale_tiles morkvale_level_map morkvale_font
-  platform_key_file platform_recording
+  platform_key_file platform_recording platform_picture
   morkvale_client_messages morkvale_server_packets morkvale_handshake morkvale_recording)
 
 # fuzz_target_parts(TARGET GAME_VAR SOURCE_VAR): the game and the source file of a target.

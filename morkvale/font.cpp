@@ -10,6 +10,7 @@
 #include "platform/bmp_header.h"
 #include "platform/byte_order.h"
 #include "platform/file_read.h"
+#include "platform/picture_decode.h"
 
 namespace morkvale {
 
@@ -62,12 +63,8 @@ bool Font::Load(const char* path, std::string* reason) {
     why = "not an 8-bit picture of 16 x 16 glyphs within " + std::to_string(kFontBytes) + " pixels";
     return false;
   }
-  SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* picture = file ? SDL_LoadBMP_RW(file, 1) : nullptr;
-  if (!picture) {
-    why = SDL_GetError();
-    return false;
-  }
+  SDL_Surface* picture = platform::DecodeBmp(data, bytes.size(), &why);
+  if (!picture) return false;
   const int w = picture->w, h = picture->h;
   if (picture->format->BitsPerPixel != 8 || !Fits(w, h)) {
     SDL_FreeSurface(picture);

@@ -1,5 +1,8 @@
 // The clock: SDL's milliseconds, or a virtual clock that waits move on at once.
 #include "platform/internal.h"
+#if PLATFORM_BROWSER
+#include "platform/browser.h"
+#endif
 
 namespace platform {
 
@@ -17,7 +20,11 @@ void Delay(Uint32 ms) {
   // A replay's clock follows the recorded readings, which keep their own pace.
   if (detail::ReplayHoldsClock() && !s.options.virtualClock) return;
   if (!s.options.virtualClock) {
+#if PLATFORM_BROWSER
+    browser::Wait(ms);
+#else
     SDL_Delay(ms);
+#endif
     return;
   }
   // A real wait of 0 still yields and lets time pass; on the virtual clock every wait takes at

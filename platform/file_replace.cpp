@@ -144,6 +144,11 @@ bool ReplaceFile(const std::string& path, const void* data, size_t size, std::st
   }
   SyncDirectory(directory);
   RemoveLeftovers(path);
+  // In a browser the file lasts only once the page's storage has it.
+  if (!SyncStorage()) {
+    why = "the browser's storage cannot be written";
+    return false;
+  }
   return true;
 }
 

@@ -25,6 +25,15 @@ constexpr bool IsHandheld() {
 #endif
 }
 
+// Whether this is the browser's build, WebAssembly in a web page (the switch PLATFORM_BROWSER).
+constexpr bool IsBrowser() {
+#if defined(PLATFORM_BROWSER) && PLATFORM_BROWSER
+  return true;
+#else
+  return false;
+#endif
+}
+
 // GP2X joystick button numbers: the stick's eight directions, then the buttons.
 enum Button : int {
   kUp = 0, kUpLeft = 1, kLeft = 2, kDownLeft = 3, kDown = 4, kDownRight = 5, kRight = 6, kUpRight = 7,
@@ -140,6 +149,22 @@ Uint8* GetKeyState(int* numkeys);
 // Maps `bytes` of the handheld's physical memory at `address` (through /dev/mem) and keeps them
 // mapped for the run. Null on a PC, and when the device cannot be opened or mapped.
 volatile uint16_t* MapRegisters(uint32_t address, size_t bytes);
+
+// ---- the player's files in a browser ------------------------------------------------------------
+// Makes the files written so far last in the browser's storage; true at once elsewhere. False
+// when the storage cannot be written (the write then fails like any failed save).
+bool SyncStorage();
+// Offers the bytes to the player as a file to download named `name` in a browser; elsewhere
+// nothing (the file the game wrote is the player's).
+void OfferDownload(const std::string& name, const void* data, size_t size);
+
+// ---- the player's files in a browser ------------------------------------------------------------
+// Makes the files written so far last in the browser's storage; true at once elsewhere. False
+// when the storage cannot be written (the write then fails like any failed save).
+bool SyncStorage();
+// Offers the bytes to the player as a file to download named `name` in a browser; elsewhere
+// nothing (the file the game wrote is the player's).
+void OfferDownload(const std::string& name, const void* data, size_t size);
 
 // ---- leaving ---------------------------------------------------------------------------------
 // On the handheld: chdir("/usr/gp2x") and execl the console's menu program; returns only when

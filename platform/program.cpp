@@ -2,6 +2,7 @@
 #include "platform/program.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,9 @@
 #include "platform/recording.h"
 #include "platform/testing.h"
 #include "platform/version.h"
+#if PLATFORM_BROWSER
+#include "platform/browser.h"
+#endif
 
 namespace platform {
 namespace {
@@ -80,7 +84,12 @@ bool Usable(const Program& program, const std::string& dir) {
 
 // The places of this run; false (after its message) when the game cannot go on.
 bool FindPlaces(const Program& program, const std::string& executable, const std::string& given, Places* places) {
+  // A page's game is an installed one: its data preloaded, the player's files in the browser's storage.
+#if PLATFORM_BROWSER
+  const std::string installed = browser::DataDir(program.name);
+#else
   const std::string installed = InstalledDataDir(executable, program.name);
+#endif
   places->userFiles = !installed.empty();
   if (places->userFiles) {
     places->userDir = UserDataDir(program.name);
@@ -192,6 +201,10 @@ std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv,
     PrintHelp(program);
     return 0;
   }
+#if PLATFORM_BROWSER
+  // emscripten starts with a umask of 0777, which would make every file the game writes unreadable.
+  umask(022);
+#endif
   // Paths given on the command line mean the directory the player started in.
   const std::string start = CurrentDir();
   Places places;

@@ -5,7 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "platform/file_read.h"
 #include "platform/internal.h"
+#include "platform/picture_decode.h"
+#if PLATFORM_BROWSER
+#include "platform/browser.h"
+#endif
 
 namespace platform {
 namespace {
@@ -146,6 +151,17 @@ int ShowGameFrame() {
   return SDL_Flip(s.window);
 }
 
+// In a browser the frame goes to the page's canvas, and the page gets its turn: on the virtual
+// clock the game never waits, and the page would otherwise not run until the game ends.
+void ShowBrowserFrame(SDL_Surface* surface) {
+#if PLATFORM_BROWSER
+  browser::ShowFrame(surface);
+  if (detail::S().options.virtualClock) browser::Wait(0);
+#else
+  (void)surface;
+#endif
+}
+
 void Capture(SDL_Surface* surface, int frame) {
   const auto& o = detail::S().options;
   bool wanted = o.captureEvery > 0 && frame % o.captureEvery == 0;
@@ -179,6 +195,14 @@ SDL_Surface* SetVideoMode(int width, int height, int bpp, Uint32 flags) {
     s.window = s.game = SDL_SetVideoMode(width, height, bpp, flags);
     return s.game;
   }
+#if PLATFORM_BROWSER
+  // The page's canvas is the window; the page scales it.
+  s.gameWidth = width;
+  s.gameHeight = height;
+  if (!browser::OpenCanvas(width, height)) return nullptr;
+  s.game = CreateGameSurface(width, height, bpp);
+  return s.game;
+#endif
   if (!s.options.title.empty()) SDL_WM_SetCaption(s.options.title.c_str(), s.options.title.c_str());
   // SDL 1.2 takes the icon only before the first mode is set.
   if (!s.window) ShowWindowIcon();
@@ -197,6 +221,9 @@ SDL_Surface* SetVideoMode(int width, int height, int bpp, Uint32 flags) {
 
 void ToggleFullScreen() {
   auto& s = detail::S();
+#if PLATFORM_BROWSER
+  browser::ToggleFullScreen();
+#endif
   if (IsHandheld() || !s.window || !s.game) return;
   s.fullscreen = !s.fullscreen;
   if (!OpenWindow()) {
@@ -208,7 +235,11 @@ void ToggleFullScreen() {
 }
 
 SDL_Surface* LoadWindowIcon(const std::string& path) {
-  SDL_Surface* icon = SDL_LoadBMP(path.c_str());
+  // A window icon is a small picture; the size bounds what is read of a stray file.
+  constexpr size_t kMostIconBytes = 1 << 20;
+  std::string bytes, reason;
+  if (!ReadSmallFile(path, kMostIconBytes, &bytes, &reason)) return nullptr;
+  SDL_Surface* icon = DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &reason);
   if (!icon) return nullptr;
   SDL_SetColorKey(icon, SDL_SRCCOLORKEY, SDL_MapRGB(icon->format, kWindowIconKey.r, kWindowIconKey.g, kWindowIconKey.b));
   return icon;
@@ -248,7 +279,9 @@ void SetColors(SDL_Surface* surface, const SDL_Color* colors, int first, int cou
 int Flip(SDL_Surface* surface) {
   auto& s = detail::S();
   int result = 0;
-  if (IsHandheld() || surface != s.game || !s.window) {
+  if (IsBrowser()) {
+    ShowBrowserFrame(surface);
+  } else if (IsHandheld() || surface != s.game || !s.window) {
     result = SDL_Flip(surface);
   } else {
     result = ShowGameFrame();

@@ -41,6 +41,7 @@ DumpRequest ParseDumpRequest(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "-seed") == 0) {
       seedOk = ReadNumber(next, kLargestSeed, &value);
       request.seed = static_cast<unsigned>(value);
+      request.seeded = seedOk;
       ++i;
     }
   }

@@ -15,6 +15,7 @@ struct DumpRequest {
   bool valid = false;      // its count (and seed, if given) are numbers
   int levels = 0;
   unsigned seed = 1;
+  bool seeded = false;     // "-seed S" is present with a valid number: play starts from it too
 };
 DumpRequest ParseDumpRequest(int argc, char** argv);
 

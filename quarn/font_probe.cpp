@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/platform.h"
+
 namespace quarn {
 
 namespace {
@@ -38,6 +40,9 @@ int DrawEveryCharacter(const std::string& bytes) {
 }  // namespace
 
 bool FontDrawsSafely(const std::string& bytes, std::string* reason) {
+  // A web page starts no processes; its font is the page's own data, which the player cannot
+  // replace.
+  if (platform::IsBrowser()) return true;
   const pid_t child = fork();
   if (child < 0) {
     *reason = std::string("cannot try the font: ") + std::strerror(errno);

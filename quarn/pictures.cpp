@@ -3,9 +3,10 @@
 
 #include <string>
 
-#include "platform/bmp_header.h"
 #include "platform/byte_order.h"
 #include "platform/file_read.h"
+#include "platform/picture_decode.h"
+#include "platform/platform.h"
 
 namespace quarn {
 
@@ -116,12 +117,7 @@ SDL_Surface* LoadSheet(const char* file, std::string* reason) {
   std::string& why = reason ? *reason : ignored;
   std::string bytes;
   if (!platform::ReadSmallFile(file, kMostPictureBytes, &bytes, &why)) return nullptr;
-  why = platform::BmpHeaderProblem(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  if (!why.empty()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* sheet = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
-  if (!sheet) why = SDL_GetError();
-  return sheet;
+  return platform::DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &why);
 }
 
 bool SheetHolds(const SDL_Surface* sheet, int width, int height, std::string* reason) {
@@ -171,7 +167,8 @@ Mix_Chunk* LoadSound(const char* file, std::string* reason) {
   // must not reach the decoder.
   why = WavHeaderProblem(bytes);
   if (!why.empty()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  // The browser's mixer plays files of the page's data by their path only.
+  SDL_RWops* rw = platform::IsBrowser() ? SDL_RWFromFile(file, "rb") : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Mix_Chunk* sound = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   if (!sound) why = Mix_GetError();
   return sound;

@@ -9,6 +9,7 @@
 #include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
+#include "platform/platform.h"
 #include "quarn/command_line.h"
 #include "quarn/config.h"
 #include "quarn/game.h"
@@ -80,8 +81,13 @@ bool OpenFont(Display& display, std::string* problem) {
     *problem = std::string(kFontFile) + ": " + reason;
     return false;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(display.fontBytes.data(), static_cast<int>(display.fontBytes.size()));
-  display.font = rw ? TTF_OpenFontRW(rw, 1, kFontPoints) : nullptr;
+  if (platform::IsBrowser()) {
+    // The browser's text is drawn by the platform from the font file itself.
+    display.font = TTF_OpenFont(kFontFile, kFontPoints);
+  } else {
+    SDL_RWops* rw = SDL_RWFromConstMem(display.fontBytes.data(), static_cast<int>(display.fontBytes.size()));
+    display.font = rw ? TTF_OpenFontRW(rw, 1, kFontPoints) : nullptr;
+  }
   if (!display.font) *problem = std::string(kFontFile) + ": " + TTF_GetError();
   return display.font != nullptr;
 }
@@ -127,7 +133,11 @@ bool Game::Start(int argc, char** argv, std::string* problem) {
     return false;
   }
 
-  random_.Seed(platform::RunSeed());
+  // "-seed S" makes a game repeatable (the browser's pages are compared with the PC's this way);
+  // the run's own seed is still taken, so that a recording keeps one.
+  const DumpRequest asked = ParseDumpRequest(argc, argv);
+  const unsigned runSeed = platform::RunSeed();
+  random_.Seed(asked.seeded ? asked.seed : runSeed);
   screen_ = Intro;
   StartIntro(intro_);
   return true;

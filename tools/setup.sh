@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Shared set-up of ./play and ./check: installs the missing Debian packages, configures and builds.
-# Sourced, not run: defines need_packages, need_handheld_packages and build_tree.
+# Sourced, not run: defines need_packages, need_handheld_packages, need_web_packages and build_tree.
 
 # What building and playing needs (./play): the compiler, the build tools and the SDL libraries.
 PLAY_PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
-               libsdl-image1.2-dev libpng-dev fonts-dejavu-core libenet-dev)
+               libsdl-image1.2-dev libpng-dev libstb-dev fonts-dejavu-core libenet-dev)
 # What the tests, benchmarks and the install test need besides (./check and the other tools).
 PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev libbenchmark-dev desktop-file-utils man-db valgrind time)
 # The Debian package: dpkg-shlibdeps finds the runtime libraries, and its test checks the package
@@ -20,8 +20,11 @@ HANDHELD_HOST_PACKAGES=(g++-arm-linux-gnueabi qemu-user)
 # ...and the armel builds of the libraries the games and tests link, unpacked into a sysroot of
 # their own (see need_armel_sysroot for why not installed next to the machine's own).
 ARMEL_PACKAGES=(libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev libsdl-image1.2-dev
-                libpng-dev libgtest-dev libenet-dev)
+                libpng-dev libstb-dev libgtest-dev libenet-dev)
 ARMEL_SYSROOT=${ARMEL_SYSROOT:-/opt/armel-sysroot}
+# The browser build (./check web): Debian's emscripten (with its clang, lld, binaryen and acorn),
+# stb for pictures and text, and the headless Chromium and Python that test the pages.
+WEB_PACKAGES=(emscripten libstb-dev chromium python3)
 
 # missing_packages PKG...: prints the packages of the list that are not installed.
 missing_packages() {
@@ -67,6 +70,11 @@ need_handheld_packages() {
   need_packages
   install_missing --no-install-recommends -- "${HANDHELD_HOST_PACKAGES[@]}"
   need_armel_sysroot
+}
+
+need_web_packages() {
+  need_packages
+  install_missing -- "${WEB_PACKAGES[@]}"
 }
 
 # The armel libraries cannot be installed beside the machine's own with dpkg's multiarch: the

@@ -1,13 +1,12 @@
 // Building the deck (pictures and card table) and the rule that decides a category.
 #include "brenvik/duel/deck.h"
 
-#include <SDL/SDL_image.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "platform/file_read.h"
+#include "platform/picture_decode.h"
 
 namespace brenvik {
 
@@ -68,8 +67,7 @@ SDL_Surface* LoadCardPicture(const char* path, SDL_PixelFormat* format) {
   std::string bytes, reason;
   if (!platform::ReadSmallFile(path, kMostCardPictureBytes, &bytes, &reason)) return nullptr;
   if (!PngSizeFits(bytes)) return nullptr;
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+  SDL_Surface* loaded = platform::DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &reason);
   if (loaded == nullptr) return nullptr;
   SDL_Surface* converted = SDL_ConvertSurface(loaded, format, SDL_HWSURFACE | SDL_DOUBLEBUF);
   SDL_FreeSurface(loaded);

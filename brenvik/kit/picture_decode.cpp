@@ -1,10 +1,11 @@
 // Decoding of the pictures built into the program.
 #include "brenvik/kit/embedded_images.h"
 
-#include <SDL/SDL_image.h>
-
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "platform/picture_decode.h"
 
 namespace brenvik {
 
@@ -17,14 +18,8 @@ const EmbeddedPng* FindEmbedded(const char* name) {
 
 SDL_Surface* DecodeEmbedded(const char* name, const unsigned char* bytes, size_t size) {
   SDL_Surface* surface = nullptr;
-  if (bytes != nullptr && size > 0) {
-    // SDL 1.2 takes a non-const pointer but only reads through it.
-    SDL_RWops* stream = SDL_RWFromMem(const_cast<unsigned char*>(bytes), static_cast<int>(size));
-    if (stream != nullptr) {
-      surface = IMG_LoadPNG_RW(stream);
-      SDL_FreeRW(stream);
-    }
-  }
+  std::string reason;
+  if (bytes != nullptr && size > 0) surface = platform::DecodePng(bytes, size, &reason);
   if (surface == nullptr) {
     std::fprintf(stderr, "brenvik: the built-in picture \"%s\" could not be decoded\n", name);
   }
