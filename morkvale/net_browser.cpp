@@ -42,6 +42,7 @@ bool NetServer::Open(const NetServerSettings& settings, std::string* error) {
 uint16_t NetServer::Port() const { return 0; }
 int NetServer::RemotePlayers() const { return 0; }
 uint16_t NetServer::RoundTripMs(int) const { return 0; }
+const char* NetServer::PlayerName(int) const { return ""; }  // no one joins a page's game
 void NetServer::Service(uint32_t) {}
 void NetServer::SendViews() {}
 void NetServer::Flush() {}

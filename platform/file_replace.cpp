@@ -85,6 +85,19 @@ void SyncDirectory(const std::string& directory) {
   close(fd);
 }
 
+// Gives the finished temporary file the name `path`, which must be free: a second name (unlike
+// rename, link refuses a name that exists). The browser's file system has no links; a page is the
+// only writer of its files, so there a name found free is renamed to.
+bool NameFinishedFile(const std::string& temporary, const std::string& path) {
+  if (!IsBrowser()) return link(temporary.c_str(), path.c_str()) == 0;
+  struct stat taken {};
+  if (lstat(path.c_str(), &taken) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return rename(temporary.c_str(), path.c_str()) == 0;
+}
+
 }  // namespace
 
 void RemoveLeftovers(const std::string& path) {
@@ -166,14 +179,13 @@ bool CreateFileWhole(const std::string& path, const void* data, size_t size) {
   ok = ok && WriteAll(fd, static_cast<const unsigned char*>(data), size);
   ok = ok && !Fails(ReplaceStep::Sync) && fsync(fd) == 0;
   ok = (close(fd) == 0) && ok && !Fails(ReplaceStep::Close);
-  // A second name for the finished file: unlike rename, link refuses a name that exists.
-  ok = ok && !Fails(ReplaceStep::Rename) && link(temporary.c_str(), path.c_str()) == 0;
+  ok = ok && !Fails(ReplaceStep::Rename) && NameFinishedFile(temporary, path);
   const int error = errno;
   unlink(temporary.c_str());
   errno = error;
   if (!ok) return false;
   SyncDirectory(DirectoryOf(path));
-  return true;
+  return SyncStorage();
 }
 
 void SetReplaceFault(ReplaceStep step) { detail::S().replaceFault = step; }

@@ -151,67 +151,6 @@ bool Due(const ScriptStep& step) {
   return detail::RawTicks() >= step.at;
 }
 
-SDL_Event EventOf(const RecordedInput& input) {
-  SDL_Event e;
-  std::memset(&e, 0, sizeof e);
-  e.type = input.code;
-  const uint16_t* f = input.field;
-  switch (input.code) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      e.key.state = input.code == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.key.keysym.sym = static_cast<SDLKey>(f[0]);
-      e.key.keysym.mod = static_cast<SDLMod>(f[1]);
-      e.key.keysym.unicode = f[2];
-      e.key.keysym.scancode = static_cast<Uint8>(f[3]);
-      e.key.which = static_cast<Uint8>(f[4]);
-      break;
-    case SDL_JOYBUTTONDOWN:
-    case SDL_JOYBUTTONUP:
-      e.jbutton.state = input.code == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.jbutton.which = static_cast<Uint8>(f[0]);
-      e.jbutton.button = static_cast<Uint8>(f[1]);
-      break;
-    case SDL_JOYAXISMOTION:
-      e.jaxis.which = static_cast<Uint8>(f[0]);
-      e.jaxis.axis = static_cast<Uint8>(f[1]);
-      e.jaxis.value = static_cast<Sint16>(f[2]);
-      break;
-    case SDL_JOYHATMOTION:
-      e.jhat.which = static_cast<Uint8>(f[0]);
-      e.jhat.hat = static_cast<Uint8>(f[1]);
-      e.jhat.value = static_cast<Uint8>(f[2]);
-      break;
-    case SDL_JOYBALLMOTION:
-      e.jball.which = static_cast<Uint8>(f[0]);
-      e.jball.ball = static_cast<Uint8>(f[1]);
-      e.jball.xrel = static_cast<Sint16>(f[2]);
-      e.jball.yrel = static_cast<Sint16>(f[3]);
-      break;
-    case SDL_MOUSEMOTION:
-      e.motion.state = static_cast<Uint8>(f[0]);
-      e.motion.x = f[1];
-      e.motion.y = f[2];
-      e.motion.xrel = static_cast<Sint16>(f[3]);
-      e.motion.yrel = static_cast<Sint16>(f[4]);
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      e.button.state = input.code == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.which = static_cast<Uint8>(f[0]);
-      e.button.button = static_cast<Uint8>(f[1]);
-      e.button.x = f[2];
-      e.button.y = f[3];
-      break;
-    case SDL_ACTIVEEVENT:
-      e.active.gain = static_cast<Uint8>(f[0]);
-      e.active.state = static_cast<Uint8>(f[1]);
-      break;
-    default: break;
-  }
-  return e;
-}
-
 // During a replay the player's own input is not the game's: the window still resizes and switches
 // to full screen, and closing it or Escape ends the replay.
 void TakeViewerInput() {
@@ -244,42 +183,6 @@ void TakeJoystickButtons() {
 }  // namespace
 
 namespace detail {
-
-RecordedInput InputOf(const SDL_Event& e) {
-  RecordedInput input;
-  input.kind = RecordedInput::Kind::Event;
-  input.code = e.type;
-  uint16_t* f = input.field;
-  switch (e.type) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      f[0] = static_cast<uint16_t>(e.key.keysym.sym);
-      f[1] = static_cast<uint16_t>(e.key.keysym.mod);
-      f[2] = e.key.keysym.unicode;
-      f[3] = e.key.keysym.scancode;
-      f[4] = e.key.which;
-      break;
-    case SDL_JOYBUTTONDOWN:
-    case SDL_JOYBUTTONUP: f[0] = e.jbutton.which, f[1] = e.jbutton.button; break;
-    case SDL_JOYAXISMOTION:
-      f[0] = e.jaxis.which, f[1] = e.jaxis.axis, f[2] = static_cast<uint16_t>(e.jaxis.value);
-      break;
-    case SDL_JOYHATMOTION: f[0] = e.jhat.which, f[1] = e.jhat.hat, f[2] = e.jhat.value; break;
-    case SDL_JOYBALLMOTION:
-      f[0] = e.jball.which, f[1] = e.jball.ball;
-      f[2] = static_cast<uint16_t>(e.jball.xrel), f[3] = static_cast<uint16_t>(e.jball.yrel);
-      break;
-    case SDL_MOUSEMOTION:
-      f[0] = e.motion.state, f[1] = e.motion.x, f[2] = e.motion.y;
-      f[3] = static_cast<uint16_t>(e.motion.xrel), f[4] = static_cast<uint16_t>(e.motion.yrel);
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: f[0] = e.button.which, f[1] = e.button.button, f[2] = e.button.x, f[3] = e.button.y; break;
-    case SDL_ACTIVEEVENT: f[0] = e.active.gain, f[1] = e.active.state; break;
-    default: break;
-  }
-  return input;
-}
 
 void ApplyInput(const RecordedInput& input) {
   InputTaken(input);

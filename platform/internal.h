@@ -79,6 +79,8 @@ Uint32 RawTicks();
 // Takes one input in: the queue and the held states change as the game will see them.
 void ApplyInput(const RecordedInput& input);
 RecordedInput InputOf(const SDL_Event& event);
+// The event a recorded input stands for (recorded_event.cpp).
+SDL_Event EventOf(const RecordedInput& input);
 
 // Recorded runs (recording.cpp): every reading, pump, input and frame the game sees passes here.
 Uint32 TicksSeen(Uint32 raw);

@@ -129,8 +129,8 @@ void LoadFrame() {
 bool Skipped(const RecordedInput& input) {
   // Going on live after the recording: the recorded run's way out is left out.
   if (!CurrentOptions().replayContinue || input.kind != RecordedInput::Kind::Event) return false;
-  return input.code == SDL_QUIT ||
-         ((input.code == SDL_KEYDOWN || input.code == SDL_KEYUP) && input.field[0] == SDLK_ESCAPE);
+  return input.code == kRecordedQuit ||
+         ((input.code == kRecordedKeyDown || input.code == kRecordedKeyUp) && input.field[0] == SDLK_ESCAPE);
 }
 
 void Deliver(const std::vector<RecordedInput>& inputs) {

@@ -59,19 +59,19 @@ struct EventShape {
   uint16_t most[5];
 };
 constexpr EventShape kEventShapes[] = {
-    {SDL_KEYDOWN, {SDLK_LAST - 1, 0xFFFF, 0xFFFF, 0xFF, 0xFF}},  // sym, mod, unicode, scancode, which
-    {SDL_KEYUP, {SDLK_LAST - 1, 0xFFFF, 0xFFFF, 0xFF, 0xFF}},
-    {SDL_JOYBUTTONDOWN, {0xFF, 0xFF, 0, 0, 0}},  // which, button
-    {SDL_JOYBUTTONUP, {0xFF, 0xFF, 0, 0, 0}},
-    {SDL_JOYAXISMOTION, {0xFF, 0xFF, 0xFFFF, 0, 0}},            // which, axis, value
-    {SDL_JOYHATMOTION, {0xFF, 0xFF, 0xFF, 0, 0}},               // which, hat, value
-    {SDL_JOYBALLMOTION, {0xFF, 0xFF, 0xFFFF, 0xFFFF, 0}},       // which, ball, xrel, yrel
-    {SDL_MOUSEMOTION, {0xFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}},  // state, x, y, xrel, yrel
-    {SDL_MOUSEBUTTONDOWN, {0xFF, 0xFF, 0xFFFF, 0xFFFF, 0}},     // which, button, x, y
-    {SDL_MOUSEBUTTONUP, {0xFF, 0xFF, 0xFFFF, 0xFFFF, 0}},
-    {SDL_ACTIVEEVENT, {0xFF, 0xFF, 0, 0, 0}},  // gain, state
-    {SDL_QUIT, {0, 0, 0, 0, 0}},
-    {SDL_VIDEOEXPOSE, {0, 0, 0, 0, 0}},
+    {kRecordedKeyDown, {SDLK_LAST - 1, 0xFFFF, 0xFFFF, 0xFF, 0xFF}},  // sym, mod, unicode, scancode, which
+    {kRecordedKeyUp, {SDLK_LAST - 1, 0xFFFF, 0xFFFF, 0xFF, 0xFF}},
+    {kRecordedJoyButtonDown, {0xFF, 0xFF, 0, 0, 0}},  // which, button
+    {kRecordedJoyButtonUp, {0xFF, 0xFF, 0, 0, 0}},
+    {kRecordedJoyAxis, {0xFF, 0xFF, 0xFFFF, 0, 0}},            // which, axis, value
+    {kRecordedJoyHat, {0xFF, 0xFF, 0xFF, 0, 0}},               // which, hat, value
+    {kRecordedJoyBall, {0xFF, 0xFF, 0xFFFF, 0xFFFF, 0}},       // which, ball, xrel, yrel
+    {kRecordedMouseMotion, {0xFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}},  // state, x, y, xrel, yrel
+    {kRecordedMouseButtonDown, {0xFF, 0xFF, 0xFFFF, 0xFFFF, 0}},     // which, button, x, y
+    {kRecordedMouseButtonUp, {0xFF, 0xFF, 0xFFFF, 0xFFFF, 0}},
+    {kRecordedActive, {0xFF, 0xFF, 0, 0, 0}},  // gain, state
+    {kRecordedQuit, {0, 0, 0, 0, 0}},
+    {kRecordedVideoExpose, {0, 0, 0, 0, 0}},
 };
 
 const EventShape* ShapeOf(uint8_t type) {

@@ -23,11 +23,28 @@ constexpr size_t kMostRecordedOptionBytes = 256;
 constexpr uint32_t kMostInputsPerPump = 4096;
 constexpr uint32_t kMostPumpsPerFrame = 1u << 16;  // input polls between two shown frames
 
+// The kinds of SDL event a recording keeps, numbered as SDL 1.2 numbers them on every target (the
+// browser's SDL numbers them otherwise; recorded_event.cpp turns one into the other).
+constexpr uint8_t kRecordedActive = 1;
+constexpr uint8_t kRecordedKeyDown = 2;
+constexpr uint8_t kRecordedKeyUp = 3;
+constexpr uint8_t kRecordedMouseMotion = 4;
+constexpr uint8_t kRecordedMouseButtonDown = 5;
+constexpr uint8_t kRecordedMouseButtonUp = 6;
+constexpr uint8_t kRecordedJoyAxis = 7;
+constexpr uint8_t kRecordedJoyBall = 8;
+constexpr uint8_t kRecordedJoyHat = 9;
+constexpr uint8_t kRecordedJoyButtonDown = 10;
+constexpr uint8_t kRecordedJoyButtonUp = 11;
+constexpr uint8_t kRecordedQuit = 12;
+constexpr uint8_t kRecordedVideoResize = 16;
+constexpr uint8_t kRecordedVideoExpose = 17;
+
 // One input as the platform took it in.
 struct RecordedInput {
   enum class Kind : uint8_t {
     Button = 1,     // a pad button from an input script or a test (code: the button)
-    Event = 2,      // an SDL event (code: its type; fields below)
+    Event = 2,      // an SDL event (code: its kRecorded... kind; fields below)
     JoyButton = 3,  // the console pad's joystick button held or let go (code: the button)
   };
   Kind kind = Kind::Button;
