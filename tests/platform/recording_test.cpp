@@ -131,6 +131,7 @@ TEST_F(RecordingTest, AReplaySeesTheRecordedReadingsInputAndSeed) {
 }
 
 TEST_F(RecordingTest, TheKeysPlayTheButtonsTheyPlayedWhenRecorded) {
+  SKIP_ON_HANDHELD("keys play buttons only where there is a keyboard");
   platform::Options options = test_kit::HeadlessOptions(16);
   options.keyBindings = {{SDLK_x, platform::kA}};
   const Seen recorded = Record(options);
