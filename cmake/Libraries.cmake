@@ -1,5 +1,6 @@
 # Imported targets for the Debian packages the games link: sdl::sdl, sdl::mixer, sdl::ttf,
-# sdl::image, PNG::PNG and enet::enet (morkvale's network play).
+# PNG::PNG and enet::enet (morkvale's network play); and sdl::image, which only the tests link, to
+# hold the games' own picture readers against SDL's.
 if(EMSCRIPTEN)
   # The browser: emscripten brings its own SDL 1.2 with mixer and ttf (no packages to find),
   # libpng and ENet are not to be had, and stb is Debian's (STB_INCLUDE_DIR, from the build's
@@ -19,7 +20,11 @@ find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(sdl::sdl INTERFACE IMPORTED)
 target_link_libraries(sdl::sdl INTERFACE PkgConfig::SDL12)
 
-foreach(part mixer ttf image)
+set(sdl_parts mixer ttf)
+if(BUILD_TESTS)
+  list(APPEND sdl_parts image)
+endif()
+foreach(part ${sdl_parts})
   string(TOUPPER ${part} PART)
   find_library(SDL_${PART}_LIBRARY NAMES SDL_${part} REQUIRED)
   add_library(sdl::${part} INTERFACE IMPORTED)

@@ -4,7 +4,7 @@
 // plays the console's pad, the window may be scaled, and a headless run can follow an input
 // script on a virtual clock and capture frames as PNG files. The games never call SDL for
 // time, waits, the pad, the video mode or the flip themselves; everything else (surfaces,
-// blits, SDL_mixer, SDL_ttf, SDL_image) they use directly.
+// blits, SDL_mixer, SDL_ttf) they use directly; pictures are decoded by picture_decode.h.
 #pragma once
 
 #include <SDL/SDL.h>

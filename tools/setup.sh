@@ -4,9 +4,11 @@
 
 # What building and playing needs (./play): the compiler, the build tools and the SDL libraries.
 PLAY_PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
-               libsdl-image1.2-dev libpng-dev libstb-dev fonts-dejavu-core libenet-dev)
-# What the tests, benchmarks and the install test need besides (./check and the other tools).
-PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev libbenchmark-dev desktop-file-utils man-db valgrind time)
+               libpng-dev libstb-dev fonts-dejavu-core libenet-dev)
+# What the tests, benchmarks and the install test need besides (./check and the other tools);
+# SDL_image holds the games' own picture readers to SDL's.
+PACKAGES=("${PLAY_PACKAGES[@]}" libsdl-image1.2-dev libgtest-dev libbenchmark-dev desktop-file-utils man-db
+          valgrind time)
 # The Debian package: dpkg-shlibdeps finds the runtime libraries, and its test checks the package
 # (lintian, AppStream) and launches the installed games through their menu entries on a virtual
 # X display.

@@ -20,7 +20,7 @@ extern const size_t kEmbeddedImageCount;
 // The table entry of that name, or null.
 const EmbeddedPng* FindEmbedded(const char* name);
 
-// Decodes a PNG held in memory (IMG_LoadPNG_RW over SDL_RWFromMem). On failure writes one line
+// Decodes a PNG held in memory (the platform's picture reader). On failure writes one line
 // naming the picture on standard error and returns null.
 SDL_Surface* DecodeEmbedded(const char* name, const unsigned char* bytes, size_t size);
 // Looks the picture up by name and decodes it; null (with the message) when absent or broken.
