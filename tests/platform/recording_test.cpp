@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -412,28 +413,43 @@ TEST(RecordingRefusalTest, ARecordingThatDoesNotFitIsRefusedWithItsReason) {
   platform::Configure(platform::Options());
 }
 
+// A game's desktop start-up with its data in the scratch directory's data/ and a home of the
+// scratch's own: what it said on stderr and the status it ends with (none: the game goes on, and
+// then quits). The working directory and the options are put back.
+struct StartUp {
+  std::optional<int> status;
+  std::string said;
+};
+StartUp SetUpIn(Scratch& scratch, const platform::Program& program, const std::vector<std::string>& options) {
+  scratch.Env("HOME", scratch.Path("home").c_str());
+  scratch.Env("XDG_CONFIG_HOME", nullptr);
+  std::vector<std::string> words{kGame, "-data", scratch.Path("data")};
+  words.insert(words.end(), options.begin(), options.end());
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  testing::internal::CaptureStderr();
+  StartUp result;
+  result.status =
+      platform::SetUpAs(scratch.Path("build/testgame"), static_cast<int>(argv.size()), argv.data(), program);
+  if (!result.status) platform::FinishRecordedRun();
+  result.said = testing::internal::GetCapturedStderr();
+  std::filesystem::current_path(scratch.previous());
+  platform::Configure(platform::Options());
+  return result;
+}
+
 // From the command line: one line on stderr and status 1, before anything is shown.
 TEST(RecordingRefusalTest, TheGameEndsWithStatusOneBeforeItsFirstFrame) {
   SKIP_ON_HANDHELD("no desktop start-up");
   Scratch scratch;
-  scratch.Env("HOME", scratch.Path("home").c_str());
-  scratch.Env("XDG_CONFIG_HOME", nullptr);
   scratch.Write("data/level.txt", "level");
   const std::vector<uint8_t> other = WithHeader([](platform::RecordingHeader& h) { h.game = "quarn"; });
   const std::string path = scratch.Write("run.rec", std::string(other.begin(), other.end()));
   const platform::Program program{kGame, platform::KeyMode::FullPad, {"level.txt"}, "", "", {}, {}};
-  std::vector<std::string> words{kGame, "-headless", "-data", scratch.Path("data"), "--replay", path};
-  std::vector<char*> argv;
-  for (auto& w : words) argv.push_back(w.data());
-  testing::internal::CaptureStderr();
-  const auto status =
-      platform::SetUpAs(scratch.Path("build/testgame"), static_cast<int>(argv.size()), argv.data(), program);
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(said, std::string(kGame) + ": cannot replay " + path + ": it is a recording of quarn\n");
+  const StartUp started = SetUpIn(scratch, program, {"-headless", "--replay", path});
+  EXPECT_EQ(started.status, 1);
+  EXPECT_EQ(started.said, std::string(kGame) + ": cannot replay " + path + ": it is a recording of quarn\n");
   EXPECT_EQ(platform::FramesShown(), 0);
-  std::filesystem::current_path(scratch.previous());
-  platform::Configure(platform::Options());
 }
 
 // A recording is made to be shared: the game's own options are kept, a password is not; the
@@ -441,8 +457,6 @@ TEST(RecordingRefusalTest, TheGameEndsWithStatusOneBeforeItsFirstFrame) {
 TEST(RecordingRefusalTest, ARecordingKeepsTheGamesOwnOptionsButNoPasswordAndHashesNoSettings) {
   SKIP_ON_HANDHELD("no desktop start-up");
   Scratch scratch;
-  scratch.Env("HOME", scratch.Path("home").c_str());
-  scratch.Env("XDG_CONFIG_HOME", nullptr);
   scratch.Write("data/level.txt", "level");
   scratch.Write("data/settings.cfg", "scale 3");
   const platform::Program program{kGame,
@@ -453,12 +467,7 @@ TEST(RecordingRefusalTest, ARecordingKeepsTheGamesOwnOptionsButNoPasswordAndHash
                                   {{"-host", "PORT", 1, 65535, true}, {"-password", "WORD"}},
                                   {"settings.cfg"}};
   const std::string path = scratch.Path("run.rec");
-  std::vector<std::string> words{kGame, "-data", scratch.Path("data"), "-host", "-password", "otter", "-record", path};
-  std::vector<char*> argv;
-  for (auto& w : words) argv.push_back(w.data());
-  ASSERT_EQ(platform::SetUpAs(scratch.Path("build/testgame"), static_cast<int>(argv.size()), argv.data(), program),
-            std::nullopt);
-  platform::FinishRecordedRun();
+  ASSERT_EQ(SetUpIn(scratch, program, {"-host", "-password", "otter", "-record", path}).status, std::nullopt);
   const std::string bytes = scratch.Read("run.rec");
   platform::RecordingHeader header;
   std::vector<uint8_t> stream;
@@ -469,27 +478,16 @@ TEST(RecordingRefusalTest, ARecordingKeepsTheGamesOwnOptionsButNoPasswordAndHash
   EXPECT_EQ(header.playOptions, (std::vector<std::string>{"-host", "-password", "(not kept)"}));
   EXPECT_EQ(header.dataHash, platform::HashDataFiles(scratch.Path("data"), {"level.txt"}));
   EXPECT_EQ(bytes.find("otter"), std::string::npos);
-  std::filesystem::current_path(scratch.previous());
-  platform::Configure(platform::Options());
 }
 
 TEST(RecordingRefusalTest, ContinueWithoutAReplayIsRefused) {
   SKIP_ON_HANDHELD("no desktop start-up");
   Scratch scratch;
-  scratch.Env("HOME", scratch.Path("home").c_str());
-  scratch.Env("XDG_CONFIG_HOME", nullptr);
   scratch.Write("data/level.txt", "level");
   const platform::Program program{kGame, platform::KeyMode::FullPad, {"level.txt"}, "", "", {}, {}};
-  std::vector<std::string> words{kGame, "-data", scratch.Path("data"), "-continue"};
-  std::vector<char*> argv;
-  for (auto& w : words) argv.push_back(w.data());
-  testing::internal::CaptureStderr();
-  const auto status =
-      platform::SetUpAs(scratch.Path("build/testgame"), static_cast<int>(argv.size()), argv.data(), program);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(kGame) + ": -continue goes with -replay FILE\n");
-  EXPECT_EQ(status, 2);
-  std::filesystem::current_path(scratch.previous());
-  platform::Configure(platform::Options());
+  const StartUp started = SetUpIn(scratch, program, {"-continue"});
+  EXPECT_EQ(started.said, std::string(kGame) + ": -continue goes with -replay FILE\n");
+  EXPECT_EQ(started.status, 2);
 }
 
 }  // namespace
