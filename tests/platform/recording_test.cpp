@@ -85,6 +85,15 @@ constexpr const char* kScript = R"(
 14f quit
 )";
 
+// The header of a recording's bytes; false (with the reason) when the recording is refused.
+testing::AssertionResult ReadHeader(const std::string& bytes, platform::RecordingHeader* header) {
+  std::vector<uint8_t> stream;
+  std::string why;
+  if (platform::ReadRecording(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), header, &stream, &why))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << why;
+}
+
 class RecordingTest : public testing::Test {
  protected:
   void TearDown() override { platform::Configure(platform::Options()); }
@@ -174,11 +183,7 @@ TEST_F(RecordingTest, TheFileIsWrittenWholeWhenTheRunEnds) {
   std::ifstream in(Path(), std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   platform::RecordingHeader header;
-  std::vector<uint8_t> stream;
-  std::string why;
-  ASSERT_TRUE(
-      platform::ReadRecording(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &header, &stream, &why))
-      << why;
+  ASSERT_TRUE(ReadHeader(bytes, &header));
   EXPECT_EQ(header.game, kGame);
   EXPECT_EQ(header.version, platform::kVersion);
   EXPECT_EQ(header.dataHash, 0x1234u);
@@ -470,11 +475,7 @@ TEST(RecordingRefusalTest, ARecordingKeepsTheGamesOwnOptionsButNoPasswordAndHash
   ASSERT_EQ(SetUpIn(scratch, program, {"-host", "-password", "otter", "-record", path}).status, std::nullopt);
   const std::string bytes = scratch.Read("run.rec");
   platform::RecordingHeader header;
-  std::vector<uint8_t> stream;
-  std::string why;
-  ASSERT_TRUE(
-      platform::ReadRecording(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &header, &stream, &why))
-      << why;
+  ASSERT_TRUE(ReadHeader(bytes, &header));
   EXPECT_EQ(header.playOptions, (std::vector<std::string>{"-host", "-password", "(not kept)"}));
   EXPECT_EQ(header.dataHash, platform::HashDataFiles(scratch.Path("data"), {"level.txt"}));
   EXPECT_EQ(bytes.find("otter"), std::string::npos);
