@@ -10,10 +10,12 @@ trap 'rm -rf "$scratch"' EXIT
 ROOT=$root
 source "$root/tools/setup.sh"
 
-for tool in valgrind libgtest-dev libbenchmark-dev man-db time desktop-file-utils lintian; do
+# SDL_image only holds the games' picture readers to SDL's in the tests.
+for tool in valgrind libgtest-dev libbenchmark-dev man-db time desktop-file-utils lintian libsdl-image1.2-dev; do
   for p in "${PLAY_PACKAGES[@]}"; do [ "$p" != "$tool" ] || fail "./play would install $tool"; done
 done
-for needed in g++ cmake libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev libsdl-image1.2-dev fonts-dejavu-core; do
+printf '%s\n' "${PACKAGES[@]}" | grep -qx -- libsdl-image1.2-dev || fail "./check would not install libsdl-image1.2-dev"
+for needed in g++ cmake libsdl1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev libstb-dev fonts-dejavu-core; do
   printf '%s\n' "${PLAY_PACKAGES[@]}" | grep -qx -- "$needed" || fail "./play would not install $needed"
   printf '%s\n' "${PACKAGES[@]}" | grep -qx -- "$needed" || fail "./check would not install $needed"
 done
