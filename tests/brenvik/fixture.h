@@ -16,6 +16,24 @@
 
 namespace brenvik_test {
 
+// An input script: from home out to the world map's card shop, into the shop and up its stairs.
+constexpr const char* kHomeToTheShopStairs = R"(
+1f button RIGHT down
+8f button RIGHT up
+12f tap RIGHT
+15f tap B
+20f button LEFT down
+25f button LEFT up
+28f button UP down
+32f button UP up
+35f button LEFT down
+36f button LEFT up
+40f button RIGHT down
+42f button RIGHT up
+44f button DOWN down
+47f button DOWN up
+)";
+
 // What the shell asked of the duels: the kind and the deck flag at the call.
 struct DuelCall {
   int kind;

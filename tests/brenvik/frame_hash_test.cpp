@@ -223,21 +223,7 @@ TEST_F(BrenvikFrameHashTest, WalkThroughEveryMap) {
   });
   // Home to the world map (card shop), up the shop's stairs and down again, to the world map
   // (park), then the four park maps; the quit question answered No once and Yes at the end.
-  World(R"(
-    1f button RIGHT down
-    8f button RIGHT up
-    12f tap RIGHT
-    15f tap B
-    20f button LEFT down
-    25f button LEFT up
-    28f button UP down
-    32f button UP up
-    35f button LEFT down
-    36f button LEFT up
-    40f button RIGHT down
-    42f button RIGHT up
-    44f button DOWN down
-    47f button DOWN up
+  World(std::string(brenvik_test::kHomeToTheShopStairs) + R"(
     49f button UP down
     52f button UP up
     54f button LEFT down

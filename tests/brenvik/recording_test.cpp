@@ -12,6 +12,7 @@
 #include "brenvik/duel/duel_launcher.h"
 #include "brenvik/duels.h"
 #include "brenvik/game.h"
+#include "tests/brenvik/fixture.h"
 #include "tests/common/headless.h"
 #include "tests/common/recorded_run.h"
 #include "tests/common/scratch_dir.h"
@@ -24,24 +25,7 @@ constexpr size_t kLeastDuelFrames = 300;
 
 // Home, out to the world map's card shop, into the shop and up its stairs; then the window's
 // close button and Yes.
-constexpr const char* kWalkIntoTheShop = R"(
-1f button RIGHT down
-8f button RIGHT up
-12f tap RIGHT
-15f tap B
-20f button LEFT down
-25f button LEFT up
-28f button UP down
-32f button UP up
-35f button LEFT down
-36f button LEFT up
-40f button RIGHT down
-42f button RIGHT up
-44f button DOWN down
-47f button DOWN up
-60f quit
-62f tap B
-)";
+const std::string kWalkIntoTheShop = std::string(brenvik_test::kHomeToTheShopStairs) + "60f quit\n62f tap B\n";
 
 // B pressed and let go in every frame, Down in every fifth: each category chosen and played at
 // once, as fast as the duel takes them.
