@@ -2,6 +2,7 @@
 // writer, an endless device, a directory, an empty or damaged file in place of each file the game
 // reads. Nothing hangs; what the game cannot play without ends the start naming the file; what it
 // can do without is named and replaced; a failed save is said.
+#include <SDL/SDL_ttf.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/made_font.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -206,6 +208,27 @@ TEST(BadFilesTest, ADamagedSecondStepSoundIsNamedAndThePlainOnePlays) {
   EXPECT_NE(game->GetSounds().zic, nullptr);
   EXPECT_EQ(SaidOnce([&] { quarn::LoadStepSounds(game->GetSounds(), 1); }), "") << "the plain steps do not read it";
   game->ShutDown();
+}
+
+// Fonts made by our own code: a sound one draws, and the game starts with it; one whose lines
+// have no height (the damage a fuzzer made to the shipped font, which made the text renderer ask
+// for a picture of negative height) is refused before anything is drawn with it, in every build.
+TEST(BadFilesTest, AFontWhoseLinesHaveNoHeightIsRefused) {
+  ASSERT_EQ(TTF_Init(), 0);
+  std::string reason;
+  EXPECT_TRUE(quarn::FontDrawsSafely(fuzz::MadeTrueTypeFont(), &reason)) << reason;
+  EXPECT_FALSE(quarn::FontDrawsSafely(fuzz::MadeTrueTypeFont(fuzz::UpsideDownLines()), &reason));
+  EXPECT_EQ(reason, "a font whose lines have no height");
+  TTF_Quit();
+  for (const bool sound : {true, false}) {
+    DataFileLinks dir;
+    dir.Write(quarn::kFontFile, fuzz::MadeTrueTypeFont(sound ? fuzz::FontShape() : fuzz::UpsideDownLines()));
+    auto game = std::make_unique<quarn::Game>();
+    const Start s = TryStart(*game);
+    EXPECT_EQ(s.started, sound) << s.problem;
+    if (sound) game->ShutDown();
+    else EXPECT_EQ(s.problem, "media/pixantiqua.ttf: a font whose lines have no height");
+  }
 }
 
 // One record as the file holds it.
