@@ -13,7 +13,7 @@ constexpr uint16_t kUnitsPerEm = 1000;
 constexpr uint32_t kTrueTypeVersion = 0x00010000;
 constexpr uint32_t kHeadMagic = 0x5F0F3CF5;
 constexpr uint32_t kCheckSumBase = 0xB1B0AFBA;  // what the whole file's sum must come to
-constexpr size_t kCheckSumAdjustmentAt = 8;    // in head
+constexpr size_t kCheckSumAdjustmentAt = 8;     // in head
 constexpr uint16_t kWindows = 3, kUnicodeBmp = 1, kUsEnglish = 0x0409;
 
 // Big-endian bytes, as every sfnt table holds them.
@@ -71,8 +71,8 @@ std::string Head(const FontShape& s) {
   head.U16(0x000B).U16(kUnitsPerEm);  // flags: baseline at 0, left side bearing at 0, integer scaling
   head.U32(0).U32(0).U32(0).U32(0);   // created, modified
   head.S16(s.boxLeft).S16(s.boxBottom).S16(s.boxRight).S16(s.boxTop);
-  head.U16(0).U16(8).S16(2);          // style, smallest readable size, direction hint
-  head.S16(0).S16(0);                 // short offsets in loca, glyph format
+  head.U16(0).U16(8).S16(2);  // style, smallest readable size, direction hint
+  head.S16(0).S16(0);         // short offsets in loca, glyph format
   return head.str();
 }
 
@@ -80,16 +80,16 @@ std::string HorizontalHeader(const FontShape& s) {
   Bytes hhea;
   hhea.U32(kTrueTypeVersion).S16(s.ascender).S16(s.descender).S16(0).U16(s.advance);
   hhea.S16(s.boxLeft).S16(static_cast<int16_t>(s.advance - s.boxRight)).S16(s.boxRight);
-  hhea.S16(1).S16(0).S16(0);                      // upright caret
+  hhea.S16(1).S16(0).S16(0);  // upright caret
   for (int reserved = 0; reserved < 4; ++reserved) hhea.S16(0);
-  hhea.S16(0).U16(1);                             // one horizontal metric
+  hhea.S16(0).U16(1);  // one horizontal metric
   return hhea.str();
 }
 
 std::string MaximumProfile() {
   Bytes maxp;
   maxp.U32(kTrueTypeVersion).U16(1).U16(4).U16(1);  // one glyph of four points on one contour
-  maxp.U16(0).U16(0).U16(1);                          // no composites; one zone, no twilight
+  maxp.U16(0).U16(0).U16(1);                        // no composites; one zone, no twilight
   for (int field = 0; field < 8; ++field) maxp.U16(0);
   return maxp.str();
 }
@@ -98,8 +98,8 @@ std::string MaximumProfile() {
 std::string CharacterMap() {
   Bytes cmap;
   cmap.U16(0).U16(1).U16(kWindows).U16(kUnicodeBmp).U32(12);
-  cmap.U16(4).U16(24).U16(0);                // format 4, its length, any language
-  cmap.U16(2).U16(2).U16(0).U16(0);          // one segment
+  cmap.U16(4).U16(24).U16(0);                         // format 4, its length, any language
+  cmap.U16(2).U16(2).U16(0).U16(0);                   // one segment
   cmap.U16(0xFFFF).U16(0).U16(0xFFFF).S16(1).U16(0);  // the closing segment
   return cmap.str();
 }
@@ -144,7 +144,11 @@ std::string MadeTrueTypeFont(const FontShape& shape) {
   uint16_t power = 1, log2 = 0;
   while (power * 2 <= count) power *= 2, ++log2;
   Bytes directory;
-  directory.U32(kTrueTypeVersion).U16(count).U16(power * 16).U16(log2).U16(static_cast<uint16_t>(count * 16 - power * 16));
+  directory.U32(kTrueTypeVersion)
+      .U16(count)
+      .U16(power * 16)
+      .U16(log2)
+      .U16(static_cast<uint16_t>(count * 16 - power * 16));
   std::string body;
   size_t headAt = 0;
   const size_t bodyStart = 12 + 16 * tables.size();
@@ -157,7 +161,8 @@ std::string MadeTrueTypeFont(const FontShape& shape) {
   }
   std::string font = directory.str() + body;
   const uint32_t adjustment = kCheckSumBase - CheckSum(font);
-  for (size_t i = 0; i < 4; ++i) font[headAt + kCheckSumAdjustmentAt + i] = static_cast<char>(adjustment >> (24 - 8 * i));
+  for (size_t i = 0; i < 4; ++i)
+    font[headAt + kCheckSumAdjustmentAt + i] = static_cast<char>(adjustment >> (24 - 8 * i));
   return font;
 }
 

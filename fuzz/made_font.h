@@ -11,9 +11,9 @@ namespace fuzz {
 
 // Line metrics and glyph box of a made font, in font units of a 1000-unit em.
 struct FontShape {
-  int16_t ascender = 800;   // above the baseline (hhea)
-  int16_t descender = -200; // below it, negative (hhea)
-  uint16_t advance = 600;   // of the one glyph
+  int16_t ascender = 800;    // above the baseline (hhea)
+  int16_t descender = -200;  // below it, negative (hhea)
+  uint16_t advance = 600;    // of the one glyph
   int16_t boxLeft = 50, boxBottom = 0, boxRight = 550, boxTop = 700;
 };
 

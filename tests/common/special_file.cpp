@@ -10,9 +10,12 @@ namespace test_kit {
 
 const char* Describe(SpecialFile kind) {
   switch (kind) {
-    case SpecialFile::Pipe: return "a pipe";
-    case SpecialFile::Zero: return "/dev/zero";
-    case SpecialFile::Directory: return "a directory";
+    case SpecialFile::Pipe:
+      return "a pipe";
+    case SpecialFile::Zero:
+      return "/dev/zero";
+    case SpecialFile::Directory:
+      return "a directory";
   }
   return "";
 }
@@ -21,9 +24,15 @@ void MakeSpecialFile(const std::string& path, SpecialFile kind) {
   std::error_code ignored;
   std::filesystem::remove_all(path, ignored);
   switch (kind) {
-    case SpecialFile::Pipe: EXPECT_EQ(mkfifo(path.c_str(), 0600), 0) << path; break;
-    case SpecialFile::Zero: std::filesystem::create_symlink("/dev/zero", path); break;
-    case SpecialFile::Directory: std::filesystem::create_directory(path); break;
+    case SpecialFile::Pipe:
+      EXPECT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
+      break;
+    case SpecialFile::Zero:
+      std::filesystem::create_symlink("/dev/zero", path);
+      break;
+    case SpecialFile::Directory:
+      std::filesystem::create_directory(path);
+      break;
   }
 }
 

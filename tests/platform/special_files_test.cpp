@@ -79,7 +79,9 @@ const Reader kReaders[] = {
        return std::string(kGame) + ": cannot replay " + path + ": not a regular file";
      }},
     {"an input script given with -script", "steps.txt",
-     [](Scratch& scratch, const std::string& path) { return StartWith(scratch, {"-headless", "-script", path}); },
+     [](Scratch& scratch, const std::string& path) {
+       return StartWith(scratch, {"-headless", "-script", path});
+     },
      [](Scratch&, const std::string& path) {
        return "2 " + std::string(kGame) + ": cannot read the input script " + path + ": not a regular file\n";
      }},
