@@ -54,8 +54,7 @@ int ScreenshotNumber(const std::string& name) {
 int HighestScreenshotNumber();
 
 int HighestScreenshotNumber() {
-  std::filesystem::path dir = std::filesystem::path(platform::PicturePath(kShotPrefix)).parent_path();
-  if (dir.empty()) dir = ".";
+  const std::filesystem::path dir = platform::PictureDirectory();
   int highest = 0;
   std::error_code error;
   for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
@@ -66,6 +65,11 @@ int HighestScreenshotNumber() {
 }
 
 }  // namespace
+
+void Display::RemoveScreenshotLeftovers() {
+  platform::RemoveLeftoversIn(platform::PictureDirectory(),
+                              [](const std::string& name) { return ScreenshotNumber(name) > 0; });
+}
 
 Display::~Display() {
   pictures_.Free();

@@ -39,6 +39,8 @@ class Display {
   void ShowMessage(const char* text);
   // Writes the screen to the next free screenN.bmp and says so on standard output.
   void SaveScreenshot();
+  // Removes what a kill while a screenshot was written may have left beside the screenshots.
+  static void RemoveScreenshotLeftovers();
   // The screenshot key of a screen.
   std::function<void()> ScreenshotKey() {
     return [this] { SaveScreenshot(); };

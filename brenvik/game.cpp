@@ -49,6 +49,7 @@ Game::Game()
 
 InitResult Game::Init() {
   SaveFile::RemoveLeftovers();
+  Display::RemoveScreenshotLeftovers();
   if (!display_.Open()) return InitResult::NoDisplay;
   Random().Seed(platform::RunSeed());
   if (!display_.LoadPictures()) return InitResult::BadPicture;

@@ -1,14 +1,17 @@
 // fuzz_seed_writer DATA_DIR SEED_DIR: fills SEED_DIR/<target>/ with each fuzz target's seeds:
-// copies of the generated data files, and files written by the games' own writers for the files
-// the games make themselves (records.dat, save.dat) and the messages morkvale sends over the network.
+// copies of the generated data files, files written by the games' own writers for the files
+// the games make themselves (records.dat, save.dat) and the messages morkvale sends over the network,
+// and fonts made by our own code.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "brenvik/save_record.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/made_font.h"
 #include "morkvale/data_files.h"
 #include "morkvale/turn_log.h"
 #include "morkvale/wire_format.h"
@@ -265,6 +268,22 @@ bool WriteTurnLogSeeds(const fs::path& seeds) {
 
 }  // namespace
 
+// Fonts made by our own code: a small sound one, and the kind of damage the fuzzer found in the
+// shipped font (lines of negative height, which made the text renderer ask for a picture of
+// negative size). A finding grown from a third-party font is never kept as it is: its fault is
+// made again here.
+bool WriteFontSeeds(const fs::path& seeds) {
+  const std::pair<const char*, fuzz::FontShape> fonts[] = {{"made-box.ttf", fuzz::FontShape()},
+                                                          {"lines-without-height.ttf", fuzz::UpsideDownLines()}};
+  bool ok = true;
+  for (const auto& [name, shape] : fonts) {
+    const std::string bytes = fuzz::MadeTrueTypeFont(shape);
+    ok = fuzz::WriteFile((seeds / "quarn_font" / name).string(), reinterpret_cast<const uint8_t*>(bytes.data()),
+                         bytes.size()) && ok;
+  }
+  return ok;
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: fuzz_seed_writer DATA_DIR SEED_DIR\n");
@@ -280,5 +299,6 @@ int main(int argc, char** argv) {
   ok = WriteMessageSeeds(seeds) && ok;
   ok = WriteClientConfigSeeds(seeds) && ok;
   ok = WriteTurnLogSeeds(seeds) && ok;
+  ok = WriteFontSeeds(seeds) && ok;
   return ok ? 0 : 1;
 }

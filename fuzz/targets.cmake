@@ -25,9 +25,10 @@ function(fuzz_target_library game lib_var)
   endif()
 endfunction()
 
-# What every target shares (fuzz/fuzz_check.*), built in each tree that builds targets.
+# What every target shares (fuzz/fuzz_check.*) and the fonts made by our own code
+# (fuzz/made_font.*), built in each tree that builds targets.
 function(add_fuzz_check)
-  add_library(fuzz_check STATIC ${CMAKE_SOURCE_DIR}/fuzz/fuzz_check.cpp)
+  add_library(fuzz_check STATIC ${CMAKE_SOURCE_DIR}/fuzz/fuzz_check.cpp ${CMAKE_SOURCE_DIR}/fuzz/made_font.cpp)
   target_include_directories(fuzz_check PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 

@@ -1,7 +1,9 @@
 // The SYSTEM CONFIG page: the settings as items, the name entry, and the player's client.cfg.
 #include "morkvale/config_page.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/file_replace.h"
@@ -140,7 +142,11 @@ ClientConfig LoadClientConfig() {
   const std::string path = platform::SettingReadPath(kClientConfigFile);
   ClientConfig config;
   std::vector<std::string> problems;
-  ReadClientConfig(path.c_str(), config, nullptr, &problems);  // a file that cannot be read changes nothing
+  std::string reason;
+  // A file that cannot be read changes nothing; one that is there (a pipe, a device, a directory)
+  // is named, as its damaged lines are.
+  if (!ReadClientConfig(path.c_str(), config, &reason, &problems) && reason != std::strerror(ENOENT))
+    std::fprintf(stderr, "morkvale: %s: %s; the defaults stay\n", path.c_str(), reason.c_str());
   for (const std::string& problem : problems)
     std::fprintf(stderr, "morkvale: %s: %s; the default stays\n", path.c_str(), problem.c_str());
   return config;

@@ -51,7 +51,8 @@ class ConfigPage {
 
 // The player's client.cfg: where the player's settings are kept, else the shipped one. Its
 // damaged lines are named on stderr; what they held keeps its default. A file that cannot be read
-// gives the defaults.
+// gives the defaults; one that is there but cannot be read (a pipe, a device, a directory) is
+// named on stderr as well.
 ClientConfig LoadClientConfig();
 // Replaces the player's client.cfg in one step; false, with `reason`, when it cannot.
 bool SaveClientConfig(const ClientConfig& config, std::string* reason);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "morkvale/data_files.h"
+#include "morkvale/leftovers.h"
+#include "morkvale/level_files.h"
 #include "morkvale/net_server.h"
 #include "morkvale/replay_files.h"
 #include "morkvale/turn_log.h"
@@ -75,15 +77,9 @@ void SaveRecording(const TurnLog& turnLog, std::FILE* log) {
 }  // namespace
 
 int RunDedicatedServer(const NetPlay& play, bool record, const volatile std::sig_atomic_t& stop, std::FILE* log) {
+  RemoveLeftovers();
   const auto parts = std::make_unique<ServerParts>();
-  if (!ReadTiles(kTilesFile, parts->tiles)) {
-    std::fprintf(stderr, "morkvale: cannot read %s\n", kTilesFile);
-    return 1;
-  }
-  if (!ReadLevelMap(kMapFile, parts->level)) {
-    std::fprintf(stderr, "morkvale: cannot read %s\n", kMapFile);
-    return 1;
-  }
+  if (!ReadLevelFiles(parts->tiles, parts->level)) return 1;
   Server server(parts->tiles, parts->random, parts->mailboxes);
   server.SetLocalPlayers(0);
   server.SetLevel(parts->level);

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "morkvale/handheld.h"
+#include "morkvale/leftovers.h"
+#include "morkvale/level_files.h"
 #include "morkvale/replay_files.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
@@ -30,13 +32,14 @@ bool Game::Start() { return Start(LoadClientConfig()); }
 
 bool Game::Start(const ClientConfig& config) {
   config_ = config;
+  RemoveLeftovers();
   TuneMemoryController();
   if (!display_.Open(config_.fullScreen != 0)) return false;
   pads_.Open();
   bool ok = true;
   auto require = [&ok](bool read, const char* file, const std::string& reason) {
     if (read) return;
-    std::fprintf(stderr, "morkvale: cannot read %s%s%s\n", file, reason.empty() ? "" : ": ", reason.c_str());
+    SayUnreadable(file, reason);
     ok = false;
   };
   std::string reason;
@@ -44,8 +47,6 @@ bool Game::Start(const ClientConfig& config) {
   const bool paletteRead = ReadPalette(kPaletteFile, palette_, &reason);
   if (paletteRead) display_.SetPalette(palette_);
   require(paletteRead, kPaletteFile, reason);
-  const bool tilesRead = ReadTiles(kTilesFile, tiles_, &reason);
-  require(tilesRead, kTilesFile, reason);
   // Only a missing string table gives the built-in texts; one that is there but unreadable is named.
   if (!ReadStrings(kStringsFile, strings_, &reason)) {
     if (reason == std::strerror(ENOENT)) UseBuiltInMenuTexts();
@@ -53,15 +54,10 @@ bool Game::Start(const ClientConfig& config) {
   }
   display_.Show();
   LevelMap& level = *level_;
-  bool mapRead = ReadLevelMap(kMapFile, level, &reason);
-  if (mapRead && tilesRead) {
-    reason = LevelProblem(level, tiles_, StartX(0), StartY(0));
-    mapRead = reason.empty();
-  }
+  if (!ReadLevelFiles(tiles_, level)) ok = false;
   server_.SetLevel(level);
   server_.Populate();
   dataSum_ = DataSum(tiles_, level);
-  require(mapRead, kMapFile, reason);
   if (ok) StartRecording();
   return ok;
 }

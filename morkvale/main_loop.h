@@ -35,8 +35,9 @@ constexpr uint32_t kFrameMs = 16;     // a PC shows one frame per this many mill
 class Game {
  public:
   Game();
-  // Reads the client configuration, starts the platform (memory timings, SDL, video, pads),
-  // loads font, palette, tiles and strings, shows the empty frame and sets up the world. False,
+  // Reads the client configuration, removes what killed writes left (see leftovers.h), starts
+  // the platform (memory timings, SDL, video, pads), loads font, palette, strings, tiles and the
+  // level map, shows the empty frame and sets up the world. False,
   // with a message on stderr naming each file that cannot be read, when something is missing.
   bool Start();
   // The same with the client configuration already read: on a PC its full-screen flag opens the

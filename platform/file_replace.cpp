@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 #include "platform/internal.h"
@@ -17,8 +18,6 @@ namespace platform {
 
 namespace {
 
-// The directory part of a path ("." for a bare name), where the temporary file must live for
-// rename() to be atomic.
 // Temporary files are "<name>.replacing-XXXXXX": recognisably ours, and ours alone.
 constexpr const char* kTemporaryMark = ".replacing-";
 constexpr size_t kTemporarySuffix = 6;  // mkstemp's XXXXXX
@@ -44,21 +43,36 @@ std::string BaseOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool IsTemporaryOf(const std::string& entry, const std::string& base) {
-  const std::string prefix = base + kTemporaryMark;
-  if (entry.size() != prefix.size() + kTemporarySuffix || entry.compare(0, prefix.size(), prefix) != 0) return false;
-  for (size_t i = prefix.size(); i < entry.size(); ++i) {
+// The name of the file a temporary file `entry` was made for ("" when it is no temporary file).
+std::string TemporaryFileTarget(const std::string& entry) {
+  const size_t mark = std::strlen(kTemporaryMark);
+  if (entry.size() < mark + kTemporarySuffix + 1) return "";
+  const size_t at = entry.size() - kTemporarySuffix - mark;
+  if (entry.compare(at, mark, kTemporaryMark) != 0) return "";
+  for (size_t i = at + mark; i < entry.size(); ++i) {
     const char c = entry[i];
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return "";
   }
-  return true;
+  return entry.substr(0, at);
 }
 
+// The directory part of a path ("." for a bare name), where the temporary file must live for
+// rename() to be atomic.
 std::string DirectoryOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
+}
+
+// Makes the temporary file beside `path` that a write goes to first; its descriptor, or -1.
+int MakeTemporaryFile(const std::string& path, std::string* temporary) {
+  std::string pattern = path + kTemporaryMark + std::string(kTemporarySuffix, 'X');
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = mkstemp(name.data());
+  if (fd >= 0) *temporary = name.data();
+  return fd;
 }
 
 bool Fails(ReplaceStep step) { return detail::S().replaceFault == step; }
@@ -102,12 +116,17 @@ bool NameFinishedFile(const std::string& temporary, const std::string& path) {
 
 void RemoveLeftovers(const std::string& path) {
   if (path.empty()) return;
-  const std::string directory = DirectoryOf(path);
   const std::string base = BaseOf(path);
+  RemoveLeftoversIn(DirectoryOf(path), [&base](const std::string& name) { return name == base; });
+}
+
+void RemoveLeftoversIn(const std::string& directory, const std::function<bool(const std::string&)>& ours) {
+  if (directory.empty()) return;
   DIR* dir = opendir(directory.c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = readdir(dir)) {
-    if (!IsTemporaryOf(entry->d_name, base)) continue;
+    const std::string target = TemporaryFileTarget(entry->d_name);
+    if (target.empty() || !ours(target)) continue;
     const std::string leftover = directory + "/" + entry->d_name;
     struct stat info {};
     if (lstat(leftover.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !OlderThanThisProcess(info)) continue;
@@ -124,15 +143,12 @@ bool ReplaceFile(const std::string& path, const void* data, size_t size, std::st
     return false;
   }
   const std::string directory = DirectoryOf(path);
-  std::string pattern = path + kTemporaryMark + std::string(kTemporarySuffix, 'X');
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
+  std::string temporary;
+  const int fd = MakeTemporaryFile(path, &temporary);
   if (fd < 0) {
     why = std::strerror(errno);
     return false;
   }
-  const std::string temporary(name.data());
 
   // mkstemp makes the file 0600; a replaced file keeps the usual permissions of a new file.
   const mode_t mask = umask(0);
@@ -167,12 +183,9 @@ bool ReplaceFile(const std::string& path, const void* data, size_t size, std::st
 
 bool CreateFileWhole(const std::string& path, const void* data, size_t size) {
   if (path.empty()) return false;
-  std::string pattern = path + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
+  std::string temporary;
+  const int fd = MakeTemporaryFile(path, &temporary);
   if (fd < 0) return false;
-  const std::string temporary(name.data());
   const mode_t mask = umask(0);
   umask(mask);
   bool ok = fchmod(fd, 0666 & ~mask) == 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -18,9 +19,13 @@ bool ReplaceFile(const std::string& path, const std::string& content, std::strin
 // only regular files named as ReplaceFile names them and older than this process, never anything
 // else (a replace running now in another process keeps its file).
 void RemoveLeftovers(const std::string& path);
+// The same for every file of `directory` whose name `ours` accepts: for files written under names
+// of their own (recordings, screenshots), whose names are known only by their shape.
+void RemoveLeftoversIn(const std::string& directory, const std::function<bool(const std::string&)>& ours);
 
 // Writes a new file whole in the same way, but never over an existing one: false (errno EEXIST)
-// when `path` is already there, which keeps its content.
+// when `path` is already there, which keeps its content. Its temporary file is named as
+// ReplaceFile names them, so that a killed write's leftover is removed as theirs are.
 bool CreateFileWhole(const std::string& path, const void* data, size_t size);
 
 }  // namespace platform

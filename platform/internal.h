@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/paths.h"
@@ -23,6 +24,10 @@ struct Pad {
 // Makes every "--word" of the command line its one-dash form "-word", so that the games' own
 // readers of the command line see one spelling.
 void ShortenLongOptions(int argc, char** argv);
+
+// Reads and parses the input script at `path` (a regular file of at most a stated size) into
+// `steps`; "" when it can be followed, else one line saying why not.
+std::string ReadScriptFile(const std::string& path, std::vector<ScriptStep>* steps);
 
 namespace detail {
 

@@ -2,14 +2,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/file_read.h"
 #include "platform/internal.h"
 
 namespace platform {
 namespace {
+
+// A script of every frame of an hour's play is a few hundred kilobytes.
+constexpr size_t kMostScriptBytes = 1024 * 1024;
 
 bool ReadInt(const char* text, int lo, int hi, int* out) {
   char* end = nullptr;
@@ -97,21 +100,22 @@ void Configure(const Options& options) {
   detail::ResetInput();
   detail::ResetRun();
   if (options.scriptPath.empty()) return;
-
-  std::ifstream in(options.scriptPath);
-  if (!in) {
-    std::fprintf(stderr, "platform: cannot read the input script %s\n", options.scriptPath.c_str());
-    std::exit(2);
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   std::vector<ScriptStep> steps;
-  std::string error;
-  if (!ParseScript(text.str(), &steps, &error)) {
-    std::fprintf(stderr, "platform: %s: %s\n", options.scriptPath.c_str(), error.c_str());
+  const std::string refused = ReadScriptFile(options.scriptPath, &steps);
+  if (!refused.empty()) {
+    std::fprintf(stderr, "platform: %s\n", refused.c_str());
     std::exit(2);
   }
   AddScript(steps);
+}
+
+std::string ReadScriptFile(const std::string& path, std::vector<ScriptStep>* steps) {
+  std::string text, reason;
+  if (!ReadSmallFile(path, kMostScriptBytes, &text, &reason)) {
+    return "cannot read the input script " + path + ": " + reason;
+  }
+  if (!ParseScript(text, steps, &reason)) return path + ": " + reason;
+  return "";
 }
 
 const Options& CurrentOptions() { return detail::S().options; }

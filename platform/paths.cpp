@@ -6,11 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
+#include "platform/file_read.h"
 #include "platform/internal.h"
 
 namespace platform {
@@ -21,7 +22,8 @@ constexpr mode_t kSharedMode = 0777;  // less the umask: a folder the player bro
 constexpr const char* kUserDirsFile = "user-dirs.dirs";
 constexpr const char* kPicturesKey = "XDG_PICTURES_DIR=";
 constexpr const char* kHomeWord = "$HOME";
-constexpr std::streamsize kLongestUserDirsFile = 64 * 1024;
+// The desktop writes a few hundred bytes; a file larger than this is not one of its.
+constexpr size_t kMostUserDirsBytes = 64 * 1024;
 
 std::string Parent(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -67,14 +69,20 @@ bool MakeDirectories(const std::string& dir, mode_t mode) {
 }
 
 // The pictures directory user-dirs.dirs names: its last XDG_PICTURES_DIR="..." line whose value is
-// "$HOME", "$HOME/..." or absolute; "" when there is none (or no home to put it in).
-std::string PicturesDirFromUserDirs(const std::string& home) {
+// "$HOME", "$HOME/..." or absolute; "" when there is none (or no home to put it in). A file that is
+// there but cannot be read (a pipe, a device, a directory, one too large) is named on standard
+// error as `game`'s, and counts as none.
+std::string PicturesDirFromUserDirs(const std::string& home, const std::string& game) {
   const std::string config = BaseDir("XDG_CONFIG_HOME", ".config");
   if (config.empty() || home.empty()) return "";
-  std::ifstream file(config + "/" + kUserDirsFile, std::ios::binary);
-  std::string text(static_cast<size_t>(kLongestUserDirsFile), '\0');
-  file.read(&text[0], kLongestUserDirsFile);
-  text.resize(static_cast<size_t>(file.gcount()));
+  const std::string path = config + "/" + kUserDirsFile;
+  std::string text, reason;
+  if (!ReadSmallFile(path, kMostUserDirsBytes, &text, &reason)) {
+    if (reason != std::strerror(ENOENT)) {
+      std::fprintf(stderr, "%s: cannot read %s: %s\n", game.c_str(), path.c_str(), reason.c_str());
+    }
+    return "";
+  }
   std::istringstream lines(text);
   std::string line, found;
   const size_t keyLength = std::strlen(kPicturesKey), homeLength = std::strlen(kHomeWord);
@@ -136,12 +144,17 @@ std::string SettingWritePath(const std::string& name) {
   return PrivateWritePath(CurrentPlaces().configDir, name);
 }
 
-std::string PicturePath(const std::string& name) {
+std::string PictureDirectory() {
   const Places& places = CurrentPlaces();
-  if (!places.userFiles) return name;
-  if (places.picturesDir.empty()) return "";
-  MakeDirectories(places.picturesDir, kSharedMode);
-  return places.picturesDir + "/" + name;
+  return places.userFiles ? places.picturesDir : ".";
+}
+
+std::string PicturePath(const std::string& name) {
+  if (!CurrentPlaces().userFiles) return name;
+  const std::string dir = PictureDirectory();
+  if (dir.empty()) return "";
+  MakeDirectories(dir, kSharedMode);
+  return dir + "/" + name;
 }
 
 std::string InstalledDataDir(const std::string& executable, const std::string& game) {
@@ -163,7 +176,7 @@ std::string UserConfigDir(const std::string& game) {
 
 std::string UserPicturesDir(const std::string& game) {
   const std::string home = HomeDir();
-  std::string base = PicturesDirFromUserDirs(home);
+  std::string base = PicturesDirFromUserDirs(home, game);
   if (base.empty() && !home.empty()) base = home + "/Pictures";
   return base.empty() ? "" : base + "/" + game;
 }

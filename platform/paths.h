@@ -33,6 +33,8 @@ std::string SettingWritePath(const std::string& name);
 // Where a picture the player takes goes: the game's folder in the player's pictures directory
 // (made where missing); beside the data for a build-tree run.
 std::string PicturePath(const std::string& name);
+// The directory PicturePath puts pictures in, not made where missing ("" with no home for them).
+std::string PictureDirectory();
 
 void SetPlaces(const Places& places);
 const Places& CurrentPlaces();
@@ -46,7 +48,8 @@ std::string UserDataDir(const std::string& game);
 // $XDG_CONFIG_HOME/<game>, else <home>/.config/<game>; "" without a home directory.
 std::string UserConfigDir(const std::string& game);
 // <pictures>/<game>: the pictures directory of $XDG_CONFIG_HOME/user-dirs.dirs (its
-// XDG_PICTURES_DIR line), else <home>/Pictures; "" without a home directory.
+// XDG_PICTURES_DIR line), else <home>/Pictures; "" without a home directory. A user-dirs.dirs that
+// is there but cannot be read is named on standard error ("<game>: cannot read PATH: REASON").
 std::string UserPicturesDir(const std::string& game);
 // The first of `files` (relative to `dir`) that cannot be read there; "" when all can.
 std::string MissingDataFile(const std::string& dir, const std::vector<std::string>& files);

@@ -214,6 +214,15 @@ std::optional<int> SetUpAs(const std::string& executable, int argc, char** argv,
   options.recordPath = Absolute(options.recordPath, start);
   options.replayPath = Absolute(options.replayPath, start);
   options.captureDir = Absolute(options.captureDir.empty() ? "." : options.captureDir, start);
+  // A script that cannot be followed is refused like a mistyped option, before the game starts.
+  if (!options.scriptPath.empty()) {
+    std::vector<ScriptStep> steps;
+    const std::string unusable = ReadScriptFile(options.scriptPath, &steps);
+    if (!unusable.empty()) {
+      std::fprintf(stderr, "%s: %s\n", program.name.c_str(), unusable.c_str());
+      return 2;
+    }
+  }
   if (!places.dataDir.empty() && chdir(places.dataDir.c_str()) != 0) {
     std::fprintf(stderr, "%s: cannot enter %s: %s\n", program.name.c_str(), places.dataDir.c_str(),
                  std::strerror(errno));

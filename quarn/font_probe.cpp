@@ -18,13 +18,21 @@ namespace {
 
 constexpr int kFirstCharacter = 1;   // every byte a language pack's text may hold
 constexpr int kLastCharacter = 255;
-constexpr int kFontRefused = 3;      // the child's status for a font that does not open
+// The child's status for a font that does not open, and for one whose lines have no height.
+constexpr int kFontRefused = 3;
+constexpr int kNoLineHeight = 4;
 
 // The child's work: open the font and draw every character alone, then all of them in one line.
 int DrawEveryCharacter(const std::string& bytes) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, kFontPoints) : nullptr;
   if (font == nullptr) return kFontRefused;
+  // An ascender below the baseline makes the renderer ask for a text picture of negative height:
+  // no text at all, or the end of a process that checks its allocations. Refused before drawing.
+  if (TTF_FontHeight(font) <= 0) {
+    TTF_CloseFont(font);
+    return kNoLineHeight;
+  }
   const SDL_Color colour{255, 255, 255, 0};
   std::string line;
   for (int c = kFirstCharacter; c <= kLastCharacter; ++c) {
@@ -62,8 +70,10 @@ bool FontDrawsSafely(const std::string& bytes, std::string* reason) {
     }
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-  *reason = WIFEXITED(status) && WEXITSTATUS(status) == kFontRefused ? "not a font"
-                                                                     : "a font that the text renderer cannot draw";
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  *reason = code == kFontRefused    ? "not a font"
+            : code == kNoLineHeight ? "a font whose lines have no height"
+                                    : "a font that the text renderer cannot draw";
   return false;
 }
 

@@ -20,6 +20,7 @@ constexpr int kMostWallSets = 9999;  // a bound on the count loop
 constexpr int kWallPieceWidth = 32;
 constexpr int kWallPieceHeight = 48;
 constexpr int kFloorPieceHeight = 15;
+constexpr int kPlainStepsSet = 1;  // a set whose steps are the plain "_01" ones
 
 }  // namespace
 
@@ -80,11 +81,25 @@ bool UseWallSet(WallSet& walls, const SDL_Surface* screen, int number, std::stri
 }
 
 void LoadStepSounds(Sounds& s, int wallSetNumber) {
-  for (Mix_Chunk** chunk : {&s.tic, &s.tac, &s.zic, &s.zac}) FreeSound(*chunk);
-  s.tic = LoadSound(StepSoundFile("tic", wallSetNumber).c_str());
-  s.tac = LoadSound(StepSoundFile("tac", wallSetNumber).c_str());
-  s.zic = LoadSound(StepSoundFile("zic", wallSetNumber).c_str());
-  s.zac = LoadSound(StepSoundFile("zac", wallSetNumber).c_str());
+  struct Step {
+    Mix_Chunk* Sounds::*chunk;
+    const char* base;
+  };
+  constexpr Step kSteps[] = {{&Sounds::tic, "tic"}, {&Sounds::tac, "tac"}, {&Sounds::zic, "zic"}, {&Sounds::zac, "zac"}};
+  for (const Step& step : kSteps) {
+    Mix_Chunk*& chunk = s.*step.chunk;
+    FreeSound(chunk);
+    const std::string file = StepSoundFile(step.base, wallSetNumber);
+    std::string reason;
+    chunk = LoadSound(file.c_str(), &reason);
+    // Without a mixer every sound fails to load and the game is silent, as it always was.
+    if (chunk || !MixerOpen()) continue;
+    // A damaged step sound is named and the plain one steps in, as another wall set does for a
+    // damaged one.
+    std::fprintf(stderr, "quarn: cannot read %s: %s\n", file.c_str(), reason.c_str());
+    const std::string plain = StepSoundFile(step.base, kPlainStepsSet);
+    if (plain != file) chunk = LoadSound(plain.c_str());
+  }
 }
 
 void StartNewGame(const LevelSetup& setup) {

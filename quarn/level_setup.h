@@ -59,7 +59,8 @@ void LoadWallSet(WallSet& walls, const SDL_Surface* screen, platform::RandomSour
 // Frees the current wall pieces and cuts set `number`; false (no pieces, the reason when asked)
 // when it cannot be read or does not hold its 18 pieces.
 bool UseWallSet(WallSet& walls, const SDL_Surface* screen, int number, std::string* reason = nullptr);
-// The four step sounds of wall set `wallSetNumber`.
+// The four step sounds of wall set `wallSetNumber`. With the mixer open, one that cannot be read
+// is named on standard error and the plain ("_01") one is played in its place.
 void LoadStepSounds(Sounds& sounds, int wallSetNumber);
 // A new game from level 1, as the menu's start item begins it: counters and result reset, then
 // the first level.

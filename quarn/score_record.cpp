@@ -170,13 +170,22 @@ RecordsRead LoadRecords(std::vector<ScoreRecord>& table) {
   return result;
 }
 
-bool KeepDamagedRecordsAside() {
+std::string KeepDamagedRecordsAside() {
   // Only the player's own copy moves; a shipped one is read-only data.
   const std::string damaged = platform::WritePath(kRecordsFile);
-  if (platform::ReadPath(kRecordsFile) != damaged) return false;
-  // A hard link never replaces an existing name, unlike rename.
-  if (link(damaged.c_str(), platform::WritePath(kDamagedRecordsFile).c_str()) != 0) return false;
-  return unlink(damaged.c_str()) == 0;
+  if (platform::ReadPath(kRecordsFile) != damaged) return "";
+  // Each damaged table is kept: a bound on the names tried, not on the tables.
+  constexpr int kMostKeptTables = 1000;
+  for (int n = 0; n < kMostKeptTables; ++n) {
+    const std::string name = std::string(kDamagedRecordsFile) + (n == 0 ? "" : "." + std::to_string(n));
+    // A hard link never replaces an existing name, unlike rename.
+    if (link(damaged.c_str(), platform::WritePath(name).c_str()) == 0) {
+      unlink(damaged.c_str());  // the next save replaces it in any case: the copy is what counts
+      return name;
+    }
+    if (errno != EEXIST) return "";
+  }
+  return "";
 }
 
 bool SaveRecords(const std::vector<ScoreRecord>& table, std::string* reason) {

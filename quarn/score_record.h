@@ -75,9 +75,10 @@ struct RecordsRead {
 // a better entry. A file that cannot be read, or one holding a record that is not plausible,
 // changes nothing: the table stays as it was.
 RecordsRead LoadRecords(std::vector<ScoreRecord>& table);
-// Moves a refused "records.dat" aside to "records.dat.damaged" so that the next save does not
-// destroy it; an existing "records.dat.damaged" is never overwritten. False when nothing moved.
-bool KeepDamagedRecordsAside();
+// Moves a refused "records.dat" aside so that the next save does not destroy it: to
+// "records.dat.damaged", or when that is taken to the first free "records.dat.damaged.N"; an
+// existing file is never overwritten. The name it was kept under, "" when nothing moved.
+std::string KeepDamagedRecordsAside();
 // Writes the table's entries to "records.dat"; false, with `reason` (when given), when it cannot.
 bool SaveRecords(const std::vector<ScoreRecord>& table, std::string* reason = nullptr);
 

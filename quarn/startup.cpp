@@ -36,9 +36,9 @@ void ReadRecordsTable(Records& records) {
     std::fprintf(stderr, "quarn: cannot read %s: %s\n", kRecordsFile, read.reason.c_str());
   } else if (read.outcome == RecordsRead::Damaged) {
     // Kept for its owner to look at; the table starts afresh and the next save writes a good one.
-    const bool kept = KeepDamagedRecordsAside();
+    const std::string kept = KeepDamagedRecordsAside();
     std::fprintf(stderr, "quarn: cannot read %s: %s; %s, the table starts empty\n", kRecordsFile, read.reason.c_str(),
-                 kept ? "kept as records.dat.damaged" : "left as it is");
+                 kept.empty() ? "left as it is" : ("kept as " + kept).c_str());
   }
 }
 

@@ -1,22 +1,26 @@
-// save.dat: its byte layout, loading and saving, the refusal of short or damaged files, and the
-// option menu around them.
+// save.dat: its byte layout, loading and saving, the refusal of short or damaged files, the
+// option menu around them, and the start's removal of what killed writes left.
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "brenvik/game.h"
+#include "brenvik/save_record.h"
+#include "platform/paths.h"
 #include "platform/testing.h"
 #include "tests/brenvik/fixture.h"
-#include "brenvik/save_record.h"
+#include "tests/common/killed_write.h"
 
 using namespace brenvik;  // the game under test
 
@@ -182,6 +186,38 @@ TEST_F(BrenvikGameTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
     EXPECT_EQ(names, std::vector<std::string>{"save.dat"});
   }
+}
+
+// A kill while save.dat or a screenshot is written leaves a temporary file beside it: the next
+// start removes both, and nothing that is not a leftover of brenvik's own.
+TEST_F(BrenvikGameTest, TheStartRemovesWhatKilledWritesLeftAndNothingElse) {
+  namespace fs = std::filesystem;
+  test_kit::ScratchDir scratch;
+  platform::Places places;  // an installed game's: the player's files and pictures apart
+  places.userFiles = true;
+  places.userDir = scratch.Path("data");
+  places.picturesDir = scratch.Path("pictures");
+  platform::SetPlaces(places);
+  game.World().NewGame();
+  ASSERT_TRUE(test_kit::KilledDuringAWrite([this] { game.SaveFile().Save(); }, 8));
+  ASSERT_TRUE(test_kit::KilledDuringAWrite([this] { game.Display().SaveScreenshot(); }));
+  const char* others[] = {"pictures/holiday.png.replacing-a1B2c3", "pictures/screen1.bmp",
+                          "pictures/screenshot.bmp.replacing-a1B2c3", "data/notes.txt.replacing-a1B2c3"};
+  for (const char* other : others) scratch.Write(other, "not a leftover of brenvik's");
+  std::vector<std::string> leftovers;
+  for (const char* dir : {"data", "pictures"}) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(scratch.Path(dir))) {
+      test_kit::LeftByAnEarlierRun(entry.path().string());
+      const std::string name = std::string(dir) + "/" + entry.path().filename().string();
+      if (std::find(std::begin(others), std::end(others), name) == std::end(others)) leftovers.push_back(name);
+    }
+  }
+  EXPECT_EQ(leftovers.size(), 2u) << "one beside save.dat, one beside the screenshots";
+  const auto restarted = std::make_unique<brenvik::Game>();
+  EXPECT_EQ(restarted->Init(), brenvik::InitResult::Ok);
+  for (const std::string& leftover : leftovers) EXPECT_FALSE(fs::exists(scratch.Path(leftover))) << leftover;
+  for (const char* other : others) EXPECT_EQ(scratch.Read(other), "not a leftover of brenvik's") << other;
+  platform::SetPlaces(platform::Places());
 }
 
 class BrenvikOptionMenuTest : public BrenvikGameTest {

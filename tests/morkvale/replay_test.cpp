@@ -3,7 +3,7 @@
 // lists the recordings newest first, scrolls, refuses a damaged or foreign one, and plays one with
 // the same dungeon view, turn by turn, as the game showed; speeds, START and the log's end; the
 // 50 newest kept; recording off writes nothing; a replays directory that cannot be written harms
-// nothing and is named on stderr.
+// nothing and is named on stderr; a special file under a recording's name is refused at once.
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -22,6 +22,7 @@
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "platform/version.h"
+#include "tests/common/special_file.h"
 #include "tests/morkvale/fixture.h"
 
 namespace mv = morkvale;
@@ -509,6 +510,38 @@ TEST_F(Recording, RecordingOffWritesNothing) {
   game.SaveRecording();
   EXPECT_EQ(game.Recording(), nullptr);
   EXPECT_FALSE(fs::exists(data.Dir().Path("replays")));
+}
+
+// A pipe, /dev/zero or a directory under a recording's name: the REPLAY DIRECTORY's list and the
+// reader of a chosen recording refuse it at once as damaged, never waiting on it.
+TEST(MorkvaleRecordingFaults, TheReplayReadersRefuseSpecialFilesAtOnce) {
+  struct Reader {
+    const char* what;
+    std::string (*read)(const std::string& dir, const std::string& name);  // why it was refused
+  };
+  const Reader readers[] = {
+      {"the list",
+       [](const std::string& dir, const std::string& name) {
+         const std::vector<mv::RecordingEntry> entries = mv::ListRecordings(dir);
+         if (entries.size() != 1 || entries[0].name != name) return std::string("not listed");
+         return entries[0].damaged ? entries[0].reason : "played";
+       }},
+      {"a chosen recording",
+       [](const std::string& dir, const std::string& name) {
+         mv::TurnLogContents log;
+         std::string reason;
+         return mv::ReadTurnLogFile(dir + "/" + name, &log, &reason) ? std::string("played") : reason;
+       }},
+  };
+  const std::string name = mv::RecordingName(1'700'000'000, 3);
+  for (const Reader& reader : readers) {
+    for (test_kit::SpecialFile kind : test_kit::kSpecialFiles) {
+      SCOPED_TRACE(std::string(reader.what) + " as " + test_kit::Describe(kind));
+      morkvale_test::TempDir dir;
+      test_kit::MakeSpecialFile(dir.Path(name), kind);
+      EXPECT_EQ(reader.read(dir.Path(), name), "not a regular file");
+    }
+  }
 }
 
 TEST(MorkvaleRecordingFaults, AReplaysDirectoryThatCannotBeWrittenHarmsNothingAndIsNamed) {

@@ -7,15 +7,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/file_replace.h"
 #include "platform/testing.h"
+#include "tests/common/killed_write.h"
 
 namespace {
 
@@ -114,37 +117,27 @@ TEST_F(ReplaceFileTest, AFullDiskKeepsTheOldFile) {
   EXPECT_EQ(reason, "No space left on device") << "a failure says why";
 }
 
-// Sets a file's time back, as if an earlier run had left it.
-void Age(const std::string& path) {
-  const timespec times[2] = {{0, UTIME_OMIT}, {time(nullptr) - 3600, 0}};
-  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+// The names a write killed half-way left in `dir`, besides those that were there.
+std::vector<std::string> KilledDuringAWrite(const fs::path& dir, const std::function<void()>& write) {
+  std::vector<std::string> before, left;
+  for (const auto& entry : fs::directory_iterator(dir)) before.push_back(entry.path().filename().string());
+  EXPECT_TRUE(test_kit::KilledDuringAWrite(write));
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (std::find(before.begin(), before.end(), name) == before.end()) left.push_back(name);
+  }
+  return left;
 }
 
-// A kill in the middle of a write (the file-size limit's signal, which ends the process as a
-// SIGKILL would) leaves a temporary file; the next run's clean-up removes it, and nothing else.
+// A kill in the middle of a write leaves a temporary file; the next run's clean-up removes it,
+// and nothing else.
 TEST_F(ReplaceFileTest, AKillDuringAWriteLeavesATemporaryFileThatTheNextRunRemoves) {
   Write(Path("save.dat"), kOld);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const rlimit limit{1024, 1024}, noCore{0, 0};
-    setrlimit(RLIMIT_CORE, &noCore);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    platform::ReplaceFile(Path("save.dat"), kNew);
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "killed during the write";
+  const std::vector<std::string> left = KilledDuringAWrite(dir_, [this] { platform::ReplaceFile(Path("save.dat"), kNew); });
   EXPECT_EQ(Read(Path("save.dat")), kOld);
-  std::vector<std::string> left;
-  for (const auto& entry : fs::directory_iterator(dir_)) {
-    const std::string name = entry.path().filename().string();
-    if (name != "save.dat") left.push_back(name);
-  }
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0].rfind("save.dat.replacing-", 0), 0u) << left[0];
-  Age(Path(left[0].c_str()));
+  test_kit::LeftByAnEarlierRun(Path(left[0].c_str()));
 
   // Beside it: what is not a leftover of save.dat, or one that a save running now still writes.
   const char* kept[] = {"save.dat.replacing-abc", "save.dat.replacing-abc!ef", "other.dat.replacing-abcdef",
@@ -152,7 +145,7 @@ TEST_F(ReplaceFileTest, AKillDuringAWriteLeavesATemporaryFileThatTheNextRunRemov
   for (const char* name : kept) {
     if (std::string(name).find("folder") != std::string::npos) fs::create_directory(Path(name));
     else Write(Path(name), "x");
-    if (std::string(name).find("NOWNOW") == std::string::npos) Age(Path(name));
+    if (std::string(name).find("NOWNOW") == std::string::npos) test_kit::LeftByAnEarlierRun(Path(name));
   }
   fs::rename(Path("save.dat.replacing-folder"), Path("save.dat.replacing-fo1der"));
   platform::RemoveLeftovers(Path("save.dat"));
@@ -160,11 +153,33 @@ TEST_F(ReplaceFileTest, AKillDuringAWriteLeavesATemporaryFileThatTheNextRunRemov
   EXPECT_EQ(Entries(), 1 + 5) << "everything else stays";
 
   // A successful save cleans up as well.
-  Age(Path("save.dat.replacing-NOWNOW"));
+  test_kit::LeftByAnEarlierRun(Path("save.dat.replacing-NOWNOW"));
   EXPECT_TRUE(platform::ReplaceFile(Path("save.dat"), kNew));
   EXPECT_FALSE(fs::exists(Path("save.dat.replacing-NOWNOW")));
   EXPECT_TRUE(fs::is_directory(Path("save.dat.replacing-fo1der")));
   EXPECT_EQ(Entries(), 1 + 4);
+}
+
+// A new file written under a name of its own (a screenshot, a recording) leaves the same kind
+// of temporary file when killed; the clean-up of a directory takes those of the names it is
+// told are its own, and nothing else.
+TEST_F(ReplaceFileTest, AKillDuringANewFileLeavesATemporaryFileThatTheCleanUpOfItsDirectoryRemoves) {
+  const std::vector<std::string> left =
+      KilledDuringAWrite(dir_, [this] { platform::CreateFileWhole(Path("shot3.bmp"), kNew.data(), kNew.size()); });
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].rfind("shot3.bmp.replacing-", 0), 0u) << left[0];
+  EXPECT_FALSE(fs::exists(Path("shot3.bmp"))) << "no half picture under the name";
+  test_kit::LeftByAnEarlierRun(Path(left[0].c_str()));
+  for (const char* name : {"notes.txt.replacing-a1b2c3", "shot1.bmp", "shot4.bmp.replacing-abc"}) {
+    Write(Path(name), "x");
+    test_kit::LeftByAnEarlierRun(Path(name));
+  }
+  platform::RemoveLeftoversIn(dir_.string(), [](const std::string& name) { return name.rfind("shot", 0) == 0; });
+  EXPECT_FALSE(fs::exists(Path(left[0].c_str())));
+  EXPECT_EQ(Entries(), 3) << "what is not a leftover of a shot stays";
+  EXPECT_TRUE(platform::CreateFileWhole(Path("shot3.bmp"), kNew.data(), kNew.size()));
+  EXPECT_EQ(Read(Path("shot3.bmp")), kNew);
+  EXPECT_EQ(Entries(), 4) << "a finished file leaves no temporary file";
 }
 
 TEST_F(ReplaceFileTest, TheNewFileHasTheUsualPermissions) {

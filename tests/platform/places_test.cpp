@@ -140,7 +140,9 @@ TEST(UserDirs, PicturesComeFromUserDirsElseTheHomesPictures) {
   struct Case {
     std::string lines;
     std::string expected;
+    std::string said = "";  // on standard error
   };
+  const std::string file = home + "/.config/user-dirs.dirs";
   const Case cases[] = {
       {"# written by xdg-user-dirs-update\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", home + "/Bilder/brenvik"},
       {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\r\n  XDG_PICTURES_DIR=\"/srv/pics\"\r\n", "/srv/pics/brenvik"},
@@ -149,12 +151,15 @@ TEST(UserDirs, PicturesComeFromUserDirsElseTheHomesPictures) {
       {"XDG_PICTURES_DIR=$HOME/unquoted\n", home + "/Pictures/brenvik"},
       {"XDG_PICTURES_DIR=\"$HOMEWORK/x\"\n", home + "/Pictures/brenvik"},
       {"XDG_PICTURES_DIR=\"/a\"\nXDG_PICTURES_DIR=\"/b\"\n", "/b/brenvik"},  // the last line wins
-      {std::string(200000, 'x') + "\nXDG_PICTURES_DIR=\"/far\"\n", home + "/Pictures/brenvik"},  // past the bound
+      {std::string(200000, 'x') + "\nXDG_PICTURES_DIR=\"/far\"\n", home + "/Pictures/brenvik",
+       "brenvik: cannot read " + file + ": larger than 65536 bytes\n"},  // past the bound: not the desktop's
       {std::string("\0\1\2", 3), home + "/Pictures/brenvik"},
   };
   for (const auto& c : cases) {
     scratch.Write("home/.config/user-dirs.dirs", c.lines);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(platform::UserPicturesDir("brenvik"), c.expected) << c.lines.substr(0, 60);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
   }
   scratch.Env("XDG_CONFIG_HOME", scratch.Path("elsewhere").c_str());
   scratch.Write("elsewhere/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n");

@@ -242,6 +242,32 @@ TEST_F(SetUpTest, KeysCfgRebindsKeysAndReportsBadLinesByNumber) {
   EXPECT_TRUE(platform::QuitRequested());
 }
 
+// An input script is read whole before the game starts, up to its bound: one that cannot be read
+// or followed is refused like a mistyped option, and a good one is followed.
+TEST_F(SetUpTest, AnInputScriptThatCannotBeFollowedIsOneLineAndStatusTwo) {
+  MakeData("prefix/share/games/testgame");
+  const std::string path = scratch_.Path("steps.txt");
+  struct Case {
+    std::string text;  // empty: no file
+    std::optional<int> status;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"", 2, "testgame: cannot read the input script " + path + ": No such file or directory\n"},
+      {std::string(1024 * 1024 + 1, '\n'), 2,
+       "testgame: cannot read the input script " + path + ": larger than 1048576 bytes\n"},
+      {"3f button A down\n3f jump\n", 2, "testgame: " + path + ": line 2: expected button, key, tap or quit\n"},
+      {"# a long comment\n" + std::string(1024 * 1024 - 100, '\n') + "3f tap A\n", std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(path);
+    if (!c.text.empty()) scratch_.Write("steps.txt", c.text);
+    EXPECT_EQ(Run(Installed(), {"-headless", "-script", path}), c.status) << c.said;
+    EXPECT_EQ(errors_, c.said);
+    std::filesystem::current_path(scratch_.Path("start"));
+  }
+}
+
 // Neither a pipe nor an endless device can hold the start: both are refused at once.
 TEST_F(SetUpTest, AKeysCfgThatCannotBeReadOrIsNoTextEndsWithStatusOne) {
   MakeData("prefix/share/games/testgame");

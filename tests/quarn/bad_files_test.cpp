@@ -2,16 +2,20 @@
 // writer, an endless device, a directory, an empty or damaged file in place of each file the game
 // reads. Nothing hangs; what the game cannot play without ends the start naming the file; what it
 // can do without is named and replaced; a failed save is said.
+#include <SDL/SDL_ttf.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "fuzz/made_font.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -24,6 +28,8 @@
 #include "quarn/startup.h"
 #include "quarn/text_format.h"
 #include "tests/common/headless.h"
+#include "tests/common/killed_write.h"
+#include "tests/common/special_file.h"
 #include "tests/quarn/temp_dir.h"
 
 namespace {
@@ -37,9 +43,9 @@ enum class Bad { Pipe, Zero, Directory, Empty, Garbage };
 void MakeBad(const DataFileLinks& dir, const std::string& name, Bad bad) {
   const std::string path = dir.Clear(name);
   switch (bad) {
-    case Bad::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
-    case Bad::Zero: fs::create_symlink("/dev/zero", path); break;
-    case Bad::Directory: fs::create_directory(path); break;
+    case Bad::Pipe: test_kit::MakeSpecialFile(path, test_kit::SpecialFile::Pipe); break;
+    case Bad::Zero: test_kit::MakeSpecialFile(path, test_kit::SpecialFile::Zero); break;
+    case Bad::Directory: test_kit::MakeSpecialFile(path, test_kit::SpecialFile::Directory); break;
     case Bad::Empty: dir.Write(name, ""); break;
     case Bad::Garbage: dir.Write(name, std::string("\x8f\x01\xff\x00 garbage \x7f", 14)); break;
   }
@@ -138,6 +144,93 @@ TEST(BadFilesTest, ADamagedWallSetIsNamedAndAnotherIsUsed) {
   for (SDL_Surface*& piece : game->GetWalls().piece) quarn::FreePicture(piece);
 }
 
+// What `run` said on standard error, each line once.
+std::string SaidOnce(const std::function<void()>& run) {
+  testing::internal::CaptureStderr();
+  run();
+  std::istringstream lines(testing::internal::GetCapturedStderr());
+  std::string said, line;
+  while (std::getline(lines, line)) {
+    if (said.find(line + "\n") == std::string::npos) said += line + "\n";
+  }
+  return said;
+}
+
+// The readers of each level's files, each file in turn a pipe, /dev/zero and a directory: refused
+// at once and named, and the level goes on with another set or the plain steps.
+TEST(BadFilesTest, TheLevelsReadersRefuseSpecialFilesAndNameThem) {
+  struct Reader {
+    const char* file;
+    std::function<void(quarn::Game&)> read;  // as a level reads it, checking what the level has
+  };
+  const Reader readers[] = {
+      {"media/wall_3.bmp",
+       [](quarn::Game& game) {
+         game.GetWalls().count = quarn::CountWallSets();
+         for (int seed = 0; seed < 40; ++seed) {
+           game.GetRandom().Seed(static_cast<unsigned>(seed));
+           quarn::LoadWallSet(game.GetWalls(), game.GetDisplay().screen, game.GetRandom());
+           EXPECT_NE(game.GetWalls().number, 3);
+           EXPECT_NE(game.GetWalls().piece[quarn::kFloorPiece], nullptr) << "the level has walls to draw";
+         }
+       }},
+      {"media/tic_02.wav",
+       [](quarn::Game& game) {
+         quarn::LoadStepSounds(game.GetSounds(), quarn::kStepSoundSet);
+         EXPECT_NE(game.GetSounds().tic, nullptr) << "the plain step plays instead";
+         EXPECT_NE(game.GetSounds().zac, nullptr);
+       }},
+  };
+  for (const Reader& reader : readers) {
+    for (test_kit::SpecialFile kind : test_kit::kSpecialFiles) {
+      SCOPED_TRACE(std::string(reader.file) + " as " + test_kit::Describe(kind));
+      DataFileLinks dir;
+      test_kit::MakeSpecialFile(dir.Clear(reader.file), kind);
+      auto game = std::make_unique<quarn::Game>();
+      const Start s = TryStart(*game);
+      ASSERT_TRUE(s.started) << s.problem;
+      EXPECT_EQ(SaidOnce([&] { reader.read(*game); }),
+                std::string("quarn: cannot read ") + reader.file + ": not a regular file\n");
+      for (SDL_Surface*& piece : game->GetWalls().piece) quarn::FreePicture(piece);
+      game->ShutDown();
+    }
+  }
+}
+
+// A damaged second step sound is named like a damaged wall set, and the plain one steps in.
+TEST(BadFilesTest, ADamagedSecondStepSoundIsNamedAndThePlainOnePlays) {
+  DataFileLinks dir;
+  MakeBad(dir, "media/zic_02.wav", Bad::Garbage);
+  auto game = std::make_unique<quarn::Game>();
+  ASSERT_TRUE(TryStart(*game).started);
+  EXPECT_EQ(SaidOnce([&] { quarn::LoadStepSounds(game->GetSounds(), quarn::kStepSoundSet); }),
+            "quarn: cannot read media/zic_02.wav: not a WAV sound\n");
+  EXPECT_NE(game->GetSounds().zic, nullptr);
+  EXPECT_EQ(SaidOnce([&] { quarn::LoadStepSounds(game->GetSounds(), 1); }), "") << "the plain steps do not read it";
+  game->ShutDown();
+}
+
+// Fonts made by our own code: a sound one draws, and the game starts with it; one whose lines
+// have no height (the damage a fuzzer made to the shipped font, which made the text renderer ask
+// for a picture of negative height) is refused before anything is drawn with it, in every build.
+TEST(BadFilesTest, AFontWhoseLinesHaveNoHeightIsRefused) {
+  ASSERT_EQ(TTF_Init(), 0);
+  std::string reason;
+  EXPECT_TRUE(quarn::FontDrawsSafely(fuzz::MadeTrueTypeFont(), &reason)) << reason;
+  EXPECT_FALSE(quarn::FontDrawsSafely(fuzz::MadeTrueTypeFont(fuzz::UpsideDownLines()), &reason));
+  EXPECT_EQ(reason, "a font whose lines have no height");
+  TTF_Quit();
+  for (const bool sound : {true, false}) {
+    DataFileLinks dir;
+    dir.Write(quarn::kFontFile, fuzz::MadeTrueTypeFont(sound ? fuzz::FontShape() : fuzz::UpsideDownLines()));
+    auto game = std::make_unique<quarn::Game>();
+    const Start s = TryStart(*game);
+    EXPECT_EQ(s.started, sound) << s.problem;
+    if (sound) game->ShutDown();
+    else EXPECT_EQ(s.problem, "media/pixantiqua.ttf: a font whose lines have no height");
+  }
+}
+
 // One record as the file holds it.
 std::string RecordBytes(const std::string& name, int32_t levels, int32_t diamonds, int32_t count) {
   std::string bytes(quarn::kRecordBytes, '\0');
@@ -152,8 +245,8 @@ std::string RecordBytes(const std::string& name, int32_t levels, int32_t diamond
   return bytes;
 }
 
-// A records table no game can have written is named, kept aside (never over an older one) and
-// the table starts empty.
+// A records table no game can have written is named, kept aside under the first free name (never
+// over an older one) and the table starts empty.
 TEST(BadFilesTest, ImplausibleRecordsAreNamedAndKeptAside) {
   const std::string good = RecordBytes("ABC", 3, 0, 1);
   struct Case {
@@ -167,24 +260,30 @@ TEST(BadFilesTest, ImplausibleRecordsAreNamedAndKeptAside) {
       {good + RecordBytes("XYZ", 3, 0, 21), "record 2 is not plausible: its counts are beyond what a game reaches"},
       {good + RecordBytes("XYZ", 3, -1, 2), "record 2 is not plausible: its counts are beyond what a game reaches"},
   };
+  const std::string older = std::string(quarn::kDamagedRecordsFile) + ".1";
   for (const Case& c : cases) {
     DataFileLinks dir;
     dir.Write(quarn::kRecordsFile, c.bytes);
-    dir.Write(quarn::kDamagedRecordsFile, "an older damaged table");
     auto game = std::make_unique<quarn::Game>();
     Start s = TryStart(*game);
     ASSERT_TRUE(s.started) << s.problem;
-    EXPECT_EQ(s.said,
-              std::string("quarn: cannot read records.dat: ") + c.why + "; left as it is, the table starts empty\n");
+    EXPECT_EQ(s.said, std::string("quarn: cannot read records.dat: ") + c.why +
+                          "; kept as records.dat.damaged, the table starts empty\n");
     EXPECT_STREQ(game->GetRecords().table[0].name, "QEL");
-    EXPECT_EQ(dir.Read(quarn::kDamagedRecordsFile), "an older damaged table") << "never overwritten";
+    EXPECT_EQ(dir.Read(quarn::kDamagedRecordsFile), c.bytes);
+    EXPECT_FALSE(fs::exists(dir.path() / quarn::kRecordsFile));
     game->ShutDown();
 
-    fs::remove(dir.path() / quarn::kDamagedRecordsFile);
+    // Another damaged table, with the first one's name and the next taken: the first free name.
+    dir.Write(quarn::kRecordsFile, c.bytes + "again");
+    dir.Write(older, "an older damaged table");
     game = std::make_unique<quarn::Game>();
     s = TryStart(*game);
-    EXPECT_NE(s.said.find("; kept as records.dat.damaged, the table starts empty\n"), std::string::npos) << s.said;
-    EXPECT_EQ(dir.Read(quarn::kDamagedRecordsFile), c.bytes);
+    ASSERT_TRUE(s.started) << s.problem;
+    EXPECT_NE(s.said.find("; kept as records.dat.damaged.2, the table starts empty\n"), std::string::npos) << s.said;
+    EXPECT_EQ(dir.Read(quarn::kDamagedRecordsFile), c.bytes) << "never overwritten";
+    EXPECT_EQ(dir.Read(older), "an older damaged table") << "never overwritten";
+    EXPECT_EQ(dir.Read(older.substr(0, older.size() - 1) + "2"), c.bytes + "again");
     EXPECT_FALSE(fs::exists(dir.path() / quarn::kRecordsFile));
     game->ShutDown();
   }
@@ -212,8 +311,7 @@ TEST(BadFilesTest, TheStartRemovesTheLeftoversOfAKilledSave) {
   DataFileLinks dir;
   for (const char* name : {"records.dat.replacing-a1B2c3", "quarn.cfg.replacing-Zz9xY8"}) {
     dir.Write(name, "half written");
-    const timespec times[2] = {{0, UTIME_OMIT}, {time(nullptr) - 60, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, (dir.path() / name).c_str(), times, 0), 0);
+    test_kit::LeftByAnEarlierRun((dir.path() / name).string());
   }
   auto game = std::make_unique<quarn::Game>();
   const Start s = TryStart(*game);

@@ -1,0 +1,17 @@
+// What a hostile user puts in place of a file a game reads: a named pipe with no writer, a link to
+// an endless device, a directory. A reader must refuse each at once, never wait on it.
+#pragma once
+
+#include <string>
+
+namespace test_kit {
+
+enum class SpecialFile { Pipe, Zero, Directory };
+constexpr SpecialFile kSpecialFiles[] = {SpecialFile::Pipe, SpecialFile::Zero, SpecialFile::Directory};
+
+// "a pipe", "/dev/zero", "a directory": for the trace of a failed case.
+const char* Describe(SpecialFile kind);
+// Puts `kind` at `path`, removing whatever was there (its directory must exist).
+void MakeSpecialFile(const std::string& path, SpecialFile kind);
+
+}  // namespace test_kit
