@@ -73,6 +73,14 @@ TEST_F(BrenvikMapEditorTest, PickingATreeAndPlantingItElsewhere) {
   EXPECT_EQ(game.World().CellAt(4, 1).layers[1], 10);
 }
 
+TEST_F(BrenvikMapEditorTest, AnArrowTappedWithinOneFrameMovesTheCursorOneCell) {
+  // Each arrow's press and release fall within one frame, as synthetic input sends them.
+  Script({TapKey(2, SDLK_DOWN), TapKey(3, SDLK_RIGHT), TapKey(4, SDLK_RIGHT), TapKey(6, SDLK_DOWN), TapKey(8, SDLK_e)});
+  RunEditor();
+  EXPECT_EQ(game.Editor().CursorRow(), 2);
+  EXPECT_EQ(game.Editor().CursorCol(), 2);
+}
+
 TEST_F(BrenvikMapEditorTest, CursorStaysOnTheGridAndADrawnWallBlocks) {
   // Up and Left held at the corner do nothing; 'a' then Space lays plain ground on the tree.
   Script({{KeyAt(1, SDLK_UP, true), KeyAt(1, SDLK_LEFT, true), KeyAt(4, SDLK_UP, false), KeyAt(4, SDLK_LEFT, false)},
