@@ -88,11 +88,11 @@ TEST_F(BrenvikGameTest, FreeGameLendsTheDeckForOneDuelOnly) {
 
 TEST_F(BrenvikGameTest, CreditsShowUntilClosed) {
   const std::string version = std::string("Version ") + platform::kVersion;
-  TextWatch watch(Pictures()[Picture::Font], {{"Code & Graphic: ilkan", 20, 64}, {version, 20, 84}, {"Thanks for playing!", 20, 104}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Code & Graphics: ilkan", 20, 64}, {version, 20, 84}, {"Thanks for playing!", 20, 104}});
   Script({Tap(2, platform::kY)});
   game.Menus().Credits();
   EXPECT_EQ(platform::FramesShown(), 3);
-  EXPECT_EQ(watch.Frames("Code & Graphic: ilkan"), 3);
+  EXPECT_EQ(watch.Frames("Code & Graphics: ilkan"), 3);
   EXPECT_EQ(watch.Frames(version), 3);
   EXPECT_EQ(watch.Frames("Thanks for playing!"), 3);
 }
