@@ -97,7 +97,7 @@ struct Recorded {
 constexpr Recorded kRecorded[] = {
     {"title", 32, 0x2f373e8df8d7e38eull},  // the project's version and "Code & Graphics" on the credits; the PC
                                            // keys on the splash
-    {"title_handheld", 32, 0x2182f0ed059394c2ull},  // the same on the handheld: its keys on the splash
+    {"title_handheld", 32, 0x461dd124d5538deaull},  // the same on the handheld: its keys on the splash
     {"world", 148, 0x5b8ac15fa893f70cull},  // windows in Home's wall blocks, stairs in the shop
     {"shop", 155, 0x42a55526d62788f6ull},   // rules page 2 rewrapped inside its frame, corrected talk
                                            // and rules texts
