@@ -75,7 +75,7 @@ void LatchPress(int button) {
   s.latchRead[button] = false;
 }
 
-// The key tables GetKeyState and TakeKeyPresses read.
+// Notes a key going down or up in the tables GetKeyState and TakeKeyPresses read.
 void TakeKey(SDLKey key, bool down) {
   auto& s = detail::S();
   if (down) {
