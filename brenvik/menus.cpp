@@ -33,7 +33,7 @@ constexpr const char* kFreeItems[] = {"Trumps", "10 Card Battle", "Back"};
 constexpr int kFreeCount = 3;
 
 constexpr int kCreditsX = 20;
-constexpr const char* kCreditAuthor = "Code & Graphic: ilkan";
+constexpr const char* kCreditAuthor = "Code & Graphics: ilkan";
 constexpr const char* kCreditThanks = "Thanks for playing!";
 
 // Draws a title-style column of items with the cursor beside the chosen one.

@@ -23,7 +23,7 @@ constexpr int kTrumpsPlayer = 53;
 constexpr int kSecondTrumpsPlayer = 54;
 
 // Line 1 of the talk box for codes 1, 2, 3; the other talk codes say nothing.
-constexpr const char* kTalkLines[] = {"A Tree.", "Hello.", "txt3."};
+constexpr const char* kTalkLines[] = {"A tree.", "Hello.", "txt3."};
 
 constexpr int kTalkBoxY = 190;
 constexpr int kTalkTextX = 68;

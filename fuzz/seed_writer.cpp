@@ -17,6 +17,7 @@
 #include "morkvale/wire_format.h"
 #include "platform/platform.h"
 #include "platform/recording_format.h"
+#include "platform/version.h"
 #include "quarn/score_record.h"
 
 namespace fs = std::filesystem;
@@ -164,7 +165,7 @@ bool WriteRecordingSeeds(const fs::path& seeds) {
     if (ended) writer.End();
     platform::RecordingHeader header;
     header.game = "quarn";
-    header.version = "1.0.0";
+    header.version = platform::kVersion;
     header.dataHash = 0x0123456789abcdefull;
     header.seed = 1765000000u;
     header.frames = writer.frames();
@@ -192,7 +193,7 @@ bool WriteMessageSeeds(const fs::path& seeds) {
     list.push_back({target, name, bytes});
   };
   mv::Hello hello;
-  std::snprintf(hello.version, sizeof hello.version, "1.0.0");
+  std::snprintf(hello.version, sizeof hello.version, "%s", platform::kVersion);
   std::snprintf(hello.password, sizeof hello.password, "otter");
   hello.dataSum = 0x12345678;
   std::snprintf(hello.name, sizeof hello.name, "Ada of the Vale");
@@ -237,7 +238,7 @@ bool WriteTurnLogSeeds(const fs::path& seeds) {
   std::error_code error;
   fs::create_directories(out, error);
   mv::TurnLogHeader header;
-  header.programVersion = "1.0.0";
+  header.programVersion = platform::kVersion;
   header.dataSum = 0x12345678;
   header.startTime = 1'700'000'000;
   header.localPlayers = 1;

@@ -319,7 +319,7 @@ void Game::Frame() {
   now_ = platform::Ticks();
   pads_.Update();
   const PadRecord& pad = pads_[0];
-  const std::string typed = typedKeys_.Take();
+  const std::string typed = TakeTypedKeys();
   // On a PC, Escape or the window's close button leave through the normal shutdown.
   if (platform::QuitRequested()) running_ = false;
   if (netServer_) netServer_->Service(0);

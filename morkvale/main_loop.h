@@ -150,7 +150,6 @@ class Game {
   std::string viewsFile_;  // -record-views
   uint16_t pageHostPort_ = kDefaultPort;
   bool pageHostLoopback_ = false;
-  TypedKeys typedKeys_;
   ConfigPage configPage_;
   bool configPageOpen_ = false;
   // Recording: the level as read (a replay sets up its own server with it), the log the server

@@ -20,6 +20,14 @@ SDL_Event ButtonEvent(int button, bool down) {
   return e;
 }
 
+// The modifiers held, as SDL reports them with every key.
+SDLMod HeldModifiers() {
+  const auto& held = detail::S().keys;
+  return static_cast<SDLMod>((held[SDLK_LALT] ? KMOD_LALT : 0) | (held[SDLK_RALT] ? KMOD_RALT : 0) |
+                             (held[SDLK_LCTRL] ? KMOD_LCTRL : 0) | (held[SDLK_RCTRL] ? KMOD_RCTRL : 0) |
+                             (held[SDLK_LSHIFT] ? KMOD_LSHIFT : 0) | (held[SDLK_RSHIFT] ? KMOD_RSHIFT : 0));
+}
+
 SDL_Event KeyEvent(SDLKey key, bool down) {
   SDL_Event e;
   std::memset(&e, 0, sizeof e);
@@ -27,11 +35,7 @@ SDL_Event KeyEvent(SDLKey key, bool down) {
   e.key.type = e.type;
   e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
   e.key.keysym.sym = key;
-  // The modifiers held, as SDL reports them with every key.
-  const auto& held = detail::S().keys;
-  e.key.keysym.mod = static_cast<SDLMod>((held[SDLK_LALT] ? KMOD_LALT : 0) | (held[SDLK_RALT] ? KMOD_RALT : 0) |
-                                         (held[SDLK_LCTRL] ? KMOD_LCTRL : 0) | (held[SDLK_RCTRL] ? KMOD_RCTRL : 0) |
-                                         (held[SDLK_LSHIFT] ? KMOD_LSHIFT : 0) | (held[SDLK_RSHIFT] ? KMOD_RSHIFT : 0));
+  e.key.keysym.mod = HeldModifiers();
   // Letters and digits carry their character, as SDL reports them with unicode translation.
   if (key < 128) e.key.keysym.unicode = static_cast<Uint16>(key);
   return e;
@@ -71,6 +75,35 @@ void LatchPress(int button) {
   s.latchRead[button] = false;
 }
 
+// Notes a key going down or up in the tables GetKeyState and TakeKeyPresses read.
+void TakeKey(SDLKey key, bool down) {
+  auto& s = detail::S();
+  if (down) {
+    if (s.keyPresses.size() == kKeptKeyPresses) s.keyPresses.pop_front();
+    s.keyPresses.push_back(KeyPress{key, HeldModifiers()});
+  }
+  if (key < 0 || key >= SDLK_LAST) return;
+  s.keys[key] = down ? 1 : 0;
+  if (down) {
+    s.keyLatched[key] = true;
+    s.keyLatchRead[key] = false;
+  } else if (s.keyLatchRead[key]) {
+    s.keyLatched[key] = false;  // the game has seen this press: its release shows at once
+  }
+  s.keysShown[key] = s.keys[key] || s.keyLatched[key];
+}
+
+// Ends the hold-over of latched keys: those the game has read, or all of them.
+void DropKeyLatches(bool readOnly) {
+  auto& s = detail::S();
+  for (int k = 0; k < SDLK_LAST; ++k) {
+    if (!s.keyLatched[k] || (readOnly && !s.keyLatchRead[k])) continue;
+    s.keyLatched[k] = false;
+    s.keyLatchRead[k] = false;
+    s.keysShown[k] = s.keys[k];
+  }
+}
+
 // Turns one incoming event into what the game sees (possibly nothing) and updates held states.
 void Translate(const SDL_Event& e) {
   auto& s = detail::S();
@@ -81,7 +114,7 @@ void Translate(const SDL_Event& e) {
       const bool down = e.type == SDL_KEYDOWN;
       const SDLKey key = e.key.keysym.sym;
       if (TakeFullScreenKey(e, down)) return;
-      if (key >= 0 && key < SDLK_LAST) s.keys[key] = down ? 1 : 0;
+      TakeKey(key, down);
       if (key == SDLK_ESCAPE && !IsHandheld()) {
         // Escape is the window's close button: the quit request, or the game's own quit event.
         if (down && mode == KeyMode::FullPad) s.quit = true;
@@ -198,12 +231,14 @@ void ApplyInput(const RecordedInput& input) {
 void ForgetLatchedPresses() {
   auto& s = S();
   std::memset(s.pressLatched, 0, sizeof s.pressLatched);
+  DropKeyLatches(false);
 }
 
 void Pump() {
   auto& s = S();
   // A latched press the game has read has done its work.
   for (int b = 0; b < kButtonCount; ++b) s.pressLatched[b] = s.pressLatched[b] && !s.latchRead[b];
+  DropKeyLatches(true);
   if (ReplayPump()) {
     TakeViewerInput();
     return;
@@ -241,6 +276,10 @@ void ResetInput() {
   std::memset(s.latchRead, 0, sizeof s.latchRead);
   std::memset(s.joystickButton, 0, sizeof s.joystickButton);
   std::memset(s.keys, 0, sizeof s.keys);
+  std::memset(s.keysShown, 0, sizeof s.keysShown);
+  std::memset(s.keyLatched, 0, sizeof s.keyLatched);
+  std::memset(s.keyLatchRead, 0, sizeof s.keyLatchRead);
+  s.keyPresses.clear();
   s.virtualPads = -1;
   std::memset(s.virtualAxis, 0, sizeof s.virtualAxis);
   std::memset(s.virtualButton, 0, sizeof s.virtualButton);
@@ -271,8 +310,18 @@ void RequestQuit() { detail::S().quit = true; }
 
 Uint8* GetKeyState(int* numkeys) {
   detail::ReplayCatchUp();
+  auto& s = detail::S();
   if (numkeys) *numkeys = SDLK_LAST;
-  return detail::S().keys;
+  for (int k = 0; k < SDLK_LAST; ++k) s.keyLatchRead[k] = s.keyLatchRead[k] || s.keyLatched[k];
+  return s.keysShown;
+}
+
+std::vector<KeyPress> TakeKeyPresses() {
+  detail::ReplayCatchUp();
+  auto& s = detail::S();
+  std::vector<KeyPress> presses(s.keyPresses.begin(), s.keyPresses.end());
+  s.keyPresses.clear();
+  return presses;
 }
 
 void PushButton(int button, bool down) {

@@ -65,7 +65,13 @@ struct State {
   bool pressLatched[kButtonCount] = {};
   bool latchRead[kButtonCount] = {};
   bool joystickButton[kButtonCount] = {};  // the console pad's joystick, as the last pump saw it
-  Uint8 keys[SDLK_LAST] = {};
+  Uint8 keys[SDLK_LAST] = {};  // keys now held
+  // The key table GetKeyState shows: the keys held, and like the buttons' presses above, a key
+  // pressed and released before the game read the table.
+  Uint8 keysShown[SDLK_LAST] = {};
+  bool keyLatched[SDLK_LAST] = {};
+  bool keyLatchRead[SDLK_LAST] = {};
+  std::deque<KeyPress> keyPresses;  // not yet taken by the game, oldest first
   ReplaceStep replaceFault = ReplaceStep::None;
   ConsoleMenu consoleMenu;
   ExecFunction exec;  // empty: the real execv

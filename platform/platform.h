@@ -142,8 +142,20 @@ bool QuitRequested();
 // Throws away every pending event (a screen that starts afresh).
 void DrainEvents();
 void RequestQuit();
-// Keyboard held state, like SDL_GetKeyState (keys mapped to buttons included).
+// Keyboard held state, like SDL_GetKeyState (keys mapped to buttons included). A key pressed and
+// released before the game read the table reads as held until the input pumped after that read,
+// or until the frame is shown, as the pad's buttons do.
 Uint8* GetKeyState(int* numkeys);
+// One key going down, with the modifiers held at that moment.
+struct KeyPress {
+  SDLKey key;
+  SDLMod mod;
+};
+// The keys that went down since the last call, oldest first (keys mapped to buttons included):
+// text typed faster than the frames are drawn keeps every character and its order. Programs that
+// never ask keep only the latest kKeptKeyPresses.
+constexpr size_t kKeptKeyPresses = 64;
+std::vector<KeyPress> TakeKeyPresses();
 
 // ---- the handheld's registers ------------------------------------------------------------------
 // Maps `bytes` of the handheld's physical memory at `address` (through /dev/mem) and keeps them

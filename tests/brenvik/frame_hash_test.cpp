@@ -95,12 +95,13 @@ struct Recorded {
 
 // Recorded from the build the refactoring started from.
 constexpr Recorded kRecorded[] = {
-    {"title", 32, 0x4866645e2cf23886ull},  // the project's version on the credits; the PC keys on the splash
-    {"title_handheld", 32, 0x2182f0ed059394c2ull},  // the same on the handheld: its keys on the splash
+    {"title", 32, 0x2f373e8df8d7e38eull},  // the project's version and "Code & Graphics" on the credits; the PC
+                                           // keys on the splash
+    {"title_handheld", 32, 0x461dd124d5538deaull},  // the same on the handheld: its keys on the splash
     {"world", 148, 0x5b8ac15fa893f70cull},  // windows in Home's wall blocks, stairs in the shop
     {"shop", 155, 0x42a55526d62788f6ull},   // rules page 2 rewrapped inside its frame, corrected talk
                                            // and rules texts
-    {"talk", 89, 0x2b525a2ba3abf5ffull},    // "Come on, let's duel!"
+    {"talk", 89, 0x0e8302fb157da59full},    // "Come on, let's duel!", "A tree."
     {"menus", 99, 0x61a9480efefbfde2ull},   // rules page 2, as in the shop run; "Top speed", "Cylinders"
     {"deck_viewer", 62, 0x269ce519e29c4d20ull},
     {"map_editor", 82, 0xc73c8bf309e1b334ull},  // Home's windows

@@ -73,6 +73,14 @@ TEST_F(BrenvikMapEditorTest, PickingATreeAndPlantingItElsewhere) {
   EXPECT_EQ(game.World().CellAt(4, 1).layers[1], 10);
 }
 
+TEST_F(BrenvikMapEditorTest, AnArrowTappedWithinOneFrameMovesTheCursorOneCell) {
+  // Each arrow's press and release fall within one frame, as synthetic input sends them.
+  Script({TapKey(2, SDLK_DOWN), TapKey(3, SDLK_RIGHT), TapKey(4, SDLK_RIGHT), TapKey(6, SDLK_DOWN), TapKey(8, SDLK_e)});
+  RunEditor();
+  EXPECT_EQ(game.Editor().CursorRow(), 2);
+  EXPECT_EQ(game.Editor().CursorCol(), 2);
+}
+
 TEST_F(BrenvikMapEditorTest, CursorStaysOnTheGridAndADrawnWallBlocks) {
   // Up and Left held at the corner do nothing; 'a' then Space lays plain ground on the tree.
   Script({{KeyAt(1, SDLK_UP, true), KeyAt(1, SDLK_LEFT, true), KeyAt(4, SDLK_UP, false), KeyAt(4, SDLK_LEFT, false)},
@@ -116,7 +124,7 @@ TEST_F(BrenvikGameTest, WorldKeysOpenTheMenuTheEditorAndTheTalk) {
   game.Player().playerX = 6;
   game.Player().playerY = 4;
   game.Player().facing = 'u';  // a tree
-  TextWatch watch(Pictures()[Picture::Font], {{"View your card deck.", 12, 220}, {"Editor", 5, 20}, {"A Tree.", 68, 200}});
+  TextWatch watch(Pictures()[Picture::Font], {{"View your card deck.", 12, 220}, {"Editor", 5, 20}, {"A tree.", 68, 200}});
   // Return opens the in-game menu (Return closes it), 'e' the editor ('e' closes it), Space
   // talks to the tree (Space closes the box), X the menu again (Y closes it); then leave.
   Script({TapKey(1, SDLK_RETURN), TapKey(2, SDLK_RETURN), TapKey(4, SDLK_e), TapKey(5, SDLK_e), TapKey(7, SDLK_SPACE),
@@ -127,7 +135,7 @@ TEST_F(BrenvikGameTest, WorldKeysOpenTheMenuTheEditorAndTheTalk) {
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(watch.Frames("View your card deck."), 4);
   EXPECT_EQ(watch.Frames("Editor"), 2);
-  EXPECT_EQ(watch.Frames("A Tree."), 2);
+  EXPECT_EQ(watch.Frames("A tree."), 2);
   EXPECT_TRUE(game.World().QuitRequested());
 }
 

@@ -88,11 +88,11 @@ TEST_F(BrenvikGameTest, FreeGameLendsTheDeckForOneDuelOnly) {
 
 TEST_F(BrenvikGameTest, CreditsShowUntilClosed) {
   const std::string version = std::string("Version ") + platform::kVersion;
-  TextWatch watch(Pictures()[Picture::Font], {{"Code & Graphic: ilkan", 20, 64}, {version, 20, 84}, {"Thanks for playing!", 20, 104}});
+  TextWatch watch(Pictures()[Picture::Font], {{"Code & Graphics: ilkan", 20, 64}, {version, 20, 84}, {"Thanks for playing!", 20, 104}});
   Script({Tap(2, platform::kY)});
   game.Menus().Credits();
   EXPECT_EQ(platform::FramesShown(), 3);
-  EXPECT_EQ(watch.Frames("Code & Graphic: ilkan"), 3);
+  EXPECT_EQ(watch.Frames("Code & Graphics: ilkan"), 3);
   EXPECT_EQ(watch.Frames(version), 3);
   EXPECT_EQ(watch.Frames("Thanks for playing!"), 3);
 }
@@ -205,6 +205,68 @@ TEST_F(BrenvikGameMenuTest, EveryRulesPageStaysInsideItsFrames) {
   platform::SetFrameHook(nullptr);
   ASSERT_EQ(found.size(), 3u);
   for (int page = 0; page < 3; ++page) EXPECT_EQ(found[page], "") << "rules page " << page + 1;
+}
+
+// The in-game and option menus draw everything (portrait, player and deck, items, status, each
+// item's hint line, money) inside the same three frames of their own pictures.
+TEST_F(BrenvikGameMenuTest, TheInGameAndOptionMenusStayInsideTheirFrames) {
+  const std::vector<brenvik::layout::Frame> menuFrames = {
+      brenvik::layout::kMenuTextFrame, brenvik::layout::kMenuItemFrame, brenvik::layout::kMenuCornerFrame};
+  const int hintY = 220, statusY = 208, deckNameY = 92;
+  const std::vector<brenvik_test::WatchedText> gameHints = {{"View your card deck.", 12, hintY},
+                                                            {"View the game rules.", 12, hintY},
+                                                            {"Save your game.", 12, hintY},
+                                                            {"Option (Load, Save, Quit).", 12, hintY},
+                                                            {"Back to game.", 12, hintY}};
+  auto withGameHints = [&](brenvik_test::WatchedText more) {
+    std::vector<brenvik_test::WatchedText> texts = gameHints;
+    texts.push_back(more);
+    return texts;
+  };
+  const struct {
+    const char* name;
+    int ownsDeck;
+    Picture background;
+    void (brenvik::Menus::*run)();
+    int items;
+    bool selectFirst;  // B on the first item
+    std::vector<brenvik_test::WatchedText> shown;
+  } cases[] = {
+      {"in-game menu, Deck without a deck", 0, Picture::MenuBackground, &brenvik::Menus::GameMenu, 5, true,
+       withGameHints({"You don't own a card deck.", 12, statusY})},
+      {"in-game menu, the deck owned", 1, Picture::MenuBackground, &brenvik::Menus::GameMenu, 5, false,
+       withGameHints({"Rally Deck (32 Cards)", 22, deckNameY})},
+      {"option menu", 0, Picture::OptionBackground, &brenvik::Menus::OptionMenu, 4, false,
+       {{"Load a game.", 12, hintY}, {"Save your game.", 12, hintY}, {"Quit to main menu.", 12, hintY},
+        {"Back to game.", 12, hintY}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Configure(platform::CurrentOptions());
+    game.Player().ownsDeck = c.ownsDeck;
+    std::string outside;
+    std::vector<bool> seen(c.shown.size(), false);
+    platform::SetFrameHook([&](SDL_Surface* screen, int frame) {
+      const std::string found = PixelsOutsideFrames(screen, {Pictures()[c.background], menuFrames});
+      if (!found.empty() && outside.empty()) outside = "frame " + std::to_string(frame) + ": " + found;
+      for (size_t i = 0; i < c.shown.size(); ++i) {
+        const brenvik_test::WatchedText& t = c.shown[i];
+        seen[i] = seen[i] || brenvik_test::TextShown(screen, Pictures()[Picture::Font], t.text, t.x, t.y);
+      }
+    });
+    // B on the first item if asked, Down through every item to the last, then Y closes.
+    std::vector<platform::ScriptStep> steps;
+    if (c.selectFirst) steps = Tap(1, platform::kB);
+    for (int item = 2; item <= c.items; ++item) {
+      const auto down = Tap(static_cast<Uint32>(item), platform::kDown);
+      steps.insert(steps.end(), down.begin(), down.end());
+    }
+    Script({steps, Tap(static_cast<Uint32>(c.items) + 1, platform::kY)});
+    (game.Menus().*c.run)();
+    platform::SetFrameHook(nullptr);
+    EXPECT_EQ(outside, "");
+    for (size_t i = 0; i < c.shown.size(); ++i) EXPECT_TRUE(seen[i]) << c.shown[i].text << " was not shown";
+  }
 }
 
 TEST_F(BrenvikGameTest, TheCreditsStayInsideTheTitleBand) {

@@ -1,9 +1,13 @@
-// The built-in pictures: every one decodes at its size, and a broken one is reported, not fatal.
+// The built-in pictures: every one decodes at its size, and a broken one is reported, not fatal;
+// the display they are keyed for, in a window titled with the version.
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "brenvik/game.h"
 #include "brenvik/kit/embedded_images.h"
+#include "platform/version.h"
 #include "tests/brenvik/fixture.h"
 
 using namespace brenvik;  // the game under test
@@ -75,11 +79,17 @@ TEST(BrenvikPictures, BrokenPictureIsNamedOnStandardErrorAndGivesNull) {
   SDL_Quit();
 }
 
-TEST_F(BrenvikGameTest, InitOpensTheDisplayAndKeysThePictures) {
+TEST_F(BrenvikGameTest, InitOpensTheDisplayTitledWithTheVersionAndKeysThePictures) {
   ASSERT_NE(Screen(), nullptr);
   EXPECT_EQ(Screen()->w, 320);
   EXPECT_EQ(Screen()->h, 240);
   EXPECT_EQ(Screen()->format->BitsPerPixel, 16);
+  char* title = nullptr;
+  char* iconTitle = nullptr;
+  SDL_WM_GetCaption(&title, &iconTitle);
+  const std::string expectedTitle = std::string("Brenvik ") + platform::kVersion;
+  EXPECT_STREQ(title, expectedTitle.c_str());
+  EXPECT_STREQ(iconTitle, expectedTitle.c_str());
   // The tile sheets are in the display's format, keyed with the teal colour.
   for (Picture tiles : {Picture::TilesHome, Picture::TilesPark, Picture::TilesShop}) {
     SDL_Surface* sheet = Pictures()[tiles];

@@ -39,7 +39,7 @@ struct FacedCase {
 
 // Each case faces one object without owning the deck; B closes what opens.
 const FacedCase kFaced[] = {
-    {"a tree in the park",          100, 6, 4, 'u', "A Tree.",                              68},
+    {"a tree in the park",          100, 6, 4, 'u', "A tree.",                              68},
     {"a chair at home",             104, 3, 5, 'l', "You don't own a card deck.",           12},
     {"the Trumps player of map 101", 101, 2, 4, 'l', "Without a card deck you can't play!",  12},
     {"the Trumps player of map 102", 102, 2, 3, 'u', "Uh oh, where is your card deck?",      12},

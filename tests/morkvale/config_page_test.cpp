@@ -176,6 +176,19 @@ TEST_F(ConfigPage, APickedNameAndACancelledOne) {
   EXPECT_EQ(Page().NameBeingEdited(), "C.xxxxxxxxxxxxxx");
 }
 
+// Typed as synthetic input types (each key down and up within one frame, several keys a frame),
+// the name keeps every character, its order and its capitals.
+TEST_F(ConfigPage, ANameTypedFasterThanTheFramesKeepsEveryCharacter) {
+  OpenPage();
+  Select(Item::kNameItem);
+  Frame(platform::kA);
+  ASSERT_TRUE(Page().EditingName());
+  const std::vector<std::string> typed = {"Bob", "by.", "77"};
+  morkvale_test::TypeWithinFrames(typed);
+  for (size_t i = 0; i < typed.size(); ++i) Frame();
+  EXPECT_EQ(Page().NameBeingEdited(), "Bobby.77");
+}
+
 TEST_F(ConfigPage, NothingIsWrittenWhenNothingChanged) {
   std::filesystem::remove(data.Dir().Path(mv::kClientConfigFile));
   OpenPage();

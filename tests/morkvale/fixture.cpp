@@ -1,6 +1,7 @@
 // Helpers of morkvale's tests: a headless platform on the virtual clock and scratch directories.
 #include "tests/morkvale/fixture.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,32 @@ namespace morkvale_test {
 void ConfigureHeadless(Uint32 frameStepMs, int externalPads) {
   test_kit::ConfigureHeadless(frameStepMs);
   if (externalPads > 0) platform::SetVirtualPads(externalPads);
+}
+
+void TypeWithinFrames(const std::vector<std::string>& frames) {
+  std::vector<platform::ScriptStep> steps;
+  Uint32 frame = static_cast<Uint32>(platform::FramesShown());
+  for (const std::string& text : frames) {
+    auto key = [&](int code, bool down) {
+      platform::ScriptStep step;
+      step.at = frame;
+      step.kind = platform::ScriptStep::Kind::Key;
+      step.code = code;
+      step.down = down;
+      steps.push_back(step);
+    };
+    for (const char c : text) {
+      const bool capital = std::isupper(static_cast<unsigned char>(c));
+      // SDL's letter and digit keys are their lower-case ASCII codes.
+      const int code = c == ':' ? SDLK_SEMICOLON : std::tolower(static_cast<unsigned char>(c));
+      if (capital) key(SDLK_LSHIFT, true);
+      key(code, true);
+      key(code, false);
+      if (capital) key(SDLK_LSHIFT, false);
+    }
+    ++frame;
+  }
+  platform::AddScript(steps);
 }
 
 std::string BmpHeaders(int32_t width, int32_t height, int bits) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tests/common/scratch_dir.h"
 
@@ -14,6 +15,11 @@ namespace morkvale_test {
 // Configures the platform headless on the virtual clock (frameStepMs added by every shown frame)
 // and, when externalPads > 0, installs that many virtual external pads.
 void ConfigureHeadless(Uint32 frameStepMs = 0, int externalPads = 0);
+
+// Adds to the input script text typed one string a frame, the first in the frame drawn next; each
+// key's press and release fall within its frame, as synthetic input sends them (a capital with the
+// left shift key held round it, ':' on the semicolon's key).
+void TypeWithinFrames(const std::vector<std::string>& frames);
 
 // A fresh temporary directory, removed with its files at the end of the test.
 using TempDir = test_kit::ScratchDir;

@@ -206,6 +206,19 @@ TEST_F(NetPage, ThePadPicksAnAddressAndABadOneIsNamed) {
   EXPECT_TRUE(game.GetNetPage().EnteringAddress());
 }
 
+// An address typed as synthetic input types it (each key down and up within one frame, several
+// keys a frame) keeps every character in its order.
+TEST_F(NetPage, AnAddressTypedFasterThanTheFramesKeepsEveryCharacter) {
+  OpenPage();
+  Frame(platform::kDown);
+  Frame(platform::kA);
+  ASSERT_TRUE(game.GetNetPage().EnteringAddress());
+  const std::vector<std::string> typed = {":7", "70", "0"};
+  morkvale_test::TypeWithinFrames(typed);
+  for (size_t i = 0; i < typed.size(); ++i) Frame();
+  EXPECT_EQ(game.GetNetPage().Address(), "127.0.0.1:7700");
+}
+
 // A joined player's tap between two turns moves the figure once, as it does alone.
 TEST_F(NetPage, ATapMadeBetweenTwoTurnsMovesTheJoinedFigureOnce) {
   morkvale_test::LoopbackServer server(*data);

@@ -1,6 +1,7 @@
 // The keyboard plays the pad: the key table, one delivery per press, and quit requests.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "platform/platform.h"
@@ -123,6 +124,42 @@ TEST(KeyTable, KeyStateFollowsMappedAndPlainKeys) {
   EXPECT_TRUE(keys[SDLK_e]);
   platform::PushKey(SDLK_UP, false);
   EXPECT_FALSE(keys[SDLK_UP]);
+}
+
+// Text entry reads the presses in order: keys typed within one frame keep their order and their
+// number, each with the modifiers held at its press, whether the key plays a button or not.
+TEST(KeyTable, KeyPressesArriveInTheirOrderWithTheirModifiers) {
+  Start(platform::KeyMode::FullPad);
+  const struct {
+    SDLKey key;
+    bool down;
+  } typed[] = {{SDLK_LSHIFT, true}, {SDLK_b, true},  {SDLK_b, false}, {SDLK_LSHIFT, false},
+               {SDLK_a, true},      {SDLK_a, false}, {SDLK_b, true},  {SDLK_b, false},
+               {SDLK_b, true},      {SDLK_b, false}, {SDLK_z, true},  {SDLK_z, false}};
+  for (const auto& t : typed) platform::PushKey(t.key, t.down);
+  const std::vector<platform::KeyPress> presses = platform::TakeKeyPresses();
+  const platform::KeyPress expected[] = {{SDLK_LSHIFT, KMOD_NONE}, {SDLK_b, KMOD_LSHIFT}, {SDLK_a, KMOD_NONE},
+                                         {SDLK_b, KMOD_NONE},      {SDLK_b, KMOD_NONE},   {SDLK_z, KMOD_NONE}};
+  ASSERT_EQ(presses.size(), std::size(expected));
+  for (size_t i = 0; i < presses.size(); ++i) {
+    EXPECT_EQ(presses[i].key, expected[i].key) << "press " << i;
+    EXPECT_EQ(presses[i].mod, expected[i].mod) << "press " << i;
+  }
+  EXPECT_TRUE(platform::TakeKeyPresses().empty()) << "each press is taken once";
+}
+
+TEST(KeyTable, UntakenKeyPressesKeepOnlyTheLatest) {
+  Start(platform::KeyMode::FullPad);
+  const size_t extra = 5;
+  for (size_t i = 0; i < platform::kKeptKeyPresses + extra; ++i) {
+    const SDLKey key = static_cast<SDLKey>(SDLK_a + i % 26);
+    platform::PushKey(key, true);
+    platform::PushKey(key, false);
+  }
+  const std::vector<platform::KeyPress> presses = platform::TakeKeyPresses();
+  ASSERT_EQ(presses.size(), platform::kKeptKeyPresses);
+  EXPECT_EQ(presses.front().key, static_cast<SDLKey>(SDLK_a + extra));
+  EXPECT_EQ(presses.back().key, static_cast<SDLKey>(SDLK_a + (platform::kKeptKeyPresses + extra - 1) % 26));
 }
 
 TEST(Quit, EscapeAndCloseAskFullPadProgramsToEnd) {

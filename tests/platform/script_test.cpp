@@ -1,8 +1,11 @@
 // Input scripts: parsing, and delivery at the flip or time they name.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "tests/pc_only.h"
 
 namespace {
 
@@ -121,6 +124,49 @@ TEST(Script, APressShorterThanAFrameIsHeldForThatFrame) {
     platform::Flip(screen);
   }
   platform::Quit();
+}
+
+// The key table holds such a key over too, for games that read it once a frame after taking their
+// input by pads or by events: down for the frame its press and release fell in and no longer, while
+// a key held across frames reads as down until its release.
+TEST(Script, AKeyShorterThanAFrameIsDownForThatFrame) {
+  SKIP_ON_HANDHELD("no keyboard");
+  const struct {
+    const char* name;
+    void (*takeInput)();
+  } readers[] = {{"pads", platform::UpdatePads}, {"events", platform::DrainEvents}};
+  for (const auto& reader : readers) {
+    SCOPED_TRACE(reader.name);
+    platform::Options o;
+    o.virtualClock = true;
+    o.scale = 1;
+    o.keys = platform::KeyMode::ArrowsOnly;  // the arrows play the pad, the letters stay keys
+    platform::Configure(o);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
+    SDL_Surface* screen = platform::SetVideoMode(320, 240, 16, 0);
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(
+        platform::ParseScript("1f key e down\n1f key e up\n2f key down down\n2f key down up\n"
+                              "3f key f down\n5f key f up\n",
+                              &steps, &error))
+        << error;
+    platform::AddScript(steps);
+    struct Frame {
+      bool e, down, f;
+    };
+    const Frame expected[] = {{false, false, false}, {true, false, false},  {false, true, false}, {false, false, true},
+                              {false, false, true},  {false, false, false}, {false, false, false}};
+    for (int frame = 0; frame < static_cast<int>(std::size(expected)); ++frame) {
+      reader.takeInput();
+      const Uint8* keys = platform::GetKeyState(nullptr);
+      EXPECT_EQ(keys[SDLK_e] != 0, expected[frame].e) << "frame " << frame;
+      EXPECT_EQ(keys[SDLK_DOWN] != 0, expected[frame].down) << "frame " << frame;
+      EXPECT_EQ(keys[SDLK_f] != 0, expected[frame].f) << "frame " << frame;
+      platform::Flip(screen);
+    }
+    platform::Quit();
+  }
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include <SDL/SDL_ttf.h>
 
+#include <algorithm>
+#include <cctype>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "quarn/lang/language_catalog.h"
 #include "quarn/startup.h"
@@ -121,17 +125,95 @@ TEST_F(LanguagePacksTest, EveryTextFitsWhereItIsDrawn) {
   }
 }
 
+// A pack's word for a thing, folded for comparing forms: lower case, umlauts (Latin-1, as the
+// packs are written) as their vowels, no closing colon.
+std::string Folded(const std::string& word) {
+  constexpr struct {
+    unsigned char umlaut;
+    char vowel;
+  } kUmlauts[] = {{0xE4, 'a'}, {0xC4, 'a'}, {0xF6, 'o'}, {0xD6, 'o'}, {0xFC, 'u'}, {0xDC, 'u'}};
+  std::string folded;
+  for (const char c : word) {
+    if (c == ':') continue;
+    char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const auto& u : kUmlauts)
+      if (static_cast<unsigned char>(c) == u.umlaut) letter = u.vowel;
+    folded += letter;
+  }
+  return folded;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// Singular and plural of one word: alike but for an ending of up to two letters (Level, Levels;
+// Livello, Livelli; Schatz, Schätze).
+bool FormsOfOneWord(const std::string& a, const std::string& b) {
+  const std::string x = Folded(a), y = Folded(b);
+  size_t same = 0;
+  while (same < x.size() && same < y.size() && x[same] == y[same]) ++same;
+  return same >= 3 && same + 2 >= std::min(x.size(), y.size());
+}
+
+// An abbreviation of a word: its first letter, then some of its others in their order ("lv" of
+// Level, "Sch" of Schatz), never another word's letters ("Lv" of Stufe).
+bool Abbreviates(const std::string& abbreviation, const std::string& word) {
+  const std::string a = Folded(abbreviation), w = Folded(word);
+  if (a.empty() || a.size() >= w.size() || a[0] != w[0]) return false;
+  size_t at = 0;
+  for (const char c : w) at += at < a.size() && a[at] == c ? 1 : 0;
+  return at == a.size();
+}
+
+struct NamedThing {
+  const char* thing;
+  int reference;             // its name is this text's first word
+  std::vector<int> namedIn;  // texts that name it again in full
+  int recordsColumn;         // the records row (text 11) abbreviates it after its n-th number
+};
+
+const NamedThing kNamedThings[] = {
+    {"levels", 2, {5}, 3},
+    {"treasures", 23, {4}, 1},
+    {"diamonds", 19, {18}, 2},
+};
+
 }  // namespace
 
-// One word for one thing: the status bar's diamond count and the pause panel's name the
-// diamonds alike in every pack.
-TEST_F(LanguagePacksTest, TheDiamondsHaveOneNameInEachPack) {
+// One word for one thing in each pack: the texts that name the levels, the treasures or the
+// diamonds (status bar, pause panel, treasure announcement) use one word for it, in its singular
+// or plural, and the records row abbreviates that word.
+TEST_F(LanguagePacksTest, EachThingHasOneNameInEachPack) {
+  ASSERT_TRUE(FormsOfOneWord("Schatz", "Sch\xE4tze:"));
+  ASSERT_FALSE(FormsOfOneWord("Steine", "Stufen"));
+  ASSERT_FALSE(Abbreviates("Lv", "Stufe"));
   for (int pack = 0; pack < catalog_.PackCount(); ++pack) {
     catalog_.LoadPack(pack);
-    const std::string statusBar = catalog_.Text(19), pausePanel = catalog_.Text(18);
-    const std::string word = statusBar.substr(0, statusBar.find(' '));
-    EXPECT_FALSE(word.empty());
-    EXPECT_EQ(pausePanel.compare(0, word.size(), word), 0)
-        << catalog_.PackName(pack) << ": \"" << statusBar << "\" and \"" << pausePanel << "\"";
+    const std::string packName = catalog_.PackName(pack);
+    const std::vector<std::string> recordsRow = Words(catalog_.Text(11));
+    for (const NamedThing& t : kNamedThings) {
+      SCOPED_TRACE(packName + ", " + t.thing);
+      const std::vector<std::string> reference = Words(catalog_.Text(t.reference));
+      ASSERT_FALSE(reference.empty());
+      const std::string name = reference[0];
+      for (const int number : t.namedIn) {
+        const std::string text = catalog_.Text(number);
+        const std::vector<std::string> words = Words(text);
+        const bool named = std::any_of(words.begin(), words.end(),
+                                       [&](const std::string& word) { return FormsOfOneWord(name, word); });
+        EXPECT_TRUE(named) << "\"" << name << "\" and text " << number << ": \"" << text << "\"";
+      }
+      int numbers = 0;
+      std::string abbreviation;
+      for (size_t i = 0; i + 1 < recordsRow.size(); ++i) {
+        if (recordsRow[i] == "%i" && ++numbers == t.recordsColumn) abbreviation = recordsRow[i + 1];
+      }
+      EXPECT_TRUE(Abbreviates(abbreviation, name))
+          << "\"" << name << "\" and the records row: \"" << catalog_.Text(11) << "\"";
+    }
   }
 }
