@@ -394,7 +394,7 @@ void Game::JoinedFrame(const PadRecord& pad) {
   }
   if (client_.Slot() != netClient_->Slot()) client_.Rejoin(netClient_->Slot());
   client_.Frame(pad, console_, kScreenWidth, kScreenHeight);
-  netClient_->SendMove();
+  netClient_->SendMove(MoveCodeOf(pad));
 }
 
 void Game::Show() {

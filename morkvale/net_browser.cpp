@@ -24,7 +24,7 @@ void NetClient::End(const std::string& reason) {
 }
 
 void NetClient::Service(uint32_t) {}
-void NetClient::SendMove() {}
+void NetClient::SendMove(uint8_t) {}
 void NetClient::Leave() { state_ = State::Ended; }
 void NetClient::WaitForView(uint32_t) {}
 uint64_t NetClient::DatagramBytesReceived() const { return 0; }

@@ -168,39 +168,42 @@ bool NetClient::TakeView(const View& view) {
   view_ = view;
   std::memcpy(mailboxes_.toClient[slot_], view.bytes, kViewBytes);
   mailboxes_.toClient[slot_][kPacketSent] = 1;
-  if (view.moveSequence >= sequence_) pendingTaken_ = true;
+  if (!sentTaken_ && view.moveSequence >= sequence_) {
+    sentTaken_ = true;
+    press_.Taken();
+  }
   if (viewHook_) viewHook_(view);
-  if (!pendingTaken_) SendPendingMove();
+  if (!sentTaken_) SendWaitingMove();
   return true;
 }
 
-void NetClient::SendPendingMove() {
+void NetClient::SendWaitingMove() {
   Move move;
   move.sequence = sequence_;
-  move.code = pendingCode_;
+  move.code = sentCode_;
   uint8_t bytes[kMoveSize];
   Send(bytes, WriteMove(move, bytes), kChannelTurns, false);
   lastSentAt_ = enet_time_get();
   ++counts_.movesSent;
 }
 
-void NetClient::SendMove() {
+void NetClient::SendMove(uint8_t heldCode) {
   if (state_ != State::Playing) return;
-  const uint8_t* box = mailboxes_.toServer[slot_];
-  if (box[kMoveSet]) {
-    const uint8_t code = box[kMoveCode] < kMoveCodes ? box[kMoveCode] : 0;
-    // A new press once the last one is taken, or a new direction before it is.
-    if (pendingTaken_ || code != pendingCode_) {
-      ++sequence_;
-      pendingCode_ = code;
-      pendingTaken_ = false;
-      SendPendingMove();
-      enet_host_flush(host_);
-      return;
-    }
+  press_.Frame(heldCode < kMoveCodes ? heldCode : 0);
+  // What the host's next turn should take: the waiting move, or nothing. A move the host holds
+  // and the press no longer wants is taken back by a newer message that stays.
+  const bool hostHolds = !sentTaken_ && sentCode_ != 0;
+  const bool changed = press_.Waiting() ? (sentTaken_ || sentCode_ != press_.Code()) : hostHolds;
+  if (changed) {
+    ++sequence_;
+    sentCode_ = press_.Code();
+    sentTaken_ = false;
+    SendWaitingMove();
+    enet_host_flush(host_);
+    return;
   }
-  if (!pendingTaken_ && enet_time_get() - lastSentAt_ >= kResendMs) {
-    SendPendingMove();
+  if (!sentTaken_ && enet_time_get() - lastSentAt_ >= kResendMs) {
+    SendWaitingMove();
     enet_host_flush(host_);
   }
 }

@@ -65,6 +65,8 @@ class NetServer {
   bool Remote(int slot) const { return slot >= 0 && slot < kClientSlots && slots_[slot].peer != nullptr; }
   int RemotePlayers() const;
   uint16_t RoundTripMs(int slot) const;
+  // The number of the newest move read from the slot's player (0: none yet).
+  uint32_t NewestMove(int slot) const { return Remote(slot) ? slots_[slot].moveSequence : 0; }
   // The name of the slot's player as it joined ("" for none, or for an empty slot).
   const char* PlayerName(int slot) const;
   const NetServerCounts& Counts() const { return counts_; }

@@ -50,13 +50,9 @@ void TestPlayer::Join(uint16_t port, uint32_t dataSum, const std::string& passwo
 }
 
 void TestPlayer::Tap(uint8_t code) {
-  const int slot = net.Slot();
-  ASSERT_GE(slot, 0);
-  mailboxes.toServer[slot][mv::kMoveSet] = 1;
-  mailboxes.toServer[slot][mv::kMoveCode] = code;
-  net.SendMove();
-  mailboxes.toServer[slot][mv::kMoveSet] = 0;
-  mailboxes.toServer[slot][mv::kMoveCode] = 0;
+  ASSERT_GE(net.Slot(), 0);
+  net.SendMove(code);
+  net.SendMove(0);
   presses.push_back(code);
 }
 
@@ -73,7 +69,7 @@ bool PumpUntil(mv::NetServer* server, const std::vector<TestPlayer*>& players, c
     if (server) server->Service(1);
     for (TestPlayer* player : players) {
       player->net.Service(server ? 0 : 1);
-      player->net.SendMove();  // a press not yet taken goes again
+      player->net.SendMove(player->held);  // and a move not yet taken goes again
     }
   }
   return true;

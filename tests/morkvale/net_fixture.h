@@ -53,7 +53,12 @@ class LoopbackServer {
     net.SetLog([this](const std::string& line) { log.push_back(line); });
   }
   void Turn() {
-    server_.RunTurn();
+    RunTurn();
+    SendViews();
+  }
+  // The two halves of a turn, for a test that holds its views back a while (a slow network).
+  void RunTurn() { server_.RunTurn(); }
+  void SendViews() {
     net.SendViews();
     net.Flush();
   }
@@ -86,8 +91,9 @@ struct TestPlayer {
   // Starts to join the loopback server on `port`.
   void Join(uint16_t port, uint32_t dataSum, const std::string& password = "", const char* version = nullptr);
   bool Playing() const { return net.GetState() == morkvale::NetClient::State::Playing; }
-  // A tap: the slot's move set for one frame, sent, then released.
+  // A tap: the direction of move `code` held for one frame, then let go.
   void Tap(uint8_t code);
+  uint8_t held = 0;  // the move code of the direction held in every pumped frame (0: none)
   bool PressTaken() const { return net.MoveSequence() == 0 || LastTurnView().moveSequence >= net.MoveSequence(); }
   const morkvale::View& LastTurnView() const { return net.LastView(); }
   uint32_t LastTurn() const;

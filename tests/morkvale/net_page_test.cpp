@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "morkvale/main_loop.h"
 #include "platform/testing.h"
@@ -239,4 +240,93 @@ TEST_F(NetPage, ATapMadeBetweenTwoTurnsMovesTheJoinedFigureOnce) {
   EXPECT_EQ(server.Dungeon().CharacterAt(0).x, start.x + open->dx);
   EXPECT_EQ(server.Dungeon().CharacterAt(0).y, start.y + open->dy);
   EXPECT_EQ(game.GetClient().PlayerX(), start.x + open->dx);
+}
+
+// A joined player's presses against the host's turns, step by step, as a table: each press moves
+// as it does alone, one cell per turn it lasts through and at least one, wherever the turns and
+// their views fall, and no step after the direction is let go.
+TEST_F(NetPage, AJoinedPlayersPressesMoveAsTheyDoAlone) {
+  struct Case {
+    const char* what;
+    // p: press RIGHT and wait until the host has read what was sent; P: press RIGHT, sent but not
+    // yet read; q: turn to DOWN without letting go; r: let go; t: a turn, its view shown; u: a turn
+    // whose views are held back; v: the held views sent and shown.
+    const char* steps;
+    std::vector<uint8_t> taken;  // the moves the host's turns take from the player, in order
+  };
+  constexpr uint8_t kRightMove = 3, kDownMove = 5;
+  const Case cases[] = {
+      {"a tap between two turns", "pr", {kRightMove}},
+      {"a tap across a turn, let go once its view is shown", "ptr", {kRightMove}},
+      {"a tap across a turn, let go before its view", "purv", {kRightMove}},
+      {"a tap the host reads just after a turn", "Ptr", {kRightMove}},
+      {"a tap the host reads after a turn, let go before that turn's view", "Purv", {kRightMove}},
+      {"a hold through two turns", "pttr", {kRightMove, kRightMove}},
+      {"a hold through three turns", "ptttr", {kRightMove, kRightMove, kRightMove}},
+      {"a hold through two turns, let go before the second one's view", "pturv", {kRightMove, kRightMove}},
+      {"a new direction after a step", "ptqr", {kRightMove, kDownMove}},
+      {"a new direction after a step, let go once its turn has run", "ptqurv", {kRightMove, kDownMove}},
+      {"a new direction before any turn", "pqr", {kDownMove}},
+  };
+  morkvale_test::LoopbackServer server(*data);
+  OpenPage();
+  JoinOnPort(server.Port());
+  ASSERT_TRUE(FramesUntil([&] { return !game.MenuOpen(); }, &server.net));
+  constexpr int kSlot = 0;
+  std::vector<uint8_t> taken;
+  bool viewsHeld = false;
+  int held = -1;
+  const auto hold = [&](int button) {
+    if (held >= 0) platform::PushButton(held, false);
+    if (button >= 0) platform::PushButton(button, true);
+    held = button;
+    Frame();
+  };
+  // Everything the player has sent has reached the host; never while a turn's views are held
+  // back, as a host never reads between a turn and its views.
+  const auto delivered = [&] {
+    return FramesUntil([&] { return server.net.NewestMove(kSlot) == game.GetNetClient()->MoveSequence(); },
+                       &server.net);
+  };
+  const auto runTurn = [&] {
+    server.RunTurn();
+    if (server.Dungeon().MoveTaken(kSlot) != 0) taken.push_back(server.Dungeon().MoveTaken(kSlot));
+  };
+  const auto showViews = [&] {
+    server.SendViews();
+    const int32_t turn = static_cast<int32_t>(server.Dungeon().Turn() - 1);
+    return FramesUntil([&] { return game.GetClient().TurnShown() == turn; }, &server.net) && delivered();
+  };
+  for (const Case& c : cases) {
+    taken.clear();
+    for (const char* step = c.steps; *step; ++step) {
+      switch (*step) {
+        case 'p': hold(platform::kRight); break;
+        case 'P': hold(platform::kRight); continue;  // not delivered
+        case 'q': hold(platform::kDown); break;
+        case 'r': hold(-1); break;
+        case 't':
+          runTurn();
+          ASSERT_TRUE(showViews()) << c.what;
+          continue;
+        case 'u':
+          runTurn();
+          viewsHeld = true;
+          continue;
+        case 'v':
+          viewsHeld = false;
+          ASSERT_TRUE(showViews()) << c.what;
+          continue;
+      }
+      if (!viewsHeld) {
+        ASSERT_TRUE(delivered()) << c.what << ", step " << *step;
+      }
+    }
+    // Turns enough to take anything left waiting.
+    for (int t = 0; t < 3; ++t) {
+      runTurn();
+      ASSERT_TRUE(showViews()) << c.what;
+    }
+    EXPECT_EQ(taken, c.taken) << c.what;
+  }
 }
