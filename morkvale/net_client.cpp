@@ -13,6 +13,7 @@ namespace morkvale {
 
 namespace {
 constexpr int kEventsPerService = 64;  // bounded, so a flood of views cannot hold a frame
+constexpr size_t kKeptSizeBytes = 2;    // a kept view's size before it
 }
 
 NetClient::NetClient(Mailboxes& mailboxes) : mailboxes_(mailboxes) {}
@@ -152,8 +153,12 @@ void NetClient::Received(const uint8_t* data, size_t size) {
     ++counts_.messagesDropped;
     return;
   }
-  if (TakeView(view) && keptViews_.size() + size <= keepMostBytes_)
+  if (TakeView(view) && keptViews_.size() + kKeptSizeBytes + size <= keepMostBytes_) {
+    uint8_t sizeBytes[kKeptSizeBytes];
+    platform::WriteLe16(sizeBytes, static_cast<uint16_t>(size));
+    keptViews_.append(reinterpret_cast<const char*>(sizeBytes), kKeptSizeBytes);
     keptViews_.append(reinterpret_cast<const char*>(data), size);
+  }
 }
 
 bool NetClient::TakeView(const View& view) {

@@ -74,8 +74,9 @@ class NetClient {
   uint64_t DatagramsReceived() const;
   // Called with every view accepted, in the order they are written to the mailbox.
   void SetViewHook(std::function<void(const View&)> hook) { viewHook_ = std::move(hook); }
-  // Keeps every view accepted from now on, each message byte for byte as it arrived, one after
-  // the other, up to `mostBytes` in all (later views are not kept).
+  // Keeps every view accepted from now on, one after the other, each message byte for byte as it
+  // arrived after its size (16 bits, little-endian), up to `mostBytes` in all (later views are
+  // not kept).
   void KeepViews(size_t mostBytes) { keepMostBytes_ = mostBytes; }
   const std::string& KeptViews() const { return keptViews_; }
 

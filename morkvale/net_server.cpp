@@ -299,8 +299,9 @@ void NetServer::SendViews() {
       view.roster[r].present = server_.SlotInPlay(r) ? 1 : 0;
       view.roster[r].roundTripMs = RoundTripMs(r);
     }
+    view.packetLength = static_cast<uint16_t>(server_.MailedPacketLength(s));
     std::memcpy(view.bytes, mailboxes_.toClient[s], kViewBytes);
-    uint8_t bytes[kViewSize];
+    uint8_t bytes[kLargestViewSize];
     SendTo(slot.peer, kChannelTurns, bytes, WriteView(view, bytes), 0);
     ++counts_.viewsSent;
   }

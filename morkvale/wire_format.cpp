@@ -1,6 +1,7 @@
 // The messages between a server and its remote players: writers and checked readers.
 #include "morkvale/wire_format.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -131,12 +132,18 @@ size_t WriteView(const View& view, uint8_t* out) {
     platform::WriteLe16(p, entry.roundTripMs);
     p += 2;
   }
-  std::memcpy(p, view.bytes, kViewBytes);
-  return kViewSize;
+  const size_t length = std::min<size_t>(view.packetLength, kLargestPacket);
+  platform::WriteLe16(p, static_cast<uint16_t>(length));
+  p += 2;
+  std::memcpy(p, view.bytes + kLevelLargestX, 2 * kLevelFieldSize);
+  p += 2 * kLevelFieldSize;
+  std::memcpy(p, view.bytes, length);
+  return kViewFixedSize + length;
 }
 
 bool ReadView(const uint8_t* data, size_t size, View* view) {
-  if (!Starts(data, size, kViewSize, MessageType::View)) return false;
+  if (!data || size < kViewFixedSize || size > kLargestViewSize || data[0] != static_cast<uint8_t>(MessageType::View))
+    return false;
   const uint8_t* p = data + 1;
   const uint8_t slot = *p++;
   const uint32_t sequence = platform::ReadLe32(p);
@@ -150,16 +157,27 @@ bool ReadView(const uint8_t* data, size_t size, View* view) {
     p += 2;
     if (entry.present > 1) return false;
   }
+  // A packet's length: its header, whole cell records and the attributes; the message's size.
+  const size_t length = platform::ReadLe16(p);
+  p += 2;
+  if (length < static_cast<size_t>(kSmallestPacket) || length > static_cast<size_t>(kLargestPacket) ||
+      (length - kSmallestPacket) % kCellRecordSize != 0 || size != kViewFixedSize + length)
+    return false;
+  uint8_t bytes[kViewBytes] = {};
+  std::memcpy(bytes + kLevelLargestX, p, 2 * kLevelFieldSize);
+  p += 2 * kLevelFieldSize;
+  std::memcpy(bytes, p, length);
   // The fields the client reads from the turn's bytes: a sight the shape knows and a level the
   // client can remember.
-  if (p[kPacketSight] > kMaxSight) return false;
-  if (platform::ReadLe16(p + kLevelLargestX) >= kLevelWidth || platform::ReadLe16(p + kLevelLargestY) >= kLevelHeight)
+  if (bytes[kPacketSight] > kMaxSight) return false;
+  if (platform::ReadLe16(bytes + kLevelLargestX) >= kLevelWidth || platform::ReadLe16(bytes + kLevelLargestY) >= kLevelHeight)
     return false;
   view->slot = slot;
   view->moveSequence = sequence;
   view->moveTaken = taken;
+  view->packetLength = static_cast<uint16_t>(length);
   std::memcpy(view->roster, roster, sizeof roster);
-  std::memcpy(view->bytes, p, kViewBytes);
+  std::memcpy(view->bytes, bytes, kViewBytes);
   return true;
 }
 

@@ -2,7 +2,8 @@
 //   morkvale_net_count turn TURNS      server turns with four players and 46 monsters, each one's
 //                                      view written as it goes on the wire; counted by callgrind
 //                                      between the start and stop marks (callgrind.sh divides)
-//   morkvale_net_count wire TURNS      the bytes a player receives per turn over the loopback
+//   morkvale_net_count wire TURNS      the bytes a player receives per turn over the loopback, the
+//                                      turns 500 ms apart in real time (TURNS / 2 seconds)
 //   morkvale_net_count idle SECONDS PROGRAM
 //                                      a dedicated server (PROGRAM -server 0) with four idle players:
 //                                      its processor time in hundredths of a per cent of a core
@@ -19,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "morkvale/main_loop.h"
 #include "morkvale/net_client.h"
 #include "morkvale/net_server.h"
 #include "morkvale/server.h"
@@ -67,7 +69,7 @@ int CountTurns(int turns) {
   for (int s = 0; s < mv::kClientSlots; ++s) server.AddPlayer(s);
   for (int t = 0; t < 20; ++t) server.RunTurn();  // the monsters spread from their one cell
   mv::View view;
-  uint8_t wire[mv::kViewSize];
+  uint8_t wire[mv::kLargestViewSize];
   CALLGRIND_ZERO_STATS;
   CALLGRIND_START_INSTRUMENTATION;
   for (int t = 0; t < turns; ++t) {
@@ -95,6 +97,15 @@ bool Pump(mv::NetServer* server, mv::NetClient& player, Done done) {
   return true;
 }
 
+bool Reached(uint32_t now, uint32_t at) { return static_cast<int32_t>(now - at) >= 0; }
+
+// The bytes a player receives per turn, as a host's game produces them: the turns paced at the real
+// turn gap, the server serviced once per frame as the host's frame loop does, and the player
+// waiting on its socket in between as a machine of its own would. The player stands still and
+// sends nothing, so that the host's pings (sent to a peer it has not heard from for a while) come
+// as often as they can. Counted: every UDP datagram the player's socket receives in `turns` whole
+// turn gaps, its payload (ENet's headers, acknowledgements and pings included) and, for the bytes
+// on the wire, the IPv4 and UDP headers of each.
 int CountWire(int turns) {
   auto d = LoadDungeon();
   if (!d) return 1;
@@ -117,20 +128,40 @@ int CountWire(int turns) {
     return 1;
   }
   if (!Pump(&net, player, [&] { return player.GetState() == mv::NetClient::State::Playing; })) return 1;
-  const uint64_t before = player.DatagramBytesReceived(), datagramsBefore = player.DatagramsReceived();
-  for (int t = 0; t < turns; ++t) {
-    server.RunTurn();
-    net.SendViews();
-    net.Flush();
-    const uint64_t views = player.Counts().viewsReceived;
-    Pump(&net, player, [&] { return player.Counts().viewsReceived > views; });
+  uint64_t bytesAtFirst = 0, datagramsAtFirst = 0;
+  int turnsRun = 0;
+  uint32_t lastTurn = enet_time_get(), nextFrame = lastTurn;
+  // One turn more than counted: the count runs from the first turn to the one after the last.
+  while (turnsRun <= turns) {
+    const uint32_t now = enet_time_get();
+    if (Reached(now, nextFrame)) {
+      nextFrame += mv::kFrameMs;
+      net.Service(0);
+      if (now - lastTurn > mv::kTurnGapMs) {
+        lastTurn = now;
+        if (turnsRun == 0) {
+          bytesAtFirst = player.DatagramBytesReceived();
+          datagramsAtFirst = player.DatagramsReceived();
+        }
+        if (turnsRun == turns) break;
+        server.RunTurn();
+        net.SendViews();
+        net.Flush();
+        ++turnsRun;
+      }
+    }
+    const uint32_t left = nextFrame - enet_time_get();
+    player.Service(left <= mv::kFrameMs ? left : 0);
   }
-  const uint64_t payload = player.DatagramBytesReceived() - before;
-  const uint64_t datagrams = player.DatagramsReceived() - datagramsBefore;
-  const uint64_t perTurn = (payload + kIpv4UdpHeaders * datagrams) / static_cast<uint64_t>(turns);
-  std::printf("morkvale bytes a player receives: %llu bytes per turn\n", static_cast<unsigned long long>(perTurn));
-  std::printf("  (%llu datagrams over %d turns, ENet's headers and the IPv4 and UDP headers included)\n",
-              static_cast<unsigned long long>(datagrams), turns);
+  const uint64_t payload = player.DatagramBytesReceived() - bytesAtFirst;
+  const uint64_t datagrams = player.DatagramsReceived() - datagramsAtFirst;
+  const uint64_t onWire = payload + kIpv4UdpHeaders * datagrams;
+  const auto perTurn = [turns](uint64_t n) { return static_cast<unsigned long long>(n / static_cast<uint64_t>(turns)); };
+  std::printf("morkvale bytes a player receives: %llu bytes per turn\n", perTurn(onWire));
+  std::printf("  (%llu UDP datagrams in %d turns %u ms apart: %llu bytes of UDP payload per turn, ENet's\n"
+              "  headers, acknowledgements and pings included, and %llu bytes of IPv4 and UDP headers; %llu views)\n",
+              static_cast<unsigned long long>(datagrams), turns, mv::kTurnGapMs, perTurn(payload),
+              perTurn(kIpv4UdpHeaders * datagrams), static_cast<unsigned long long>(player.Counts().viewsReceived));
   return 0;
 }
 

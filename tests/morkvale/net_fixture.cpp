@@ -99,22 +99,43 @@ struct Reference {
 
 }  // namespace
 
+::testing::AssertionResult SameView(const mv::View& view, const mv::Server& server, const uint8_t* mailbox, int slot) {
+  const int length = server.MailedPacketLength(slot);
+  if (view.packetLength != length)
+    return ::testing::AssertionFailure() << "slot " << slot << ": a packet of " << view.packetLength
+                                         << " bytes, the server's has " << length;
+  if (std::memcmp(view.bytes, mailbox, static_cast<size_t>(length)) != 0)
+    return ::testing::AssertionFailure() << "slot " << slot << ": the packet differs from the server's";
+  for (int i = length; i < mv::kLevelLargestX; ++i)
+    if (view.bytes[i] != 0) return ::testing::AssertionFailure() << "slot " << slot << ": byte " << i << " after the packet";
+  if (std::memcmp(view.bytes + mv::kLevelLargestX, mailbox + mv::kLevelLargestX, mv::kViewBytes - mv::kLevelLargestX) != 0)
+    return ::testing::AssertionFailure() << "slot " << slot << ": the level's size differs from the server's";
+  return ::testing::AssertionSuccess();
+}
+
 ReceivedViews ReadRecordedViews(const std::string& path) {
   ReceivedViews read;
   std::ifstream in(path, std::ios::binary);
   EXPECT_TRUE(in) << "no file " << path;
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_LE(bytes.size(), mv::kMostRecordedViewBytes) << path;
-  EXPECT_EQ(bytes.size() % mv::kViewSize, 0u) << path << " holds a part of a message";
-  for (size_t at = 0; at + mv::kViewSize <= bytes.size(); at += mv::kViewSize) {
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  for (size_t at = 0; at < bytes.size();) {
+    const size_t n = read.views.size();
+    if (bytes.size() - at < 2 || bytes.size() - at - 2 < platform::ReadLe16(data + at)) {
+      ADD_FAILURE() << path << " ends in a part of message " << n;
+      break;
+    }
+    const size_t size = platform::ReadLe16(data + at);
     mv::View view;
-    if (!mv::ReadView(reinterpret_cast<const uint8_t*>(bytes.data()) + at, mv::kViewSize, &view)) {
-      ADD_FAILURE() << path << ": message " << at / mv::kViewSize << " is no view";
+    if (!mv::ReadView(data + at + 2, size, &view)) {
+      ADD_FAILURE() << path << ": message " << n << " is no view";
       break;
     }
     if (read.views.empty()) read.slot = view.slot;
-    EXPECT_EQ(view.slot, read.slot) << path << ": message " << at / mv::kViewSize;
+    EXPECT_EQ(view.slot, read.slot) << path << ": message " << n;
     read.views.push_back(view);
+    at += 2 + size;
   }
   return read;
 }
@@ -174,8 +195,7 @@ void ExpectReceivedMatchReference(const DungeonData& data, const std::vector<Rec
       if (found == byTurn[k].end()) continue;
       const int slot = players[k].slot;
       const mv::View& view = *found->second;
-      ASSERT_EQ(std::memcmp(view.bytes, parts->mailboxes.toClient[slot], mv::kViewBytes), 0)
-          << "slot " << slot << ", turn " << turn;
+      ASSERT_TRUE(SameView(view, server, parts->mailboxes.toClient[slot], slot)) << "turn " << turn;
       EXPECT_EQ(server.MoveTaken(slot), view.moveTaken) << "slot " << slot << ", turn " << turn;
       for (int s = 0; s < mv::kClientSlots; ++s)
         EXPECT_EQ(view.roster[s].present != 0, server.SlotInPlay(s)) << "slot " << s << " in turn " << turn;

@@ -138,6 +138,12 @@ class LossyRelay {
   uint64_t dropped_ = 0, heldBack_ = 0, passed_ = 0;
 };
 
+// Whether a view a player received is what the server mailed to its slot: the same packet, of the
+// length the server built, zeros after it where the mailbox holds what longer packets left, and
+// the same level's size.
+::testing::AssertionResult SameView(const morkvale::View& view, const morkvale::Server& server, const uint8_t* mailbox,
+                                    int slot);
+
 // The views one remote player received, in the order they arrived.
 struct ReceivedViews {
   int slot = -1;

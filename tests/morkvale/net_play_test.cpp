@@ -301,7 +301,9 @@ TEST_F(NetPlay, AWalkThroughALossyNetworkEndsOnTheServersViewWithNoStepDoubled) 
     EXPECT_EQ(next[k], kSteps);
     EXPECT_EQ(taken[k], players[k].presses) << "player " << k;
     const int slot = players[k].net.Slot();
-    EXPECT_EQ(std::memcmp(players[k].mailboxes.toClient[slot], server.Mailbox(slot), mv::kViewBytes), 0) << k;
+    EXPECT_TRUE(morkvale_test::SameView(players[k].LastTurnView(), server.Dungeon(), server.Mailbox(slot), slot)) << k;
+    EXPECT_EQ(std::memcmp(players[k].mailboxes.toClient[slot], players[k].LastTurnView().bytes, mv::kViewBytes), 0)
+        << "the mailbox holds the last view, player " << k;
   }
   EXPECT_GT(relay.Dropped(), 0u);
   EXPECT_GT(relay.HeldBack(), 0u);

@@ -93,9 +93,10 @@ TEST(MorkvalePacket, FewerCellsAtTheEdge) {
   struct Case { int x, y; size_t cells; };
   for (const Case& c : {Case{0, 0, 47}, Case{39, 20, 86}, Case{5, 39, 80}}) {
     w.server.PlaceCharacter(0, WithAttributes(Figure(c.x, c.y, kPlayer, 1, 1)));
-    w.server.BuildSightPacket(0);
+    const int length = w.server.BuildSightPacket(0);
     const size_t cells = ListedCells(w.server, c.x, c.y, 6).size();
     EXPECT_EQ(cells, c.cells) << c.x << "," << c.y;
+    EXPECT_EQ(static_cast<size_t>(length), 8 + 2 * cells + 6) << "the packet's length, " << c.x << "," << c.y;
     EXPECT_EQ(w.server.Packet()[8 + 2 * cells], 11) << "attributes follow the last listed cell";
     EXPECT_EQ(w.server.Packet()[8 + 2 * cells + 5], 16);
   }
@@ -133,6 +134,7 @@ TEST(MorkvalePacket, TurnMailsThePacketBeforeTheMoves) {
   EXPECT_EQ(RecordOf(w.server, 10, 10, 10, 10).second, '.') << "turn 0's packet has no characters";
   EXPECT_EQ(platform::ReadLe16(w.mailboxes.toClient[0] + mv::kLevelLargestX), 39) << "the level's size beside it";
   EXPECT_EQ(platform::ReadLe16(w.mailboxes.toClient[0] + mv::kLevelLargestY), 39);
+  EXPECT_EQ(w.server.MailedPacketLength(0), mv::kLargestPacket) << "a full sight shape in the open";
   w.server.RunTurn();
   EXPECT_EQ(w.server.CharacterAt(0).x, 12) << "a held move is taken again in the next turn";
   EXPECT_EQ(w.server.Occupant(12, 10, 0), 1);
