@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "morkvale/net_peer.h"
 #include "morkvale/server.h"
 #include "platform/byte_order.h"
 
@@ -104,6 +105,7 @@ void NetClient::Service(uint32_t waitMs) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
         state_ = State::Greeting;
+        SetUpPeer(peer_, kReachLimitMs);
         uint8_t bytes[kHelloSize];
         Send(bytes, WriteHello(hello_, bytes), kChannelHandshake, true);
         break;

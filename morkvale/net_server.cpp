@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "morkvale/net_peer.h"
+
 namespace morkvale {
 
 namespace {
@@ -162,7 +164,7 @@ void NetServer::Connected(ENetPeer* peer) {
   *state = PeerState{};
   state->connectedAt = enet_time_get();
   state->windowStart = state->connectedAt;
-  enet_peer_timeout(peer, 0, kSilenceLimitMs, kSilenceLimitMs);
+  SetUpPeer(peer, kSilenceLimitMs);
 }
 
 void NetServer::Received(ENetPeer* peer, const uint8_t* data, size_t size) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "morkvale/main_loop.h"
 #include "morkvale/net_client.h"
 #include "morkvale/net_server.h"
 #include "morkvale/server.h"
@@ -307,6 +308,48 @@ TEST_F(NetPlay, AWalkThroughALossyNetworkEndsOnTheServersViewWithNoStepDoubled) 
   }
   EXPECT_GT(relay.Dropped(), 0u);
   EXPECT_GT(relay.HeldBack(), 0u);
+}
+
+// A host services the network once per frame, so the round trips ENet measures for its players
+// are a frame long; when its machine gets busy and its frames longer, ENet's packet throttle, left
+// as it comes, takes the longer round trips for a congested network and drops views by itself,
+// on a clean loopback. Every view of every turn reaches each of four idle players (whom the host
+// pings, and so measures): 15 s of 16 ms frames, then 5 s of 60 ms ones. The turns come five times
+// as often as in play, for more views in the same time.
+TEST_F(NetPlay, EveryViewArrivesFromAHostServicingOncePerFrame) {
+  LoopbackServer server(*data);
+  TestPlayer players[mv::kClientSlots];
+  std::vector<TestPlayer*> all;
+  for (TestPlayer& p : players) all.push_back(&p);
+  JoinAll(server, all);
+  constexpr uint32_t kGapMs = mv::kTurnGapMs / 5;
+  constexpr uint32_t kQuickMs = 15000, kQuickFrameMs = mv::kFrameMs, kBusyFrameMs = 60, kBusyMs = 5000;
+  const uint32_t start = enet_time_get();
+  uint32_t lastTurn = start, nextFrame = start;
+  int turns = 0;
+  for (uint32_t now = start; now - start < kQuickMs + kBusyMs; now = enet_time_get()) {
+    if (static_cast<int32_t>(now - nextFrame) >= 0) {
+      nextFrame = now + (now - start < kQuickMs ? kQuickFrameMs : kBusyFrameMs);
+      server.net.Service(0);
+      if (now - lastTurn >= kGapMs) {
+        lastTurn = now;
+        server.Turn();
+        ++turns;
+      }
+    }
+    for (TestPlayer* p : all) p->net.Service(0);
+    const uint32_t left = nextFrame - enet_time_get();
+    players[0].net.Service(left <= kBusyFrameMs ? left : 0);  // the players wait on their sockets
+  }
+  PumpUntil(
+      &server.net, all,
+      [&] {
+        for (const TestPlayer& p : players)
+          if (p.views.size() < static_cast<size_t>(turns)) return false;
+        return true;
+      },
+      kLimitMs);
+  for (const TestPlayer& p : players) EXPECT_EQ(p.views.size(), static_cast<size_t>(turns)) << "slot " << p.net.Slot();
 }
 
 }  // namespace
