@@ -23,8 +23,10 @@ uint32_t AddToSum(uint32_t sum, const uint8_t* bytes, size_t size) {
 
 bool Terminated(const char* text, size_t size) { return std::memchr(text, '\0', size) != nullptr; }
 
-// A name field: terminated within its bytes and printable before the NUL.
-bool IsNameField(const char* field) { return Terminated(field, kNameSize) && IsPlayerName(field); }
+// A text field that may be shown or logged: terminated within its bytes, printable before the NUL.
+bool IsTextField(const char* field, size_t size) { return Terminated(field, size) && IsPrintableText(field); }
+// A name field: such a text of at most a name's length.
+bool IsNameField(const char* field) { return IsTextField(field, kNameSize) && IsPlayerName(field); }
 
 // The start of a message: its type, and for the handshake the magic after it.
 bool Starts(const uint8_t* data, size_t size, size_t expected, MessageType type) {
@@ -70,7 +72,8 @@ bool ReadHello(const uint8_t* data, size_t size, Hello* hello) {
   std::memcpy(h.password, p, kPasswordSize);
   p += kPasswordSize;
   std::memcpy(h.name, p, kNameSize);
-  if (!Terminated(h.version, kVersionTextSize) || !Terminated(h.password, kPasswordSize) || !IsNameField(h.name))
+  // The version reaches the refusal's text and the host's log; the password is only compared.
+  if (!IsTextField(h.version, kVersionTextSize) || !Terminated(h.password, kPasswordSize) || !IsNameField(h.name))
     return false;
   *hello = h;
   return true;
@@ -115,7 +118,7 @@ bool ReadRefusal(const uint8_t* data, size_t size, RefusalMessage* refusal) {
   if (reason < static_cast<uint8_t>(Refusal::Full) || reason > static_cast<uint8_t>(Refusal::Last)) return false;
   r.reason = static_cast<Refusal>(reason);
   std::memcpy(r.text, data + 6, kReasonSize);
-  if (!Terminated(r.text, kReasonSize)) return false;
+  if (!IsTextField(r.text, kReasonSize)) return false;  // shown on the page and standard error
   *refusal = r;
   return true;
 }

@@ -114,7 +114,8 @@ size_t WriteMove(const Move& move, uint8_t* out);
 size_t WriteNames(const PlayerNames& names, uint8_t* out);
 
 // Readers: true only for a message of exactly its size (a view: of the length it gives), its
-// type, terminated texts and fields in range. A move's unknown code is read as stay, as the server reads a local one.
+// type, terminated texts (printable where they are shown or logged: names, versions, reasons) and
+// fields in range. A move's unknown code is read as stay, as the server reads a local one.
 bool ReadHello(const uint8_t* data, size_t size, Hello* hello);
 bool ReadWelcome(const uint8_t* data, size_t size, Welcome* welcome);
 bool ReadRefusal(const uint8_t* data, size_t size, RefusalMessage* refusal);

@@ -181,18 +181,27 @@ TEST_F(NetPlay, NamesReachEveryPlayerAndTheLog) {
   EXPECT_NE(server.log[3].find(" left slot 0 (left)"), std::string::npos) << server.log[3];
 }
 
-// A hello whose name the others could not be shown is refused by the reader: dropped and counted,
-// and the joiner gets no slot.
-TEST_F(NetPlay, AnUnprintableNameGetsNoSlot) {
-  LoopbackServer server(*data);
-  TestPlayer hostile;
-  hostile.name = "Ada\x1B[2J";
-  hostile.Join(server.Port(), data->Sum());
-  ASSERT_TRUE(PumpUntil(
-      &server.net, {&hostile}, [&] { return server.net.Counts().messagesDropped >= 1; }, kLimitMs));
-  EXPECT_FALSE(hostile.Playing());
-  EXPECT_EQ(server.net.RemotePlayers(), 0);
-  EXPECT_TRUE(server.log.empty());
+// A hello whose name the others could not be shown, or whose version the log could not, is
+// refused by the reader: dropped and counted, and the joiner gets no slot and no line in the log.
+TEST_F(NetPlay, AnUnprintableNameOrVersionGetsNoSlot) {
+  struct Case {
+    const char* what;
+    const char* name;
+    const char* version;  // null: the game's own
+  };
+  const Case cases[] = {{"a name", "Ada\x1B[2J", nullptr}, {"a version", "Ada", "1.0\x1B]0;x\x07"}};
+  for (const Case& c : cases) {
+    LoopbackServer server(*data);
+    TestPlayer hostile;
+    hostile.name = c.name;
+    hostile.Join(server.Port(), data->Sum(), "", c.version);
+    ASSERT_TRUE(PumpUntil(
+        &server.net, {&hostile}, [&] { return server.net.Counts().messagesDropped >= 1; }, kLimitMs))
+        << c.what;
+    EXPECT_FALSE(hostile.Playing()) << c.what;
+    EXPECT_EQ(server.net.RemotePlayers(), 0) << c.what;
+    EXPECT_TRUE(server.log.empty()) << c.what;
+  }
 }
 
 // A joiner of the first protocol, whose hello was shorter (it had no name), is told the

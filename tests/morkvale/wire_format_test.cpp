@@ -208,6 +208,40 @@ TEST(WireFormat, ReadersRefuseBadMessages) {
   }
 }
 
+// The texts a host writes to its log and a joiner shows (the joiner's version, the host's reason
+// for a refusal) are taken only when every character is printable ASCII: no escape sequence from
+// a stranger reaches a terminal.
+TEST(WireFormat, ShownTextsArePrintable) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool read;
+  };
+  const Case cases[] = {
+      {"a version", "1.0.0", true},
+      {"blanks and signs", " ~1.0 (beta)~", true},
+      {"an escape sequence", "1.0\x1B[2J", false},
+      {"a line feed", "1.0\n", false},
+      {"a tab", "1.0\t2", false},
+      {"DEL", "1.0\x7F", false},
+      {"a byte over 127", "1.\xC3\xA9", false},
+  };
+  for (const Case& c : cases) {
+    mv::Hello hello;
+    std::snprintf(hello.version, sizeof hello.version, "%s", c.text.c_str());
+    uint8_t helloBytes[mv::kHelloSize];
+    mv::Hello h;
+    EXPECT_EQ(mv::ReadHello(helloBytes, mv::WriteHello(hello, helloBytes), &h), c.read) << "hello, " << c.what;
+
+    mv::RefusalMessage refusal;
+    std::snprintf(refusal.text, sizeof refusal.text, "the host says %s", c.text.c_str());
+    uint8_t refusalBytes[mv::kRefusalSize];
+    mv::RefusalMessage r;
+    EXPECT_EQ(mv::ReadRefusal(refusalBytes, mv::WriteRefusal(refusal, refusalBytes), &r), c.read)
+        << "refusal, " << c.what;
+  }
+}
+
 // A name travels in the joiner's hello and back to every player in the names message; each reader
 // takes a printable name of at most 16 characters, and only that.
 TEST(WireFormat, NamesCrossTheWireBothWays) {
