@@ -113,6 +113,8 @@ int RunDedicatedServer(const NetPlay& play, bool record, const volatile std::sig
 
   ServeUntilStopped(server, net, stop);
   std::fprintf(log, "morkvale: server stopped after %u turns\n", server.Turn());
+  const std::string drops = net.Counts().drops.Describe();
+  if (!drops.empty()) std::fprintf(log, "morkvale: %s\n", drops.c_str());
   if (record) SaveRecording(*turnLog, log);
   std::fflush(log);
   return 0;

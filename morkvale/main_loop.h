@@ -61,7 +61,8 @@ class Game {
   bool ShutDown();
 
   bool Running() const { return running_; }
-  // 1 when a joined game ended because the host could not be reached, refused or went away.
+  // 1 when a join from the command line ended before it was in: the host could not be reached or
+  // refused it. A host that goes away later brings back the MULTIPLAYER GAME page.
   int ExitStatus() const { return exitStatus_; }
   const NetServer* GetNetServer() const { return netServer_.get(); }
   const NetClient* GetNetClient() const { return netClient_.get(); }
@@ -109,6 +110,8 @@ class Game {
   void UseBuiltInMenuTexts();
   void RunDueTurn();
   void JoinedFrame(const PadRecord& pad);
+  void EndJoin();
+  void ReportDrops() const;
   void WriteRecordedViews();
   bool OpenNetwork(const NetPlay& play, std::string* error);
   void NetPageFrame(const PadRecord& pad, const std::string& typed);
@@ -147,6 +150,7 @@ class Game {
   std::string joinedAddress_;
   uint16_t joinedPort_ = 0;
   std::string viewsFile_;  // -record-views
+  std::string keptViews_;  // what the joined game kept for it, once that game has ended
   uint16_t pageHostPort_ = kDefaultPort;
   bool pageHostLoopback_ = false;
   TypedKeys typedKeys_;

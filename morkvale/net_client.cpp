@@ -98,7 +98,7 @@ void NetClient::Service(uint32_t waitMs) {
   for (int round = 0; round < kEventsPerService && state_ != State::Ended; ++round) {
     const int got = enet_host_service(host_, &event, round == 0 ? waitMs : 0);
     if (got < 0) {
-      ++counts_.messagesDropped;
+      ++counts_.drops.unreadable;
       continue;
     }
     if (got == 0) break;
@@ -128,31 +128,39 @@ void NetClient::Service(uint32_t waitMs) {
 
 void NetClient::Received(const uint8_t* data, size_t size) {
   const uint8_t type = TypeOf(data, size);
+  const auto is = [type](MessageType t) { return type == static_cast<uint8_t>(t); };
   if (state_ == State::Greeting) {
     Welcome welcome;
     RefusalMessage refusal;
-    if (type == static_cast<uint8_t>(MessageType::Welcome) && ReadWelcome(data, size, &welcome)) {
+    if (is(MessageType::Welcome) && ReadWelcome(data, size, &welcome)) {
       slot_ = welcome.slot;
       state_ = State::Playing;
       std::memset(mailboxes_.toClient[slot_], 0, kServerMailboxSize);
       std::memset(mailboxes_.toServer[slot_], 0, kClientMailboxSize);
       return;
     }
-    if (type == static_cast<uint8_t>(MessageType::Refusal) && ReadRefusal(data, size, &refusal)) {
+    if (is(MessageType::Refusal) && ReadRefusal(data, size, &refusal)) {
       End(refusal.text);
       return;
     }
-    ++counts_.messagesDropped;
+    ++(is(MessageType::Welcome) || is(MessageType::Refusal) ? counts_.drops.malformed : counts_.drops.unexpected);
     return;
   }
-  if (state_ == State::Playing && type == static_cast<uint8_t>(MessageType::Names) && ReadNames(data, size, &names_)) {
+  if (state_ != State::Playing || !(is(MessageType::Names) || is(MessageType::View))) {
+    ++counts_.drops.unexpected;
+    return;
+  }
+  if (is(MessageType::Names)) {
+    if (!ReadNames(data, size, &names_)) {
+      ++counts_.drops.malformed;
+      return;
+    }
     ++counts_.namesReceived;
     return;
   }
   View view;
-  if (state_ != State::Playing || type != static_cast<uint8_t>(MessageType::View) || !ReadView(data, size, &view) ||
-      view.slot != slot_) {
-    ++counts_.messagesDropped;
+  if (!ReadView(data, size, &view) || view.slot != slot_) {
+    ++counts_.drops.malformed;
     return;
   }
   if (TakeView(view) && keptViews_.size() + kKeptSizeBytes + size <= keepMostBytes_) {
@@ -166,7 +174,7 @@ void NetClient::Received(const uint8_t* data, size_t size) {
 bool NetClient::TakeView(const View& view) {
   const uint32_t turn = platform::ReadLe32(view.bytes + kPacketTurn);
   if (viewSeen_ && static_cast<int32_t>(turn - lastTurn_) <= 0) {
-    ++counts_.viewsStale;  // a late view never replaces a newer one
+    ++counts_.drops.stale;  // a late view never replaces a newer one
     return false;
   }
   viewSeen_ = true;

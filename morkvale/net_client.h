@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "morkvale/drop_counts.h"
 #include "morkvale/mailboxes.h"
 #include "morkvale/move_press.h"
 #include "morkvale/wire_format.h"
@@ -28,8 +29,7 @@ bool SplitAddress(const std::string& text, std::string* host, uint16_t* port);
 
 struct NetClientCounts {
   uint64_t viewsReceived = 0;
-  uint64_t messagesDropped = 0;  // refused by the readers, or of a type a client never reads
-  uint64_t viewsStale = 0;       // of a turn older than one already shown
+  DropCounts drops;  // stale: a view of a turn not newer than one already shown
   uint64_t namesReceived = 0;
   uint64_t movesSent = 0;
 };

@@ -410,6 +410,53 @@ void LossyRelay::Pump(int waitMs) {
   }
 }
 
+RawEnet::RawEnet(bool listen, size_t peers) {
+  EXPECT_EQ(enet_initialize(), 0);
+  ENetAddress address{};
+  enet_address_set_host_ip(&address, "127.0.0.1");
+  host_ = enet_host_create(listen ? &address : nullptr, peers, mv::kChannels, 0, 0);
+  EXPECT_NE(host_, nullptr);
+}
+
+RawEnet::~RawEnet() {
+  if (host_) enet_host_destroy(host_);
+  enet_deinitialize();
+}
+
+uint16_t RawEnet::Port() const {
+  ENetAddress bound{};
+  return host_ && enet_socket_get_address(host_->socket, &bound) == 0 ? bound.port : 0;
+}
+
+ENetPeer* RawEnet::Connect(uint16_t port, uint32_t timeoutMs) {
+  ENetAddress address{};
+  enet_address_set_host_ip(&address, "127.0.0.1");
+  address.port = port;
+  ENetPeer* peer = host_ ? enet_host_connect(host_, &address, mv::kChannels, mv::kProtocolVersion) : nullptr;
+  EXPECT_NE(peer, nullptr);
+  if (peer) enet_peer_timeout(peer, 0, timeoutMs, timeoutMs);
+  return peer;
+}
+
+void RawEnet::Service(uint32_t waitMs) {
+  ENetEvent event;
+  // Bounded: a pump calls this once a round, each call takes what has arrived.
+  for (int round = 0; host_ && round < 64 && enet_host_service(host_, &event, round == 0 ? waitMs : 0) > 0; ++round) {
+    if (event.type == ENET_EVENT_TYPE_CONNECT) connected.push_back(event.peer);
+    if (event.type == ENET_EVENT_TYPE_DISCONNECT) ++disconnects;
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+      received.emplace_back(event.packet->data, event.packet->data + event.packet->dataLength);
+      enet_packet_destroy(event.packet);
+    }
+  }
+}
+
+void RawEnet::Send(ENetPeer* peer, const std::vector<uint8_t>& bytes) {
+  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+  if (enet_peer_send(peer, mv::kChannelHandshake, packet) != 0) enet_packet_destroy(packet);
+  enet_host_flush(host_);
+}
+
 std::string MorkvaleProgram() { return MORKVALE_PROGRAM; }
 
 }  // namespace morkvale_test

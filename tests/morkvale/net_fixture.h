@@ -4,6 +4,7 @@
 // and child processes of the real program.
 #pragma once
 
+#include <enet/enet.h>
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
@@ -136,6 +137,30 @@ class LossyRelay {
   uint16_t port_ = 0, serverPort_ = 0;
   uint32_t state_;
   uint64_t dropped_ = 0, heldBack_ = 0, passed_ = 0;
+};
+
+// A hand-driven ENet end on the loopback, for what a real client or server would never send: it
+// listens on a free port or connects to one, and sends the bytes a test gives it as they are.
+class RawEnet {
+ public:
+  // `listen`: answers on a free loopback port (Port()); otherwise it only connects.
+  explicit RawEnet(bool listen = false, size_t peers = 1);
+  ~RawEnet();
+  RawEnet(const RawEnet&) = delete;
+  RawEnet& operator=(const RawEnet&) = delete;
+  uint16_t Port() const;
+  // Starts to connect to the loopback `port`; a connection not made in `timeoutMs` fails.
+  ENetPeer* Connect(uint16_t port, uint32_t timeoutMs = 5000);
+  // Takes what has arrived, waiting at most `waitMs` for the first of it.
+  void Service(uint32_t waitMs);
+  // Sends reliably on the handshake channel (so that it arrives, in order) and at once.
+  void Send(ENetPeer* peer, const std::vector<uint8_t>& bytes);
+  std::vector<ENetPeer*> connected;  // in the order they connected
+  std::vector<std::vector<uint8_t>> received;
+  int disconnects = 0;  // connections ended or failed
+
+ private:
+  ENetHost* host_ = nullptr;
 };
 
 // Whether a view a player received is what the server mailed to its slot: the same packet, of the

@@ -188,6 +188,33 @@ TEST_F(NetPage, AHostThatGoesAwayBringsThePageBackWithConnectionLost) {
   EXPECT_TRUE(game.Running());
 }
 
+// A join from the command line whose host goes away comes back to the page as one from the page
+// does: "connection lost" on it, and the game on this machine goes on.
+TEST_F(NetPage, ACommandLineJoinWhoseHostGoesAwayBringsThePageBack) {
+  auto server = std::make_unique<morkvale_test::LoopbackServer>(*data);
+  StartGame();
+  mv::NetPlay join;
+  join.role = mv::NetRole::Join;
+  join.host = "127.0.0.1";
+  join.port = server->Port();
+  ASSERT_TRUE(game.StartNetwork(join));
+  ASSERT_TRUE(FramesUntil([&] { return game.GetNetClient()->GetState() == mv::NetClient::State::Playing; },
+                          &server->net));
+  server->Turn();
+  ASSERT_TRUE(FramesUntil([&] { return game.GetClient().TurnShown() == 0; }, &server->net));
+  EXPECT_FALSE(game.NetPageOpen());
+  server.reset();
+  ASSERT_TRUE(FramesUntil([&] { return game.NetPageOpen(); }, nullptr, mv::kSilenceLimitMs + 2000));
+  EXPECT_EQ(game.GetNetPage().Message(), "connection lost");
+  EXPECT_EQ(game.GetNetClient(), nullptr);
+  EXPECT_TRUE(game.Running());
+  EXPECT_EQ(game.ExitStatus(), 0);
+  Frame(platform::kUp);  // BACK: the main menu, over this machine's own dungeon
+  Frame(platform::kA);
+  ASSERT_FALSE(game.NetPageOpen());
+  EXPECT_TRUE(game.MenuOpen());
+}
+
 TEST_F(NetPage, ThePadPicksAnAddressAndABadOneIsNamed) {
   OpenPage();
   Frame(platform::kDown);

@@ -75,10 +75,10 @@ TEST_F(NetPlay, EveryViewEqualsTheReferenceAndEachTapMovesOnce) {
       if (view.moveTaken != 0) taken.push_back(view.moveTaken);
     EXPECT_EQ(taken, players[k].presses) << "player " << k;
     EXPECT_EQ(players[k].views.size(), static_cast<size_t>(kTurns + 3));
-    EXPECT_EQ(players[k].net.Counts().messagesDropped, 0u);
+    EXPECT_EQ(players[k].net.Counts().drops.Total(), 0u);
   }
   morkvale_test::ExpectViewsMatchReference(*data, {&players[0], &players[1], &players[2]});
-  EXPECT_EQ(server.net.Counts().messagesDropped, 0u);
+  EXPECT_EQ(server.net.Counts().drops.Total(), 0u);
 }
 
 TEST_F(NetPlay, PlayersSeeEachOtherInTheirSlotsColours) {
@@ -196,7 +196,7 @@ TEST_F(NetPlay, AnUnprintableNameOrVersionGetsNoSlot) {
     hostile.name = c.name;
     hostile.Join(server.Port(), data->Sum(), "", c.version);
     ASSERT_TRUE(PumpUntil(
-        &server.net, {&hostile}, [&] { return server.net.Counts().messagesDropped >= 1; }, kLimitMs))
+        &server.net, {&hostile}, [&] { return server.net.Counts().drops.malformed >= 1; }, kLimitMs))
         << c.what;
     EXPECT_FALSE(hostile.Playing()) << c.what;
     EXPECT_EQ(server.net.RemotePlayers(), 0) << c.what;
@@ -359,6 +359,121 @@ TEST_F(NetPlay, EveryViewArrivesFromAHostServicingOncePerFrame) {
       },
       kLimitMs);
   for (const TestPlayer& p : players) EXPECT_EQ(p.views.size(), static_cast<size_t>(turns)) << "slot " << p.net.Slot();
+}
+
+// Messages as a peer of the test's own writes them.
+std::vector<uint8_t> HelloFrom(uint32_t dataSum, const char* password) {
+  mv::Hello hello;
+  std::snprintf(hello.version, sizeof hello.version, "%s", platform::kVersion);
+  std::snprintf(hello.password, sizeof hello.password, "%s", password);
+  hello.dataSum = dataSum;
+  std::vector<uint8_t> bytes(mv::kHelloSize);
+  mv::WriteHello(hello, bytes.data());
+  return bytes;
+}
+
+std::vector<uint8_t> MoveOf(uint32_t sequence, uint8_t code) {
+  std::vector<uint8_t> bytes(mv::kMoveSize);
+  mv::WriteMove({sequence, code}, bytes.data());
+  return bytes;
+}
+
+// A view of `turn` for `slot`: a packet of no cell.
+std::vector<uint8_t> ViewOf(int slot, uint32_t turn) {
+  mv::View view;
+  view.slot = static_cast<uint8_t>(slot);
+  view.packetLength = mv::kSmallestPacket;
+  platform::WriteLe32(view.bytes + mv::kPacketTurn, turn);
+  std::vector<uint8_t> bytes(mv::kLargestViewSize);
+  bytes.resize(mv::WriteView(view, bytes.data()));
+  return bytes;
+}
+
+// A joined player's messages the server cannot use are dropped and counted by kind, and its leave
+// line says them.
+TEST_F(NetPlay, APlayersBadMessagesAreDroppedCountedAndSaidWhenItLeaves) {
+  LoopbackServer server(*data, "otter");
+  morkvale_test::RawEnet player;
+  ENetPeer* peer = player.Connect(server.Port());
+  const auto raw = [&] { player.Service(0); };
+  ASSERT_TRUE(PumpUntil(&server.net, {}, [&] { return !player.connected.empty(); }, kLimitMs, raw));
+  player.Send(peer, HelloFrom(data->Sum(), "otter"));
+  ASSERT_TRUE(PumpUntil(&server.net, {}, [&] { return server.net.RemotePlayers() == 1; }, kLimitMs, raw));
+  std::vector<uint8_t> truncated = MoveOf(9, 3);
+  truncated.pop_back();
+  std::vector<uint8_t> welcome(mv::kWelcomeSize);
+  mv::WriteWelcome({1, 500}, welcome.data());
+  const std::vector<std::vector<uint8_t>> sent = {
+      MoveOf(5, 3),                    // taken: the newest
+      MoveOf(3, 7),                    // stale: older
+      MoveOf(5, 3),                    // stale: a repeat
+      truncated,                       // malformed
+      HelloFrom(data->Sum(), "otter"),  // unexpected: it has joined
+      ViewOf(0, 1),                    // unexpected: a server never reads a view
+      welcome,                         // unexpected
+      {0x77, 1, 2, 3},                 // unexpected: no such type
+  };
+  for (const auto& bytes : sent) player.Send(peer, bytes);
+  const mv::DropCounts& drops = server.net.Counts().drops;
+  ASSERT_TRUE(PumpUntil(&server.net, {}, [&] { return drops.Total() >= 7; }, kLimitMs, raw)) << drops.Describe();
+  EXPECT_EQ(drops.stale, 2u);
+  EXPECT_EQ(drops.malformed, 1u);
+  EXPECT_EQ(drops.unexpected, 4u);
+  EXPECT_EQ(server.net.NewestMove(0), 5u);
+  enet_peer_disconnect(peer, 0);
+  ASSERT_TRUE(PumpUntil(&server.net, {}, [&] { return server.net.RemotePlayers() == 0; }, kLimitMs, raw));
+  ASSERT_FALSE(server.log.empty());
+  const std::string& leave = server.log.back();
+  EXPECT_NE(leave.find("left slot 0 (left); dropped 7 messages: 1 malformed, 4 unexpected, 2 stale"), std::string::npos)
+      << leave;
+  EXPECT_EQ(drops.Describe(), "dropped 7 messages: 1 malformed, 4 unexpected, 2 stale");
+}
+
+// A host's messages the player cannot use are dropped and counted by kind: a refusal whose reason
+// is not printable ends nothing, late and repeated views never replace a newer one.
+TEST_F(NetPlay, AHostsBadMessagesAreDroppedAndCounted) {
+  morkvale_test::RawEnet host(true);
+  TestPlayer player;
+  player.Join(host.Port(), data->Sum());
+  const auto raw = [&] { host.Service(0); };
+  ASSERT_TRUE(PumpUntil(nullptr, {&player}, [&] { return !host.received.empty(); }, kLimitMs, raw));
+  ENetPeer* peer = host.connected.at(0);
+  mv::RefusalMessage refusal;
+  refusal.reason = mv::Refusal::Full;
+  std::snprintf(refusal.text, sizeof refusal.text, "full\x1B[2J");
+  std::vector<uint8_t> badRefusal(mv::kRefusalSize);
+  mv::WriteRefusal(refusal, badRefusal.data());
+  std::vector<uint8_t> welcome(mv::kWelcomeSize);
+  mv::WriteWelcome({1, 500}, welcome.data());
+  host.Send(peer, badRefusal);    // malformed
+  host.Send(peer, ViewOf(1, 0));  // unexpected before the welcome
+  host.Send(peer, welcome);
+  ASSERT_TRUE(PumpUntil(nullptr, {&player}, [&] { return player.Playing(); }, kLimitMs, raw));
+  std::vector<uint8_t> truncated = ViewOf(1, 6);
+  truncated.pop_back();
+  mv::PlayerNames names;
+  std::snprintf(names.name[2], mv::kNameSize, "Bo\x07");
+  std::vector<uint8_t> badNames(mv::kNamesSize);
+  mv::WriteNames(names, badNames.data());
+  const std::vector<std::vector<uint8_t>> sent = {
+      ViewOf(1, 5),  // taken
+      ViewOf(1, 3),  // stale
+      ViewOf(1, 5),  // stale
+      ViewOf(2, 6),  // malformed: another slot's
+      truncated,     // malformed
+      badNames,      // malformed
+      welcome,       // unexpected: it has joined
+  };
+  for (const auto& bytes : sent) host.Send(peer, bytes);
+  const mv::DropCounts& drops = player.net.Counts().drops;
+  ASSERT_TRUE(PumpUntil(nullptr, {&player}, [&] { return drops.Total() >= 8; }, kLimitMs, raw)) << drops.Describe();
+  EXPECT_EQ(drops.malformed, 4u);
+  EXPECT_EQ(drops.unexpected, 2u);
+  EXPECT_EQ(drops.stale, 2u);
+  EXPECT_TRUE(player.Playing());
+  ASSERT_EQ(player.views.size(), 1u);
+  EXPECT_EQ(player.LastTurn(), 5u);
+  EXPECT_EQ(drops.Describe(), "dropped 8 messages: 4 malformed, 2 unexpected, 2 stale");
 }
 
 }  // namespace
