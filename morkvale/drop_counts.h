@@ -11,7 +11,7 @@ struct DropCounts {
   uint64_t malformed = 0;     // of a type this side reads, refused by its reader or naming another slot
   uint64_t unexpected = 0;    // of a type this side does not read at that point of the game, or
                               // from a peer already refused
-  uint64_t stale = 0;         // older than one already taken, or a repeat
+  uint64_t stale = 0;         // older than one already taken, or a view repeated
 
   uint64_t Total() const { return unreadable + malformed + unexpected + stale; }
   void Add(const DropCounts& other);

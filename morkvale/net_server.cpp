@@ -197,8 +197,10 @@ void NetServer::Received(ENetPeer* peer, const uint8_t* data, size_t size) {
   if (type != static_cast<uint8_t>(MessageType::Move)) return Drop(state, &DropCounts::unexpected);
   if (!ReadMove(data, size, &move)) return Drop(state, &DropCounts::malformed);
   Slot& slot = slots_[state->slot];
-  // Out of order or repeated: a move already read or taken is never taken again.
-  if (move.sequence <= slot.moveSequence) return Drop(state, &DropCounts::stale);
+  // A move already read or taken is never taken again. The newest one comes again by design (a
+  // player sends it until a view says it was taken): only an older one is a drop.
+  if (move.sequence == slot.moveSequence) return;
+  if (move.sequence < slot.moveSequence) return Drop(state, &DropCounts::stale);
   slot.moveSequence = move.sequence;
   mailboxes_.toServer[state->slot][kMoveSet] = 1;
   mailboxes_.toServer[state->slot][kMoveCode] = move.code;

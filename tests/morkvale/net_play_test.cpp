@@ -405,8 +405,9 @@ TEST_F(NetPlay, APlayersBadMessagesAreDroppedCountedAndSaidWhenItLeaves) {
   mv::WriteWelcome({1, 500}, welcome.data());
   const std::vector<std::vector<uint8_t>> sent = {
       MoveOf(5, 3),                    // taken: the newest
+      MoveOf(5, 3),                    // the newest again, as a player sends it until it is taken
       MoveOf(3, 7),                    // stale: older
-      MoveOf(5, 3),                    // stale: a repeat
+      MoveOf(4, 1),                    // stale: older
       truncated,                       // malformed
       HelloFrom(data->Sum(), "otter"),  // unexpected: it has joined
       ViewOf(0, 1),                    // unexpected: a server never reads a view
