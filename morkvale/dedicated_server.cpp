@@ -7,6 +7,7 @@
 #include <string>
 
 #include "morkvale/data_files.h"
+#include "morkvale/host_addresses.h"
 #include "morkvale/net_server.h"
 #include "morkvale/replay_files.h"
 #include "morkvale/turn_log.h"
@@ -109,6 +110,7 @@ int RunDedicatedServer(const NetPlay& play, bool record, const volatile std::sig
     std::fflush(log);
   });
   std::fprintf(log, "morkvale: serving a dungeon for %d players on UDP port %u\n", kClientSlots, net.Port());
+  std::fprintf(log, "morkvale: %s\n", JoinAtLine(HostAddresses(), net.Port()).c_str());
   std::fflush(log);
 
   ServeUntilStopped(server, net, stop);

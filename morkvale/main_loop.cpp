@@ -11,6 +11,7 @@
 #include <string>
 
 #include "morkvale/handheld.h"
+#include "morkvale/host_addresses.h"
 #include "morkvale/replay_files.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
@@ -159,7 +160,9 @@ bool Game::OpenNetwork(const NetPlay& play, std::string* error) {
       std::printf("morkvale: %s\n", line.c_str());
       std::fflush(stdout);
     });
+    hostAddresses_ = HostAddresses();
     std::printf("morkvale: hosting on UDP port %u\n", server->Port());
+    std::printf("morkvale: %s\n", JoinAtLine(hostAddresses_, server->Port()).c_str());
     std::fflush(stdout);
     netServer_ = std::move(server);
     return true;
@@ -186,6 +189,7 @@ bool Game::OpenNetwork(const NetPlay& play, std::string* error) {
 void Game::OpenNetPage(const std::string& message) {
   menuOpen_ = true;
   netPageOpen_ = true;
+  if (netServer_) hostAddresses_ = HostAddresses();  // the machine may have moved since
   netPage_.Open(ReadLastAddress());
   netPage_.SetMessage(message);
 }
@@ -195,6 +199,7 @@ SharedGame Game::Shared() const {
   if (netServer_) {
     shared.kind = SharedGame::Kind::Hosting;
     shared.port = netServer_->Port();
+    shared.hostAddresses = hostAddresses_;
     shared.ownSlot = kClientSlot;
     for (int s = 0; s < kClientSlots; ++s) {
       shared.present[s] = server_.SlotInPlay(s);

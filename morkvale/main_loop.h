@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "morkvale/client.h"
 #include "morkvale/config_page.h"
@@ -151,6 +152,7 @@ class Game {
   uint16_t joinedPort_ = 0;
   std::string viewsFile_;  // -record-views
   std::string keptViews_;  // what the joined game kept for it, once that game has ended
+  std::vector<std::string> hostAddresses_;  // hosting: where friends join, as the page shows it
   uint16_t pageHostPort_ = kDefaultPort;
   bool pageHostLoopback_ = false;
   TypedKeys typedKeys_;

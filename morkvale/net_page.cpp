@@ -17,6 +17,7 @@ constexpr int kItems = 3;
 constexpr const char* kItemTexts[kItems] = {" HOST GAME  ", " JOIN GAME  ", " BACK       "};
 constexpr int kHostItem = 0, kBackItem = 2;
 constexpr int kUnusedColor = 130;  // an empty slot of the roster: colour 2, eight levels darker
+constexpr int kRosterRow = kPageInfoRow + 2;  // below the shared game's one or two lines
 
 }  // namespace
 
@@ -71,10 +72,20 @@ void NetPage::Draw(Console& console, int cols, int rows, uint32_t frameCount, co
     case SharedGame::Kind::None:
       console.Write(kPageLeftColumn, row, "no shared game", kPageInfoColor);
       break;
-    case SharedGame::Kind::Hosting:
-      std::snprintf(line, sizeof line, "hosting on UDP port %u", shared.port);
+    case SharedGame::Kind::Hosting: {
+      // The first address with the port, as a friend types it; the others after it, as they fit.
+      const std::string first = shared.hostAddresses.empty() ? "UDP port" : shared.hostAddresses[0] + ":";
+      std::snprintf(line, sizeof line, "hosting on %s%u", first.c_str(), shared.port);
       console.Write(kPageLeftColumn, row, line, kPageInfoColor);
+      std::string others;
+      for (size_t i = 1; i < shared.hostAddresses.size(); ++i) {
+        const std::string next = (others.empty() ? "also " : others + ", ") + shared.hostAddresses[i];
+        if (static_cast<int>(next.size()) > cols - 2 * kPageLeftColumn) break;
+        others = next;
+      }
+      console.Write(kPageLeftColumn, row + 1, others.c_str(), kPageInfoColor);
       break;
+    }
     case SharedGame::Kind::Joining:
     case SharedGame::Kind::Joined:
       std::snprintf(line, sizeof line, "%s %s:%u", shared.kind == SharedGame::Kind::Joined ? "joined" : "joining",
@@ -90,7 +101,7 @@ void NetPage::Draw(Console& console, int cols, int rows, uint32_t frameCount, co
       std::snprintf(line, sizeof line, "%-*s  you", kPlayerNameLength, name.c_str());
     else
       std::snprintf(line, sizeof line, "%-*s  %u ms", kPlayerNameLength, name.c_str(), shared.roundTripMs[s]);
-    console.Write(kPageLeftColumn, row + 1 + s, line, shared.present[s] ? kPageTextColor : kUnusedColor);
+    console.Write(kPageLeftColumn, kRosterRow + s, line, shared.present[s] ? kPageTextColor : kUnusedColor);
   }
   if (entering_) {
     console.Write(kPageLeftColumn, kPageInfoRow + 7, "host address:", kPageInfoColor);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "morkvale/host_addresses.h"
 #include "morkvale/main_loop.h"
 #include "platform/testing.h"
 #include "tests/morkvale/fixture.h"
@@ -77,6 +78,30 @@ class NetPage : public morkvale_test::GameTest {
 
 }  // namespace
 
+// A friend joins a host at one of its IPv4 addresses that are up, not at the loopback (nor at an
+// IPv6 address, which ENet cannot reach); a machine without one is named, and one without a name
+// offers the loopback.
+TEST(HostAddresses, FriendsJoinTheMachinesIpv4AddressesOrItsName) {
+  struct Case {
+    const char* what;
+    std::vector<mv::InterfaceAddress> interfaces;
+    std::string hostName;
+    std::vector<std::string> chosen;
+  };
+  const mv::InterfaceAddress lo{"127.0.0.1", true, true, true}, eth{"192.168.0.7", true, false, true},
+      wifi{"10.0.0.5", true, false, true}, down{"10.9.9.9", true, false, false}, v6{"fe80::1", false, false, true};
+  const Case cases[] = {
+      {"a network card", {lo, eth}, "attic", {"192.168.0.7"}},
+      {"two, in the system's order", {lo, wifi, v6, eth}, "attic", {"10.0.0.5", "192.168.0.7"}},
+      {"one address on two interfaces", {eth, eth}, "attic", {"192.168.0.7"}},
+      {"an interface that is down", {lo, down}, "attic", {"attic"}},
+      {"IPv6 only", {lo, v6}, "attic", {"attic"}},
+      {"no interface, no name", {}, "", {"127.0.0.1"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(mv::ChooseHostAddresses(c.interfaces, c.hostName), c.chosen) << c.what;
+  EXPECT_EQ(mv::JoinAtLine({"192.168.0.7", "10.0.0.5"}, 27960), "friends join at 192.168.0.7:27960, 10.0.0.5:27960");
+}
+
 TEST_F(NetPage, ItemOneOpensThePageAndBackReturnsToTheMenu) {
   OpenPage();
   Frame();
@@ -94,9 +119,16 @@ TEST_F(NetPage, HostGameSharesTheDungeonAndShowsThePlayers) {
   Frame(platform::kA);
   ASSERT_NE(game.GetNetServer(), nullptr);
   Frame();
-  EXPECT_NE(Row(4).find("hosting on UDP port " + std::to_string(game.GetNetServer()->Port())), std::string::npos);
-  EXPECT_EQ(Row(5).substr(2, 21), "Ada               you");
-  EXPECT_EQ(Row(6).substr(2, 19), "PLAYER 1          -");
+  // Where friends join: the machine's first address with the port, the others below it.
+  const std::vector<std::string> addresses = mv::HostAddresses();
+  ASSERT_FALSE(addresses.empty());
+  const std::string port = std::to_string(game.GetNetServer()->Port());
+  EXPECT_EQ(Row(4).substr(2, 12 + addresses[0].size() + port.size()), "hosting on " + addresses[0] + ":" + port);
+  if (addresses.size() > 1) {
+    EXPECT_EQ(Row(5).substr(2, 5 + addresses[1].size()), "also " + addresses[1]);
+  }
+  EXPECT_EQ(Row(6).substr(2, 21), "Ada               you");
+  EXPECT_EQ(Row(7).substr(2, 19), "PLAYER 1          -");
   morkvale_test::TestPlayer friendPlayer;
   friendPlayer.name = "Bo the Bold";
   friendPlayer.Join(game.GetNetServer()->Port(), data->Sum());
@@ -109,8 +141,8 @@ TEST_F(NetPage, HostGameSharesTheDungeonAndShowsThePlayers) {
       kLimitMs));
   Frame();
   EXPECT_EQ(friendPlayer.net.Slot(), 1);
-  EXPECT_EQ(Row(6).substr(2, 18), "Bo the Bold       ");
-  EXPECT_NE(Row(6).find(" ms"), std::string::npos);
+  EXPECT_EQ(Row(7).substr(2, 18), "Bo the Bold       ");
+  EXPECT_NE(Row(7).find(" ms"), std::string::npos);
   // The friend hears the host's name and its own.
   ASSERT_TRUE(morkvale_test::PumpUntil(
       nullptr, {&friendPlayer},
@@ -137,12 +169,12 @@ TEST_F(NetPage, AJoinedPlayersPageShowsThePlayersByName) {
   ASSERT_TRUE(FramesUntil([&] { return game.GetClient().TurnShown() == 0; }, &server.net));
   Frame(platform::kStart);
   Frame(platform::kA);  // the menu keeps its item: MULTIPLAYER GAME
-  ASSERT_TRUE(FramesUntil([&] { return game.NetPageOpen() && Row(5).find("Ada") != std::string::npos; }, &server.net));
+  ASSERT_TRUE(FramesUntil([&] { return game.NetPageOpen() && Row(6).find("Ada") != std::string::npos; }, &server.net));
   EXPECT_NE(Row(4).find("joined 127.0.0.1:" + std::to_string(server.Port())), std::string::npos);
-  EXPECT_EQ(Row(5).substr(2, 18), "Ada               ");
-  EXPECT_NE(Row(5).find(" ms"), std::string::npos);
-  EXPECT_EQ(Row(6).substr(2, 21), "Cy                you");
-  EXPECT_EQ(Row(7).substr(2, 19), "PLAYER 2          -");
+  EXPECT_EQ(Row(6).substr(2, 18), "Ada               ");
+  EXPECT_NE(Row(6).find(" ms"), std::string::npos);
+  EXPECT_EQ(Row(7).substr(2, 21), "Cy                you");
+  EXPECT_EQ(Row(8).substr(2, 19), "PLAYER 2          -");
   EXPECT_STREQ(server.net.PlayerName(1), "Cy");
   EXPECT_TRUE(game.NetPageOpen()) << "the page stays while the player looks at it";
 }
