@@ -1,11 +1,12 @@
 // The MULTIPLAYER GAME page: items, the address entry, the shared game's roster.
 #include "morkvale/net_page.h"
 
-#include <sys/stat.h>
-
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "morkvale/net_client.h"
+#include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
 
@@ -117,24 +118,29 @@ void NetPage::Draw(Console& console, int cols, int rows, uint32_t frameCount, co
 
 std::string ReadLastAddress() {
   const std::string path = platform::ReadPath(kLastAddressFile);
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kAddressLength + 2) return "";
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return "";
-  char text[kAddressLength + 3] = {};
-  const size_t read = std::fread(text, 1, sizeof text - 1, file);
-  std::fclose(file);
-  std::string address(text, read);
-  while (!address.empty() && (address.back() == '\n' || address.back() == '\r')) address.pop_back();
+  std::string text, reason;
+  // Bounded and regular files only: a pipe or a device put there never holds the page.
+  if (!platform::ReadSmallFile(path, kAddressLength + 2, &text, &reason)) {
+    if (reason != std::strerror(ENOENT))
+      std::fprintf(stderr, "morkvale: cannot read %s: %s\n", path.c_str(), reason.c_str());
+    return "";
+  }
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   std::string host;
   uint16_t port = 0;
-  if (address.find_first_not_of(kAddressCharacters) != std::string::npos || !SplitAddress(address, &host, &port))
+  if (text.find_first_not_of(kAddressCharacters) != std::string::npos || !SplitAddress(text, &host, &port)) {
+    std::fprintf(stderr, "morkvale: cannot read %s: not an address\n", path.c_str());
     return "";
-  return address;
+  }
+  return text;
 }
 
 bool SaveLastAddress(const std::string& address) {
-  return platform::ReplaceFile(platform::WritePath(kLastAddressFile), address + "\n");
+  const std::string path = platform::WritePath(kLastAddressFile);
+  std::string reason;
+  if (platform::ReplaceFile(path, address + "\n", &reason)) return true;
+  std::fprintf(stderr, "morkvale: cannot write %s: %s\n", path.c_str(), reason.c_str());
+  return false;
 }
 
 }  // namespace morkvale

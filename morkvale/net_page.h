@@ -62,9 +62,12 @@ class NetPage {
   std::string message_;
 };
 
-// The remembered address from the player's files: "" when there is none or it is not one.
+// The remembered address from the player's files: "" when there is none or it is not one (a file
+// that is there but cannot be read, is no regular file, is too large or holds no address is named
+// on standard error).
 std::string ReadLastAddress();
-// Keeps the address among the player's files, replacing the file in one step.
+// Keeps the address among the player's files, replacing the file in one step; a failure is named
+// on standard error, with the file and why.
 bool SaveLastAddress(const std::string& address);
 
 }  // namespace morkvale

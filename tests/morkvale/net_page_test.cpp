@@ -4,8 +4,12 @@
 // this machine goes on.
 #include <enet/enet.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -245,6 +249,53 @@ TEST_F(NetPage, ACommandLineJoinWhoseHostGoesAwayBringsThePageBack) {
   Frame(platform::kA);
   ASSERT_FALSE(game.NetPageOpen());
   EXPECT_TRUE(game.MenuOpen());
+}
+
+// The remembered address is read only from a small regular file: a pipe, a device or a directory
+// in its place is refused at once and named, as is a file too large or holding no address; a
+// missing one is no problem. A save that fails is named with the file and why.
+TEST_F(NetPage, TheLastAddressIsReadOnlyFromASmallRegularFileAndAFailedSaveIsNamed) {
+  StartGame();
+  const std::string path = mv::kLastAddressFile;
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string read;
+    std::string said;  // on standard error, "" for nothing
+  };
+  const Case cases[] = {
+      {"missing", [] {}, "", ""},
+      {"an address", [&] { std::ofstream(path) << "10.0.0.5:27961\n"; }, "10.0.0.5:27961", ""},
+      {"a named pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "", "not a regular file"},
+      {"/dev/zero", [&] { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }, "", "not a regular file"},
+      {"a directory", [&] { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }, "", "not a regular file"},
+      {"too large", [&] { std::ofstream(path) << std::string(200, '1'); }, "", "larger than"},
+      {"no address", [&] { std::ofstream(path) << "10.0.0.5:port\n"; }, "", "not an address"},
+  };
+  for (const Case& c : cases) {
+    std::remove(path.c_str());
+    rmdir(path.c_str());
+    c.make();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(mv::ReadLastAddress(), c.read) << c.what;
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (c.said.empty()) {
+      EXPECT_EQ(said, "") << c.what;
+    } else {
+      EXPECT_EQ(said.rfind("morkvale: cannot read " + path + ": ", 0), 0u) << c.what << ": " << said;
+      EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
+    }
+  }
+  // A directory where the file goes: the save fails and says so.
+  std::remove(path.c_str());
+  ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(mv::SaveLastAddress("10.0.0.5"));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.rfind("morkvale: cannot write " + path + ": ", 0), 0u) << said;
+  rmdir(path.c_str());
+  EXPECT_TRUE(mv::SaveLastAddress("10.0.0.5"));
+  EXPECT_EQ(mv::ReadLastAddress(), "10.0.0.5");
 }
 
 TEST_F(NetPage, ThePadPicksAnAddressAndABadOneIsNamed) {
