@@ -292,14 +292,14 @@ class RawSender {
   uint8_t bytes_[kOversized] = {};
 };
 
+// While a raw socket floods the server and a connected player sends far more than a player does,
+// two players walk: every turn comes 500 to 600 ms after the last on the server's own clock (the
+// players' arrival stamps would measure this process's scheduling as well), neither misses a
+// view nor loses a step, and the server's resident memory stays as it was.
 TEST_F(NetProcess, AHostilePeerNeitherHoldsTheTurnClockNorGrowsTheServer) {
   constexpr uint32_t kFloodMs = 10000;
   constexpr uint64_t kMostDatagrams = 400000;
   constexpr int kBurst = 32;
-  // The players stamp arrivals in this process while it floods, on a machine whose two cores the
-  // server and other tests share: a stamp can come over a tenth of a second late (one gap longer,
-  // the next shorter). A held turn clock shows as gaps of a second and more.
-  constexpr uint32_t kStampJitterMs = 150;
   uint16_t port = 0;
   auto server = StartServer(&port);
   TestPlayer a, b, flooder;
@@ -311,6 +311,10 @@ TEST_F(NetProcess, AHostilePeerNeitherHoldsTheTurnClockNorGrowsTheServer) {
   RawSender raw(port);
   const uint32_t start = enet_time_get();
   uint8_t code = 1;
+  // The walkers' script: right and left in turn, each tap once the one before was taken.
+  const auto walk = [](TestPlayer& p) {
+    if (p.PressTaken()) p.Tap(p.presses.size() % 2 == 0 ? 3 : 7);
+  };
   while (enet_time_get() - start < kFloodMs && raw.Sent() < kMostDatagrams) {
     for (int i = 0; i < kBurst; ++i) raw.SendOne();
     // The connected flooder: a new press in every round, far more than a player makes.
@@ -318,22 +322,29 @@ TEST_F(NetProcess, AHostilePeerNeitherHoldsTheTurnClockNorGrowsTheServer) {
       for (int i = 0; i < 4; ++i) flooder.Tap(code = static_cast<uint8_t>(code % 8 + 1));
     }
     for (TestPlayer* p : all) p->net.Service(0);
+    walk(a);
+    walk(b);
+    for (TestPlayer* p : {&a, &b}) p->net.SendMove(0);  // a move not yet taken goes again
     a.net.Service(1);
   }
   const size_t afterFlood[2] = {a.views.size(), b.views.size()};
   ASSERT_TRUE(PumpUntil(
-      nullptr, {&a, &b}, [&] { return a.views.size() >= afterFlood[0] + 2 && b.views.size() >= afterFlood[1] + 2; },
+      nullptr, {&a, &b},
+      [&] {
+        return a.views.size() >= afterFlood[0] + 2 && b.views.size() >= afterFlood[1] + 2 && a.PressTaken() &&
+               b.PressTaken();
+      },
       kStartMs));
   const long after = server->ResidentKb();
 
   for (TestPlayer* p : {&a, &b}) {
-    for (size_t i = 1; i < p->views.size(); ++i) {
-      const uint32_t gap = p->arrivals[i] - p->arrivals[i - 1];
-      EXPECT_GE(gap + kStampJitterMs, 500u) << "view " << i;
-      EXPECT_LE(gap, 600u + kStampJitterMs) << "view " << i;
-    }
-    // No turn missed: the views are of consecutive turns.
+    // No turn missed: the views are of consecutive turns; every tap taken once, in order.
     EXPECT_EQ(p->LastTurn() - platform::ReadLe32(p->views.front().bytes + mv::kPacketTurn) + 1, p->views.size());
+    std::vector<uint8_t> taken;
+    for (const mv::View& view : p->views)
+      if (view.moveTaken != 0) taken.push_back(view.moveTaken);
+    EXPECT_GE(p->presses.size(), 10u) << "the walker played";
+    EXPECT_EQ(taken, p->presses);
   }
   EXPECT_TRUE(flooder.net.Ended());
   EXPECT_TRUE(server->WaitFor("(flooding)", kStartMs)) << server->Output();
@@ -342,6 +353,14 @@ TEST_F(NetProcess, AHostilePeerNeitherHoldsTheTurnClockNorGrowsTheServer) {
   EXPECT_LE(after, before + kResidentSlackKb);
   server->Signal(SIGTERM);
   EXPECT_EQ(server->Wait(kStartMs), 0);
+  // The server's own measure, said as it stops.
+  const size_t at = server->Output().find("turns came ");
+  ASSERT_NE(at, std::string::npos) << server->Output();
+  unsigned shortest = 0, longest = 0;
+  ASSERT_EQ(std::sscanf(server->Output().c_str() + at, "turns came %u to %u ms apart", &shortest, &longest), 2);
+  std::printf("hostile peer: the server's turns came %u to %u ms apart\n", shortest, longest);
+  EXPECT_GE(shortest, 500u);
+  EXPECT_LE(longest, 600u);
 }
 
 }  // namespace
