@@ -19,7 +19,7 @@ typedef struct _ENetPeer ENetPeer;
 namespace morkvale {
 
 constexpr uint32_t kSilenceLimitMs = 5000;  // a player silent this long has left
-constexpr int kPendingPeers = 4;            // connections that may wait for their hello at once
+constexpr int kPendingPeers = 4;            // connections held beside four players (waiting for their hello)
 constexpr int kFloodLimit = 200;            // messages a second; a peer sending more is dropped
 
 struct NetServerSettings {

@@ -5,6 +5,7 @@
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -143,6 +144,19 @@ TEST_F(NetPlay, RefusalsNameTheirReason) {
   EXPECT_EQ(full.net.EndReason(), "the dungeon is full");
   EXPECT_EQ(server.net.Counts().joinsRefused, 4u);
   EXPECT_EQ(server.net.RemotePlayers(), 2);
+  // The log has a line for each refusal, naming where it came from and why.
+  std::vector<std::string> refusals;
+  for (const std::string& line : server.log)
+    if (line.rfind("refused: 127.0.0.1:", 0) == 0) refusals.push_back(line.substr(line.find(": ", 9) + 2));
+  std::sort(refusals.begin(), refusals.end());
+  const std::vector<std::string> reasons = {
+      "game data " + [&] {
+        char sum[48];
+        std::snprintf(sum, sizeof sum, "%08X, the host's is %08X", data->Sum() ^ 1, data->Sum());
+        return std::string(sum);
+      }(),
+      std::string("game version 0.0.1, the host's is ") + platform::kVersion, "the dungeon is full", "wrong password"};
+  EXPECT_EQ(refusals, reasons);
 }
 
 // Each joiner's name reaches the others (the one without a name as "PLAYER n"), a leave clears it,
@@ -475,6 +489,34 @@ TEST_F(NetPlay, AHostsBadMessagesAreDroppedAndCounted) {
   ASSERT_EQ(player.views.size(), 1u);
   EXPECT_EQ(player.LastTurn(), 5u);
   EXPECT_EQ(drops.Describe(), "dropped 8 messages: 4 malformed, 2 unexpected, 2 stale");
+}
+
+// Strangers that connect and never say hello: the server holds at most eight connections (four
+// players and the others waiting for their hello), so a ninth gets no answer; each stranger is cut
+// after 5 s of silence, not before, and then a player joins.
+TEST_F(NetPlay, StrangersWaitingForTheirHelloAreBoundedAndCutAfterTheSilenceLimit) {
+  LoopbackServer server(*data);
+  constexpr int kHeld = mv::kClientSlots + mv::kPendingPeers;
+  constexpr uint32_t kNinthGivesUpMs = 1000;
+  morkvale_test::RawEnet strangers(false, kHeld), ninth;
+  for (int k = 0; k < kHeld; ++k) strangers.Connect(server.Port());
+  const auto raw = [&] {
+    strangers.Service(0);
+    ninth.Service(0);
+  };
+  ASSERT_TRUE(PumpUntil(&server.net, {}, [&] { return strangers.connected.size() == kHeld; }, kLimitMs, raw));
+  const uint32_t connected = enet_time_get();
+  ninth.Connect(server.Port(), kNinthGivesUpMs);
+  ASSERT_TRUE(PumpUntil(&server.net, {}, [&] { return ninth.disconnects == 1; }, kLimitMs, raw));
+  EXPECT_TRUE(ninth.connected.empty()) << "no room for a ninth connection";
+  ASSERT_TRUE(PumpUntil(&server.net, {}, [&] { return strangers.disconnects == kHeld; },
+                        mv::kSilenceLimitMs + kLimitMs, raw));
+  // They connected before `connected`: their cut comes 5 s after that at the soonest.
+  EXPECT_GE(enet_time_get() - connected, mv::kSilenceLimitMs - 100);
+  TestPlayer player;
+  JoinAll(server, {&player});
+  EXPECT_TRUE(player.Playing());
+  EXPECT_EQ(server.log.size(), 1u) << "no line for a stranger";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "morkvale/replay_files.h"
 #include "morkvale/turn_log.h"
 #include "platform/byte_order.h"
+#include "platform/version.h"
 #include "tests/morkvale/fixture.h"
 #include "tests/morkvale/net_fixture.h"
 
@@ -60,6 +61,9 @@ TEST_F(NetProcess, ThreePlayersOfADedicatedServerGetTheReferenceViews) {
   std::vector<TestPlayer*> all{&players[0], &players[1], &players[2]};
   ASSERT_TRUE(morkvale_test::JoinInOrder(nullptr, all, port, data->Sum(), kStartMs));
   ASSERT_TRUE(players[0].Playing() && players[1].Playing() && players[2].Playing());
+  TestPlayer older;  // of another version of the game: refused, with a line in the log
+  older.Join(port, data->Sum(), "", "0.0.1");
+  ASSERT_TRUE(PumpUntil(nullptr, {&older}, [&] { return older.net.Ended(); }, kStartMs));
   // Eight turns of the server's own clock; each player taps whenever its last tap was taken.
   constexpr int kTurns = 8;
   for (int t = 0; t < kTurns; ++t) {
@@ -91,12 +95,14 @@ TEST_F(NetProcess, ThreePlayersOfADedicatedServerGetTheReferenceViews) {
   server->Signal(SIGTERM);
   EXPECT_EQ(server->Wait(kStartMs), 0) << server->Output();
   const std::string& log = server->Output();
+  EXPECT_NE(log.find("morkvale: refused: 127.0.0.1:"), std::string::npos) << log;
+  const std::string refusal = std::string(": game version 0.0.1, the host's is ") + platform::kVersion + "\n";
   // Each join and leave names the player (one without a name by its slot) and where it plays from.
   for (const char* line :
        {"morkvale: join: Ada from 127.0.0.1:", "morkvale: join: PLAYER 1 from 127.0.0.1:",
         "morkvale: join: Cy of the Vale from 127.0.0.1:", "morkvale: leave: Ada from 127.0.0.1:",
         "morkvale: leave: PLAYER 1 from 127.0.0.1:", "morkvale: leave: Cy of the Vale from 127.0.0.1:", "plays slot 0",
-        "plays slot 1", "plays slot 2", "server stopped", "recorded the game in "})
+        "plays slot 1", "plays slot 2", "server stopped", "recorded the game in ", refusal.c_str()})
     EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
 
   // The server recorded the game: every turn it ran, and each player's join and leave by name.
@@ -221,10 +227,14 @@ TEST_F(NetProcess, AKilledJoinerFreesItsSlotAfterTheSilenceLimit) {
   auto server = StartServer(&port);
   Child joiner({morkvale_test::MorkvaleProgram(), "-join", "127.0.0.1:" + std::to_string(port)});
   ASSERT_TRUE(server->WaitFor("plays slot 0", kStartMs)) << server->Output();
+  const uint32_t killed = enet_time_get();
   joiner.Signal(SIGKILL);
   EXPECT_EQ(joiner.Wait(kStartMs), 128 + SIGKILL);
   std::string line;
   ASSERT_TRUE(server->WaitFor("left slot 0", mv::kSilenceLimitMs + kStartMs, &line)) << server->Output();
+  // After 5 s of silence, not before (the server's last message may have been on its way).
+  EXPECT_GE(enet_time_get() - killed, mv::kSilenceLimitMs - 100);
+  EXPECT_NE(line.find("(left)"), std::string::npos) << line;
   // The slot is free again: the next player takes it.
   TestPlayer next;
   next.Join(port, data->Sum());
@@ -248,6 +258,22 @@ TEST_F(NetProcess, AKilledServerIsAConnectionLost) {
   ASSERT_TRUE(PumpUntil(
       nullptr, {&player}, [&] { return player.net.Ended(); }, mv::kSilenceLimitMs + kStartMs));
   EXPECT_EQ(player.net.EndReason(), "connection lost");
+}
+
+// A joining program whose host is killed outright: after the silence limit it says "connection
+// lost" and the MULTIPLAYER GAME page comes back; the game on its machine goes on to the end of its
+// frames.
+TEST_F(NetProcess, AKilledHostIsAConnectionLostToItsJoiner) {
+  Child host({morkvale_test::MorkvaleProgram(), "-host", "0"});
+  std::string line;
+  ASSERT_TRUE(host.WaitFor("UDP port", kStartMs, &line)) << host.Output();
+  const std::string address = "127.0.0.1:" + line.substr(line.rfind(' ') + 1);
+  Child joiner({morkvale_test::MorkvaleProgram(), "-headless", "-join", address, "-frames", "300"});
+  ASSERT_TRUE(host.WaitFor("plays slot 1", kStartMs)) << host.Output();
+  host.Signal(SIGKILL);
+  EXPECT_EQ(host.Wait(kStartMs), 128 + SIGKILL);
+  EXPECT_TRUE(joiner.WaitFor("morkvale: connection lost", mv::kSilenceLimitMs + kStartMs)) << joiner.Output();
+  EXPECT_EQ(joiner.Wait(kStartMs), 0) << joiner.Output();
 }
 
 // Sends a hostile peer's datagrams to the loopback port: random bytes, datagrams larger than any
