@@ -103,7 +103,7 @@ net_measure() {
 }
 check "morkvale bytes a player receives" "$(net_measure wire "$WIRE_TURNS")" "bytes per turn" "$WIRE_GOAL_BYTES" bytes
 check "morkvale dedicated server with four idle players" \
-  "$(cd "$BUILD/data/morkvale" && net_measure idle "$IDLE_SECONDS" "$BUILD/morkvale/morkvale")" \
+  "$(net_measure idle "$IDLE_SECONDS" "$BUILD/morkvale/morkvale")" \
   "hundredths of a per cent of a core" "$IDLE_GOAL" "hundredths"
 
 exit "$over"

@@ -5,8 +5,9 @@
 //   morkvale_net_count wire TURNS      the bytes a player receives per turn over the loopback, the
 //                                      turns 500 ms apart in real time (TURNS / 2 seconds)
 //   morkvale_net_count idle SECONDS PROGRAM
-//                                      a dedicated server (PROGRAM -server 0) with four idle players:
-//                                      its processor time in hundredths of a per cent of a core
+//                                      a dedicated server (PROGRAM -server 0, on a scratch copy of
+//                                      the data) with four idle players that all joined: its
+//                                      processor time in hundredths of a per cent of a core
 #include <enet/enet.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -173,34 +175,64 @@ long long ProcessorNs(pid_t pid) {
   return ns;
 }
 
+// A dedicated server with four idle players: its share of a core while they stay. The server runs
+// on a scratch copy of the data, where its recording goes and is removed with it.
 int CountIdle(int seconds, const char* program) {
   auto d = LoadDungeon();
   if (!d) return 1;
+  char scratchName[] = "/tmp/morkvale_net_count.XXXXXX";
+  if (!mkdtemp(scratchName)) return 1;
+  const std::filesystem::path scratch = scratchName;
+  std::error_code error;
+  std::filesystem::copy(MORKVALE_DATA_DIR, scratch, std::filesystem::copy_options::recursive, error);
   int out[2];
-  if (pipe(out) != 0) return 1;
+  if (error || pipe(out) != 0) {
+    std::fprintf(stderr, "morkvale_net_count: cannot copy the data to %s\n", scratchName);
+    std::filesystem::remove_all(scratch, error);
+    return 1;
+  }
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(out[1], 1);
     close(out[0]);
-    execl(program, program, "-server", "0", static_cast<char*>(nullptr));
+    execl(program, program, "-data", scratchName, "-server", "0", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
+  const auto stop = [&] {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    std::filesystem::remove_all(scratch, error);
+  };
   char line[256] = {};
   FILE* from = fdopen(out[0], "r");
   if (!from || !std::fgets(line, sizeof line, from) || !std::strstr(line, "UDP port")) {
     std::fprintf(stderr, "morkvale_net_count: the server did not start\n");
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    stop();
+    if (from) fclose(from);
     return 1;
   }
   const uint16_t port = static_cast<uint16_t>(std::atoi(std::strrchr(line, ' ') + 1));
   mv::Mailboxes boxes[mv::kClientSlots];
   std::unique_ptr<mv::NetClient> players[mv::kClientSlots];
-  std::string error;
+  std::string reason;
   for (int k = 0; k < mv::kClientSlots; ++k) {
     players[k] = std::make_unique<mv::NetClient>(boxes[k]);
-    players[k]->Connect("127.0.0.1", port, HelloFor(*d), &error);
+    players[k]->Connect("127.0.0.1", port, HelloFor(*d), &reason);
+  }
+  // Every player in before the count starts: an idle server without them would measure nothing.
+  const auto allPlaying = [&] {
+    for (const auto& player : players)
+      if (player->GetState() != mv::NetClient::State::Playing) return false;
+    return true;
+  };
+  for (const uint32_t joining = enet_time_get(); !allPlaying() && enet_time_get() - joining < mv::kReachLimitMs;)
+    for (auto& player : players) player->Service(2);
+  if (!allPlaying()) {
+    std::fprintf(stderr, "morkvale_net_count: not all four players joined the server\n");
+    stop();
+    if (from) fclose(from);
+    return 1;
   }
   const long long nsBefore = ProcessorNs(pid);
   const uint32_t start = enet_time_get();
@@ -208,14 +240,18 @@ int CountIdle(int seconds, const char* program) {
     for (auto& player : players) player->Service(2);
   const long long ns = ProcessorNs(pid) - nsBefore;
   const uint32_t elapsedMs = enet_time_get() - start;
-  kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
+  const bool stayed = allPlaying();
+  stop();
   fclose(from);
+  if (!stayed) {
+    std::fprintf(stderr, "morkvale_net_count: a player left the server during the count\n");
+    return 1;
+  }
   // ns / (ms * 1e6) is the share of a core; times 10,000 for hundredths of a per cent.
   const long long hundredths = ns / 100 / static_cast<long long>(elapsedMs);
   std::printf("morkvale dedicated server with four idle players: %lld hundredths of a per cent of a core\n",
               hundredths);
-  std::printf("  (%lld us of processor time in %u ms)\n", ns / 1000, elapsedMs);
+  std::printf("  (%lld us of processor time in %u ms, four players in play throughout)\n", ns / 1000, elapsedMs);
   return 0;
 }
 
