@@ -26,6 +26,7 @@ GOALS=(
   "morkvale server turn with four players|300000"
 )
 WIRE_GOAL_BYTES=600       # what a player receives per turn, headers included
+WIRE_TURNS=20             # turns at the real 500 ms gap: 10 s
 IDLE_GOAL=500             # a dedicated server with four idle players: 5 % of a core, in hundredths of a per cent
 IDLE_SECONDS=10
 MEMORY_GOAL_KB=$((23 * 1024))
@@ -100,9 +101,9 @@ done
 net_measure() {
   "$BUILD/bench/morkvale/morkvale_net_count" "$@" | sed -n 's/^[^:]*: \([0-9]*\) .*/\1/p' | head -1
 }
-check "morkvale bytes a player receives" "$(net_measure wire 100)" "bytes per turn" "$WIRE_GOAL_BYTES" bytes
+check "morkvale bytes a player receives" "$(net_measure wire "$WIRE_TURNS")" "bytes per turn" "$WIRE_GOAL_BYTES" bytes
 check "morkvale dedicated server with four idle players" \
-  "$(cd "$BUILD/data/morkvale" && net_measure idle "$IDLE_SECONDS" "$BUILD/morkvale/morkvale")" \
+  "$(net_measure idle "$IDLE_SECONDS" "$BUILD/morkvale/morkvale")" \
   "hundredths of a per cent of a core" "$IDLE_GOAL" "hundredths"
 
 exit "$over"

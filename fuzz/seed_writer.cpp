@@ -214,7 +214,11 @@ bool WriteMessageSeeds(const fs::path& seeds) {
   view.roster[0] = {1, 12};
   view.roster[1] = {1, 30};
   view.bytes[mv::kPacketSight] = 6;
-  add("morkvale_server_packets", "view", mv::kViewSize, [&](uint8_t* out) { mv::WriteView(view, out); });
+  view.packetLength = mv::kLargestPacket;  // a full sight shape's
+  for (int i = mv::kPacketCells; i < mv::kLargestPacket; ++i) view.bytes[i] = static_cast<uint8_t>('.' + i % 2);
+  uint8_t viewBytes[mv::kLargestViewSize];
+  const size_t viewSize = mv::WriteView(view, viewBytes);
+  add("morkvale_server_packets", "view", viewSize, [&](uint8_t* out) { std::memcpy(out, viewBytes, viewSize); });
   add("morkvale_handshake", "welcome", mv::kWelcomeSize, [](uint8_t* out) { mv::WriteWelcome({2, 500}, out); });
   mv::RefusalMessage refusal;
   refusal.reason = mv::Refusal::GameVersion;

@@ -32,6 +32,7 @@ void Client::Rejoin(int slot) {
   cameraX_ = cameraY_ = playerX_ = playerY_ = 0;
   turn_ = lastTurn_ = 0;
   packetSeen_ = false;
+  press_ = MovePress{};
 }
 
 void Client::ReceiveData() {
@@ -39,10 +40,9 @@ void Client::ReceiveData() {
   const int32_t received = static_cast<int32_t>(platform::ReadLe32(box + kPacketTurn));
   const bool arrived = box[kPacketSent] != 0;
   if (arrived && (!packetSeen_ || received != lastTurn_)) {
-    // A new turn has taken the pending move.
-    if (directionHeld_ && mailboxes_.toServer[slot_][kMoveSet] != 0) pressMoveTaken_ = true;
-    mailboxes_.toServer[slot_][kMoveSet] = 0;
-    mailboxes_.toServer[slot_][kMoveCode] = 0;
+    // A new turn has taken the waiting move.
+    press_.Taken();
+    MailMove();
   }
   packetSeen_ = packetSeen_ || arrived;
   turn_ = received;
@@ -106,20 +106,14 @@ void Client::Frame(const PadRecord& pad, Console& console, int screenWidth, int 
 }
 
 void Client::SendMove(const PadRecord& pad) {
+  press_.Frame(MoveCodeOf(pad));
+  MailMove();
+}
+
+void Client::MailMove() {
   uint8_t* move = mailboxes_.toServer[slot_];
-  if (pad.direction != kNoDirection) {
-    move[kMoveSet] = 1;
-    move[kMoveCode] = static_cast<uint8_t>(pad.direction + 1);
-    directionHeld_ = true;
-    return;
-  }
-  if (pressMoveTaken_) {
-    // The press has had its step: the move it set again after that turn is not a new one.
-    move[kMoveSet] = 0;
-    move[kMoveCode] = 0;
-  }
-  directionHeld_ = false;
-  pressMoveTaken_ = false;
+  move[kMoveSet] = press_.Waiting() ? 1 : 0;
+  move[kMoveCode] = press_.Code();
 }
 
 }  // namespace morkvale

@@ -8,6 +8,7 @@
 #include "morkvale/console.h"
 #include "morkvale/data_files.h"
 #include "morkvale/mailboxes.h"
+#include "morkvale/move_press.h"
 #include "morkvale/pad.h"
 #include "morkvale/tile_table.h"
 
@@ -20,11 +21,8 @@ class Client {
  public:
   Client(int slot, const TileTable& tiles, Mailboxes& mailboxes);
 
-  // The receive step: a packet of a turn not seen before means the server has taken the pending
-  // move, so it is dropped (the first packet, of turn 0, counts as new).
-  // A press moves once per turn it lasts through, and at least once: while the direction is held
-  // the move is set again every frame, and once a turn has taken a move from this press,
-  // letting go drops the move set since, so a tap across a turn moves one cell, not two.
+  // The receive step: a packet of a turn not seen before means the server has taken the waiting
+  // move (the first packet, of turn 0, counts as new). The press rule is MovePress's.
   void ReceiveData();
   // One frame: receive, draw the view and status line on a screen of the given pixel size, send
   // the pad's direction, put the cursor on the player.
@@ -43,8 +41,10 @@ class Client {
   uint8_t Remembered(int x, int y) const { return memory_[x][y]; }
 
  private:
-  // Mails the held direction as the move, or drops a move the press has already had.
+  // Takes the pad's direction into the press and mails the move it leaves waiting.
   void SendMove(const PadRecord& pad);
+  // Writes the waiting move into the slot's mailbox (none: the move fields cleared).
+  void MailMove();
 
   int slot_;
   const TileTable& tiles_;
@@ -54,8 +54,7 @@ class Client {
   int32_t playerX_ = 0, playerY_ = 0;
   int32_t turn_ = 0, lastTurn_ = 0;
   bool packetSeen_ = false;
-  bool directionHeld_ = false;  // the last frame set the move from a held direction
-  bool pressMoveTaken_ = false; // a turn has taken a move set by the direction held now
+  MovePress press_;
 };
 
 }  // namespace morkvale

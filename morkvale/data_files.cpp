@@ -183,11 +183,14 @@ std::string TakeSetting(const std::string& line, ClientConfig& config) {
 
 }  // namespace
 
-bool IsPlayerName(const std::string& name) {
-  if (static_cast<int>(name.size()) > kPlayerNameLength) return false;
-  for (const char c : name)
+bool IsPrintableText(const std::string& text) {
+  for (const char c : text)
     if (c < kFirstPrintable || c > kLastPrintable) return false;
   return true;
+}
+
+bool IsPlayerName(const std::string& name) {
+  return static_cast<int>(name.size()) <= kPlayerNameLength && IsPrintableText(name);
 }
 
 bool ReadClientConfig(const char* path, ClientConfig& config, std::string* reason,

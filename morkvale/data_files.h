@@ -86,6 +86,9 @@ constexpr int kMostNamedLines = 10;
 std::string FormatClientConfig(const ClientConfig& config);
 // Whether `name` may be a player's name: at most kPlayerNameLength printable ASCII characters.
 bool IsPlayerName(const std::string& name);
+// Whether every character of `text` is printable ASCII (a blank to '~'): a text from outside that
+// may be shown or written to a log.
+bool IsPrintableText(const std::string& text);
 // Sixteen base colours as blue-green-red words of six upper-case hex digits, and their fifteen
 // darker levels.
 bool ReadPalette(const char* path, Palette& palette, std::string* reason = nullptr);

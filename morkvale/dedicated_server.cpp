@@ -1,12 +1,15 @@
 // "morkvale -server": the dungeon without a window.
 #include "morkvale/dedicated_server.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <memory>
 #include <string>
 
 #include "morkvale/data_files.h"
+#include "morkvale/host_addresses.h"
 #include "morkvale/leftovers.h"
 #include "morkvale/level_files.h"
 #include "morkvale/net_server.h"
@@ -43,14 +46,24 @@ TurnLogHeader ServerLogHeader(uint32_t dataSum) {
   return header;
 }
 
+// The shortest and longest time between two turns, on the server's own clock.
+struct TurnGaps {
+  uint32_t shortest = UINT32_MAX, longest = 0;
+};
+
 // A turn whenever more than the turn gap has passed, the network served in between, until
 // `stop` is set.
-void ServeUntilStopped(Server& server, NetServer& net, const volatile std::sig_atomic_t& stop) {
+TurnGaps ServeUntilStopped(Server& server, NetServer& net, const volatile std::sig_atomic_t& stop) {
   const Clock::time_point start = Clock::now();
   uint32_t lastTurn = 0;
+  TurnGaps gaps;
   while (!stop) {
     const uint32_t now = MsSince(start);
     if (now - lastTurn > kTurnGapMs) {
+      if (server.Turn() > 0) {
+        gaps.shortest = std::min(gaps.shortest, now - lastTurn);
+        gaps.longest = std::max(gaps.longest, now - lastTurn);
+      }
       lastTurn = now;
       server.RunTurn();
       net.SendViews();
@@ -60,6 +73,7 @@ void ServeUntilStopped(Server& server, NetServer& net, const volatile std::sig_a
     const uint32_t due = kTurnGapMs + 1 - (now - lastTurn);
     net.Service(due < kLongestWaitMs ? due : kLongestWaitMs);
   }
+  return gaps;
 }
 
 // Writes the game's turn log among the replays; a game without a turn leaves no file.
@@ -105,10 +119,15 @@ int RunDedicatedServer(const NetPlay& play, bool record, const volatile std::sig
     std::fflush(log);
   });
   std::fprintf(log, "morkvale: serving a dungeon for %d players on UDP port %u\n", kClientSlots, net.Port());
+  std::fprintf(log, "morkvale: %s\n", JoinAtLine(HostAddresses(), net.Port()).c_str());
   std::fflush(log);
 
-  ServeUntilStopped(server, net, stop);
+  const TurnGaps gaps = ServeUntilStopped(server, net, stop);
   std::fprintf(log, "morkvale: server stopped after %u turns\n", server.Turn());
+  // How well the turn clock held, whatever the network brought.
+  if (gaps.longest > 0) std::fprintf(log, "morkvale: turns came %u to %u ms apart\n", gaps.shortest, gaps.longest);
+  const std::string drops = net.Counts().drops.Describe();
+  if (!drops.empty()) std::fprintf(log, "morkvale: %s\n", drops.c_str());
   if (record) SaveRecording(*turnLog, log);
   std::fflush(log);
   return 0;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "morkvale/handheld.h"
+#include "morkvale/host_addresses.h"
 #include "morkvale/leftovers.h"
 #include "morkvale/level_files.h"
 #include "morkvale/replay_files.h"
@@ -155,7 +156,9 @@ bool Game::OpenNetwork(const NetPlay& play, std::string* error) {
       std::printf("morkvale: %s\n", line.c_str());
       std::fflush(stdout);
     });
+    hostAddresses_ = HostAddresses();
     std::printf("morkvale: hosting on UDP port %u\n", server->Port());
+    std::printf("morkvale: %s\n", JoinAtLine(hostAddresses_, server->Port()).c_str());
     std::fflush(stdout);
     netServer_ = std::move(server);
     return true;
@@ -182,6 +185,7 @@ bool Game::OpenNetwork(const NetPlay& play, std::string* error) {
 void Game::OpenNetPage(const std::string& message) {
   menuOpen_ = true;
   netPageOpen_ = true;
+  if (netServer_) hostAddresses_ = HostAddresses();  // the machine may have moved since
   netPage_.Open(ReadLastAddress());
   netPage_.SetMessage(message);
 }
@@ -191,6 +195,7 @@ SharedGame Game::Shared() const {
   if (netServer_) {
     shared.kind = SharedGame::Kind::Hosting;
     shared.port = netServer_->Port();
+    shared.hostAddresses = hostAddresses_;
     shared.ownSlot = kClientSlot;
     for (int s = 0; s < kClientSlots; ++s) {
       shared.present[s] = server_.SlotInPlay(s);
@@ -213,12 +218,31 @@ SharedGame Game::Shared() const {
   return shared;
 }
 
+// A joined game is over: what its client counted and kept stays, the client goes, and this
+// machine's own player plays slot 0 again.
+void Game::EndJoin() {
+  if (!netClient_) return;
+  const std::string drops = netClient_->Counts().drops.Describe();
+  if (!drops.empty()) std::fprintf(stderr, "morkvale: from the host, %s\n", drops.c_str());
+  keptViews_ += netClient_->KeptViews();
+  netClient_.reset();
+  joiningFromPage_ = false;
+  client_.Rejoin(kClientSlot);
+}
+
+// The hosted game's count of dropped messages, on the host's log at the end.
+void Game::ReportDrops() const {
+  if (!netServer_) return;
+  const std::string drops = netServer_->Counts().drops.Describe();
+  if (drops.empty()) return;
+  std::printf("morkvale: %s\n", drops.c_str());
+  std::fflush(stdout);
+}
+
 void Game::NetPageFrame(const PadRecord& pad, const std::string& typed) {
   if (netClient_ && netClient_->Ended()) {
     netPage_.SetMessage(netClient_->EndReason());
-    netClient_.reset();
-    joiningFromPage_ = false;
-    client_.Rejoin(kClientSlot);
+    EndJoin();
   }
   if (netClient_ && netClient_->GetState() == NetClient::State::Playing && joiningFromPage_) {
     // Joined: straight into the shared dungeon. Opened again later, the page shows who plays.
@@ -286,13 +310,15 @@ void Game::Run() {
     RunFrame();
     Pace(started);
   } while (running_);
+  EndJoin();
+  ReportDrops();
   WriteRecordedViews();
   SaveRecording();
 }
 
 void Game::WriteRecordedViews() {
-  if (viewsFile_.empty() || !netClient_) return;
-  const std::string& views = netClient_->KeptViews();
+  if (viewsFile_.empty()) return;
+  const std::string& views = keptViews_;
   std::string reason;
   if (!platform::ReplaceFile(viewsFile_, views.data(), views.size(), &reason))
     std::fprintf(stderr, "morkvale: cannot write %s: %s\n", viewsFile_.c_str(), reason.c_str());
@@ -368,19 +394,20 @@ void Game::RunDueTurn() {
 
 // A joined game: the host's turns arrive in the slot's mailbox; this machine only draws and sends.
 void Game::JoinedFrame(const PadRecord& pad) {
-  if (netClient_->Ended() && joinedFromMenu_) {
-    // Back to the page with the reason; the game on this machine goes on.
+  if (netClient_->Ended()) {
     const std::string reason = netClient_->EndReason();
-    netClient_.reset();
-    client_.Rejoin(kClientSlot);
+    // From the command line the reason is also a line of its own; a join that never got in ends
+    // the program there, with status 1.
+    if (!joinedFromMenu_) std::fprintf(stderr, "morkvale: %s\n", reason.c_str());
+    if (!joinedFromMenu_ && netClient_->Slot() < 0) {
+      exitStatus_ = 1;
+      running_ = false;
+      return;
+    }
+    // Back to the page with the reason; the game on this machine goes on.
+    EndJoin();
     console_.Clear();
     OpenNetPage(reason);
-    return;
-  }
-  if (netClient_->Ended()) {
-    std::fprintf(stderr, "morkvale: %s\n", netClient_->EndReason().c_str());
-    exitStatus_ = 1;
-    running_ = false;
     return;
   }
   if (netClient_->GetState() != NetClient::State::Playing) {
@@ -390,7 +417,7 @@ void Game::JoinedFrame(const PadRecord& pad) {
   }
   if (client_.Slot() != netClient_->Slot()) client_.Rejoin(netClient_->Slot());
   client_.Frame(pad, console_, kScreenWidth, kScreenHeight);
-  netClient_->SendMove();
+  netClient_->SendMove(MoveCodeOf(pad));
 }
 
 void Game::Show() {

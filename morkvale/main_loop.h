@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "morkvale/client.h"
 #include "morkvale/config_page.h"
@@ -62,7 +63,8 @@ class Game {
   bool ShutDown();
 
   bool Running() const { return running_; }
-  // 1 when a joined game ended because the host could not be reached, refused or went away.
+  // 1 when a join from the command line ended before it was in: the host could not be reached or
+  // refused it. A host that goes away later brings back the MULTIPLAYER GAME page.
   int ExitStatus() const { return exitStatus_; }
   const NetServer* GetNetServer() const { return netServer_.get(); }
   const NetClient* GetNetClient() const { return netClient_.get(); }
@@ -110,6 +112,8 @@ class Game {
   void UseBuiltInMenuTexts();
   void RunDueTurn();
   void JoinedFrame(const PadRecord& pad);
+  void EndJoin();
+  void ReportDrops() const;
   void WriteRecordedViews();
   bool OpenNetwork(const NetPlay& play, std::string* error);
   void NetPageFrame(const PadRecord& pad, const std::string& typed);
@@ -148,6 +152,8 @@ class Game {
   std::string joinedAddress_;
   uint16_t joinedPort_ = 0;
   std::string viewsFile_;  // -record-views
+  std::string keptViews_;  // what the joined game kept for it, once that game has ended
+  std::vector<std::string> hostAddresses_;  // hosting: where friends join, as the page shows it
   uint16_t pageHostPort_ = kDefaultPort;
   bool pageHostLoopback_ = false;
   ConfigPage configPage_;

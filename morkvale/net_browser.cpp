@@ -1,5 +1,6 @@
 // Network play in a web page: a page can send no UDP datagrams, so hosting and joining fail at
 // once with the reason, and the game goes on alone (the menu page shows the message).
+#include "morkvale/host_addresses.h"
 #include "morkvale/net_client.h"
 #include "morkvale/net_server.h"
 
@@ -24,11 +25,13 @@ void NetClient::End(const std::string& reason) {
 }
 
 void NetClient::Service(uint32_t) {}
-void NetClient::SendMove() {}
+void NetClient::SendMove(uint8_t) {}
 void NetClient::Leave() { state_ = State::Ended; }
 void NetClient::WaitForView(uint32_t) {}
 uint64_t NetClient::DatagramBytesReceived() const { return 0; }
 uint64_t NetClient::DatagramsReceived() const { return 0; }
+
+std::vector<std::string> HostAddresses() { return {}; }  // a page hosts nothing
 
 NetServer::NetServer(Server& server, Mailboxes& mailboxes) : server_(server), mailboxes_(mailboxes) {}
 NetServer::~NetServer() = default;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "morkvale/net_peer.h"
 #include "morkvale/server.h"
 #include "platform/byte_order.h"
 
@@ -13,6 +14,7 @@ namespace morkvale {
 
 namespace {
 constexpr int kEventsPerService = 64;  // bounded, so a flood of views cannot hold a frame
+constexpr size_t kKeptSizeBytes = 2;    // a kept view's size before it
 }
 
 NetClient::NetClient(Mailboxes& mailboxes) : mailboxes_(mailboxes) {}
@@ -96,13 +98,14 @@ void NetClient::Service(uint32_t waitMs) {
   for (int round = 0; round < kEventsPerService && state_ != State::Ended; ++round) {
     const int got = enet_host_service(host_, &event, round == 0 ? waitMs : 0);
     if (got < 0) {
-      ++counts_.messagesDropped;
+      ++counts_.drops.unreadable;
       continue;
     }
     if (got == 0) break;
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
         state_ = State::Greeting;
+        SetUpPeer(peer_, kReachLimitMs);
         uint8_t bytes[kHelloSize];
         Send(bytes, WriteHello(hello_, bytes), kChannelHandshake, true);
         break;
@@ -125,41 +128,53 @@ void NetClient::Service(uint32_t waitMs) {
 
 void NetClient::Received(const uint8_t* data, size_t size) {
   const uint8_t type = TypeOf(data, size);
+  const auto is = [type](MessageType t) { return type == static_cast<uint8_t>(t); };
   if (state_ == State::Greeting) {
     Welcome welcome;
     RefusalMessage refusal;
-    if (type == static_cast<uint8_t>(MessageType::Welcome) && ReadWelcome(data, size, &welcome)) {
+    if (is(MessageType::Welcome) && ReadWelcome(data, size, &welcome)) {
       slot_ = welcome.slot;
       state_ = State::Playing;
       std::memset(mailboxes_.toClient[slot_], 0, kServerMailboxSize);
       std::memset(mailboxes_.toServer[slot_], 0, kClientMailboxSize);
       return;
     }
-    if (type == static_cast<uint8_t>(MessageType::Refusal) && ReadRefusal(data, size, &refusal)) {
+    if (is(MessageType::Refusal) && ReadRefusal(data, size, &refusal)) {
       End(refusal.text);
       return;
     }
-    ++counts_.messagesDropped;
+    ++(is(MessageType::Welcome) || is(MessageType::Refusal) ? counts_.drops.malformed : counts_.drops.unexpected);
     return;
   }
-  if (state_ == State::Playing && type == static_cast<uint8_t>(MessageType::Names) && ReadNames(data, size, &names_)) {
+  if (state_ != State::Playing || !(is(MessageType::Names) || is(MessageType::View))) {
+    ++counts_.drops.unexpected;
+    return;
+  }
+  if (is(MessageType::Names)) {
+    if (!ReadNames(data, size, &names_)) {
+      ++counts_.drops.malformed;
+      return;
+    }
     ++counts_.namesReceived;
     return;
   }
   View view;
-  if (state_ != State::Playing || type != static_cast<uint8_t>(MessageType::View) || !ReadView(data, size, &view) ||
-      view.slot != slot_) {
-    ++counts_.messagesDropped;
+  if (!ReadView(data, size, &view) || view.slot != slot_) {
+    ++counts_.drops.malformed;
     return;
   }
-  if (TakeView(view) && keptViews_.size() + size <= keepMostBytes_)
+  if (TakeView(view) && keptViews_.size() + kKeptSizeBytes + size <= keepMostBytes_) {
+    uint8_t sizeBytes[kKeptSizeBytes];
+    platform::WriteLe16(sizeBytes, static_cast<uint16_t>(size));
+    keptViews_.append(reinterpret_cast<const char*>(sizeBytes), kKeptSizeBytes);
     keptViews_.append(reinterpret_cast<const char*>(data), size);
+  }
 }
 
 bool NetClient::TakeView(const View& view) {
   const uint32_t turn = platform::ReadLe32(view.bytes + kPacketTurn);
   if (viewSeen_ && static_cast<int32_t>(turn - lastTurn_) <= 0) {
-    ++counts_.viewsStale;  // a late view never replaces a newer one
+    ++counts_.drops.stale;  // a late view never replaces a newer one
     return false;
   }
   viewSeen_ = true;
@@ -168,39 +183,42 @@ bool NetClient::TakeView(const View& view) {
   view_ = view;
   std::memcpy(mailboxes_.toClient[slot_], view.bytes, kViewBytes);
   mailboxes_.toClient[slot_][kPacketSent] = 1;
-  if (view.moveSequence >= sequence_) pendingTaken_ = true;
+  if (!sentTaken_ && view.moveSequence >= sequence_) {
+    sentTaken_ = true;
+    press_.Taken();
+  }
   if (viewHook_) viewHook_(view);
-  if (!pendingTaken_) SendPendingMove();
+  if (!sentTaken_) SendWaitingMove();
   return true;
 }
 
-void NetClient::SendPendingMove() {
+void NetClient::SendWaitingMove() {
   Move move;
   move.sequence = sequence_;
-  move.code = pendingCode_;
+  move.code = sentCode_;
   uint8_t bytes[kMoveSize];
   Send(bytes, WriteMove(move, bytes), kChannelTurns, false);
   lastSentAt_ = enet_time_get();
   ++counts_.movesSent;
 }
 
-void NetClient::SendMove() {
+void NetClient::SendMove(uint8_t heldCode) {
   if (state_ != State::Playing) return;
-  const uint8_t* box = mailboxes_.toServer[slot_];
-  if (box[kMoveSet]) {
-    const uint8_t code = box[kMoveCode] < kMoveCodes ? box[kMoveCode] : 0;
-    // A new press once the last one is taken, or a new direction before it is.
-    if (pendingTaken_ || code != pendingCode_) {
-      ++sequence_;
-      pendingCode_ = code;
-      pendingTaken_ = false;
-      SendPendingMove();
-      enet_host_flush(host_);
-      return;
-    }
+  press_.Frame(heldCode < kMoveCodes ? heldCode : 0);
+  // What the host's next turn should take: the waiting move, or nothing. A move the host holds
+  // and the press no longer wants is taken back by a newer message that stays.
+  const bool hostHolds = !sentTaken_ && sentCode_ != 0;
+  const bool changed = press_.Waiting() ? (sentTaken_ || sentCode_ != press_.Code()) : hostHolds;
+  if (changed) {
+    ++sequence_;
+    sentCode_ = press_.Code();
+    sentTaken_ = false;
+    SendWaitingMove();
+    enet_host_flush(host_);
+    return;
   }
-  if (!pendingTaken_ && enet_time_get() - lastSentAt_ >= kResendMs) {
-    SendPendingMove();
+  if (!sentTaken_ && enet_time_get() - lastSentAt_ >= kResendMs) {
+    SendWaitingMove();
     enet_host_flush(host_);
   }
 }

@@ -1,6 +1,8 @@
 // The client's side of network play: joins a server, writes every view it receives into its
 // slot's mailbox, where the client draws it exactly as it draws a local one, and sends the
-// slot's move from the mailbox as numbered presses, so that each press is taken once.
+// player's moves as numbered messages, so that each is taken once. The press rule is the local
+// one (MovePress); only the move waits on the host rather than in the mailbox, and a view
+// tells when the host's turn took it.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +10,9 @@
 #include <functional>
 #include <string>
 
+#include "morkvale/drop_counts.h"
 #include "morkvale/mailboxes.h"
+#include "morkvale/move_press.h"
 #include "morkvale/wire_format.h"
 
 typedef struct _ENetHost ENetHost;
@@ -25,8 +29,7 @@ bool SplitAddress(const std::string& text, std::string* host, uint16_t* port);
 
 struct NetClientCounts {
   uint64_t viewsReceived = 0;
-  uint64_t messagesDropped = 0;  // refused by the readers, or of a type a client never reads
-  uint64_t viewsStale = 0;       // of a turn older than one already shown
+  DropCounts drops;  // stale: a view of a turn not newer than one already shown
   uint64_t namesReceived = 0;
   uint64_t movesSent = 0;
 };
@@ -45,8 +48,11 @@ class NetClient {
   // Handles what has arrived (waiting at most `waitMs` for it) and gives up on a host that has
   // not answered in time.
   void Service(uint32_t waitMs);
-  // Sends the slot's move when the player has made a new press, and again while it is not taken.
-  void SendMove();
+  // One frame of the player's press, `heldCode` the move code of the direction held (0: none):
+  // sends the move the press leaves waiting whenever it changes (a stay when a press that has
+  // had its step is let go before the host's next turn), and again while the host has not
+  // taken it.
+  void SendMove(uint8_t heldCode);
   // Leaves cleanly, telling the host at once.
   void Leave();
   // Services until a view newer than the last one arrives or the game ends, at most `limitMs`:
@@ -68,8 +74,9 @@ class NetClient {
   uint64_t DatagramsReceived() const;
   // Called with every view accepted, in the order they are written to the mailbox.
   void SetViewHook(std::function<void(const View&)> hook) { viewHook_ = std::move(hook); }
-  // Keeps every view accepted from now on, each message byte for byte as it arrived, one after
-  // the other, up to `mostBytes` in all (later views are not kept).
+  // Keeps every view accepted from now on, one after the other, each message byte for byte as it
+  // arrived after its size (16 bits, little-endian), up to `mostBytes` in all (later views are
+  // not kept).
   void KeepViews(size_t mostBytes) { keepMostBytes_ = mostBytes; }
   const std::string& KeptViews() const { return keptViews_; }
 
@@ -78,7 +85,7 @@ class NetClient {
   bool TakeView(const View& view);
   void End(const std::string& reason);
   void Send(const uint8_t* bytes, size_t size, int channel, bool reliable);
-  void SendPendingMove();
+  void SendWaitingMove();
 
   Mailboxes& mailboxes_;
   ENetHost* host_ = nullptr;
@@ -90,9 +97,10 @@ class NetClient {
   int slot_ = -1;
   bool viewSeen_ = false;
   uint32_t lastTurn_ = 0;
-  uint32_t sequence_ = 0;    // the player's newest press
-  uint8_t pendingCode_ = 0;  // its move code
-  bool pendingTaken_ = true;
+  MovePress press_;
+  uint32_t sequence_ = 0;  // the newest move message sent
+  uint8_t sentCode_ = 0;   // its code (0: stay, which takes back a move sent before)
+  bool sentTaken_ = true;  // a view has told that the host's turn took it
   uint32_t lastSentAt_ = 0;
   View view_;
   PlayerNames names_;

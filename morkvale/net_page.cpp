@@ -1,11 +1,12 @@
 // The MULTIPLAYER GAME page: items, the address entry, the shared game's roster.
 #include "morkvale/net_page.h"
 
-#include <sys/stat.h>
-
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "morkvale/net_client.h"
+#include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
 
@@ -17,6 +18,7 @@ constexpr int kItems = 3;
 constexpr const char* kItemTexts[kItems] = {" HOST GAME  ", " JOIN GAME  ", " BACK       "};
 constexpr int kHostItem = 0, kBackItem = 2;
 constexpr int kUnusedColor = 130;  // an empty slot of the roster: colour 2, eight levels darker
+constexpr int kRosterRow = kPageInfoRow + 2;  // below the shared game's one or two lines
 
 }  // namespace
 
@@ -71,10 +73,20 @@ void NetPage::Draw(Console& console, int cols, int rows, uint32_t frameCount, co
     case SharedGame::Kind::None:
       console.Write(kPageLeftColumn, row, "no shared game", kPageInfoColor);
       break;
-    case SharedGame::Kind::Hosting:
-      std::snprintf(line, sizeof line, "hosting on UDP port %u", shared.port);
+    case SharedGame::Kind::Hosting: {
+      // The first address with the port, as a friend types it; the others after it, as they fit.
+      const std::string first = shared.hostAddresses.empty() ? "UDP port" : shared.hostAddresses[0] + ":";
+      std::snprintf(line, sizeof line, "hosting on %s%u", first.c_str(), shared.port);
       console.Write(kPageLeftColumn, row, line, kPageInfoColor);
+      std::string others;
+      for (size_t i = 1; i < shared.hostAddresses.size(); ++i) {
+        const std::string next = (others.empty() ? "also " : others + ", ") + shared.hostAddresses[i];
+        if (static_cast<int>(next.size()) > cols - 2 * kPageLeftColumn) break;
+        others = next;
+      }
+      console.Write(kPageLeftColumn, row + 1, others.c_str(), kPageInfoColor);
       break;
+    }
     case SharedGame::Kind::Joining:
     case SharedGame::Kind::Joined:
       std::snprintf(line, sizeof line, "%s %s:%u", shared.kind == SharedGame::Kind::Joined ? "joined" : "joining",
@@ -90,7 +102,7 @@ void NetPage::Draw(Console& console, int cols, int rows, uint32_t frameCount, co
       std::snprintf(line, sizeof line, "%-*s  you", kPlayerNameLength, name.c_str());
     else
       std::snprintf(line, sizeof line, "%-*s  %u ms", kPlayerNameLength, name.c_str(), shared.roundTripMs[s]);
-    console.Write(kPageLeftColumn, row + 1 + s, line, shared.present[s] ? kPageTextColor : kUnusedColor);
+    console.Write(kPageLeftColumn, kRosterRow + s, line, shared.present[s] ? kPageTextColor : kUnusedColor);
   }
   if (entering_) {
     console.Write(kPageLeftColumn, kPageInfoRow + 7, "host address:", kPageInfoColor);
@@ -106,24 +118,29 @@ void NetPage::Draw(Console& console, int cols, int rows, uint32_t frameCount, co
 
 std::string ReadLastAddress() {
   const std::string path = platform::ReadPath(kLastAddressFile);
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kAddressLength + 2) return "";
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return "";
-  char text[kAddressLength + 3] = {};
-  const size_t read = std::fread(text, 1, sizeof text - 1, file);
-  std::fclose(file);
-  std::string address(text, read);
-  while (!address.empty() && (address.back() == '\n' || address.back() == '\r')) address.pop_back();
+  std::string text, reason;
+  // Bounded and regular files only: a pipe or a device put there never holds the page.
+  if (!platform::ReadSmallFile(path, kAddressLength + 2, &text, &reason)) {
+    if (reason != std::strerror(ENOENT))
+      std::fprintf(stderr, "morkvale: cannot read %s: %s\n", path.c_str(), reason.c_str());
+    return "";
+  }
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   std::string host;
   uint16_t port = 0;
-  if (address.find_first_not_of(kAddressCharacters) != std::string::npos || !SplitAddress(address, &host, &port))
+  if (text.find_first_not_of(kAddressCharacters) != std::string::npos || !SplitAddress(text, &host, &port)) {
+    std::fprintf(stderr, "morkvale: cannot read %s: not an address\n", path.c_str());
     return "";
-  return address;
+  }
+  return text;
 }
 
 bool SaveLastAddress(const std::string& address) {
-  return platform::ReplaceFile(platform::WritePath(kLastAddressFile), address + "\n");
+  const std::string path = platform::WritePath(kLastAddressFile);
+  std::string reason;
+  if (platform::ReplaceFile(path, address + "\n", &reason)) return true;
+  std::fprintf(stderr, "morkvale: cannot write %s: %s\n", path.c_str(), reason.c_str());
+  return false;
 }
 
 }  // namespace morkvale

@@ -1,11 +1,13 @@
 // The MULTIPLAYER GAME page of the main menu, drawn like the menu: HOST GAME, JOIN GAME and BACK;
 // JOIN asks for the host's address, typed on a PC keyboard or picked with the pad, and offers the
-// last one used. Beside the items the page shows the shared game: address and port, the players
-// present by name and each one's round-trip time, and the last message (a refusal, a lost connection).
+// last one used. Beside the items the page shows the shared game: the address and port (a host's
+// own addresses, for its friends to join), the players present by name and each one's round-trip
+// time, and the last message (a refusal, a lost connection).
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "morkvale/console.h"
 #include "morkvale/mailboxes.h"
@@ -26,6 +28,7 @@ struct SharedGame {
   Kind kind = Kind::None;
   std::string address;  // the joined host, or "" for the host's own port
   uint16_t port = 0;
+  std::vector<std::string> hostAddresses;  // hosting: where friends join this machine, best first
   int ownSlot = -1;
   bool present[kClientSlots] = {};
   uint16_t roundTripMs[kClientSlots] = {};
@@ -59,9 +62,12 @@ class NetPage {
   std::string message_;
 };
 
-// The remembered address from the player's files: "" when there is none or it is not one.
+// The remembered address from the player's files: "" when there is none or it is not one (a file
+// that is there but cannot be read, is no regular file, is too large or holds no address is named
+// on standard error).
 std::string ReadLastAddress();
-// Keeps the address among the player's files, replacing the file in one step.
+// Keeps the address among the player's files, replacing the file in one step; a failure is named
+// on standard error, with the file and why.
 bool SaveLastAddress(const std::string& address);
 
 }  // namespace morkvale

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "morkvale/net_peer.h"
+
 namespace morkvale {
 
 namespace {
@@ -38,6 +40,7 @@ struct NetServer::PeerState {
   uint32_t windowStart = 0;
   int messagesInWindow = 0;
   bool cut = false;  // refused or dropped: nothing more is read from it
+  DropCounts drops;  // its messages dropped
 };
 
 // ENet hands back peers by pointer; each one's data holds its state.
@@ -134,8 +137,8 @@ void NetServer::Service(uint32_t waitMs) {
   for (int round = 0; round < kPeers * 64; ++round) {
     const int got = enet_host_service(host_, &event, round == 0 ? waitMs : 0);
     if (got < 0) {
-      // A datagram ENet could not take (too large, unreadable): dropped, the others go on.
-      ++counts_.messagesDropped;
+      // The socket failed to give what arrived: dropped, the others go on.
+      ++counts_.drops.unreadable;
       continue;
     }
     if (got == 0) break;
@@ -162,36 +165,42 @@ void NetServer::Connected(ENetPeer* peer) {
   *state = PeerState{};
   state->connectedAt = enet_time_get();
   state->windowStart = state->connectedAt;
-  enet_peer_timeout(peer, 0, kSilenceLimitMs, kSilenceLimitMs);
+  SetUpPeer(peer, kSilenceLimitMs);
+}
+
+void NetServer::Drop(PeerState* state, uint64_t DropCounts::*kind) {
+  ++(state->drops.*kind);
+  ++(counts_.drops.*kind);
 }
 
 void NetServer::Received(ENetPeer* peer, const uint8_t* data, size_t size) {
   PeerState* state = StateOf(peer);
-  if (state->cut) return;
+  // ENet itself hands on nothing more from a peer it is disconnecting; this guards the rest.
+  if (state->cut) return Drop(state, &DropCounts::unexpected);
   ++state->messagesInWindow;
   const uint8_t type = TypeOf(data, size);
   if (state->slot < 0) {
     Hello hello;
-    if (type != static_cast<uint8_t>(MessageType::Hello) || !ReadHello(data, size, &hello)) {
+    if (type != static_cast<uint8_t>(MessageType::Hello)) return Drop(state, &DropCounts::unexpected);
+    if (!ReadHello(data, size, &hello)) {
       // A joiner of another protocol writes another hello; it is told why rather than ignored.
       uint16_t protocol = 0;
       if (ReadHelloProtocol(data, size, &protocol) && protocol != kProtocolVersion)
         return Refuse(peer, Refusal::ProtocolVersion, VersionText(protocol).c_str(),
                       VersionText(kProtocolVersion).c_str());
-      ++counts_.messagesDropped;
-      return;
+      return Drop(state, &DropCounts::malformed);
     }
     Greet(peer, hello);
     return;
   }
   Move move;
-  if (type != static_cast<uint8_t>(MessageType::Move) || !ReadMove(data, size, &move)) {
-    ++counts_.messagesDropped;
-    return;
-  }
+  if (type != static_cast<uint8_t>(MessageType::Move)) return Drop(state, &DropCounts::unexpected);
+  if (!ReadMove(data, size, &move)) return Drop(state, &DropCounts::malformed);
   Slot& slot = slots_[state->slot];
-  // Out of order or repeated: a move already read or taken is never taken again.
-  if (move.sequence <= slot.moveSequence) return;
+  // A move already read or taken is never taken again. The newest one comes again by design (a
+  // player sends it until a view says it was taken): only an older one is a drop.
+  if (move.sequence == slot.moveSequence) return;
+  if (move.sequence < slot.moveSequence) return Drop(state, &DropCounts::stale);
   slot.moveSequence = move.sequence;
   mailboxes_.toServer[state->slot][kMoveSet] = 1;
   mailboxes_.toServer[state->slot][kMoveCode] = move.code;
@@ -247,10 +256,12 @@ void NetServer::Refuse(ENetPeer* peer, Refusal reason, const char* theirs, const
 void NetServer::Leave(int slot, const char* why) {
   if (!Remote(slot)) return;
   const std::string player = Player(slot);
+  const std::string drops = StateOf(slots_[slot].peer)->drops.Describe();
   slots_[slot] = Slot{};
   server_.RemovePlayer(slot);
   SendNames();
-  Say("leave: " + player + " left slot " + std::to_string(slot) + " (" + why + ")");
+  Say("leave: " + player + " left slot " + std::to_string(slot) + " (" + why + ")" + (drops.empty() ? "" : "; ") +
+      drops);
 }
 
 void NetServer::Disconnected(ENetPeer* peer, const char* why) {
@@ -275,10 +286,9 @@ void NetServer::CutSilentAndFlooding() {
     const bool flooding = state->messagesInWindow > kFloodLimit;
     if (!silentStranger && !flooding) continue;
     if (flooding) ++counts_.floodsCut;
-    const int slot = state->slot;
     enet_peer_disconnect_now(peer, 0);  // no event follows: the slot is freed here
+    if (state->slot >= 0) Leave(state->slot, flooding ? "flooding" : "silent");
     *state = PeerState{};
-    if (slot >= 0) Leave(slot, flooding ? "flooding" : "silent");
   }
 }
 
@@ -299,8 +309,9 @@ void NetServer::SendViews() {
       view.roster[r].present = server_.SlotInPlay(r) ? 1 : 0;
       view.roster[r].roundTripMs = RoundTripMs(r);
     }
+    view.packetLength = static_cast<uint16_t>(server_.MailedPacketLength(s));
     std::memcpy(view.bytes, mailboxes_.toClient[s], kViewBytes);
-    uint8_t bytes[kViewSize];
+    uint8_t bytes[kLargestViewSize];
     SendTo(slot.peer, kChannelTurns, bytes, WriteView(view, bytes), 0);
     ++counts_.viewsSent;
   }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "morkvale/drop_counts.h"
 #include "morkvale/mailboxes.h"
 #include "morkvale/server.h"
 #include "morkvale/wire_format.h"
@@ -18,7 +19,7 @@ typedef struct _ENetPeer ENetPeer;
 namespace morkvale {
 
 constexpr uint32_t kSilenceLimitMs = 5000;  // a player silent this long has left
-constexpr int kPendingPeers = 4;            // connections that may wait for their hello at once
+constexpr int kPendingPeers = 4;            // connections held beside four players (waiting for their hello)
 constexpr int kFloodLimit = 200;            // messages a second; a peer sending more is dropped
 
 struct NetServerSettings {
@@ -33,7 +34,7 @@ struct NetServerSettings {
 
 // What the server has seen of the network, for the page, the log and the tests.
 struct NetServerCounts {
-  uint64_t messagesDropped = 0;  // refused by the readers, or of a type a server never reads
+  DropCounts drops;  // every peer's
   uint64_t joinsRefused = 0;
   uint64_t floodsCut = 0;
   uint64_t viewsSent = 0;
@@ -52,7 +53,8 @@ class NetServer {
   bool Open(const NetServerSettings& settings, std::string* error);
   bool IsOpen() const { return host_ != nullptr; }
   uint16_t Port() const;
-  // One line for each join, leave and refusal.
+  // One line for each join, leave and refusal; a leave's line counts the messages of the player
+  // that were dropped, when there were any.
   void SetLog(Log log) { log_ = std::move(log); }
 
   // Handles everything that has arrived, waiting at most `waitMs` for the first of it.
@@ -65,6 +67,8 @@ class NetServer {
   bool Remote(int slot) const { return slot >= 0 && slot < kClientSlots && slots_[slot].peer != nullptr; }
   int RemotePlayers() const;
   uint16_t RoundTripMs(int slot) const;
+  // The number of the newest move read from the slot's player (0: none yet).
+  uint32_t NewestMove(int slot) const { return Remote(slot) ? slots_[slot].moveSequence : 0; }
   // The name of the slot's player as it joined ("" for none, or for an empty slot).
   const char* PlayerName(int slot) const;
   const NetServerCounts& Counts() const { return counts_; }
@@ -81,6 +85,7 @@ class NetServer {
 
   void Connected(ENetPeer* peer);
   void Received(ENetPeer* peer, const uint8_t* data, size_t size);
+  void Drop(PeerState* state, uint64_t DropCounts::*kind);
   void Disconnected(ENetPeer* peer, const char* why);
   void Greet(ENetPeer* peer, const Hello& hello);
   void Refuse(ENetPeer* peer, Refusal reason, const char* theirs, const char* ours);

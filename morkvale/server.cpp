@@ -111,6 +111,7 @@ void Server::RemovePlayer(int slot) {
     world_->occupant[x][y][z] = 0;
   player.enabled = 0;
   localClient_[slot] = -1;
+  packetLength_[slot] = 0;
   if (log_) log_->Left(slot);
   std::memset(mailboxes_.toServer[slot], 0, kClientMailboxSize);
   std::memset(mailboxes_.toClient[slot], 0, kServerMailboxSize);
@@ -155,7 +156,7 @@ void Server::ServeLocalClients() {
     moveTaken_[i] = 0;
     const int c = localClient_[i];
     if (c < 0 || c >= kCharacters) continue;
-    BuildSightPacket(c);
+    packetLength_[i] = BuildSightPacket(c);
     std::memcpy(mailboxes_.toClient[i], packet_, kPacketCopied);
     mailboxes_.toClient[i][kPacketSent] = 1;
     SendLevel(i, world_->characters[c].z);
@@ -165,7 +166,7 @@ void Server::ServeLocalClients() {
   }
 }
 
-void Server::BuildSightPacket(int character) {
+int Server::BuildSightPacket(int character) {
   const Character& viewer = world_->characters[character];
   const int x = viewer.x, y = viewer.y, z = viewer.z;
   const int s = viewer.sight > kMaxSight ? kMaxSight : viewer.sight;
@@ -197,6 +198,7 @@ void Server::BuildSightPacket(int character) {
     }
   }
   std::memcpy(packet_ + p, viewer.attributes, kAttributeCount);
+  return p + kAttributeCount;
 }
 
 void Server::TakeInput(int character) {

@@ -63,6 +63,9 @@ class Server {
   bool SlotInPlay(int slot) const { return slot >= 0 && slot < kClientSlots && localClient_[slot] >= 0; }
   // The move code the last turn took from a slot (0: none).
   uint8_t MoveTaken(int slot) const { return moveTaken_[slot]; }
+  // The bytes the packet mailed to a slot in the last turn uses (0: none mailed); the mailbox's
+  // bytes after them, up to the level's size, are left from longer packets and no client reads them.
+  int MailedPacketLength(int slot) const { return packetLength_[slot]; }
   void PlaceCharacter(int index, const Character& character);
   // From now on every join, leave and turn is added to `log` (null: none), so that the game can
   // be played again from its start.
@@ -72,8 +75,9 @@ class Server {
   void RunTurn();
   // For each local client: its view packet into its mailbox, its move message taken.
   void ServeLocalClients();
-  // The view packet for a character, built in the packet buffer.
-  void BuildSightPacket(int character);
+  // The view packet for a character, built in the packet buffer; returns the bytes it uses.
+  // The buffer's bytes after them are left from longer packets built before.
+  int BuildSightPacket(int character);
   // Moves every enabled character in index order, monsters by their own choice.
   void MoveCharacters();
 
@@ -107,6 +111,7 @@ class Server {
   uint8_t packet_[kServerMailboxSize] = {};
   uint8_t input_[kClientMailboxSize] = {};  // the move message of the slot being served
   uint8_t moveTaken_[kClientSlots] = {};
+  int packetLength_[kClientSlots] = {};
   SightGrid sight_;
   TurnLog* log_ = nullptr;
 };

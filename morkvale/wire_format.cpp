@@ -1,6 +1,7 @@
 // The messages between a server and its remote players: writers and checked readers.
 #include "morkvale/wire_format.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -22,8 +23,10 @@ uint32_t AddToSum(uint32_t sum, const uint8_t* bytes, size_t size) {
 
 bool Terminated(const char* text, size_t size) { return std::memchr(text, '\0', size) != nullptr; }
 
-// A name field: terminated within its bytes and printable before the NUL.
-bool IsNameField(const char* field) { return Terminated(field, kNameSize) && IsPlayerName(field); }
+// A text field that may be shown or logged: terminated within its bytes, printable before the NUL.
+bool IsTextField(const char* field, size_t size) { return Terminated(field, size) && IsPrintableText(field); }
+// A name field: such a text of at most a name's length.
+bool IsNameField(const char* field) { return IsTextField(field, kNameSize) && IsPlayerName(field); }
 
 // The start of a message: its type, and for the handshake the magic after it.
 bool Starts(const uint8_t* data, size_t size, size_t expected, MessageType type) {
@@ -69,7 +72,8 @@ bool ReadHello(const uint8_t* data, size_t size, Hello* hello) {
   std::memcpy(h.password, p, kPasswordSize);
   p += kPasswordSize;
   std::memcpy(h.name, p, kNameSize);
-  if (!Terminated(h.version, kVersionTextSize) || !Terminated(h.password, kPasswordSize) || !IsNameField(h.name))
+  // The version reaches the refusal's text and the host's log; the password is only compared.
+  if (!IsTextField(h.version, kVersionTextSize) || !Terminated(h.password, kPasswordSize) || !IsNameField(h.name))
     return false;
   *hello = h;
   return true;
@@ -114,7 +118,7 @@ bool ReadRefusal(const uint8_t* data, size_t size, RefusalMessage* refusal) {
   if (reason < static_cast<uint8_t>(Refusal::Full) || reason > static_cast<uint8_t>(Refusal::Last)) return false;
   r.reason = static_cast<Refusal>(reason);
   std::memcpy(r.text, data + 6, kReasonSize);
-  if (!Terminated(r.text, kReasonSize)) return false;
+  if (!IsTextField(r.text, kReasonSize)) return false;  // shown on the page and standard error
   *refusal = r;
   return true;
 }
@@ -131,12 +135,18 @@ size_t WriteView(const View& view, uint8_t* out) {
     platform::WriteLe16(p, entry.roundTripMs);
     p += 2;
   }
-  std::memcpy(p, view.bytes, kViewBytes);
-  return kViewSize;
+  const size_t length = std::min<size_t>(view.packetLength, kLargestPacket);
+  platform::WriteLe16(p, static_cast<uint16_t>(length));
+  p += 2;
+  std::memcpy(p, view.bytes + kLevelLargestX, 2 * kLevelFieldSize);
+  p += 2 * kLevelFieldSize;
+  std::memcpy(p, view.bytes, length);
+  return kViewFixedSize + length;
 }
 
 bool ReadView(const uint8_t* data, size_t size, View* view) {
-  if (!Starts(data, size, kViewSize, MessageType::View)) return false;
+  if (!data || size < kViewFixedSize || size > kLargestViewSize || data[0] != static_cast<uint8_t>(MessageType::View))
+    return false;
   const uint8_t* p = data + 1;
   const uint8_t slot = *p++;
   const uint32_t sequence = platform::ReadLe32(p);
@@ -150,16 +160,27 @@ bool ReadView(const uint8_t* data, size_t size, View* view) {
     p += 2;
     if (entry.present > 1) return false;
   }
+  // A packet's length: its header, whole cell records and the attributes; the message's size.
+  const size_t length = platform::ReadLe16(p);
+  p += 2;
+  if (length < static_cast<size_t>(kSmallestPacket) || length > static_cast<size_t>(kLargestPacket) ||
+      (length - kSmallestPacket) % kCellRecordSize != 0 || size != kViewFixedSize + length)
+    return false;
+  uint8_t bytes[kViewBytes] = {};
+  std::memcpy(bytes + kLevelLargestX, p, 2 * kLevelFieldSize);
+  p += 2 * kLevelFieldSize;
+  std::memcpy(bytes, p, length);
   // The fields the client reads from the turn's bytes: a sight the shape knows and a level the
   // client can remember.
-  if (p[kPacketSight] > kMaxSight) return false;
-  if (platform::ReadLe16(p + kLevelLargestX) >= kLevelWidth || platform::ReadLe16(p + kLevelLargestY) >= kLevelHeight)
+  if (bytes[kPacketSight] > kMaxSight) return false;
+  if (platform::ReadLe16(bytes + kLevelLargestX) >= kLevelWidth || platform::ReadLe16(bytes + kLevelLargestY) >= kLevelHeight)
     return false;
   view->slot = slot;
   view->moveSequence = sequence;
   view->moveTaken = taken;
+  view->packetLength = static_cast<uint16_t>(length);
   std::memcpy(view->roster, roster, sizeof roster);
-  std::memcpy(view->bytes, p, kViewBytes);
+  std::memcpy(view->bytes, bytes, kViewBytes);
   return true;
 }
 

@@ -16,7 +16,7 @@
 namespace morkvale {
 
 constexpr uint16_t kDefaultPort = 27960;     // UDP; the port a host opens to its friends
-constexpr uint16_t kProtocolVersion = 2;     // raised whenever a message's layout changes
+constexpr uint16_t kProtocolVersion = 3;     // raised whenever a message's layout changes
 constexpr uint32_t kWireMagic = 0x4C564B4D;  // "MKVL", little-endian
 constexpr int kChannelHandshake = 0;         // reliable: hello, welcome, refusal, names
 constexpr int kChannelTurns = 1;             // unreliable and sequenced: views and moves
@@ -70,12 +70,16 @@ struct RosterEntry {
   uint16_t roundTripMs = 0;
 };
 
+// A turn's view of one player: what the slot's mailbox holds after the turn, but for the bytes
+// after the packet, left there from longer packets, which no client reads: they stay off the
+// wire and are zero on the joined side.
 struct View {
   uint8_t slot = 0;
   uint32_t moveSequence = 0;  // the newest move the server has taken from this player
   uint8_t moveTaken = 0;      // the move code this turn took from this player (0: none)
   RosterEntry roster[kClientSlots] = {};
-  uint8_t bytes[kViewBytes] = {};  // exactly what the slot's mailbox holds after the turn
+  uint16_t packetLength = 0;       // the bytes of the packet at the start of `bytes`
+  uint8_t bytes[kViewBytes] = {};  // the packet, then the level's size at kLevelLargestX
 };
 
 struct Move {
@@ -89,10 +93,14 @@ constexpr size_t kHelloProtocolEnd = 1 + 4 + 2;
 constexpr size_t kWelcomeSize = 1 + 4 + 1 + 2;
 constexpr size_t kRefusalSize = 1 + 4 + 1 + kReasonSize;
 constexpr size_t kRosterEntrySize = 3;
-constexpr size_t kViewSize = 1 + 1 + 4 + 1 + kRosterEntrySize * kClientSlots + kViewBytes;
+// A view: its fields, the packet's length and the level's size, then the packet.
+constexpr size_t kViewFixedSize = 1 + 1 + 4 + 1 + kRosterEntrySize * kClientSlots + 2 + 2 * kLevelFieldSize;
+constexpr size_t kLargestViewSize = kViewFixedSize + kLargestPacket;
+// The shortest packet: its header and the attributes, no cell listed.
+constexpr int kSmallestPacket = kPacketCells + kAttributeCount;
 constexpr size_t kMoveSize = 1 + 4 + 1;
 constexpr size_t kNamesSize = 1 + 4 + kNameSize * kClientSlots;
-constexpr size_t kLargestMessage = kViewSize;
+constexpr size_t kLargestMessage = kLargestViewSize;
 
 // The type a message claims by its first byte; 0 for an empty one.
 uint8_t TypeOf(const uint8_t* data, size_t size);
@@ -105,8 +113,9 @@ size_t WriteView(const View& view, uint8_t* out);
 size_t WriteMove(const Move& move, uint8_t* out);
 size_t WriteNames(const PlayerNames& names, uint8_t* out);
 
-// Readers: true only for a message of exactly its size, its type, terminated texts and fields
-// in range. A move's unknown code is read as stay, as the server reads a local one.
+// Readers: true only for a message of exactly its size (a view: of the length it gives), its
+// type, terminated texts (printable where they are shown or logged: names, versions, reasons) and
+// fields in range. A move's unknown code is read as stay, as the server reads a local one.
 bool ReadHello(const uint8_t* data, size_t size, Hello* hello);
 bool ReadWelcome(const uint8_t* data, size_t size, Welcome* welcome);
 bool ReadRefusal(const uint8_t* data, size_t size, RefusalMessage* refusal);

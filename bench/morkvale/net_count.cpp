@@ -2,10 +2,12 @@
 //   morkvale_net_count turn TURNS      server turns with four players and 46 monsters, each one's
 //                                      view written as it goes on the wire; counted by callgrind
 //                                      between the start and stop marks (callgrind.sh divides)
-//   morkvale_net_count wire TURNS      the bytes a player receives per turn over the loopback
+//   morkvale_net_count wire TURNS      the bytes a player receives per turn over the loopback, the
+//                                      turns 500 ms apart in real time (TURNS / 2 seconds)
 //   morkvale_net_count idle SECONDS PROGRAM
-//                                      a dedicated server (PROGRAM -server 0) with four idle players:
-//                                      its processor time in hundredths of a per cent of a core
+//                                      a dedicated server (PROGRAM -server 0, on a scratch copy of
+//                                      the data) with four idle players that all joined: its
+//                                      processor time in hundredths of a per cent of a core
 #include <enet/enet.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,10 +17,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "morkvale/main_loop.h"
 #include "morkvale/net_client.h"
 #include "morkvale/net_server.h"
 #include "morkvale/server.h"
@@ -67,7 +71,7 @@ int CountTurns(int turns) {
   for (int s = 0; s < mv::kClientSlots; ++s) server.AddPlayer(s);
   for (int t = 0; t < 20; ++t) server.RunTurn();  // the monsters spread from their one cell
   mv::View view;
-  uint8_t wire[mv::kViewSize];
+  uint8_t wire[mv::kLargestViewSize];
   CALLGRIND_ZERO_STATS;
   CALLGRIND_START_INSTRUMENTATION;
   for (int t = 0; t < turns; ++t) {
@@ -95,6 +99,15 @@ bool Pump(mv::NetServer* server, mv::NetClient& player, Done done) {
   return true;
 }
 
+bool Reached(uint32_t now, uint32_t at) { return static_cast<int32_t>(now - at) >= 0; }
+
+// The bytes a player receives per turn, as a host's game produces them: the turns paced at the real
+// turn gap, the server serviced once per frame as the host's frame loop does, and the player
+// waiting on its socket in between as a machine of its own would. The player stands still and
+// sends nothing, so that the host's pings (sent to a peer it has not heard from for a while) come
+// as often as they can. Counted: every UDP datagram the player's socket receives in `turns` whole
+// turn gaps, its payload (ENet's headers, acknowledgements and pings included) and, for the bytes
+// on the wire, the IPv4 and UDP headers of each.
 int CountWire(int turns) {
   auto d = LoadDungeon();
   if (!d) return 1;
@@ -117,20 +130,40 @@ int CountWire(int turns) {
     return 1;
   }
   if (!Pump(&net, player, [&] { return player.GetState() == mv::NetClient::State::Playing; })) return 1;
-  const uint64_t before = player.DatagramBytesReceived(), datagramsBefore = player.DatagramsReceived();
-  for (int t = 0; t < turns; ++t) {
-    server.RunTurn();
-    net.SendViews();
-    net.Flush();
-    const uint64_t views = player.Counts().viewsReceived;
-    Pump(&net, player, [&] { return player.Counts().viewsReceived > views; });
+  uint64_t bytesAtFirst = 0, datagramsAtFirst = 0;
+  int turnsRun = 0;
+  uint32_t lastTurn = enet_time_get(), nextFrame = lastTurn;
+  // One turn more than counted: the count runs from the first turn to the one after the last.
+  while (turnsRun <= turns) {
+    const uint32_t now = enet_time_get();
+    if (Reached(now, nextFrame)) {
+      nextFrame += mv::kFrameMs;
+      net.Service(0);
+      if (now - lastTurn > mv::kTurnGapMs) {
+        lastTurn = now;
+        if (turnsRun == 0) {
+          bytesAtFirst = player.DatagramBytesReceived();
+          datagramsAtFirst = player.DatagramsReceived();
+        }
+        if (turnsRun == turns) break;
+        server.RunTurn();
+        net.SendViews();
+        net.Flush();
+        ++turnsRun;
+      }
+    }
+    const uint32_t left = nextFrame - enet_time_get();
+    player.Service(left <= mv::kFrameMs ? left : 0);
   }
-  const uint64_t payload = player.DatagramBytesReceived() - before;
-  const uint64_t datagrams = player.DatagramsReceived() - datagramsBefore;
-  const uint64_t perTurn = (payload + kIpv4UdpHeaders * datagrams) / static_cast<uint64_t>(turns);
-  std::printf("morkvale bytes a player receives: %llu bytes per turn\n", static_cast<unsigned long long>(perTurn));
-  std::printf("  (%llu datagrams over %d turns, ENet's headers and the IPv4 and UDP headers included)\n",
-              static_cast<unsigned long long>(datagrams), turns);
+  const uint64_t payload = player.DatagramBytesReceived() - bytesAtFirst;
+  const uint64_t datagrams = player.DatagramsReceived() - datagramsAtFirst;
+  const uint64_t onWire = payload + kIpv4UdpHeaders * datagrams;
+  const auto perTurn = [turns](uint64_t n) { return static_cast<unsigned long long>(n / static_cast<uint64_t>(turns)); };
+  std::printf("morkvale bytes a player receives: %llu bytes per turn\n", perTurn(onWire));
+  std::printf("  (%llu UDP datagrams in %d turns %u ms apart: %llu bytes of UDP payload per turn, ENet's\n"
+              "  headers, acknowledgements and pings included, and %llu bytes of IPv4 and UDP headers; %llu views)\n",
+              static_cast<unsigned long long>(datagrams), turns, mv::kTurnGapMs, perTurn(payload),
+              perTurn(kIpv4UdpHeaders * datagrams), static_cast<unsigned long long>(player.Counts().viewsReceived));
   return 0;
 }
 
@@ -142,34 +175,64 @@ long long ProcessorNs(pid_t pid) {
   return ns;
 }
 
+// A dedicated server with four idle players: its share of a core while they stay. The server runs
+// on a scratch copy of the data, where its recording goes and is removed with it.
 int CountIdle(int seconds, const char* program) {
   auto d = LoadDungeon();
   if (!d) return 1;
+  char scratchName[] = "/tmp/morkvale_net_count.XXXXXX";
+  if (!mkdtemp(scratchName)) return 1;
+  const std::filesystem::path scratch = scratchName;
+  std::error_code error;
+  std::filesystem::copy(MORKVALE_DATA_DIR, scratch, std::filesystem::copy_options::recursive, error);
   int out[2];
-  if (pipe(out) != 0) return 1;
+  if (error || pipe(out) != 0) {
+    std::fprintf(stderr, "morkvale_net_count: cannot copy the data to %s\n", scratchName);
+    std::filesystem::remove_all(scratch, error);
+    return 1;
+  }
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(out[1], 1);
     close(out[0]);
-    execl(program, program, "-server", "0", static_cast<char*>(nullptr));
+    execl(program, program, "-data", scratchName, "-server", "0", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
+  const auto stop = [&] {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    std::filesystem::remove_all(scratch, error);
+  };
   char line[256] = {};
   FILE* from = fdopen(out[0], "r");
   if (!from || !std::fgets(line, sizeof line, from) || !std::strstr(line, "UDP port")) {
     std::fprintf(stderr, "morkvale_net_count: the server did not start\n");
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    stop();
+    if (from) fclose(from);
     return 1;
   }
   const uint16_t port = static_cast<uint16_t>(std::atoi(std::strrchr(line, ' ') + 1));
   mv::Mailboxes boxes[mv::kClientSlots];
   std::unique_ptr<mv::NetClient> players[mv::kClientSlots];
-  std::string error;
+  std::string reason;
   for (int k = 0; k < mv::kClientSlots; ++k) {
     players[k] = std::make_unique<mv::NetClient>(boxes[k]);
-    players[k]->Connect("127.0.0.1", port, HelloFor(*d), &error);
+    players[k]->Connect("127.0.0.1", port, HelloFor(*d), &reason);
+  }
+  // Every player in before the count starts: an idle server without them would measure nothing.
+  const auto allPlaying = [&] {
+    for (const auto& player : players)
+      if (player->GetState() != mv::NetClient::State::Playing) return false;
+    return true;
+  };
+  for (const uint32_t joining = enet_time_get(); !allPlaying() && enet_time_get() - joining < mv::kReachLimitMs;)
+    for (auto& player : players) player->Service(2);
+  if (!allPlaying()) {
+    std::fprintf(stderr, "morkvale_net_count: not all four players joined the server\n");
+    stop();
+    if (from) fclose(from);
+    return 1;
   }
   const long long nsBefore = ProcessorNs(pid);
   const uint32_t start = enet_time_get();
@@ -177,14 +240,18 @@ int CountIdle(int seconds, const char* program) {
     for (auto& player : players) player->Service(2);
   const long long ns = ProcessorNs(pid) - nsBefore;
   const uint32_t elapsedMs = enet_time_get() - start;
-  kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
+  const bool stayed = allPlaying();
+  stop();
   fclose(from);
+  if (!stayed) {
+    std::fprintf(stderr, "morkvale_net_count: a player left the server during the count\n");
+    return 1;
+  }
   // ns / (ms * 1e6) is the share of a core; times 10,000 for hundredths of a per cent.
   const long long hundredths = ns / 100 / static_cast<long long>(elapsedMs);
   std::printf("morkvale dedicated server with four idle players: %lld hundredths of a per cent of a core\n",
               hundredths);
-  std::printf("  (%lld us of processor time in %u ms)\n", ns / 1000, elapsedMs);
+  std::printf("  (%lld us of processor time in %u ms, four players in play throughout)\n", ns / 1000, elapsedMs);
   return 0;
 }
 

@@ -1,6 +1,6 @@
 // What a morkvale server reads from a remote player: the hello of the join and the moves.
-// Promise: an accepted hello holds terminated texts, a printable name of at most 16 characters,
-// and writes back to the same bytes; a hello's protocol is read only from a message that starts
+// Promise: an accepted hello holds terminated texts, a printable version, a printable name of at
+// most 16 characters, and writes back to the same bytes; a hello's protocol is read only from a message that starts
 // as a hello does, of a size a message can have; an accepted move has a code 0..8 (an unknown
 // one read as stay) and writes back the same but for it.
 #include <cstring>
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace mv = morkvale;
   mv::Hello hello;
   if (mv::ReadHello(data, size, &hello)) {
-    FUZZ_CHECK(fuzz::IsTerminated(hello.version, mv::kVersionTextSize));
+    FUZZ_CHECK(fuzz::IsTerminated(hello.version, mv::kVersionTextSize) && mv::IsPrintableText(hello.version));
     FUZZ_CHECK(fuzz::IsTerminated(hello.password, mv::kPasswordSize));
     FUZZ_CHECK(fuzz::IsTerminated(hello.name, mv::kNameSize) && mv::IsPlayerName(hello.name));
     uint8_t again[mv::kHelloSize];

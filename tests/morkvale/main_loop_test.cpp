@@ -155,12 +155,15 @@ class MorkvaleTaps : public morkvale_test::GameTest {
 
   void SetUp() override { StartGame(kFrameMs); }
 
-  // One frame, adding the cells the player moved in it.
+  // One frame, adding the cells the player moved in it and the move a turn took.
   void Frame() {
     const mv::Character& player = game.GetServer().CharacterAt(0);
     const int x = player.x, y = player.y;
+    const uint32_t turn = game.GetServer().Turn();
     game.RunFrame();
     steps += (player.x != x || player.y != y) ? 1 : 0;
+    if (game.GetServer().Turn() != turn && game.GetServer().MoveTaken(0) != 0)
+      taken.push_back(game.GetServer().MoveTaken(0));
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
@@ -174,6 +177,7 @@ class MorkvaleTaps : public morkvale_test::GameTest {
 
   int steps = 0;
   int presses = 0;
+  std::vector<uint8_t> taken;  // the moves the turns took, in order
 };
 
 TEST_F(MorkvaleTaps, EightShortTapsWalkEightCells) {
@@ -231,6 +235,25 @@ TEST_F(MorkvaleTaps, AHoldWalksOneCellPerTurnItLastsThrough) {
       }
       ASSERT_EQ(game.GetServer().CharacterAt(0).x, 2);
     }
+  }
+}
+
+// Turning to another direction without letting go is a press of its own: it moves at least once,
+// even when let go before the next turn, wherever the turn to it falls.
+TEST_F(MorkvaleTaps, ANewDirectionWithoutLettingGoMovesToo) {
+  constexpr uint8_t kDownMove = 5;
+  for (int phase : {0, 5, 17, 29, 40}) {
+    UntilATurn();
+    platform::PushButton(platform::kRight, true);
+    UntilATurn();  // it takes the step right
+    Frames(phase);
+    taken.clear();
+    platform::PushButton(platform::kRight, false);
+    platform::PushButton(platform::kDown, true);
+    Frame();
+    platform::PushButton(platform::kDown, false);
+    Frames(kSettleFrames);
+    EXPECT_EQ(taken, std::vector<uint8_t>{kDownMove}) << "down " << phase << " frames after a step right";
   }
 }
 

@@ -50,13 +50,9 @@ void TestPlayer::Join(uint16_t port, uint32_t dataSum, const std::string& passwo
 }
 
 void TestPlayer::Tap(uint8_t code) {
-  const int slot = net.Slot();
-  ASSERT_GE(slot, 0);
-  mailboxes.toServer[slot][mv::kMoveSet] = 1;
-  mailboxes.toServer[slot][mv::kMoveCode] = code;
-  net.SendMove();
-  mailboxes.toServer[slot][mv::kMoveSet] = 0;
-  mailboxes.toServer[slot][mv::kMoveCode] = 0;
+  ASSERT_GE(net.Slot(), 0);
+  net.SendMove(code);
+  net.SendMove(0);
   presses.push_back(code);
 }
 
@@ -73,7 +69,7 @@ bool PumpUntil(mv::NetServer* server, const std::vector<TestPlayer*>& players, c
     if (server) server->Service(1);
     for (TestPlayer* player : players) {
       player->net.Service(server ? 0 : 1);
-      player->net.SendMove();  // a press not yet taken goes again
+      player->net.SendMove(player->held);  // and a move not yet taken goes again
     }
   }
   return true;
@@ -103,22 +99,43 @@ struct Reference {
 
 }  // namespace
 
+::testing::AssertionResult SameView(const mv::View& view, const mv::Server& server, const uint8_t* mailbox, int slot) {
+  const int length = server.MailedPacketLength(slot);
+  if (view.packetLength != length)
+    return ::testing::AssertionFailure() << "slot " << slot << ": a packet of " << view.packetLength
+                                         << " bytes, the server's has " << length;
+  if (std::memcmp(view.bytes, mailbox, static_cast<size_t>(length)) != 0)
+    return ::testing::AssertionFailure() << "slot " << slot << ": the packet differs from the server's";
+  for (int i = length; i < mv::kLevelLargestX; ++i)
+    if (view.bytes[i] != 0) return ::testing::AssertionFailure() << "slot " << slot << ": byte " << i << " after the packet";
+  if (std::memcmp(view.bytes + mv::kLevelLargestX, mailbox + mv::kLevelLargestX, mv::kViewBytes - mv::kLevelLargestX) != 0)
+    return ::testing::AssertionFailure() << "slot " << slot << ": the level's size differs from the server's";
+  return ::testing::AssertionSuccess();
+}
+
 ReceivedViews ReadRecordedViews(const std::string& path) {
   ReceivedViews read;
   std::ifstream in(path, std::ios::binary);
   EXPECT_TRUE(in) << "no file " << path;
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_LE(bytes.size(), mv::kMostRecordedViewBytes) << path;
-  EXPECT_EQ(bytes.size() % mv::kViewSize, 0u) << path << " holds a part of a message";
-  for (size_t at = 0; at + mv::kViewSize <= bytes.size(); at += mv::kViewSize) {
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  for (size_t at = 0; at < bytes.size();) {
+    const size_t n = read.views.size();
+    if (bytes.size() - at < 2 || bytes.size() - at - 2 < platform::ReadLe16(data + at)) {
+      ADD_FAILURE() << path << " ends in a part of message " << n;
+      break;
+    }
+    const size_t size = platform::ReadLe16(data + at);
     mv::View view;
-    if (!mv::ReadView(reinterpret_cast<const uint8_t*>(bytes.data()) + at, mv::kViewSize, &view)) {
-      ADD_FAILURE() << path << ": message " << at / mv::kViewSize << " is no view";
+    if (!mv::ReadView(data + at + 2, size, &view)) {
+      ADD_FAILURE() << path << ": message " << n << " is no view";
       break;
     }
     if (read.views.empty()) read.slot = view.slot;
-    EXPECT_EQ(view.slot, read.slot) << path << ": message " << at / mv::kViewSize;
+    EXPECT_EQ(view.slot, read.slot) << path << ": message " << n;
     read.views.push_back(view);
+    at += 2 + size;
   }
   return read;
 }
@@ -178,8 +195,7 @@ void ExpectReceivedMatchReference(const DungeonData& data, const std::vector<Rec
       if (found == byTurn[k].end()) continue;
       const int slot = players[k].slot;
       const mv::View& view = *found->second;
-      ASSERT_EQ(std::memcmp(view.bytes, parts->mailboxes.toClient[slot], mv::kViewBytes), 0)
-          << "slot " << slot << ", turn " << turn;
+      ASSERT_TRUE(SameView(view, server, parts->mailboxes.toClient[slot], slot)) << "turn " << turn;
       EXPECT_EQ(server.MoveTaken(slot), view.moveTaken) << "slot " << slot << ", turn " << turn;
       for (int s = 0; s < mv::kClientSlots; ++s)
         EXPECT_EQ(view.roster[s].present != 0, server.SlotInPlay(s)) << "slot " << s << " in turn " << turn;
@@ -392,6 +408,53 @@ void LossyRelay::Pump(int waitMs) {
     ++passed_;
     queue_.erase(queue_.begin() + static_cast<long>(i));
   }
+}
+
+RawEnet::RawEnet(bool listen, size_t peers) {
+  EXPECT_EQ(enet_initialize(), 0);
+  ENetAddress address{};
+  enet_address_set_host_ip(&address, "127.0.0.1");
+  host_ = enet_host_create(listen ? &address : nullptr, peers, mv::kChannels, 0, 0);
+  EXPECT_NE(host_, nullptr);
+}
+
+RawEnet::~RawEnet() {
+  if (host_) enet_host_destroy(host_);
+  enet_deinitialize();
+}
+
+uint16_t RawEnet::Port() const {
+  ENetAddress bound{};
+  return host_ && enet_socket_get_address(host_->socket, &bound) == 0 ? bound.port : 0;
+}
+
+ENetPeer* RawEnet::Connect(uint16_t port, uint32_t timeoutMs) {
+  ENetAddress address{};
+  enet_address_set_host_ip(&address, "127.0.0.1");
+  address.port = port;
+  ENetPeer* peer = host_ ? enet_host_connect(host_, &address, mv::kChannels, mv::kProtocolVersion) : nullptr;
+  EXPECT_NE(peer, nullptr);
+  if (peer) enet_peer_timeout(peer, 0, timeoutMs, timeoutMs);
+  return peer;
+}
+
+void RawEnet::Service(uint32_t waitMs) {
+  ENetEvent event;
+  // Bounded: a pump calls this once a round, each call takes what has arrived.
+  for (int round = 0; host_ && round < 64 && enet_host_service(host_, &event, round == 0 ? waitMs : 0) > 0; ++round) {
+    if (event.type == ENET_EVENT_TYPE_CONNECT) connected.push_back(event.peer);
+    if (event.type == ENET_EVENT_TYPE_DISCONNECT) ++disconnects;
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+      received.emplace_back(event.packet->data, event.packet->data + event.packet->dataLength);
+      enet_packet_destroy(event.packet);
+    }
+  }
+}
+
+void RawEnet::Send(ENetPeer* peer, const std::vector<uint8_t>& bytes) {
+  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+  if (enet_peer_send(peer, mv::kChannelHandshake, packet) != 0) enet_packet_destroy(packet);
+  enet_host_flush(host_);
 }
 
 std::string MorkvaleProgram() { return MORKVALE_PROGRAM; }

@@ -4,6 +4,7 @@
 // and child processes of the real program.
 #pragma once
 
+#include <enet/enet.h>
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
@@ -53,7 +54,12 @@ class LoopbackServer {
     net.SetLog([this](const std::string& line) { log.push_back(line); });
   }
   void Turn() {
-    server_.RunTurn();
+    RunTurn();
+    SendViews();
+  }
+  // The two halves of a turn, for a test that holds its views back a while (a slow network).
+  void RunTurn() { server_.RunTurn(); }
+  void SendViews() {
     net.SendViews();
     net.Flush();
   }
@@ -86,8 +92,9 @@ struct TestPlayer {
   // Starts to join the loopback server on `port`.
   void Join(uint16_t port, uint32_t dataSum, const std::string& password = "", const char* version = nullptr);
   bool Playing() const { return net.GetState() == morkvale::NetClient::State::Playing; }
-  // A tap: the slot's move set for one frame, sent, then released.
+  // A tap: the direction of move `code` held for one frame, then let go.
   void Tap(uint8_t code);
+  uint8_t held = 0;  // the move code of the direction held in every pumped frame (0: none)
   bool PressTaken() const { return net.MoveSequence() == 0 || LastTurnView().moveSequence >= net.MoveSequence(); }
   const morkvale::View& LastTurnView() const { return net.LastView(); }
   uint32_t LastTurn() const;
@@ -131,6 +138,36 @@ class LossyRelay {
   uint32_t state_;
   uint64_t dropped_ = 0, heldBack_ = 0, passed_ = 0;
 };
+
+// A hand-driven ENet end on the loopback, for what a real client or server would never send: it
+// listens on a free port or connects to one, and sends the bytes a test gives it as they are.
+class RawEnet {
+ public:
+  // `listen`: answers on a free loopback port (Port()); otherwise it only connects.
+  explicit RawEnet(bool listen = false, size_t peers = 1);
+  ~RawEnet();
+  RawEnet(const RawEnet&) = delete;
+  RawEnet& operator=(const RawEnet&) = delete;
+  uint16_t Port() const;
+  // Starts to connect to the loopback `port`; a connection not made in `timeoutMs` fails.
+  ENetPeer* Connect(uint16_t port, uint32_t timeoutMs = 5000);
+  // Takes what has arrived, waiting at most `waitMs` for the first of it.
+  void Service(uint32_t waitMs);
+  // Sends reliably on the handshake channel (so that it arrives, in order) and at once.
+  void Send(ENetPeer* peer, const std::vector<uint8_t>& bytes);
+  std::vector<ENetPeer*> connected;  // in the order they connected
+  std::vector<std::vector<uint8_t>> received;
+  int disconnects = 0;  // connections ended or failed
+
+ private:
+  ENetHost* host_ = nullptr;
+};
+
+// Whether a view a player received is what the server mailed to its slot: the same packet, of the
+// length the server built, zeros after it where the mailbox holds what longer packets left, and
+// the same level's size.
+::testing::AssertionResult SameView(const morkvale::View& view, const morkvale::Server& server, const uint8_t* mailbox,
+                                    int slot);
 
 // The views one remote player received, in the order they arrived.
 struct ReceivedViews {

@@ -4,11 +4,17 @@
 // this machine goes on.
 #include <enet/enet.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "morkvale/host_addresses.h"
 #include "morkvale/main_loop.h"
 #include "platform/testing.h"
 #include "tests/morkvale/fixture.h"
@@ -76,6 +82,30 @@ class NetPage : public morkvale_test::GameTest {
 
 }  // namespace
 
+// A friend joins a host at one of its IPv4 addresses that are up, not at the loopback (nor at an
+// IPv6 address, which ENet cannot reach); a machine without one is named, and one without a name
+// offers the loopback.
+TEST(HostAddresses, FriendsJoinTheMachinesIpv4AddressesOrItsName) {
+  struct Case {
+    const char* what;
+    std::vector<mv::InterfaceAddress> interfaces;
+    std::string hostName;
+    std::vector<std::string> chosen;
+  };
+  const mv::InterfaceAddress lo{"127.0.0.1", true, true, true}, eth{"192.168.0.7", true, false, true},
+      wifi{"10.0.0.5", true, false, true}, down{"10.9.9.9", true, false, false}, v6{"fe80::1", false, false, true};
+  const Case cases[] = {
+      {"a network card", {lo, eth}, "attic", {"192.168.0.7"}},
+      {"two, in the system's order", {lo, wifi, v6, eth}, "attic", {"10.0.0.5", "192.168.0.7"}},
+      {"one address on two interfaces", {eth, eth}, "attic", {"192.168.0.7"}},
+      {"an interface that is down", {lo, down}, "attic", {"attic"}},
+      {"IPv6 only", {lo, v6}, "attic", {"attic"}},
+      {"no interface, no name", {}, "", {"127.0.0.1"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(mv::ChooseHostAddresses(c.interfaces, c.hostName), c.chosen) << c.what;
+  EXPECT_EQ(mv::JoinAtLine({"192.168.0.7", "10.0.0.5"}, 27960), "friends join at 192.168.0.7:27960, 10.0.0.5:27960");
+}
+
 TEST_F(NetPage, ItemOneOpensThePageAndBackReturnsToTheMenu) {
   OpenPage();
   Frame();
@@ -93,9 +123,16 @@ TEST_F(NetPage, HostGameSharesTheDungeonAndShowsThePlayers) {
   Frame(platform::kA);
   ASSERT_NE(game.GetNetServer(), nullptr);
   Frame();
-  EXPECT_NE(Row(4).find("hosting on UDP port " + std::to_string(game.GetNetServer()->Port())), std::string::npos);
-  EXPECT_EQ(Row(5).substr(2, 21), "Ada               you");
-  EXPECT_EQ(Row(6).substr(2, 19), "PLAYER 1          -");
+  // Where friends join: the machine's first address with the port, the others below it.
+  const std::vector<std::string> addresses = mv::HostAddresses();
+  ASSERT_FALSE(addresses.empty());
+  const std::string port = std::to_string(game.GetNetServer()->Port());
+  EXPECT_EQ(Row(4).substr(2, 12 + addresses[0].size() + port.size()), "hosting on " + addresses[0] + ":" + port);
+  if (addresses.size() > 1) {
+    EXPECT_EQ(Row(5).substr(2, 5 + addresses[1].size()), "also " + addresses[1]);
+  }
+  EXPECT_EQ(Row(6).substr(2, 21), "Ada               you");
+  EXPECT_EQ(Row(7).substr(2, 19), "PLAYER 1          -");
   morkvale_test::TestPlayer friendPlayer;
   friendPlayer.name = "Bo the Bold";
   friendPlayer.Join(game.GetNetServer()->Port(), data->Sum());
@@ -108,8 +145,8 @@ TEST_F(NetPage, HostGameSharesTheDungeonAndShowsThePlayers) {
       kLimitMs));
   Frame();
   EXPECT_EQ(friendPlayer.net.Slot(), 1);
-  EXPECT_EQ(Row(6).substr(2, 18), "Bo the Bold       ");
-  EXPECT_NE(Row(6).find(" ms"), std::string::npos);
+  EXPECT_EQ(Row(7).substr(2, 18), "Bo the Bold       ");
+  EXPECT_NE(Row(7).find(" ms"), std::string::npos);
   // The friend hears the host's name and its own.
   ASSERT_TRUE(morkvale_test::PumpUntil(
       nullptr, {&friendPlayer},
@@ -136,12 +173,12 @@ TEST_F(NetPage, AJoinedPlayersPageShowsThePlayersByName) {
   ASSERT_TRUE(FramesUntil([&] { return game.GetClient().TurnShown() == 0; }, &server.net));
   Frame(platform::kStart);
   Frame(platform::kA);  // the menu keeps its item: MULTIPLAYER GAME
-  ASSERT_TRUE(FramesUntil([&] { return game.NetPageOpen() && Row(5).find("Ada") != std::string::npos; }, &server.net));
+  ASSERT_TRUE(FramesUntil([&] { return game.NetPageOpen() && Row(6).find("Ada") != std::string::npos; }, &server.net));
   EXPECT_NE(Row(4).find("joined 127.0.0.1:" + std::to_string(server.Port())), std::string::npos);
-  EXPECT_EQ(Row(5).substr(2, 18), "Ada               ");
-  EXPECT_NE(Row(5).find(" ms"), std::string::npos);
-  EXPECT_EQ(Row(6).substr(2, 21), "Cy                you");
-  EXPECT_EQ(Row(7).substr(2, 19), "PLAYER 2          -");
+  EXPECT_EQ(Row(6).substr(2, 18), "Ada               ");
+  EXPECT_NE(Row(6).find(" ms"), std::string::npos);
+  EXPECT_EQ(Row(7).substr(2, 21), "Cy                you");
+  EXPECT_EQ(Row(8).substr(2, 19), "PLAYER 2          -");
   EXPECT_STREQ(server.net.PlayerName(1), "Cy");
   EXPECT_TRUE(game.NetPageOpen()) << "the page stays while the player looks at it";
 }
@@ -185,6 +222,80 @@ TEST_F(NetPage, AHostThatGoesAwayBringsThePageBackWithConnectionLost) {
   ASSERT_TRUE(FramesUntil([&] { return game.NetPageOpen(); }, nullptr, mv::kSilenceLimitMs + 2000));
   EXPECT_EQ(game.GetNetPage().Message(), "connection lost");
   EXPECT_TRUE(game.Running());
+}
+
+// A join from the command line whose host goes away comes back to the page as one from the page
+// does: "connection lost" on it, and the game on this machine goes on.
+TEST_F(NetPage, ACommandLineJoinWhoseHostGoesAwayBringsThePageBack) {
+  auto server = std::make_unique<morkvale_test::LoopbackServer>(*data);
+  StartGame();
+  mv::NetPlay join;
+  join.role = mv::NetRole::Join;
+  join.host = "127.0.0.1";
+  join.port = server->Port();
+  ASSERT_TRUE(game.StartNetwork(join));
+  ASSERT_TRUE(FramesUntil([&] { return game.GetNetClient()->GetState() == mv::NetClient::State::Playing; },
+                          &server->net));
+  server->Turn();
+  ASSERT_TRUE(FramesUntil([&] { return game.GetClient().TurnShown() == 0; }, &server->net));
+  EXPECT_FALSE(game.NetPageOpen());
+  server.reset();
+  ASSERT_TRUE(FramesUntil([&] { return game.NetPageOpen(); }, nullptr, mv::kSilenceLimitMs + 2000));
+  EXPECT_EQ(game.GetNetPage().Message(), "connection lost");
+  EXPECT_EQ(game.GetNetClient(), nullptr);
+  EXPECT_TRUE(game.Running());
+  EXPECT_EQ(game.ExitStatus(), 0);
+  Frame(platform::kUp);  // BACK: the main menu, over this machine's own dungeon
+  Frame(platform::kA);
+  ASSERT_FALSE(game.NetPageOpen());
+  EXPECT_TRUE(game.MenuOpen());
+}
+
+// The remembered address is read only from a small regular file: a pipe, a device or a directory
+// in its place is refused at once and named, as is a file too large or holding no address; a
+// missing one is no problem. A save that fails is named with the file and why.
+TEST_F(NetPage, TheLastAddressIsReadOnlyFromASmallRegularFileAndAFailedSaveIsNamed) {
+  StartGame();
+  const std::string path = mv::kLastAddressFile;
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string read;
+    std::string said;  // on standard error, "" for nothing
+  };
+  const Case cases[] = {
+      {"missing", [] {}, "", ""},
+      {"an address", [&] { std::ofstream(path) << "10.0.0.5:27961\n"; }, "10.0.0.5:27961", ""},
+      {"a named pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "", "not a regular file"},
+      {"/dev/zero", [&] { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }, "", "not a regular file"},
+      {"a directory", [&] { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }, "", "not a regular file"},
+      {"too large", [&] { std::ofstream(path) << std::string(200, '1'); }, "", "larger than"},
+      {"no address", [&] { std::ofstream(path) << "10.0.0.5:port\n"; }, "", "not an address"},
+  };
+  for (const Case& c : cases) {
+    std::remove(path.c_str());
+    rmdir(path.c_str());
+    c.make();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(mv::ReadLastAddress(), c.read) << c.what;
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (c.said.empty()) {
+      EXPECT_EQ(said, "") << c.what;
+    } else {
+      EXPECT_EQ(said.rfind("morkvale: cannot read " + path + ": ", 0), 0u) << c.what << ": " << said;
+      EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
+    }
+  }
+  // A directory where the file goes: the save fails and says so.
+  std::remove(path.c_str());
+  ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(mv::SaveLastAddress("10.0.0.5"));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.rfind("morkvale: cannot write " + path + ": ", 0), 0u) << said;
+  rmdir(path.c_str());
+  EXPECT_TRUE(mv::SaveLastAddress("10.0.0.5"));
+  EXPECT_EQ(mv::ReadLastAddress(), "10.0.0.5");
 }
 
 TEST_F(NetPage, ThePadPicksAnAddressAndABadOneIsNamed) {
@@ -252,4 +363,93 @@ TEST_F(NetPage, ATapMadeBetweenTwoTurnsMovesTheJoinedFigureOnce) {
   EXPECT_EQ(server.Dungeon().CharacterAt(0).x, start.x + open->dx);
   EXPECT_EQ(server.Dungeon().CharacterAt(0).y, start.y + open->dy);
   EXPECT_EQ(game.GetClient().PlayerX(), start.x + open->dx);
+}
+
+// A joined player's presses against the host's turns, step by step, as a table: each press moves
+// as it does alone, one cell per turn it lasts through and at least one, wherever the turns and
+// their views fall, and no step after the direction is let go.
+TEST_F(NetPage, AJoinedPlayersPressesMoveAsTheyDoAlone) {
+  struct Case {
+    const char* what;
+    // p: press RIGHT and wait until the host has read what was sent; P: press RIGHT, sent but not
+    // yet read; q: turn to DOWN without letting go; r: let go; t: a turn, its view shown; u: a turn
+    // whose views are held back; v: the held views sent and shown.
+    const char* steps;
+    std::vector<uint8_t> taken;  // the moves the host's turns take from the player, in order
+  };
+  constexpr uint8_t kRightMove = 3, kDownMove = 5;
+  const Case cases[] = {
+      {"a tap between two turns", "pr", {kRightMove}},
+      {"a tap across a turn, let go once its view is shown", "ptr", {kRightMove}},
+      {"a tap across a turn, let go before its view", "purv", {kRightMove}},
+      {"a tap the host reads just after a turn", "Ptr", {kRightMove}},
+      {"a tap the host reads after a turn, let go before that turn's view", "Purv", {kRightMove}},
+      {"a hold through two turns", "pttr", {kRightMove, kRightMove}},
+      {"a hold through three turns", "ptttr", {kRightMove, kRightMove, kRightMove}},
+      {"a hold through two turns, let go before the second one's view", "pturv", {kRightMove, kRightMove}},
+      {"a new direction after a step", "ptqr", {kRightMove, kDownMove}},
+      {"a new direction after a step, let go once its turn has run", "ptqurv", {kRightMove, kDownMove}},
+      {"a new direction before any turn", "pqr", {kDownMove}},
+  };
+  morkvale_test::LoopbackServer server(*data);
+  OpenPage();
+  JoinOnPort(server.Port());
+  ASSERT_TRUE(FramesUntil([&] { return !game.MenuOpen(); }, &server.net));
+  constexpr int kSlot = 0;
+  std::vector<uint8_t> taken;
+  bool viewsHeld = false;
+  int held = -1;
+  const auto hold = [&](int button) {
+    if (held >= 0) platform::PushButton(held, false);
+    if (button >= 0) platform::PushButton(button, true);
+    held = button;
+    Frame();
+  };
+  // Everything the player has sent has reached the host; never while a turn's views are held
+  // back, as a host never reads between a turn and its views.
+  const auto delivered = [&] {
+    return FramesUntil([&] { return server.net.NewestMove(kSlot) == game.GetNetClient()->MoveSequence(); },
+                       &server.net);
+  };
+  const auto runTurn = [&] {
+    server.RunTurn();
+    if (server.Dungeon().MoveTaken(kSlot) != 0) taken.push_back(server.Dungeon().MoveTaken(kSlot));
+  };
+  const auto showViews = [&] {
+    server.SendViews();
+    const int32_t turn = static_cast<int32_t>(server.Dungeon().Turn() - 1);
+    return FramesUntil([&] { return game.GetClient().TurnShown() == turn; }, &server.net) && delivered();
+  };
+  for (const Case& c : cases) {
+    taken.clear();
+    for (const char* step = c.steps; *step; ++step) {
+      switch (*step) {
+        case 'p': hold(platform::kRight); break;
+        case 'P': hold(platform::kRight); continue;  // not delivered
+        case 'q': hold(platform::kDown); break;
+        case 'r': hold(-1); break;
+        case 't':
+          runTurn();
+          ASSERT_TRUE(showViews()) << c.what;
+          continue;
+        case 'u':
+          runTurn();
+          viewsHeld = true;
+          continue;
+        case 'v':
+          viewsHeld = false;
+          ASSERT_TRUE(showViews()) << c.what;
+          continue;
+      }
+      if (!viewsHeld) {
+        ASSERT_TRUE(delivered()) << c.what << ", step " << *step;
+      }
+    }
+    // Turns enough to take anything left waiting.
+    for (int t = 0; t < 3; ++t) {
+      runTurn();
+      ASSERT_TRUE(showViews()) << c.what;
+    }
+    EXPECT_EQ(taken, c.taken) << c.what;
+  }
 }

@@ -5,11 +5,13 @@
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "morkvale/main_loop.h"
 #include "morkvale/net_client.h"
 #include "morkvale/net_server.h"
 #include "morkvale/server.h"
@@ -74,10 +76,10 @@ TEST_F(NetPlay, EveryViewEqualsTheReferenceAndEachTapMovesOnce) {
       if (view.moveTaken != 0) taken.push_back(view.moveTaken);
     EXPECT_EQ(taken, players[k].presses) << "player " << k;
     EXPECT_EQ(players[k].views.size(), static_cast<size_t>(kTurns + 3));
-    EXPECT_EQ(players[k].net.Counts().messagesDropped, 0u);
+    EXPECT_EQ(players[k].net.Counts().drops.Total(), 0u);
   }
   morkvale_test::ExpectViewsMatchReference(*data, {&players[0], &players[1], &players[2]});
-  EXPECT_EQ(server.net.Counts().messagesDropped, 0u);
+  EXPECT_EQ(server.net.Counts().drops.Total(), 0u);
 }
 
 TEST_F(NetPlay, PlayersSeeEachOtherInTheirSlotsColours) {
@@ -142,6 +144,19 @@ TEST_F(NetPlay, RefusalsNameTheirReason) {
   EXPECT_EQ(full.net.EndReason(), "the dungeon is full");
   EXPECT_EQ(server.net.Counts().joinsRefused, 4u);
   EXPECT_EQ(server.net.RemotePlayers(), 2);
+  // The log has a line for each refusal, naming where it came from and why.
+  std::vector<std::string> refusals;
+  for (const std::string& line : server.log)
+    if (line.rfind("refused: 127.0.0.1:", 0) == 0) refusals.push_back(line.substr(line.find(": ", 9) + 2));
+  std::sort(refusals.begin(), refusals.end());
+  const std::vector<std::string> reasons = {
+      "game data " + [&] {
+        char sum[48];
+        std::snprintf(sum, sizeof sum, "%08X, the host's is %08X", data->Sum() ^ 1, data->Sum());
+        return std::string(sum);
+      }(),
+      std::string("game version 0.0.1, the host's is ") + platform::kVersion, "the dungeon is full", "wrong password"};
+  EXPECT_EQ(refusals, reasons);
 }
 
 // Each joiner's name reaches the others (the one without a name as "PLAYER n"), a leave clears it,
@@ -180,18 +195,27 @@ TEST_F(NetPlay, NamesReachEveryPlayerAndTheLog) {
   EXPECT_NE(server.log[3].find(" left slot 0 (left)"), std::string::npos) << server.log[3];
 }
 
-// A hello whose name the others could not be shown is refused by the reader: dropped and counted,
-// and the joiner gets no slot.
-TEST_F(NetPlay, AnUnprintableNameGetsNoSlot) {
-  LoopbackServer server(*data);
-  TestPlayer hostile;
-  hostile.name = "Ada\x1B[2J";
-  hostile.Join(server.Port(), data->Sum());
-  ASSERT_TRUE(PumpUntil(
-      &server.net, {&hostile}, [&] { return server.net.Counts().messagesDropped >= 1; }, kLimitMs));
-  EXPECT_FALSE(hostile.Playing());
-  EXPECT_EQ(server.net.RemotePlayers(), 0);
-  EXPECT_TRUE(server.log.empty());
+// A hello whose name the others could not be shown, or whose version the log could not, is
+// refused by the reader: dropped and counted, and the joiner gets no slot and no line in the log.
+TEST_F(NetPlay, AnUnprintableNameOrVersionGetsNoSlot) {
+  struct Case {
+    const char* what;
+    const char* name;
+    const char* version;  // null: the game's own
+  };
+  const Case cases[] = {{"a name", "Ada\x1B[2J", nullptr}, {"a version", "Ada", "1.0\x1B]0;x\x07"}};
+  for (const Case& c : cases) {
+    LoopbackServer server(*data);
+    TestPlayer hostile;
+    hostile.name = c.name;
+    hostile.Join(server.Port(), data->Sum(), "", c.version);
+    ASSERT_TRUE(PumpUntil(
+        &server.net, {&hostile}, [&] { return server.net.Counts().drops.malformed >= 1; }, kLimitMs))
+        << c.what;
+    EXPECT_FALSE(hostile.Playing()) << c.what;
+    EXPECT_EQ(server.net.RemotePlayers(), 0) << c.what;
+    EXPECT_TRUE(server.log.empty()) << c.what;
+  }
 }
 
 // A joiner of the first protocol, whose hello was shorter (it had no name), is told the
@@ -301,10 +325,198 @@ TEST_F(NetPlay, AWalkThroughALossyNetworkEndsOnTheServersViewWithNoStepDoubled) 
     EXPECT_EQ(next[k], kSteps);
     EXPECT_EQ(taken[k], players[k].presses) << "player " << k;
     const int slot = players[k].net.Slot();
-    EXPECT_EQ(std::memcmp(players[k].mailboxes.toClient[slot], server.Mailbox(slot), mv::kViewBytes), 0) << k;
+    EXPECT_TRUE(morkvale_test::SameView(players[k].LastTurnView(), server.Dungeon(), server.Mailbox(slot), slot)) << k;
+    EXPECT_EQ(std::memcmp(players[k].mailboxes.toClient[slot], players[k].LastTurnView().bytes, mv::kViewBytes), 0)
+        << "the mailbox holds the last view, player " << k;
   }
   EXPECT_GT(relay.Dropped(), 0u);
   EXPECT_GT(relay.HeldBack(), 0u);
+}
+
+// A host services the network once per frame, so the round trips ENet measures for its players
+// are a frame long; when its machine gets busy and its frames longer, ENet's packet throttle, left
+// as it comes, takes the longer round trips for a congested network and drops views by itself,
+// on a clean loopback. Every view of every turn reaches each of four idle players (whom the host
+// pings, and so measures): 15 s of 16 ms frames, then 5 s of 60 ms ones. The turns come five times
+// as often as in play, for more views in the same time.
+TEST_F(NetPlay, EveryViewArrivesFromAHostServicingOncePerFrame) {
+  LoopbackServer server(*data);
+  TestPlayer players[mv::kClientSlots];
+  std::vector<TestPlayer*> all;
+  for (TestPlayer& p : players) all.push_back(&p);
+  JoinAll(server, all);
+  constexpr uint32_t kGapMs = mv::kTurnGapMs / 5;
+  constexpr uint32_t kQuickMs = 15000, kQuickFrameMs = mv::kFrameMs, kBusyFrameMs = 60, kBusyMs = 5000;
+  const uint32_t start = enet_time_get();
+  uint32_t lastTurn = start, nextFrame = start;
+  int turns = 0;
+  for (uint32_t now = start; now - start < kQuickMs + kBusyMs; now = enet_time_get()) {
+    if (static_cast<int32_t>(now - nextFrame) >= 0) {
+      nextFrame = now + (now - start < kQuickMs ? kQuickFrameMs : kBusyFrameMs);
+      server.net.Service(0);
+      if (now - lastTurn >= kGapMs) {
+        lastTurn = now;
+        server.Turn();
+        ++turns;
+      }
+    }
+    for (TestPlayer* p : all) p->net.Service(0);
+    const uint32_t left = nextFrame - enet_time_get();
+    players[0].net.Service(left <= kBusyFrameMs ? left : 0);  // the players wait on their sockets
+  }
+  PumpUntil(
+      &server.net, all,
+      [&] {
+        for (const TestPlayer& p : players)
+          if (p.views.size() < static_cast<size_t>(turns)) return false;
+        return true;
+      },
+      kLimitMs);
+  for (const TestPlayer& p : players) EXPECT_EQ(p.views.size(), static_cast<size_t>(turns)) << "slot " << p.net.Slot();
+}
+
+// Messages as a peer of the test's own writes them.
+std::vector<uint8_t> HelloFrom(uint32_t dataSum, const char* password) {
+  mv::Hello hello;
+  std::snprintf(hello.version, sizeof hello.version, "%s", platform::kVersion);
+  std::snprintf(hello.password, sizeof hello.password, "%s", password);
+  hello.dataSum = dataSum;
+  std::vector<uint8_t> bytes(mv::kHelloSize);
+  mv::WriteHello(hello, bytes.data());
+  return bytes;
+}
+
+std::vector<uint8_t> MoveOf(uint32_t sequence, uint8_t code) {
+  std::vector<uint8_t> bytes(mv::kMoveSize);
+  mv::WriteMove({sequence, code}, bytes.data());
+  return bytes;
+}
+
+// A view of `turn` for `slot`: a packet of no cell.
+std::vector<uint8_t> ViewOf(int slot, uint32_t turn) {
+  mv::View view;
+  view.slot = static_cast<uint8_t>(slot);
+  view.packetLength = mv::kSmallestPacket;
+  platform::WriteLe32(view.bytes + mv::kPacketTurn, turn);
+  std::vector<uint8_t> bytes(mv::kLargestViewSize);
+  bytes.resize(mv::WriteView(view, bytes.data()));
+  return bytes;
+}
+
+// A joined player's messages the server cannot use are dropped and counted by kind, and its leave
+// line says them.
+TEST_F(NetPlay, APlayersBadMessagesAreDroppedCountedAndSaidWhenItLeaves) {
+  LoopbackServer server(*data, "otter");
+  morkvale_test::RawEnet player;
+  ENetPeer* peer = player.Connect(server.Port());
+  const auto raw = [&] { player.Service(0); };
+  ASSERT_TRUE(PumpUntil(&server.net, {}, [&] { return !player.connected.empty(); }, kLimitMs, raw));
+  player.Send(peer, HelloFrom(data->Sum(), "otter"));
+  ASSERT_TRUE(PumpUntil(&server.net, {}, [&] { return server.net.RemotePlayers() == 1; }, kLimitMs, raw));
+  std::vector<uint8_t> truncated = MoveOf(9, 3);
+  truncated.pop_back();
+  std::vector<uint8_t> welcome(mv::kWelcomeSize);
+  mv::WriteWelcome({1, 500}, welcome.data());
+  const std::vector<std::vector<uint8_t>> sent = {
+      MoveOf(5, 3),                    // taken: the newest
+      MoveOf(5, 3),                    // the newest again, as a player sends it until it is taken
+      MoveOf(3, 7),                    // stale: older
+      MoveOf(4, 1),                    // stale: older
+      truncated,                       // malformed
+      HelloFrom(data->Sum(), "otter"),  // unexpected: it has joined
+      ViewOf(0, 1),                    // unexpected: a server never reads a view
+      welcome,                         // unexpected
+      {0x77, 1, 2, 3},                 // unexpected: no such type
+  };
+  for (const auto& bytes : sent) player.Send(peer, bytes);
+  const mv::DropCounts& drops = server.net.Counts().drops;
+  ASSERT_TRUE(PumpUntil(&server.net, {}, [&] { return drops.Total() >= 7; }, kLimitMs, raw)) << drops.Describe();
+  EXPECT_EQ(drops.stale, 2u);
+  EXPECT_EQ(drops.malformed, 1u);
+  EXPECT_EQ(drops.unexpected, 4u);
+  EXPECT_EQ(server.net.NewestMove(0), 5u);
+  enet_peer_disconnect(peer, 0);
+  ASSERT_TRUE(PumpUntil(&server.net, {}, [&] { return server.net.RemotePlayers() == 0; }, kLimitMs, raw));
+  ASSERT_FALSE(server.log.empty());
+  const std::string& leave = server.log.back();
+  EXPECT_NE(leave.find("left slot 0 (left); dropped 7 messages: 1 malformed, 4 unexpected, 2 stale"), std::string::npos)
+      << leave;
+  EXPECT_EQ(drops.Describe(), "dropped 7 messages: 1 malformed, 4 unexpected, 2 stale");
+}
+
+// A host's messages the player cannot use are dropped and counted by kind: a refusal whose reason
+// is not printable ends nothing, late and repeated views never replace a newer one.
+TEST_F(NetPlay, AHostsBadMessagesAreDroppedAndCounted) {
+  morkvale_test::RawEnet host(true);
+  TestPlayer player;
+  player.Join(host.Port(), data->Sum());
+  const auto raw = [&] { host.Service(0); };
+  ASSERT_TRUE(PumpUntil(nullptr, {&player}, [&] { return !host.received.empty(); }, kLimitMs, raw));
+  ENetPeer* peer = host.connected.at(0);
+  mv::RefusalMessage refusal;
+  refusal.reason = mv::Refusal::Full;
+  std::snprintf(refusal.text, sizeof refusal.text, "full\x1B[2J");
+  std::vector<uint8_t> badRefusal(mv::kRefusalSize);
+  mv::WriteRefusal(refusal, badRefusal.data());
+  std::vector<uint8_t> welcome(mv::kWelcomeSize);
+  mv::WriteWelcome({1, 500}, welcome.data());
+  host.Send(peer, badRefusal);    // malformed
+  host.Send(peer, ViewOf(1, 0));  // unexpected before the welcome
+  host.Send(peer, welcome);
+  ASSERT_TRUE(PumpUntil(nullptr, {&player}, [&] { return player.Playing(); }, kLimitMs, raw));
+  std::vector<uint8_t> truncated = ViewOf(1, 6);
+  truncated.pop_back();
+  mv::PlayerNames names;
+  std::snprintf(names.name[2], mv::kNameSize, "Bo\x07");
+  std::vector<uint8_t> badNames(mv::kNamesSize);
+  mv::WriteNames(names, badNames.data());
+  const std::vector<std::vector<uint8_t>> sent = {
+      ViewOf(1, 5),  // taken
+      ViewOf(1, 3),  // stale
+      ViewOf(1, 5),  // stale
+      ViewOf(2, 6),  // malformed: another slot's
+      truncated,     // malformed
+      badNames,      // malformed
+      welcome,       // unexpected: it has joined
+  };
+  for (const auto& bytes : sent) host.Send(peer, bytes);
+  const mv::DropCounts& drops = player.net.Counts().drops;
+  ASSERT_TRUE(PumpUntil(nullptr, {&player}, [&] { return drops.Total() >= 8; }, kLimitMs, raw)) << drops.Describe();
+  EXPECT_EQ(drops.malformed, 4u);
+  EXPECT_EQ(drops.unexpected, 2u);
+  EXPECT_EQ(drops.stale, 2u);
+  EXPECT_TRUE(player.Playing());
+  ASSERT_EQ(player.views.size(), 1u);
+  EXPECT_EQ(player.LastTurn(), 5u);
+  EXPECT_EQ(drops.Describe(), "dropped 8 messages: 4 malformed, 2 unexpected, 2 stale");
+}
+
+// Strangers that connect and never say hello: the server holds at most eight connections (four
+// players and the others waiting for their hello), so a ninth gets no answer; each stranger is cut
+// after 5 s of silence, not before, and then a player joins.
+TEST_F(NetPlay, StrangersWaitingForTheirHelloAreBoundedAndCutAfterTheSilenceLimit) {
+  LoopbackServer server(*data);
+  constexpr int kHeld = mv::kClientSlots + mv::kPendingPeers;
+  constexpr uint32_t kNinthGivesUpMs = 1000;
+  morkvale_test::RawEnet strangers(false, kHeld), ninth;
+  for (int k = 0; k < kHeld; ++k) strangers.Connect(server.Port());
+  const auto raw = [&] {
+    strangers.Service(0);
+    ninth.Service(0);
+  };
+  ASSERT_TRUE(PumpUntil(&server.net, {}, [&] { return strangers.connected.size() == kHeld; }, kLimitMs, raw));
+  const uint32_t connected = enet_time_get();
+  ninth.Connect(server.Port(), kNinthGivesUpMs);
+  ASSERT_TRUE(PumpUntil(&server.net, {}, [&] { return ninth.disconnects == 1; }, kLimitMs, raw));
+  EXPECT_TRUE(ninth.connected.empty()) << "no room for a ninth connection";
+  ASSERT_TRUE(PumpUntil(&server.net, {}, [&] { return strangers.disconnects == kHeld; },
+                        mv::kSilenceLimitMs + kLimitMs, raw));
+  // They connected before `connected`: their cut comes 5 s after that at the soonest.
+  EXPECT_GE(enet_time_get() - connected, mv::kSilenceLimitMs - 100);
+  TestPlayer player;
+  JoinAll(server, {&player});
+  EXPECT_TRUE(player.Playing());
+  EXPECT_EQ(server.log.size(), 1u) << "no line for a stranger";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "morkvale/replay_files.h"
 #include "morkvale/turn_log.h"
 #include "platform/byte_order.h"
+#include "platform/version.h"
 #include "tests/morkvale/fixture.h"
 #include "tests/morkvale/net_fixture.h"
 
@@ -60,6 +61,9 @@ TEST_F(NetProcess, ThreePlayersOfADedicatedServerGetTheReferenceViews) {
   std::vector<TestPlayer*> all{&players[0], &players[1], &players[2]};
   ASSERT_TRUE(morkvale_test::JoinInOrder(nullptr, all, port, data->Sum(), kStartMs));
   ASSERT_TRUE(players[0].Playing() && players[1].Playing() && players[2].Playing());
+  TestPlayer older;  // of another version of the game: refused, with a line in the log
+  older.Join(port, data->Sum(), "", "0.0.1");
+  ASSERT_TRUE(PumpUntil(nullptr, {&older}, [&] { return older.net.Ended(); }, kStartMs));
   // Eight turns of the server's own clock; each player taps whenever its last tap was taken.
   constexpr int kTurns = 8;
   for (int t = 0; t < kTurns; ++t) {
@@ -91,12 +95,14 @@ TEST_F(NetProcess, ThreePlayersOfADedicatedServerGetTheReferenceViews) {
   server->Signal(SIGTERM);
   EXPECT_EQ(server->Wait(kStartMs), 0) << server->Output();
   const std::string& log = server->Output();
+  EXPECT_NE(log.find("morkvale: refused: 127.0.0.1:"), std::string::npos) << log;
+  const std::string refusal = std::string(": game version 0.0.1, the host's is ") + platform::kVersion + "\n";
   // Each join and leave names the player (one without a name by its slot) and where it plays from.
   for (const char* line :
        {"morkvale: join: Ada from 127.0.0.1:", "morkvale: join: PLAYER 1 from 127.0.0.1:",
         "morkvale: join: Cy of the Vale from 127.0.0.1:", "morkvale: leave: Ada from 127.0.0.1:",
         "morkvale: leave: PLAYER 1 from 127.0.0.1:", "morkvale: leave: Cy of the Vale from 127.0.0.1:", "plays slot 0",
-        "plays slot 1", "plays slot 2", "server stopped", "recorded the game in "})
+        "plays slot 1", "plays slot 2", "server stopped", "recorded the game in ", refusal.c_str()})
     EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
 
   // The server recorded the game: every turn it ran, and each player's join and leave by name.
@@ -221,10 +227,14 @@ TEST_F(NetProcess, AKilledJoinerFreesItsSlotAfterTheSilenceLimit) {
   auto server = StartServer(&port);
   Child joiner({morkvale_test::MorkvaleProgram(), "-join", "127.0.0.1:" + std::to_string(port)});
   ASSERT_TRUE(server->WaitFor("plays slot 0", kStartMs)) << server->Output();
+  const uint32_t killed = enet_time_get();
   joiner.Signal(SIGKILL);
   EXPECT_EQ(joiner.Wait(kStartMs), 128 + SIGKILL);
   std::string line;
   ASSERT_TRUE(server->WaitFor("left slot 0", mv::kSilenceLimitMs + kStartMs, &line)) << server->Output();
+  // After 5 s of silence, not before (the server's last message may have been on its way).
+  EXPECT_GE(enet_time_get() - killed, mv::kSilenceLimitMs - 100);
+  EXPECT_NE(line.find("(left)"), std::string::npos) << line;
   // The slot is free again: the next player takes it.
   TestPlayer next;
   next.Join(port, data->Sum());
@@ -248,6 +258,22 @@ TEST_F(NetProcess, AKilledServerIsAConnectionLost) {
   ASSERT_TRUE(PumpUntil(
       nullptr, {&player}, [&] { return player.net.Ended(); }, mv::kSilenceLimitMs + kStartMs));
   EXPECT_EQ(player.net.EndReason(), "connection lost");
+}
+
+// A joining program whose host is killed outright: after the silence limit it says "connection
+// lost" and the MULTIPLAYER GAME page comes back; the game on its machine goes on to the end of its
+// frames.
+TEST_F(NetProcess, AKilledHostIsAConnectionLostToItsJoiner) {
+  Child host({morkvale_test::MorkvaleProgram(), "-host", "0"});
+  std::string line;
+  ASSERT_TRUE(host.WaitFor("UDP port", kStartMs, &line)) << host.Output();
+  const std::string address = "127.0.0.1:" + line.substr(line.rfind(' ') + 1);
+  Child joiner({morkvale_test::MorkvaleProgram(), "-headless", "-join", address, "-frames", "300"});
+  ASSERT_TRUE(host.WaitFor("plays slot 1", kStartMs)) << host.Output();
+  host.Signal(SIGKILL);
+  EXPECT_EQ(host.Wait(kStartMs), 128 + SIGKILL);
+  EXPECT_TRUE(joiner.WaitFor("morkvale: connection lost", mv::kSilenceLimitMs + kStartMs)) << joiner.Output();
+  EXPECT_EQ(joiner.Wait(kStartMs), 0) << joiner.Output();
 }
 
 // Sends a hostile peer's datagrams to the loopback port: random bytes, datagrams larger than any
@@ -292,14 +318,14 @@ class RawSender {
   uint8_t bytes_[kOversized] = {};
 };
 
+// While a raw socket floods the server and a connected player sends far more than a player does,
+// two players walk: every turn comes 500 to 600 ms after the last on the server's own clock (the
+// players' arrival stamps would measure this process's scheduling as well), neither misses a
+// view nor loses a step, and the server's resident memory stays as it was.
 TEST_F(NetProcess, AHostilePeerNeitherHoldsTheTurnClockNorGrowsTheServer) {
   constexpr uint32_t kFloodMs = 10000;
   constexpr uint64_t kMostDatagrams = 400000;
   constexpr int kBurst = 32;
-  // The players stamp arrivals in this process while it floods, on a machine whose two cores the
-  // server and other tests share: a stamp can come over a tenth of a second late (one gap longer,
-  // the next shorter). A held turn clock shows as gaps of a second and more.
-  constexpr uint32_t kStampJitterMs = 150;
   uint16_t port = 0;
   auto server = StartServer(&port);
   TestPlayer a, b, flooder;
@@ -311,6 +337,10 @@ TEST_F(NetProcess, AHostilePeerNeitherHoldsTheTurnClockNorGrowsTheServer) {
   RawSender raw(port);
   const uint32_t start = enet_time_get();
   uint8_t code = 1;
+  // The walkers' script: right and left in turn, each tap once the one before was taken.
+  const auto walk = [](TestPlayer& p) {
+    if (p.PressTaken()) p.Tap(p.presses.size() % 2 == 0 ? 3 : 7);
+  };
   while (enet_time_get() - start < kFloodMs && raw.Sent() < kMostDatagrams) {
     for (int i = 0; i < kBurst; ++i) raw.SendOne();
     // The connected flooder: a new press in every round, far more than a player makes.
@@ -318,22 +348,29 @@ TEST_F(NetProcess, AHostilePeerNeitherHoldsTheTurnClockNorGrowsTheServer) {
       for (int i = 0; i < 4; ++i) flooder.Tap(code = static_cast<uint8_t>(code % 8 + 1));
     }
     for (TestPlayer* p : all) p->net.Service(0);
+    walk(a);
+    walk(b);
+    for (TestPlayer* p : {&a, &b}) p->net.SendMove(0);  // a move not yet taken goes again
     a.net.Service(1);
   }
   const size_t afterFlood[2] = {a.views.size(), b.views.size()};
   ASSERT_TRUE(PumpUntil(
-      nullptr, {&a, &b}, [&] { return a.views.size() >= afterFlood[0] + 2 && b.views.size() >= afterFlood[1] + 2; },
+      nullptr, {&a, &b},
+      [&] {
+        return a.views.size() >= afterFlood[0] + 2 && b.views.size() >= afterFlood[1] + 2 && a.PressTaken() &&
+               b.PressTaken();
+      },
       kStartMs));
   const long after = server->ResidentKb();
 
   for (TestPlayer* p : {&a, &b}) {
-    for (size_t i = 1; i < p->views.size(); ++i) {
-      const uint32_t gap = p->arrivals[i] - p->arrivals[i - 1];
-      EXPECT_GE(gap + kStampJitterMs, 500u) << "view " << i;
-      EXPECT_LE(gap, 600u + kStampJitterMs) << "view " << i;
-    }
-    // No turn missed: the views are of consecutive turns.
+    // No turn missed: the views are of consecutive turns; every tap taken once, in order.
     EXPECT_EQ(p->LastTurn() - platform::ReadLe32(p->views.front().bytes + mv::kPacketTurn) + 1, p->views.size());
+    std::vector<uint8_t> taken;
+    for (const mv::View& view : p->views)
+      if (view.moveTaken != 0) taken.push_back(view.moveTaken);
+    EXPECT_GE(p->presses.size(), 10u) << "the walker played";
+    EXPECT_EQ(taken, p->presses);
   }
   EXPECT_TRUE(flooder.net.Ended());
   EXPECT_TRUE(server->WaitFor("(flooding)", kStartMs)) << server->Output();
@@ -342,6 +379,14 @@ TEST_F(NetProcess, AHostilePeerNeitherHoldsTheTurnClockNorGrowsTheServer) {
   EXPECT_LE(after, before + kResidentSlackKb);
   server->Signal(SIGTERM);
   EXPECT_EQ(server->Wait(kStartMs), 0);
+  // The server's own measure, said as it stops.
+  const size_t at = server->Output().find("turns came ");
+  ASSERT_NE(at, std::string::npos) << server->Output();
+  unsigned shortest = 0, longest = 0;
+  ASSERT_EQ(std::sscanf(server->Output().c_str() + at, "turns came %u to %u ms apart", &shortest, &longest), 2);
+  std::printf("hostile peer: the server's turns came %u to %u ms apart\n", shortest, longest);
+  EXPECT_GE(shortest, 500u);
+  EXPECT_LE(longest, 600u);
 }
 
 }  // namespace

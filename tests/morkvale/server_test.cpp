@@ -93,9 +93,10 @@ TEST(MorkvalePacket, FewerCellsAtTheEdge) {
   struct Case { int x, y; size_t cells; };
   for (const Case& c : {Case{0, 0, 47}, Case{39, 20, 86}, Case{5, 39, 80}}) {
     w.server.PlaceCharacter(0, WithAttributes(Figure(c.x, c.y, kPlayer, 1, 1)));
-    w.server.BuildSightPacket(0);
+    const int length = w.server.BuildSightPacket(0);
     const size_t cells = ListedCells(w.server, c.x, c.y, 6).size();
     EXPECT_EQ(cells, c.cells) << c.x << "," << c.y;
+    EXPECT_EQ(static_cast<size_t>(length), 8 + 2 * cells + 6) << "the packet's length, " << c.x << "," << c.y;
     EXPECT_EQ(w.server.Packet()[8 + 2 * cells], 11) << "attributes follow the last listed cell";
     EXPECT_EQ(w.server.Packet()[8 + 2 * cells + 5], 16);
   }
@@ -133,6 +134,7 @@ TEST(MorkvalePacket, TurnMailsThePacketBeforeTheMoves) {
   EXPECT_EQ(RecordOf(w.server, 10, 10, 10, 10).second, '.') << "turn 0's packet has no characters";
   EXPECT_EQ(platform::ReadLe16(w.mailboxes.toClient[0] + mv::kLevelLargestX), 39) << "the level's size beside it";
   EXPECT_EQ(platform::ReadLe16(w.mailboxes.toClient[0] + mv::kLevelLargestY), 39);
+  EXPECT_EQ(w.server.MailedPacketLength(0), mv::kLargestPacket) << "a full sight shape in the open";
   w.server.RunTurn();
   EXPECT_EQ(w.server.CharacterAt(0).x, 12) << "a held move is taken again in the next turn";
   EXPECT_EQ(w.server.Occupant(12, 10, 0), 1);
@@ -276,6 +278,56 @@ TEST(MorkvaleServer, MonstersSpreadWithoutSharingCells) {
       taken[c.x][c.y] = true;
     }
     EXPECT_EQ(shared, 0) << "turn " << t;
+  }
+}
+
+// A player who joins stands on its slot's start cell, or on the nearest free floor cell when that
+// one is taken (by a figure or a wall): rings of growing distance around it, each read row by
+// row. With no free cell there is no join.
+TEST(MorkvaleServer, AJoiningPlayerTakesItsStartCellOrTheNearestFreeFloor) {
+  using Cells = std::vector<std::pair<int, int>>;
+  struct Case {
+    const char* what;
+    Cells figures, walls;
+    int x, y;  // where slot 1's player stands; -1: it cannot join
+  };
+  // Slot 1 starts at (4, 5); its first ring runs from (3, 4) to (5, 6).
+  Cells firstRing;
+  for (int y = 4; y <= 6; ++y)
+    for (int x = 3; x <= 5; ++x) firstRing.push_back({x, y});
+  Cells allButOne;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (x != 7 || y != 7) allButOne.push_back({x, y});
+  const Case cases[] = {
+      {"its start cell free", {}, {}, 4, 5},
+      {"its start cell taken by a figure", {{4, 5}}, {}, 3, 4},
+      {"its start cell a wall", {}, {{4, 5}}, 3, 4},
+      {"the ring's first cells taken", {{4, 5}, {3, 4}}, {{4, 4}}, 5, 4},
+      {"the ring's last cell left", {{4, 5}, {3, 4}, {4, 4}, {5, 4}, {3, 5}, {5, 5}, {3, 6}}, {{4, 6}}, 5, 6},
+      {"the whole first ring taken", firstRing, {}, 2, 3},
+      {"a far corner left", {}, allButOne, 7, 7},
+      {"no free cell", {}, [] {
+         Cells all;
+         for (int y = 0; y < 8; ++y)
+           for (int x = 0; x < 8; ++x) all.push_back({x, y});
+         return all;
+       }(), -1, -1},
+  };
+  for (const Case& c : cases) {
+    ServerWorld w;
+    mv::LevelMap level = OpenLevel(8, 8);
+    for (const auto& [x, y] : c.walls) level.tile[x][y] = 1;
+    w.server.SetLevel(level);
+    int index = 10;  // monsters' places, standing still
+    for (const auto& [x, y] : c.figures) w.server.PlaceCharacter(index++, Figure(x, y, 'w', 15, kStandStill));
+    Mark(w.server);
+    const bool joined = w.server.AddPlayer(1);
+    EXPECT_EQ(joined, c.x >= 0) << c.what;
+    if (!joined) continue;
+    EXPECT_EQ(w.server.CharacterAt(1).x, c.x) << c.what;
+    EXPECT_EQ(w.server.CharacterAt(1).y, c.y) << c.what;
+    EXPECT_EQ(w.server.Occupant(c.x, c.y, 0), 2) << c.what;
   }
 }
 

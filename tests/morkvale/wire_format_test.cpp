@@ -34,12 +34,13 @@ std::vector<uint8_t> ViewBytes() {
   view.moveSequence = 77;
   view.moveTaken = 3;
   view.roster[2] = {1, 41};
-  for (int i = 0; i < mv::kViewBytes; ++i) view.bytes[i] = static_cast<uint8_t>(i * 7);
+  view.packetLength = mv::kLargestPacket;
+  for (int i = 0; i < view.packetLength; ++i) view.bytes[i] = static_cast<uint8_t>(i * 7);
   view.bytes[mv::kPacketSight] = 6;
   platform::WriteLe16(view.bytes + mv::kLevelLargestX, 60);
   platform::WriteLe16(view.bytes + mv::kLevelLargestY, 40);
-  std::vector<uint8_t> bytes(mv::kViewSize);
-  EXPECT_EQ(mv::WriteView(view, bytes.data()), mv::kViewSize);
+  std::vector<uint8_t> bytes(mv::kLargestViewSize);
+  EXPECT_EQ(mv::WriteView(view, bytes.data()), mv::kLargestViewSize) << "a full sight shape's packet";
   return bytes;
 }
 
@@ -98,10 +99,40 @@ TEST(WireFormat, MessagesReadBackAsWritten) {
   EXPECT_STREQ(rr.text, "game version 1.0, the host's is 2.0");
 }
 
-// A player's view fits a datagram well under the goal of 600 bytes a turn.
-TEST(WireFormat, AViewIsTheMailboxAndAFewBytes) {
+// A player's view is the mailbox's bytes and a few more, but for what the mailbox holds after the
+// packet, left from longer packets: a full sight shape's packet goes in well under 600 bytes a
+// turn, and the reader's view holds zeros after the packet, whatever it held before.
+TEST(WireFormat, AViewIsThePacketAndTheLevelsSize) {
   EXPECT_EQ(mv::kViewBytes, 516);
-  EXPECT_LE(mv::kViewSize, 540u);
+  struct Case {
+    const char* what;
+    int packet;  // its length
+  };
+  const Case cases[] = {
+      {"a full sight shape", mv::kLargestPacket},
+      {"a sight at the level's corner", 8 + 2 * 47 + 6},
+      {"no cell listed", mv::kSmallestPacket},
+  };
+  for (const Case& c : cases) {
+    mv::View view;
+    view.slot = 1;
+    view.packetLength = static_cast<uint16_t>(c.packet);
+    for (int i = 0; i < mv::kLevelLargestX; ++i) view.bytes[i] = static_cast<uint8_t>(1 + i % 200);
+    view.bytes[mv::kPacketSight] = 6;
+    platform::WriteLe16(view.bytes + mv::kLevelLargestX, 60);
+    platform::WriteLe16(view.bytes + mv::kLevelLargestY, 40);
+    uint8_t wire[mv::kLargestViewSize];
+    const size_t size = mv::WriteView(view, wire);
+    EXPECT_EQ(size, mv::kViewFixedSize + c.packet) << c.what;
+    mv::View back;
+    std::memset(back.bytes, 0xEE, mv::kViewBytes);
+    ASSERT_TRUE(mv::ReadView(wire, size, &back)) << c.what;
+    EXPECT_EQ(back.packetLength, c.packet) << c.what;
+    EXPECT_EQ(std::memcmp(back.bytes, view.bytes, c.packet), 0) << c.what;
+    for (int i = c.packet; i < mv::kLevelLargestX; ++i) ASSERT_EQ(back.bytes[i], 0) << c.what << ", byte " << i;
+    EXPECT_EQ(std::memcmp(back.bytes + mv::kLevelLargestX, view.bytes + mv::kLevelLargestX, 4), 0) << c.what;
+  }
+  EXPECT_LE(mv::kLargestViewSize, 360u);
 }
 
 TEST(WireFormat, ReadersRefuseBadMessages) {
@@ -139,9 +170,25 @@ TEST(WireFormat, ReadersRefuseBadMessages) {
   cases.push_back({"view slot 4", changed(view, 1, 4)});
   cases.push_back({"view move 9", changed(view, 6, 9)});
   cases.push_back({"view roster flag 2", changed(view, 7, 2)});
-  const size_t turnBytes = 7 + 3 * mv::kClientSlots;
-  cases.push_back({"view sight 7", changed(view, turnBytes + mv::kPacketSight, 7)});
-  cases.push_back({"view level too wide", changed(view, turnBytes + mv::kLevelLargestX + 1, 1)});
+  const size_t lengthAt = 7 + 3 * mv::kClientSlots, levelAt = lengthAt + 2;
+  cases.push_back({"view sight 7", changed(view, mv::kViewFixedSize + mv::kPacketSight, 7)});
+  cases.push_back({"view level too wide", changed(view, levelAt + 1, 1)});
+  cases.push_back({"view level too high", changed(view, levelAt + 3, 1)});
+  // A packet's length that the message's size does not bear out, or that no packet has.
+  const auto withLength = [&](int length) {
+    auto b = resized(view, mv::kViewFixedSize + static_cast<size_t>(length));
+    platform::WriteLe16(b.data() + lengthAt, static_cast<uint16_t>(length));
+    return b;
+  };
+  {
+    auto longer = withLength(mv::kSmallestPacket + 10);
+    platform::WriteLe16(longer.data() + lengthAt, static_cast<uint16_t>(mv::kSmallestPacket + 12));
+    cases.push_back({"view packet longer than the message", longer});
+  }
+  cases.push_back({"view packet over a full sight shape", withLength(mv::kLargestPacket + 2)});
+  cases.push_back({"view packet shorter than its header and attributes", withLength(mv::kSmallestPacket - 2)});
+  cases.push_back({"view packet with half a cell", withLength(mv::kSmallestPacket + 3)});
+  cases.push_back({"view without its length", resized(view, mv::kViewFixedSize - 1)});
   cases.push_back({"move truncated", resized(MoveBytes(1), mv::kMoveSize - 1)});
   cases.push_back({"move as view", changed(MoveBytes(1), 0, static_cast<uint8_t>(mv::MessageType::View))});
   cases.push_back({"empty", {}});
@@ -158,6 +205,40 @@ TEST(WireFormat, ReadersRefuseBadMessages) {
     EXPECT_FALSE(mv::ReadHello(data, size, &h) || mv::ReadView(data, size, &v) || mv::ReadMove(data, size, &m) ||
                  mv::ReadWelcome(data, size, &w) || mv::ReadRefusal(data, size, &r) || mv::ReadNames(data, size, &n))
         << c.what;
+  }
+}
+
+// The texts a host writes to its log and a joiner shows (the joiner's version, the host's reason
+// for a refusal) are taken only when every character is printable ASCII: no escape sequence from
+// a stranger reaches a terminal.
+TEST(WireFormat, ShownTextsArePrintable) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool read;
+  };
+  const Case cases[] = {
+      {"a version", "1.0.0", true},
+      {"blanks and signs", " ~1.0 (beta)~", true},
+      {"an escape sequence", "1.0\x1B[2J", false},
+      {"a line feed", "1.0\n", false},
+      {"a tab", "1.0\t2", false},
+      {"DEL", "1.0\x7F", false},
+      {"a byte over 127", "1.\xC3\xA9", false},
+  };
+  for (const Case& c : cases) {
+    mv::Hello hello;
+    std::snprintf(hello.version, sizeof hello.version, "%s", c.text.c_str());
+    uint8_t helloBytes[mv::kHelloSize];
+    mv::Hello h;
+    EXPECT_EQ(mv::ReadHello(helloBytes, mv::WriteHello(hello, helloBytes), &h), c.read) << "hello, " << c.what;
+
+    mv::RefusalMessage refusal;
+    std::snprintf(refusal.text, sizeof refusal.text, "the host says %s", c.text.c_str());
+    uint8_t refusalBytes[mv::kRefusalSize];
+    mv::RefusalMessage r;
+    EXPECT_EQ(mv::ReadRefusal(refusalBytes, mv::WriteRefusal(refusal, refusalBytes), &r), c.read)
+        << "refusal, " << c.what;
   }
 }
 
