@@ -226,6 +226,7 @@ void Game::EndJoin() {
   if (!drops.empty()) std::fprintf(stderr, "morkvale: from the host, %s\n", drops.c_str());
   keptViews_ += netClient_->KeptViews();
   netClient_.reset();
+  joinAnnounced_ = false;
   joiningFromPage_ = false;
   client_.Rejoin(kClientSlot);
 }
@@ -415,6 +416,12 @@ void Game::JoinedFrame(const PadRecord& pad) {
     console_.Write(0, 0, "joining...", kStatusColor);
     return;
   }
+  if (!joinAnnounced_ && !joinedFromMenu_) {
+    // From the command line, as the host says where it hosts: the join is done.
+    std::printf("morkvale: joined %s:%u as slot %d\n", joinedAddress_.c_str(), joinedPort_, netClient_->Slot());
+    std::fflush(stdout);
+  }
+  joinAnnounced_ = true;
   if (client_.Slot() != netClient_->Slot()) client_.Rejoin(netClient_->Slot());
   client_.Frame(pad, console_, kScreenWidth, kScreenHeight);
   netClient_->SendMove(MoveCodeOf(pad));

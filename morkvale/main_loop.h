@@ -148,6 +148,7 @@ class Game {
   NetPage netPage_;
   bool netPageOpen_ = false;
   bool joinedFromMenu_ = false;  // a lost or refused join goes back to the page, not out
+  bool joinAnnounced_ = false;   // the command line's "joined" line is said once a join
   bool joiningFromPage_ = false;  // the page gives way to the dungeon once this join is in
   std::string joinedAddress_;
   uint16_t joinedPort_ = 0;

@@ -270,6 +270,8 @@ TEST_F(NetProcess, AKilledHostIsAConnectionLostToItsJoiner) {
   const std::string address = "127.0.0.1:" + line.substr(line.rfind(' ') + 1);
   Child joiner({morkvale_test::MorkvaleProgram(), "-headless", "-join", address, "-frames", "300"});
   ASSERT_TRUE(host.WaitFor("plays slot 1", kStartMs)) << host.Output();
+  // The host takes the player before its welcome has gone out: wait for the joiner's side too.
+  ASSERT_TRUE(joiner.WaitFor("morkvale: joined " + address + " as slot 1", kStartMs)) << joiner.Output();
   host.Signal(SIGKILL);
   EXPECT_EQ(host.Wait(kStartMs), 128 + SIGKILL);
   EXPECT_TRUE(joiner.WaitFor("morkvale: connection lost", mv::kSilenceLimitMs + kStartMs)) << joiner.Output();
