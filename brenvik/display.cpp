@@ -13,7 +13,6 @@
 
 #include "brenvik/kit/drawing.h"
 #include "brenvik/kit/input_events.h"
-#include "brenvik/kit/yes_no.h"
 #include "brenvik/menu_kit.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
@@ -92,15 +91,17 @@ void Display::DrawText(int x, int y, const char* text) { DrawFontText(screen_, p
 
 void Display::DrawMenuCursor(int x, int y) { DrawCursorHand(screen_, pictures_[Picture::Cursor], x, y); }
 
-bool Display::AskYesNo(const char* question) {
-  return RunYesNo(screen_, pictures_[Picture::Font], pictures_[Picture::Cursor], pictures_[Picture::DialogBox],
-                  question, ScreenshotKey());
+QuestionLook Display::Look() {
+  return QuestionLook{screen_, pictures_[Picture::Font], pictures_[Picture::Cursor], pictures_[Picture::DialogBox],
+                      ScreenshotKey()};
 }
 
-bool Display::AskToClose() {
-  const CloseAnswer close = platform::IsHandheld() ? CloseAnswer::No : CloseAnswer::Yes;
-  return RunYesNo(screen_, pictures_[Picture::Font], pictures_[Picture::Cursor], pictures_[Picture::DialogBox],
-                  "Do you really want to quit?", ScreenshotKey(), close);
+bool Display::AskYesNo(const char* question) { return RunYesNo(Look(), question, CloseAnswer::No, CloseQuestion()); }
+
+bool Display::AskToClose() { return RunQuitQuestion(Look()); }
+
+std::function<void()> Display::CloseQuestion() {
+  return CloseHook([this] { AskToClose(); });
 }
 
 void Display::ShowMessage(const char* text) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "brenvik/kit/picture_store.h"
+#include "brenvik/kit/yes_no.h"
 
 namespace brenvik {
 
@@ -32,10 +33,13 @@ class Display {
   void DrawMenuCursor(int x, int y);
   // The player's money at the bottom right of the in-game menus and the shop.
   void DrawMoneyLine(double money);
+  // A question; on a PC a close while it is shown asks the quit question over it.
   bool AskYesNo(const char* question);
-  // The quit question of the close button (and, on a PC, of Escape): there a second close
-  // answers Yes, as a desktop program's close does; on the handheld it answers No.
+  // The quit question of Escape and the window's close button (RunQuitQuestion): on a PC a second
+  // close answers Yes and Yes ends the program; on the handheld a close answers No.
   bool AskToClose();
+  // Every shell screen's close hook (ModalScreen::close): AskToClose on a PC, null on the handheld.
+  std::function<void()> CloseQuestion();
   void ShowMessage(const char* text);
   // Writes the screen to the next free screenN.bmp and says so on standard output.
   void SaveScreenshot();
@@ -47,6 +51,8 @@ class Display {
   }
 
  private:
+  QuestionLook Look();
+
   PictureStore pictures_;  // owns every picture
   SDL_Surface* screen_ = nullptr;
   int32_t screenshotCounter_ = 0;  // the last screenN.bmp written, kept for the whole run

@@ -1,7 +1,6 @@
 // Start-up and the world loop.
 #include "brenvik/game.h"
 
-
 #include "brenvik/kit/drawing.h"
 #include "brenvik/kit/input_events.h"
 #include "brenvik/kit/screen_runner.h"
@@ -56,10 +55,12 @@ InitResult Game::Init() {
   return InitResult::Ok;
 }
 
+bool Game::EndRequested() const { return ProgramEnding(); }
+
 void Game::RunWorld() {
-  endRequested_ = false;
   HeldStick stick;
   ModalScreen world;
+  world.close = display_.CloseQuestion();
   world.input = [&](const SDL_Event& e) {
     if (stick.Track(e)) return Go::On;
     if (e.type == SDL_QUIT) return AskToLeaveWorld() ? Go::Leave : Go::On;
@@ -85,7 +86,6 @@ void Game::RunWorld() {
 bool Game::AskToLeaveWorld() {
   if (!display_.AskToClose()) return false;
   world_.RequestQuit();
-  endRequested_ = !platform::IsHandheld();
   return true;
 }
 

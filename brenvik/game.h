@@ -32,11 +32,11 @@ class Game {
   // True when the title menu started or loaded a game, false when the player quits.
   bool TitleMenu() { return menus_.TitleMenu(); }
   // The world screen until the walk is over (Quit in the option menu, or Yes to the close
-  // button's question).
+  // button's question) or the program ends.
   void RunWorld();
-  // On a PC, Yes to the close button's question in the world ends the program instead of going
-  // to the title.
-  bool EndRequested() const { return endRequested_; }
+  // On a PC, Yes to the quit question of Escape or the close button, on any screen, ends the
+  // program (not only the game).
+  bool EndRequested() const;
 
   // The parts, for tests and tools.
   brenvik::Display& Display() { return display_; }
@@ -53,8 +53,7 @@ class Game {
   platform::RandomSource& Random() { return duels_.Random(); }
 
  private:
-  // The close button in the world: the quit question; Yes leaves the world (and on a PC the
-  // program).
+  // The handheld's close button in the world: the quit question; Yes leaves the world.
   bool AskToLeaveWorld();
   // A world key or button that opens a screen or acts; true when the held directions are to be
   // forgotten.
@@ -68,7 +67,6 @@ class Game {
   brenvik::Places places_;
   brenvik::Menus menus_;
   brenvik::MapEditor editor_;
-  bool endRequested_ = false;
 };
 
 }  // namespace brenvik

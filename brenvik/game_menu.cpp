@@ -8,6 +8,7 @@
 #include "brenvik/kit/drawing.h"
 #include "brenvik/kit/input_events.h"
 #include "brenvik/kit/screen_runner.h"
+#include "brenvik/kit/yes_no.h"
 #include "brenvik/menu_kit.h"
 #include "brenvik/save_file.h"
 #include "brenvik/world.h"
@@ -112,6 +113,7 @@ void Menus::GameMenu() {
   ColumnCursor menu{kGameDeck, kGameQuiet, kGameDeck};
   ModalScreen screenOfMenu;
   screenOfMenu.screenshot = display_.ScreenshotKey();
+  screenOfMenu.close = display_.CloseQuestion();
   screenOfMenu.input = [&](const SDL_Event& e) {
     menu.Move(e, count, kGameQuiet);
     Go go = IsMenuClose(e) || IsButtonDown(e, platform::kX) ? Go::Leave : Go::On;
@@ -150,6 +152,7 @@ void Menus::RulesScreen() {
   int cursor = kRulesNext;
   ModalScreen rules;
   rules.screenshot = display_.ScreenshotKey();
+  rules.close = display_.CloseQuestion();
   rules.input = [&](const SDL_Event& e) {
     if (IsUp(e)) cursor = CursorUp(cursor, count);
     if (IsDown(e)) cursor = CursorDown(cursor, count);
@@ -180,6 +183,7 @@ void Menus::OptionMenu() {
   ColumnCursor menu{kOptionLoad, kOptionQuiet, kOptionLoad};
   ModalScreen options;
   options.screenshot = display_.ScreenshotKey();
+  options.close = display_.CloseQuestion();
   options.input = [&](const SDL_Event& e) {
     menu.Move(e, count, kOptionQuiet);
     Go go = IsMenuClose(e) ? Go::Leave : Go::On;
@@ -195,7 +199,7 @@ void Menus::OptionMenu() {
         if (saveFile_.AskAndSave(&saved)) menu.status = saved ? kOptionSaved : kOptionNotSaved;
         break;
       case kOptionQuit:
-        if (display_.AskYesNo("Do you really want to quit?")) {
+        if (display_.AskYesNo(kQuitQuestion)) {
           world_.RequestQuit();
           go = Go::Leave;
         }

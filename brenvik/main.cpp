@@ -11,7 +11,8 @@ constexpr const char* kControls =
     "  S              save a screenshot (screenN.bmp)\n"
     "  D, R, E        print the position; reload the map; open the map editor\n"
     "  duels          Up and Down choose a category, Space plays it\n"
-    "  Escape         leave (in the world after \"Do you really want to quit?\")\n";
+    "  Escape         \"Do you really want to quit?\" on every screen; Yes, or a second Escape,\n"
+    "                 ends the program\n";
 
 }  // namespace
 
@@ -25,9 +26,8 @@ int main(int argc, char** argv) {
     case brenvik::InitResult::Ok: break;
   }
   game.ShowSplash();
-  while (game.TitleMenu()) {
-    game.RunWorld();
-    if (game.EndRequested()) break;  // closed on a PC: the program ends, not the game
-  }
+  // Yes to the quit question of Escape or the close button, on any screen of a PC, ends the
+  // program here: every screen has left, and the game's parts close in order.
+  while (!game.EndRequested() && game.TitleMenu()) game.RunWorld();
   return 0;
 }

@@ -28,6 +28,7 @@ void MapEditor::Run() {
   col_ = 0;
   world_.ShowEditorCursor(row_, col_);
   ModalScreen editor;  // no screenshot key: 's' picks up the brush here
+  editor.close = display_.CloseQuestion();
   editor.input = [this](const SDL_Event& e) { return Input(e); };
   editor.frame = [this] { return Frame(); };
   RunScreen(display_.Screen(), Pace::FromStart(kEditorFrameMs), editor);

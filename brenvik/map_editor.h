@@ -17,7 +17,7 @@ class MapEditor {
   // Edits the world's current map, drawn on the display.
   MapEditor(Display& display, World& world) : display_(display), world_(world) {}
 
-  // Runs the editor until E or the close button; the cursor starts at the top cell.
+  // Runs the editor until E (or the handheld's close button); the cursor starts at the top cell.
   void Run();
   // The tile-type code the editor draws, kept for the whole run.
   int32_t Brush() const { return brush_; }

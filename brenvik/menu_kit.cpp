@@ -31,6 +31,7 @@ void DrawItemColumn(Display& display, const char* const (&slots)[kColumnSlots], 
 void RunPlainScreen(Display& display, bool (*closes)(const SDL_Event&), const std::function<void()>& draw) {
   ModalScreen plain;
   plain.screenshot = display.ScreenshotKey();
+  plain.close = display.CloseQuestion();
   plain.input = [closes](const SDL_Event& e) { return closes(e) ? Go::Leave : Go::On; };
   plain.frame = [&draw] {
     draw();

@@ -13,18 +13,19 @@ namespace brenvik {
 
 class Display;
 
-// Y, Return or the window's close button leave a menu.
+// Y, Return or the handheld's close button leave a menu (on a PC a close asks the quit question on
+// every screen, see screen_runner.h).
 inline bool IsMenuClose(const SDL_Event& e) {
   return IsButtonDown(e, platform::kY) || IsKeyDown(e, SDLK_RETURN) || e.type == SDL_QUIT;
 }
 
-// B, Y, Return, Space or the window's close button leave an information screen.
+// B, Y, Return, Space or the handheld's close button leave an information screen.
 inline bool IsInfoClose(const SDL_Event& e) {
   return IsButtonDown(e, platform::kB) || IsButtonDown(e, platform::kY) || IsKeyDown(e, SDLK_RETURN) ||
          IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT;
 }
 
-// B, Space or the window's close button close a message or the shopkeeper's talk.
+// B, Space or the handheld's close button close a message or the shopkeeper's talk.
 inline bool IsMessageClose(const SDL_Event& e) {
   return IsButtonDown(e, platform::kB) || IsKeyDown(e, SDLK_SPACE) || e.type == SDL_QUIT;
 }

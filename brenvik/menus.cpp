@@ -49,6 +49,7 @@ void Menus::ShowSplash() {
   int count = 1;
   ModalScreen splash;
   splash.screenshot = display_.ScreenshotKey();
+  splash.close = display_.CloseQuestion();
   splash.input = [&count](const SDL_Event& e) {
     const bool confirm = IsButtonDown(e, platform::kStart) || IsButtonDown(e, platform::kB) ||
                          IsButtonDown(e, platform::kY) || IsKeyDown(e, SDLK_RETURN) || IsKeyDown(e, SDLK_SPACE);
@@ -69,8 +70,9 @@ bool Menus::TitleMenu() {
   bool loadFailed = false;  // shown as in the option menu until the cursor moves
   ModalScreen title;
   title.screenshot = display_.ScreenshotKey();
+  title.close = display_.CloseQuestion();
   title.input = [&](const SDL_Event& e) {
-    // The close button and Quit leave the title at once, whatever was chosen before.
+    // The handheld's close button and Quit leave the title at once, whatever was chosen before.
     if (e.type == SDL_QUIT) {
       start = false;
       return Go::LeaveNow;
@@ -116,6 +118,7 @@ void Menus::FreeGameMenu() {
   int cursor = kFreeTrumps;
   ModalScreen menu;
   menu.screenshot = display_.ScreenshotKey();
+  menu.close = display_.CloseQuestion();
   menu.input = [&](const SDL_Event& e) {
     if (IsUp(e)) cursor = CursorUp(cursor, kFreeCount);
     if (IsDown(e)) cursor = CursorDown(cursor, kFreeCount);

@@ -18,7 +18,8 @@ class Menus {
 
   // The title screen (menus.cpp).
   void ShowSplash();
-  // The title menu: true when a game was started or loaded, false on Quit or the close button.
+  // The title menu: true when a game was started or loaded, false on Quit, the handheld's close
+  // button or the end of the program.
   bool TitleMenu();
   void FreeGameMenu();
   void Credits();

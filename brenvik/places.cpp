@@ -113,6 +113,7 @@ void Places::TalkBox(const char* line1, const char* line2, const char* line3) {
   const char* lines[3] = {line1, line2, line3};
   ModalScreen talk;
   talk.screenshot = display_.ScreenshotKey();
+  talk.close = display_.CloseQuestion();
   talk.input = [](const SDL_Event& e) { return IsMessageClose(e) ? Go::Leave : Go::On; };
   talk.frame = [&] {
     world_.Draw();
@@ -135,6 +136,7 @@ void Places::CardShop() {
   int status = kShopQuiet;
   ModalScreen shop;
   shop.screenshot = display_.ScreenshotKey();
+  shop.close = display_.CloseQuestion();
   shop.input = [&](const SDL_Event& e) {
     if (IsUp(e)) cursor = CursorUp(cursor, ItemCount(kShopItems));
     if (IsDown(e)) cursor = CursorDown(cursor, ItemCount(kShopItems));

@@ -199,6 +199,7 @@ void World::MovePlayer(Direction direction) {
 void World::ShowWorldMap() {
   ModalScreen map;
   map.screenshot = display_.ScreenshotKey();
+  map.close = display_.CloseQuestion();
   map.input = [this](const SDL_Event& e) {
     if (IsButtonDown(e, platform::kRight) || IsKeyDown(e, SDLK_RIGHT)) {
       worldMapChoice_ = worldMapChoice_ >= 3 ? 1 : worldMapChoice_ + 1;

@@ -307,6 +307,7 @@ bool QuitRequested() {
   return detail::S().quit;
 }
 void RequestQuit() { detail::S().quit = true; }
+void CancelQuitRequest() { detail::S().quit = false; }
 
 Uint8* GetKeyState(int* numkeys) {
   detail::ReplayCatchUp();

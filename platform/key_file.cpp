@@ -36,8 +36,9 @@ std::string ParseLine(const std::string& raw, std::vector<KeyBinding>* bindings)
   const std::string buttonName = Trim(line.substr(equals + 1));
   SDLKey key;
   if (!KeyFromName(keyName, &key)) return "unknown key \"" + keyName + "\"";
-  // Escape always leaves: a table must not be able to lock the player in.
-  if (key == SDLK_ESCAPE) return "escape always leaves the game and cannot be changed";
+  // Escape is the window's close button in every game (quarn and morkvale end, brenvik asks
+  // whether to end): a table must not be able to lock the player in.
+  if (key == SDLK_ESCAPE) return "escape is the window's close button and cannot be changed";
   int button = kNoButton;
   if (buttonName != kUnbound && !ButtonFromName(buttonName, &button)) return "unknown button \"" + buttonName + "\"";
   bindings->push_back({key, button});

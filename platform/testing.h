@@ -36,6 +36,9 @@ struct ScriptStep {
   bool down = true;
 };
 void AddScript(const std::vector<ScriptStep>& steps);
+// Forgets a quit request, so that a test can play on in the same run (as after the handheld's
+// way back to a game's title menu).
+void CancelQuitRequest();
 // Parses script text; on an error returns false and sets *error to "line N: reason".
 bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error);
 

@@ -43,7 +43,12 @@ check_layout() {
     || fail "quarn's font is not a link to $SYSTEM_QUARN_FONT"
   local text
   text=$(MANWIDTH=80 man -l "$prefix/share/man/man5/keys.cfg.5.gz" 2>&1) || fail "keys.cfg(5): $text"
-  grep -q 'XDG_PICTURES_DIR\|quarn.cfg' <<<"$text" && grep -q 'VOLDOWN' <<<"$text" || fail "keys.cfg(5) lacks its tables"
+  # Every file a player may edit: the keys, quarn's language, morkvale's settings and address.
+  local section
+  for section in VOLDOWN '   quarn.cfg' '   client.cfg' '   last_address.cfg' 'morkvale/client/client.cfg' \
+                 'recording on|off'; do
+    grep -qF -- "$section" <<<"$text" || fail "keys.cfg(5) lacks $section"
+  done
   for doc in README.md.gz changelog.gz copyright; do
     [ -f "$prefix/share/doc/handheld-games/$doc" ] || fail "no $prefix/share/doc/handheld-games/$doc"
   done

@@ -10,11 +10,11 @@ PLAY_PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-mixer1.2-dev libsd
 PACKAGES=("${PLAY_PACKAGES[@]}" libsdl-image1.2-dev libgtest-dev libbenchmark-dev desktop-file-utils man-db
           valgrind time)
 # The Debian package: dpkg-shlibdeps finds the runtime libraries, and its test checks the package
-# (lintian, AppStream) and launches the installed games through their menu entries on a virtual
-# X display.
+# (lintian, AppStream, the programs' hardening with readelf) and launches the installed games
+# through their menu entries on a virtual X display (xprop reads their windows' icons).
 PACKAGE_PACKAGES=(dpkg-dev)
-PACKAGE_TEST_PACKAGES=(lintian appstream appstream-compose xvfb xdotool desktop-file-utils
-                       man-db)
+PACKAGE_TEST_PACKAGES=(lintian appstream appstream-compose xvfb xdotool x11-utils desktop-file-utils
+                       man-db binutils)
 # What the fuzz targets and the kill test need beyond that (libFuzzer comes with clang).
 FUZZ_PACKAGES=(clang)
 # The handheld build: Debian's armel cross compiler and the user-mode emulator on the build machine...
@@ -41,22 +41,43 @@ need_root() {
   exit 1
 }
 
-# How long apt waits for the package manager's lock when another install is running.
+# How long an install waits for the package manager's locks when another install is running, and
+# how often it tries again meanwhile.
 APT_LOCK_WAIT_SECONDS=600
+APT_LOCK_RETRY_SECONDS=5
+
+# apt_get WORD...: apt-get with those words, its output dropped, its errors shown. When another
+# install holds one of the package manager's locks it says so once and tries again every few
+# seconds, for at most APT_LOCK_WAIT_SECONDS: apt's own DPkg::Lock::Timeout waits for dpkg's lock,
+# but `apt-get update` (apt 2.6) fails at once on the package lists' lock all the same, so both are
+# waited for here and apt is asked not to wait.
+apt_get() {
+  local errors status tries=$((APT_LOCK_WAIT_SECONDS / APT_LOCK_RETRY_SECONDS)) said=""
+  for (( ; ; tries-- )); do
+    status=0
+    errors=$(LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=0 "$@" 2>&1 >/dev/null) || status=$?
+    [ "$status" != 0 ] && [ "$tries" -gt 0 ] && grep -q '^E: Could not get lock' <<<"$errors" || break
+    [ -n "$said" ] || echo "Waiting for the package manager's lock: another install is running (at most $((APT_LOCK_WAIT_SECONDS / 60)) minutes)"
+    said=yes
+    sleep "$APT_LOCK_RETRY_SECONDS"
+  done
+  [ -z "$errors" ] || echo "$errors" >&2
+  return "$status"
+}
 
 # install_missing [APT_OPTION...] -- PACKAGE...: installs those of the packages that are missing,
 # with apt-get's options; without root, says how instead.
 install_missing() {
-  local options=(-o DPkg::Lock::Timeout="$APT_LOCK_WAIT_SECONDS") missing=()
+  local options=() missing=()
   while [ "$1" != -- ]; do options+=("$1"); shift; done
   shift
   mapfile -t missing < <(missing_packages "$@")
   [ ${#missing[@]} -eq 0 ] && return 0
   need_root "Missing packages. Install them with:
-  sudo apt-get update && sudo apt-get install -y ${options[*]} ${missing[*]}"
-  echo "Installing ${missing[*]} (waiting up to $((APT_LOCK_WAIT_SECONDS / 60)) minutes for the package manager's lock if another install is running)"
-  apt-get update -q "${options[0]}" "${options[1]}" >/dev/null
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${options[@]}" "${missing[@]}" >/dev/null
+  sudo apt-get update && sudo apt-get install -y -o DPkg::Lock::Timeout=$APT_LOCK_WAIT_SECONDS ${options[*]:+${options[*]} }${missing[*]}"
+  echo "Installing ${missing[*]}"
+  apt_get update -q || return
+  apt_get install -y -q "${options[@]}" "${missing[@]}"
 }
 
 # need_packages [PACKAGE...]: installs those of the packages (default: PACKAGES) that are missing.

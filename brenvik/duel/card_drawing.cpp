@@ -1,5 +1,5 @@
 // Drawing a big card and the red frame around a value, frame pacing, the shuffled pile, the
-// turning small card and the deck's own Yes/No question.
+// turning small card and the deck's own Yes/No and quit questions.
 #include <cctype>
 #include <cstdio>
 
@@ -89,8 +89,14 @@ void Deck::FlipMiniCard(int x, int y, int direction, Uint8 r, Uint8 g, Uint8 b) 
   DropEvents();
 }
 
-bool Deck::AskYesNo(const char* question) {
-  return RunYesNo(screen, font, cursorImage, dialogBox, question, saveScreenshot);
+QuestionLook Deck::Look() { return QuestionLook{screen, font, cursorImage, dialogBox, saveScreenshot}; }
+
+bool Deck::AskYesNo(const char* question) { return RunYesNo(Look(), question, CloseAnswer::No, CloseQuestion()); }
+
+bool Deck::AskToClose() { return RunQuitQuestion(Look()); }
+
+std::function<void()> Deck::CloseQuestion() {
+  return CloseHook([this] { AskToClose(); });
 }
 
 void Deck::TakeScreenshotKey(const SDL_Event& e) {
@@ -98,7 +104,16 @@ void Deck::TakeScreenshotKey(const SDL_Event& e) {
 }
 
 void Deck::DropEvents() {
-  TakeEvents([this](const SDL_Event& e) { TakeScreenshotKey(e); });
+  TakeEvents([this](const SDL_Event& e) {
+    TakeScreenshotKey(e);
+    if (e.type == SDL_QUIT && !platform::IsHandheld()) closeSeen_ = true;
+  });
+}
+
+void Deck::AskIfClosed() {
+  if (!closeSeen_) return;
+  closeSeen_ = false;
+  AskToClose();
 }
 
 }  // namespace brenvik

@@ -9,6 +9,7 @@
 
 #include "brenvik/duel/card_table.h"
 #include "brenvik/kit/picture_store.h"
+#include "brenvik/kit/yes_no.h"
 #include "platform/random_source.h"
 
 namespace brenvik {
@@ -57,11 +58,21 @@ class Deck {
   void PaceFrame(Uint32 frameStart, Uint32 frameMs);
   void ShuffleAnimation(int x, int y, int cycles, Uint8 r, Uint8 g, Uint8 b);
   void FlipMiniCard(int x, int y, int direction, Uint8 r, Uint8 g, Uint8 b);
+  // A question; on a PC a close while it is shown asks the quit question over it.
   bool AskYesNo(const char* question);
+  // The quit question of Escape and the window's close button (RunQuitQuestion): on a PC a second
+  // close answers Yes and Yes ends the program.
+  bool AskToClose();
+  // Every duel screen's close hook (ModalScreen::close): AskToClose on a PC, null on the handheld.
+  std::function<void()> CloseQuestion();
   // The screenshot key ('s') of the game around the duels, on every duel screen.
   void TakeScreenshotKey(const SDL_Event& e);
-  // Takes every pending event during an animation: only the screenshot key is kept.
+  // Takes every pending event during an animation: only the screenshot key is kept, and on a PC a
+  // close is kept for AskIfClosed (the handheld drops it).
   void DropEvents();
+  // Asks the quit question for a close that an animation took, once the duel waits for the
+  // player again (a screen's `shown`, after its first frame).
+  void AskIfClosed();
 
   // The two duels: each is a modal screen loop of its own and returns when its game is over.
   void PlayTrumps();
@@ -93,6 +104,9 @@ class Deck {
 
  private:
   void Text(int x, int y, const char* text);
+  QuestionLook Look();
+
+  bool closeSeen_ = false;  // a close taken during an animation, not yet asked
 };
 
 }  // namespace brenvik

@@ -59,6 +59,7 @@ void DeckViewer(const DuelShell& shell, Deck& deck) {
   int cursor = kFirst;
   ModalScreen viewer;
   viewer.screenshot = shell.saveScreenshot;
+  viewer.close = deck.CloseQuestion();
   viewer.input = [&](const SDL_Event& e) {
     if (IsUp(e)) {
       cursor = CursorUp(cursor, kItemCount);

@@ -8,6 +8,7 @@
 #include "brenvik/duel/duel_input.h"
 #include "brenvik/kit/drawing.h"
 #include "brenvik/kit/screen_runner.h"
+#include "brenvik/kit/yes_no.h"
 #include "platform/platform.h"
 
 namespace brenvik {
@@ -83,7 +84,7 @@ class TenCardBattle {
   int animMove_ = kStartAnimMove;
   bool played_ = false;
   bool leave_ = false;
-  bool closeAsked_ = false;  // the window was closed while the game could not be left
+  bool closeAsked_ = false;  // the handheld's close button while the game could not be left
   Uint32 last_ = 0;
 };
 
@@ -160,13 +161,16 @@ void TenCardBattle::TurnOver(int k) {
   platform::Delay(kAfterTurnMs);
 }
 
-// The player's card k waits for its category. The game cannot be left here: a quit event is
-// remembered for the result screen. Presses after the choice in the same batch are used up with it.
+// The player's card k waits for its category. On a PC a close asks the quit question here; on
+// the handheld the game cannot be left here, and a close is remembered for the result screen.
+// Presses after the choice in the same batch are used up with it.
 void TenCardBattle::ChooseCategory(int k) {
   int category = 1;
   bool chosen = false;
   ModalScreen choice;
   choice.screenshot = deck_.saveScreenshot;
+  choice.close = deck_.CloseQuestion();
+  choice.shown = [this] { deck_.AskIfClosed(); };
   choice.input = [&](const SDL_Event& e) {
     if (e.type == SDL_QUIT) closeAsked_ = true;
     if (chosen) return Go::On;
@@ -188,7 +192,7 @@ void TenCardBattle::ChooseCategory(int k) {
   RunPaced(choice);
 }
 
-// Pairing k on show until B; a quit event is remembered as in the choice. Every pending
+// Pairing k on show until B; a close is asked or remembered as in the choice. Every pending
 // event is taken, so a second B in the same batch cannot reach the result screen and close it
 // unseen after the last pairing.
 void TenCardBattle::ComparePairing(int k) {
@@ -196,6 +200,8 @@ void TenCardBattle::ComparePairing(int k) {
   const TenCardEntry& other = entries_[k + kTenCardHand];
   ModalScreen pairing;
   pairing.screenshot = deck_.saveScreenshot;
+  pairing.close = deck_.CloseQuestion();
+  pairing.shown = [this] { deck_.AskIfClosed(); };
   pairing.input = [this](const SDL_Event& e) {
     if (e.type == SDL_QUIT) closeAsked_ = true;
     return IsSelect(e) ? Go::Leave : Go::On;
@@ -218,7 +224,7 @@ void TenCardBattle::PlayPlayerCards() {
   Deal(0, kTenCardHand);
   PacedTableFrame(kTenCardHand);
   platform::Delay(kAfterDealMs);
-  for (int k = 0; k < kTenCardHand; ++k) {
+  for (int k = 0; k < kTenCardHand && !ProgramEnding(); ++k) {
     ShowTable(kTenCardHand);
     TurnOver(k);
     ChooseCategory(k);
@@ -242,7 +248,7 @@ void TenCardBattle::PlayOtherCards() {
 }
 
 void TenCardBattle::CompareAll() {
-  for (int k = 0; k < kTenCardHand; ++k) {
+  for (int k = 0; k < kTenCardHand && !ProgramEnding(); ++k) {
     ShowTable(kTenCardEntries);
     TurnOver(k + kTenCardHand);
     deck_.ScoreBattle(entries_[k].category, entries_[k].card, entries_[k + kTenCardHand].card, playerPoints_,
@@ -262,13 +268,16 @@ void TenCardBattle::Run() {
   // The game is played inside the result screen's first frame, as its events come first.
   ModalScreen result;
   result.screenshot = deck_.saveScreenshot;
+  result.close = deck_.CloseQuestion();
   result.input = [this](const SDL_Event& e) { return ResultInput(e); };
   result.frame = [this] { return ResultFrame(); };
   result.shown = [this] {
-    // The result screen is the first place the game can be left: a close seen before is asked now.
+    deck_.AskIfClosed();
+    // On the handheld the result screen is the first place the game can be left: a close seen
+    // before is asked now, and Yes leaves the duel.
     if (!closeAsked_) return;
     closeAsked_ = false;
-    leave_ = deck_.AskYesNo("Do you really want to quit?");
+    leave_ = deck_.AskYesNo(kQuitQuestion);
   };
   RunPaced(result);
 }
@@ -276,7 +285,9 @@ void TenCardBattle::Run() {
 Go TenCardBattle::ResultFrame() {
   DrawTable();
   if (!played_) {
+    // Yes to the quit question while a card waits ends the program: nothing more is played.
     PlayPlayerCards();
+    if (ProgramEnding()) return Go::LeaveNow;
     PlayOtherCards();
     CompareAll();
     played_ = true;
@@ -326,6 +337,7 @@ void Deck::ScoreBattle(int category, int playerCard, int otherCard, int16_t& pla
 void Deck::PlayTenCardBattle() {
   TenCardBattle game(*this);
   game.Run();
+  AskIfClosed();  // a close the last animation took is not carried into the next duel
 }
 
 }  // namespace brenvik

@@ -71,7 +71,7 @@ Go TrumpsGame::Input(const SDL_Event& e) {
   } else if (IsButtonDown(e, platform::kStart) || IsKeyDown(e, SDLK_RETURN)) {
     if (deck_.AskYesNo("Do you want to leave the game?")) leave_ = true;
   } else if (e.type == SDL_QUIT) {
-    leave_ = true;
+    leave_ = true;  // the handheld's close (a PC's asks the quit question)
   }
   return Go::On;
 }
@@ -147,8 +147,10 @@ void TrumpsGame::Run() {
 
   ModalScreen table;
   table.screenshot = deck_.saveScreenshot;
+  table.close = deck_.CloseQuestion();
   table.input = [this](const SDL_Event& e) { return Input(e); };
   table.frame = [this] { return Frame(); };
+  table.shown = [this] { deck_.AskIfClosed(); };
   RunScreen(deck_.screen, Pace::SinceLast(&last_, kMenuFrameMs), table);
 }
 
@@ -200,6 +202,7 @@ int Deck::ShuffleDeal() {
 void Deck::PlayTrumps() {
   TrumpsGame game(*this);
   game.Run();
+  AskIfClosed();  // a close the last animation took is not carried into the next duel
 }
 
 }  // namespace brenvik

@@ -15,23 +15,34 @@ Go ReadEvents(const ModalScreen& screen) {
   SDL_Event e;
   while (platform::PollEvent(&e)) {
     if (screen.screenshot && IsKeyDown(e, SDLK_s)) screen.screenshot();
-    if (!screen.input) continue;
-    const Go asked = screen.input(e);
-    if (asked == Go::LeaveNow) return Go::LeaveNow;
-    if (asked == Go::Leave) go = Go::Leave;
+    if (screen.close && e.type == SDL_QUIT) {
+      screen.close();
+    } else if (screen.input) {
+      const Go asked = screen.input(e);
+      if (asked == Go::LeaveNow) return Go::LeaveNow;
+      if (asked == Go::Leave) go = Go::Leave;
+    }
+    // The question may have been asked here or on a screen this input opened.
+    if (ProgramEnding()) return Go::LeaveNow;
   }
   return go;
 }
 
 }  // namespace
 
+void EndProgram() { platform::RequestQuit(); }
+
+// The platform's quit request: brenvik's keyboard mode leaves setting it to the game.
+bool ProgramEnding() { return platform::QuitRequested(); }
+
 void RunScreen(SDL_Surface* display, Pace pace, const ModalScreen& screen) {
   for (;;) {
+    if (ProgramEnding()) return;
     const Uint32 frameStart = platform::Ticks();
     const Go events = ReadEvents(screen);
     if (events == Go::LeaveNow) return;
     const Go step = screen.frame ? screen.frame() : Go::On;
-    if (step == Go::LeaveNow) return;
+    if (step == Go::LeaveNow || ProgramEnding()) return;
     if (pace.last != nullptr) {
       FlipAndPace(display, pace.last, pace.frameMs);
     } else {

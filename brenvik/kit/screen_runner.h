@@ -1,7 +1,9 @@
 // The one frame loop of every screen of the shell and the duels: read the pending events, let
 // the screen step and draw, flip and pace. A screen is its input, its frame and, where it asks
 // something after a frame is shown, that question; screens nest by calling the runner again
-// from their input, so the call stack is the screen stack.
+// from their input, so the call stack is the screen stack. On a PC Escape and the window's close
+// button ask the quit question on every screen, and its Yes ends the program: every screen on the
+// stack then leaves at once and the entry function returns through the normal shutdown.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -38,7 +40,16 @@ struct ModalScreen {
   std::function<void()> shown;
   // Key 's' saves a screenshot (before the screen sees the key); null: no screenshot key.
   std::function<void()> screenshot;
+  // A quit event (Escape or the window's close button) asks the quit question here instead of
+  // reaching the input (the screen stays when it is answered No); null: the input takes it, as
+  // every screen of the handheld does.
+  std::function<void()> close;
 };
+
+// Yes to the quit question on a PC: the program ends. Every running screen leaves at once, before
+// its next event or frame, and a screen started afterwards shows nothing.
+void EndProgram();
+bool ProgramEnding();
 
 // Runs the screen until it leaves. With a SinceLast pace and no time of its own the pace
 // starts at the runner's start.

@@ -1,4 +1,4 @@
-// The modal Yes/No question.
+// The modal Yes/No question and the quit question.
 #include "brenvik/kit/yes_no.h"
 
 #include "brenvik/kit/drawing.h"
@@ -11,23 +11,23 @@ namespace brenvik {
 namespace {
 constexpr int kYesX = 35, kNoX = 115, kAnswerY = 220;
 constexpr int kYesCursorX = 12, kNoCursorX = 92, kAnswerCursorY = 216;
-void DrawYesNoFrame(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorImage, SDL_Surface* dialogBox,
-                    const char* question, int choice) {
-  BlitAt(dialogBox, screen, 0, kDialogY);
-  DrawFontText(screen, font, kDialogTextX, kDialogTextY, question);
-  DrawFontText(screen, font, kYesX, kAnswerY, "Yes");
-  DrawFontText(screen, font, kNoX, kAnswerY, "No");
-  DrawCursorHand(screen, cursorImage, choice == 1 ? kYesCursorX : kNoCursorX, kAnswerCursorY);
+void DrawYesNoFrame(const QuestionLook& look, const char* question, int choice) {
+  BlitAt(look.dialogBox, look.screen, 0, kDialogY);
+  DrawFontText(look.screen, look.font, kDialogTextX, kDialogTextY, question);
+  DrawFontText(look.screen, look.font, kYesX, kAnswerY, "Yes");
+  DrawFontText(look.screen, look.font, kNoX, kAnswerY, "No");
+  DrawCursorHand(look.screen, look.cursorImage, choice == 1 ? kYesCursorX : kNoCursorX, kAnswerCursorY);
 }
 
 }  // namespace
 
-bool RunYesNo(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorImage, SDL_Surface* dialogBox,
-              const char* question, const std::function<void()>& takeScreenshot, CloseAnswer close) {
+bool RunYesNo(const QuestionLook& look, const char* question, CloseAnswer close,
+              const std::function<void()>& askToClose) {
   int choice = 1;
   bool answer = close == CloseAnswer::Yes;
   ModalScreen dialog;
-  dialog.screenshot = takeScreenshot;
+  dialog.screenshot = look.takeScreenshot;
+  dialog.close = askToClose;
   dialog.input = [&](const SDL_Event& e) {
     // With two answers, one step either way is a toggle.
     const bool left = IsButtonDown(e, platform::kLeft) || IsKeyDown(e, SDLK_LEFT);
@@ -40,11 +40,24 @@ bool RunYesNo(SDL_Surface* screen, SDL_Surface* font, SDL_Surface* cursorImage, 
     return e.type == SDL_QUIT ? Go::Leave : Go::On;
   };
   dialog.frame = [&] {
-    DrawYesNoFrame(screen, font, cursorImage, dialogBox, question, choice);
+    DrawYesNoFrame(look, question, choice);
     return Go::On;
   };
-  RunScreen(screen, kMenuFrameMs, dialog);
-  return answer;
+  RunScreen(look.screen, kMenuFrameMs, dialog);
+  // Nothing is bought, loaded or saved on the way out of an ending program.
+  return answer && !ProgramEnding();
+}
+
+bool RunQuitQuestion(const QuestionLook& look) {
+  if (platform::IsHandheld()) return RunYesNo(look, kQuitQuestion, CloseAnswer::No);
+  const bool yes = RunYesNo(look, kQuitQuestion, CloseAnswer::Yes);
+  if (yes) EndProgram();
+  return yes;
+}
+
+std::function<void()> CloseHook(std::function<void()> ask) {
+  if (platform::IsHandheld()) return nullptr;
+  return ask;
 }
 
 }  // namespace brenvik

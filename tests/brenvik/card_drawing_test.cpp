@@ -189,6 +189,7 @@ TEST_F(BrenvikCardDrawingTest, PaceFrameNeverEndsEarly) {
 struct DeckAnswer {
   std::vector<platform::ScriptStep> input;
   bool expected;
+  const char* lastShown = "Do you want to leave the game?";  // the question on the last frame
 };
 
 TEST_F(BrenvikCardDrawingTest, AskYesNoAnswers) {
@@ -202,13 +203,18 @@ TEST_F(BrenvikCardDrawingTest, AskYesNoAnswers) {
       {{ButtonAt(1, kRight, true), ButtonAt(1, kRight, false), ButtonAt(2, kRight, true), ButtonAt(2, kRight, false),
         ButtonAt(3, kB, true)},
        true},
-      {{QuitAt(1)}, false},
+      // A close asks the quit question over it (on a PC; the handheld answers No): No there
+      // returns here, Yes there ends the program and answers this one No.
+      {{QuitAt(1), ButtonAt(3, kRight, true), ButtonAt(4, kB, true), ButtonAt(6, kB, false), ButtonAt(7, kB, true)},
+       !platform::IsHandheld()},
+      {{QuitAt(1), ButtonAt(3, kB, true)}, false,
+       platform::IsHandheld() ? "Do you want to leave the game?" : kQuitQuestion},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     platform::Configure(platform::CurrentOptions());
     platform::AddScript(cases[i].input);
     EXPECT_EQ(deck->AskYesNo("Do you want to leave the game?"), cases[i].expected) << "case " << i;
-    EXPECT_TRUE(Shown("Do you want to leave the game?", 12, 200));
+    EXPECT_TRUE(Shown(cases[i].lastShown, 12, 200)) << "case " << i;
   }
 }
 

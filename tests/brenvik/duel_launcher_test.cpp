@@ -13,6 +13,8 @@
 #include "brenvik/duel/deck.h"
 #include "brenvik/duel/duel_launcher.h"
 #include "brenvik/duels.h"
+#include "brenvik/kit/screen_runner.h"
+#include "brenvik/kit/yes_no.h"
 #include "tests/brenvik/fixture.h"
 
 using namespace brenvik;  // the game under test
@@ -52,7 +54,7 @@ TEST_F(BrenvikDuelLauncherTest, OnlyKindsOneAndTwoWithTheDeckPlay) {
   }
 }
 
-// Trumps ends at the first quit event; 10 Card Battle on its result screen.
+// Trumps is ended by the program's end once its table shows; 10 Card Battle on its result screen.
 TEST_F(BrenvikDuelLauncherTest, EachKindPlaysItsGameOnceAndReturns) {
   game.Player().ownsDeck = 1;
   game.Player().money = 12.5;
@@ -67,7 +69,7 @@ TEST_F(BrenvikDuelLauncherTest, EachKindPlaysItsGameOnceAndReturns) {
       for (const char* start : {"You won with", "You lost with", "A draw with"}) {
         tenCardResult = tenCardResult || TextShown(screen, font, start, 68, 105);
       }
-      if (kind == 2) platform::PushQuit();
+      if (kind == 2 && trumpsStatus) EndProgram();
       if (kind == 1) Press(platform::kB);
     });
     game.Duels().PlayingEntry().startDuel(kind, game.Player().ownsDeck != 0);
@@ -95,7 +97,7 @@ TEST_F(BrenvikDuelLauncherTest, TheFirstCallBuildsTheDeckEvenWithoutPlaying) {
         colours.insert(static_cast<Uint32>(c.r) << 16 | c.g << 8 | c.b);
       }
     }
-    platform::PushQuit();
+    EndProgram();
   });
   game.Duels().PlayingEntry().startDuel(2, game.Player().ownsDeck != 0);
   EXPECT_GT(colours.size(), 4u) << "the picture window shows a picture";
@@ -158,6 +160,8 @@ struct CloseCase {
   std::function<void()> press;
 };
 
+// The quit event is the handheld's close; a PC asks the quit question in the second frame, which
+// B answers Yes.
 TEST_F(BrenvikDuelLauncherTest, YReturnQuitOrBackCloseTheViewerAfterOneMoreFrame) {
   const std::vector<CloseCase> cases = {
       {"Y", [] { Press(platform::kY); }},
@@ -169,6 +173,7 @@ TEST_F(BrenvikDuelLauncherTest, YReturnQuitOrBackCloseTheViewerAfterOneMoreFrame
     platform::Configure(platform::CurrentOptions());
     platform::SetFrameHook([&](SDL_Surface*, int frame) {
       if (frame == 1) c.press();
+      if (Shown(kQuitQuestion, kDialogTextX, kDialogTextY)) Press(platform::kB);
       if (frame == 10) Press(platform::kY);  // a viewer left open fails below
     });
     game.Duels().PlayingEntry().deckViewer();
@@ -215,7 +220,7 @@ TEST_F(BrenvikDuelLauncherTest, KeySInBothDuelsWritesScreenshots) {
   ScratchDir scratch;
   struct Case {
     int kind;
-    int endFrame;  // Trumps: quit from this frame on (an animation takes every event)
+    int endFrame;  // Trumps: the program ends in this frame, during its first shuffle
     std::string first, second;
   };
   for (const Case& c : {Case{kDuelTrumps, 3, "screen1.bmp", "screen2.bmp"},
@@ -224,7 +229,7 @@ TEST_F(BrenvikDuelLauncherTest, KeySInBothDuelsWritesScreenshots) {
     for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove(entry.path());
     platform::SetFrameHook([&](SDL_Surface*, int frame) {
       if (frame == 1 || frame == 2) PressKey(SDLK_s);
-      if (c.endFrame != 0 && frame >= c.endFrame) platform::PushQuit();
+      if (c.endFrame != 0 && frame == c.endFrame) EndProgram();
       if (c.endFrame == 0) Press(platform::kB);  // 10 Card Battle: B to its end
     });
     testing::internal::CaptureStdout();

@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "brenvik/duel/deck.h"
+#include "brenvik/kit/screen_runner.h"
+#include "brenvik/kit/yes_no.h"
 #include "tests/brenvik/fixture.h"
 #include "brenvik/duel/ten_card_battle.h"
+#include "tests/pc_only.h"
 
 using namespace brenvik;  // the game under test
 
@@ -121,7 +124,7 @@ class BrenvikDuelTenCardTest : public BrenvikGameTest {
       } else {
         playing();
       }
-      if (frame > 20000) platform::PushQuit();  // a game that never ends fails below
+      if (frame > 20000) EndProgram();  // a game that never ends fails below
     });
     game.Random().Seed(seed);
     deck->PlayTenCardBattle();
@@ -180,12 +183,15 @@ struct ChoiceCase {
 };
 
 TEST_F(BrenvikDuelTenCardTest, EveryCardIsPlayedInTheCategoryChosenForIt) {
-  const std::vector<ChoiceCase> cases = {
+  std::vector<ChoiceCase> cases = {
       {"B at once", [] { Press(platform::kB); }, 1},
       {"Up wraps to 6", [] { Press(platform::kUp); Press(platform::kB); }, 6},
       {"keys: Down, Down, Up, Space", [] { PressKey(SDLK_DOWN); PressKey(SDLK_DOWN); PressKey(SDLK_UP); PressKey(SDLK_SPACE); }, 2},
-      {"a quit event waits for the result screen", [] { platform::PushQuit(); Press(platform::kB); }, 1},
   };
+  // The handheld remembers a close until the result screen (a PC asks at once, tested below).
+  if (platform::IsHandheld()) {
+    cases.push_back({"a quit event waits for the result screen", [] { platform::PushQuit(); Press(platform::kB); }, 1});
+  }
   const unsigned seed = SeedTellingApart({1, 2, 6});
   for (const ChoiceCase& c : cases) {
     platform::Configure(platform::CurrentOptions());
@@ -195,9 +201,10 @@ TEST_F(BrenvikDuelTenCardTest, EveryCardIsPlayedInTheCategoryChosenForIt) {
   }
 }
 
-// Closing the window while a card waits for its category is not lost: the result screen asks the
-// quit question; No keeps the result on screen, and B then leaves.
+// On the handheld a close while a card waits for its category is not lost: the result screen
+// asks the quit question; No keeps the result on screen, and B then leaves.
 TEST_F(BrenvikDuelTenCardTest, ClosingTheWindowBeforeTheResultIsAskedThere) {
+  if (!platform::IsHandheld()) GTEST_SKIP() << "a PC asks at once (ACloseWhileACardWaitsIsAskedAtOnce)";
   const std::string line = ExpectedResult(4, 1);
   const auto bigCardShown = [&] {
     return !SameColour(PixelAt(Screen(), 120, 150), PixelAt(deck->tableBackground, 120, 150));
@@ -218,6 +225,92 @@ TEST_F(BrenvikDuelTenCardTest, ClosingTheWindowBeforeTheResultIsAskedThere) {
   EXPECT_TRUE(closed);
   EXPECT_EQ(asked, (std::vector<bool>{false, true, true, false, false}));
   EXPECT_EQ(resultFrames, 5);
+}
+
+// On a PC a close while a card waits for its category, or while a pairing is shown, asks the quit
+// question over it at once; No goes on with the game as if nothing had happened, and Yes ends the
+// program before the next card.
+TEST_F(BrenvikDuelTenCardTest, ACloseWhileACardWaitsIsAskedAtOnce) {
+  SKIP_ON_HANDHELD("no quit question before the result screen");
+  const auto bigCardShown = [&] {
+    return !SameColour(PixelAt(Screen(), 120, 150), PixelAt(deck->tableBackground, 120, 150));
+  };
+  for (const int closeAt : {1, 13}) {  // the first card's choice; the third pairing
+    SCOPED_TRACE("close at wait " + std::to_string(closeAt));
+    platform::Configure(platform::CurrentOptions());
+    int waits = 0, sinceClose = 0;
+    bool closed = false, waitingForQuestion = false, bigBefore = false;
+    std::vector<int> askedAfter;  // flips from each close to its question
+    const int resultFrames = Play(4, ExpectedResult(4, 1), [&] {
+      ++sinceClose;
+      const bool big = bigCardShown(), firstOfAWait = big && !bigBefore;
+      bigBefore = big;
+      if (Shown(kQuitQuestion, kDialogTextX, kDialogTextY)) {
+        askedAfter.push_back(sinceClose);
+        waitingForQuestion = false;
+        Press(platform::kRight);  // No
+        Press(platform::kB);
+        return;
+      }
+      if (!big || waitingForQuestion) return;
+      if (firstOfAWait && ++waits == closeAt && !closed) {
+        platform::PushQuit();
+        closed = waitingForQuestion = true;
+        sinceClose = 0;
+        return;
+      }
+      Press(platform::kB);
+    }, [](int) { Press(platform::kB); });
+    EXPECT_EQ(askedAfter, std::vector<int>{1});
+    EXPECT_EQ(resultFrames, 2) << "the game went on to its result";
+    EXPECT_FALSE(game.EndRequested());
+  }
+  // Yes at the first card: the program ends, no other card is turned and no result is shown.
+  platform::Configure(platform::CurrentOptions());
+  bool closed = false;
+  int framesAfterYes = -1;
+  const int resultFrames = Play(4, ExpectedResult(4, 1), [&] {
+    if (framesAfterYes >= 0) ++framesAfterYes;
+    if (Shown(kQuitQuestion, kDialogTextX, kDialogTextY) && framesAfterYes < 0) {
+      Press(platform::kB);
+      framesAfterYes = 0;
+    } else if (bigCardShown() && !closed) {
+      platform::PushQuit();
+      closed = true;
+    }
+  }, [](int) {});
+  EXPECT_TRUE(game.EndRequested());
+  EXPECT_EQ(resultFrames, 0);
+  EXPECT_EQ(framesAfterYes, 0);
+}
+
+// A close while the cards are shuffled, dealt or turned is kept: the question comes over the
+// next card that waits for its category, not over the animation.
+TEST_F(BrenvikDuelTenCardTest, ACloseDuringAnAnimationIsAskedWhenACardWaits) {
+  SKIP_ON_HANDHELD("no quit question before the result screen");
+  const auto bigCardShown = [&] {
+    return !SameColour(PixelAt(Screen(), 120, 150), PixelAt(deck->tableBackground, 120, 150));
+  };
+  int flips = 0, closedAt = 0, askedAt = 0, choiceAt = 0;
+  Play(4, ExpectedResult(4, 1), [&] {
+    ++flips;
+    const bool question = Shown(kQuitQuestion, kDialogTextX, kDialogTextY);
+    if (flips == 3) {
+      platform::PushQuit();  // during the first shuffle
+      closedAt = flips;
+    }
+    if (choiceAt == 0 && bigCardShown() && !question) choiceAt = flips;
+    if (question && askedAt == 0) {
+      askedAt = flips;
+      Press(platform::kRight);
+      Press(platform::kB);
+      return;
+    }
+    if (askedAt != 0) Press(platform::kB);
+  }, [](int) { Press(platform::kB); });
+  ASSERT_NE(askedAt, 0) << "never asked";
+  EXPECT_GT(askedAt, closedAt + 20) << "asked over the shuffle";
+  EXPECT_EQ(askedAt, choiceAt + 1) << "asked as the first card's choice was shown";
 }
 
 // B pressed twice at once for the last pairing goes on once: the second press is used up there
@@ -278,19 +371,21 @@ TEST_F(BrenvikDuelTenCardTest, ThePlayersCardsAreShuffledDealtAndTurnedAtTheirFr
 struct ResultInput {
   const char* name;
   std::function<void()> push;
-  bool ends;
+  int frames;  // result frames shown: 2 when the input leaves, 6 when B at the fifth does
 };
 
 TEST_F(BrenvikDuelTenCardTest, TheResultScreenEndsOnStartBSpaceReturnOrQuit) {
   const std::vector<ResultInput> cases = {
-      {"Start", [] { Press(platform::kStart); }, true},
-      {"B", [] { Press(platform::kB); }, true},
-      {"Space", [] { PressKey(SDLK_SPACE); }, true},
-      {"Return", [] { PressKey(SDLK_RETURN); }, true},
-      {"quit event", [] { platform::PushQuit(); }, true},
-      {"A", [] { Press(platform::kA); }, false},
-      {"Y", [] { Press(platform::kY); }, false},
-      {"key x", [] { PressKey(SDLK_x); }, false},
+      {"Start", [] { Press(platform::kStart); }, 2},
+      {"B", [] { Press(platform::kB); }, 2},
+      {"Space", [] { PressKey(SDLK_SPACE); }, 2},
+      {"Return", [] { PressKey(SDLK_RETURN); }, 2},
+      // The handheld's close leaves; a PC's asks the quit question, which B at the fifth frame
+      // answers Yes, ending the program.
+      {"quit event", [] { platform::PushQuit(); }, platform::IsHandheld() ? 2 : 5},
+      {"A", [] { Press(platform::kA); }, 6},
+      {"Y", [] { Press(platform::kY); }, 6},
+      {"key x", [] { PressKey(SDLK_x); }, 6},
   };
   const std::string line = ExpectedResult(4, 1);
   for (const ResultInput& c : cases) {
@@ -299,7 +394,7 @@ TEST_F(BrenvikDuelTenCardTest, TheResultScreenEndsOnStartBSpaceReturnOrQuit) {
       if (n == 1) c.push();
       if (n == 5) Press(platform::kB);
     });
-    EXPECT_EQ(resultFrames, c.ends ? 2 : 6) << c.name;
+    EXPECT_EQ(resultFrames, c.frames) << c.name;
   }
 }
 

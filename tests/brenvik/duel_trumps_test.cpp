@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "brenvik/duel/deck.h"
+#include "brenvik/kit/screen_runner.h"
+#include "brenvik/kit/yes_no.h"
 #include "tests/brenvik/fixture.h"
 
 using namespace brenvik;  // the game under test
@@ -42,6 +44,7 @@ struct Seen {
   int highlight = 0;       // the category framed on the player's card, 0 for none
   int cpuHighlight = 0;    // likewise on the CPU's card
   bool question = false;
+  bool quitQuestion = false;  // the quit question of Escape and the close button
   Uint32 at = 0;           // the clock at the flip
 };
 
@@ -130,6 +133,7 @@ class BrenvikDuelTrumpsTest : public BrenvikGameTest {
     s.highlight = HighlightOn(158);
     s.cpuHighlight = HighlightOn(6);
     s.question = Shown(kQuestion, 12, 200);
+    s.quitQuestion = Shown(kQuitQuestion, 12, 200);
     s.at = platform::Ticks();
     return s;
   }
@@ -140,8 +144,8 @@ class BrenvikDuelTrumpsTest : public BrenvikGameTest {
     platform::SetFrameHook([&](SDL_Surface*, int frame) {
       frames.push_back(Look());
       driver(frames.back(), frame);
-      // Nothing here can end in a game that never ends.
-      if (frame > 5000) platform::PushQuit();
+      // Nothing here can end in a game that never ends: the program's end leaves every screen.
+      if (frame > 5000) EndProgram();
     });
     deck->PlayTrumps();
     platform::SetFrameHook(nullptr);
@@ -216,7 +220,7 @@ TEST_F(BrenvikDuelTrumpsTest, PlayStartsAtTheLastDealtCardsAndMovesTwoOnAfterAWi
     } else if (battleCpuCards.size() == 1) {
       Press(platform::kB);
     } else if (battleCpuCards.size() >= 2) {
-      platform::PushQuit();
+      EndProgram();
     }
   });
   const int* order = deck->dealOrder;
@@ -294,7 +298,7 @@ TEST_F(BrenvikDuelTrumpsTest, UpAndDownWrapAndTheCategoryStaysFromBattleToBattle
       case 2: Press(platform::kB); break;             // a battle in 6
       case 3: Press(platform::kDown); break;          // 6 -> 1
       case 4: PressKey(SDLK_UP); Press(platform::kUp); break;  // 1 -> 6 -> 5
-      default: platform::PushQuit();
+      default: EndProgram();
     }
   });
   ASSERT_GE(highlights.size(), 5u);
@@ -316,7 +320,7 @@ TEST_F(BrenvikDuelTrumpsTest, ASelectMadeDuringTheCpuTurnIsPlayedAsSoonAsThePlay
     if (s.status == "CPU turn" && battles.empty()) Press(platform::kB);
     if (s.status == "Your turn" && battles.size() == 1) yourTurnBetween = true;
     if (IsBattle(s) && (battles.empty() || !SameBattle(s, battles.back()))) battles.push_back(s);
-    if (battles.size() == 2) platform::PushQuit();
+    if (battles.size() == 2) EndProgram();
   });
   const int* order = deck->dealOrder;
   ASSERT_EQ(battles.size(), 2u);
@@ -358,47 +362,60 @@ TEST_F(BrenvikDuelTrumpsTest, LeavingDuringTheCpuTurnStillPlaysThatBattle) {
   EXPECT_EQ(after[2].at - after[1].at, 2000u);
 }
 
+enum class Asked { Leave, Quit, Nothing };  // Trumps' own question, the quit question, none
+
 struct LeaveCase {
   const char* name;
   std::function<void()> ask;     // pushed on the first turn frame
-  std::function<void()> answer;  // pushed on the frame that shows the question
-  bool asks;
-  bool leaves;
+  std::function<void()> answer;  // pushed on the frame that shows a question
+  Asked asked;
+  int framesAfter;  // after the answer (or the handheld's unasked close); -1: the game goes on
 };
 
-TEST_F(BrenvikDuelTrumpsTest, StartAsksBeforeLeavingAndAQuitEventLeavesAtOnce) {
+// Start or Return asks "Do you want to leave the game?", and its Yes leaves the duel after one
+// more frame. On a PC a close asks the quit question instead, and its Yes ends the program: no
+// frame follows (the handheld's close left the duel after one more frame, without asking).
+TEST_F(BrenvikDuelTrumpsTest, StartAsksBeforeLeavingAndACloseAsksTheQuitQuestion) {
   const unsigned seed = SeedWherePlayerBeginsAndWinsIn(1);
+  const bool pc = !platform::IsHandheld();
+  const Asked close = pc ? Asked::Quit : Asked::Nothing;
   const std::vector<LeaveCase> cases = {
-      {"Start, Yes", [] { Press(platform::kStart); }, [] { Press(platform::kB); }, true, true},
-      {"Return, Yes", [] { PressKey(SDLK_RETURN); }, [] { PressKey(SDLK_SPACE); }, true, true},
-      {"Start, No", [] { Press(platform::kStart); }, [] { Press(platform::kRight); Press(platform::kB); }, true, false},
-      {"quit event", [] { platform::PushQuit(); }, [] {}, false, true},
+      {"Start, Yes", [] { Press(platform::kStart); }, [] { Press(platform::kB); }, Asked::Leave, 1},
+      {"Return, Yes", [] { PressKey(SDLK_RETURN); }, [] { PressKey(SDLK_SPACE); }, Asked::Leave, 1},
+      {"Start, No", [] { Press(platform::kStart); }, [] { Press(platform::kRight); Press(platform::kB); }, Asked::Leave,
+       -1},
+      {"close, Yes", [] { platform::PushQuit(); }, [] { Press(platform::kB); }, close, pc ? 0 : 1},
+      {"close, No", [] { platform::PushQuit(); }, [] { Press(platform::kRight); Press(platform::kB); }, close,
+       pc ? -1 : 1},
   };
   for (const LeaveCase& c : cases) {
+    SCOPED_TRACE(c.name);
     platform::Configure(platform::CurrentOptions());
     game.Random().Seed(seed);
-    int asked = 0, turnFrames = 0, framesAfterAsk = -1;
+    int leaveAsked = 0, quitAsked = 0, turnFrames = 0, framesAfter = -1;
     Play([&](const Seen& s, int) {
-      if (framesAfterAsk >= 0) ++framesAfterAsk;
-      if (s.question) {
-        ++asked;
+      if (framesAfter >= 0) ++framesAfter;
+      if (s.question || s.quitQuestion) {
+        ++(s.quitQuestion ? quitAsked : leaveAsked);
         c.answer();
-        framesAfterAsk = 0;
+        framesAfter = 0;
         return;
       }
       if (s.status != "Your turn") return;
       if (++turnFrames == 1) {
         c.ask();
-        if (!c.asks) framesAfterAsk = 0;
+        if (c.asked == Asked::Nothing) framesAfter = 0;
       }
-      if (turnFrames == 10) platform::PushQuit();  // a game that goes on is ended here
+      if (turnFrames == 10) EndProgram();  // a game that goes on is ended here
     });
-    EXPECT_EQ(asked, c.asks ? 1 : 0) << c.name;
-    if (c.leaves) {
-      EXPECT_EQ(framesAfterAsk, 1) << c.name << ": one more frame, then the game ends";
-      EXPECT_EQ(turnFrames, 2) << c.name;
+    EXPECT_EQ(leaveAsked, c.asked == Asked::Leave ? 1 : 0);
+    EXPECT_EQ(quitAsked, c.asked == Asked::Quit ? 1 : 0);
+    if (c.framesAfter >= 0) {
+      EXPECT_EQ(game.EndRequested(), c.asked == Asked::Quit) << "only the quit question's Yes ends the program";
+      EXPECT_EQ(framesAfter, c.framesAfter);
+      EXPECT_EQ(turnFrames, c.framesAfter == 0 ? 1 : 2);
     } else {
-      EXPECT_EQ(turnFrames, 11) << c.name << ": the game goes on";
+      EXPECT_EQ(turnFrames, 10) << "the game goes on";
     }
   }
 }

@@ -48,6 +48,8 @@ class BrenvikGameTest : public ::testing::Test {
   void TearDown() override;
   // The game's screen and pictures.
   SDL_Surface* Screen() { return game.Display().Screen(); }
+  // Whether the quit question's Yes was taken: on a PC it ends the program, on the handheld the walk.
+  bool LeftThroughTheQuestion() { return platform::IsHandheld() ? game.World().QuitRequested() : game.EndRequested(); }
   const brenvik::PictureStore& Pictures() { return game.Display().Pictures(); }
   brenvik::Game game;
   static std::vector<DuelCall> duels;

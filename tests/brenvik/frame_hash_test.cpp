@@ -193,11 +193,13 @@ class BrenvikFrameHashTest : public BrenvikGameTest {
     game.Player().playerY = y;
     game.Player().facing = facing;
   }
-  // Runs the world on a script; the quit question at its end is answered Yes.
+  // Runs the world on a script; the quit question at its end is answered Yes. On a PC that ends
+  // the program: the next run plays on in the same one.
   void World(const std::string& script) {
     RunScript(script);
     game.World().Resume();
     game.RunWorld();
+    platform::CancelQuitRequest();
   }
 };
 

@@ -84,13 +84,14 @@ TEST_F(BrenvikMapEditorTest, AnArrowTappedWithinOneFrameMovesTheCursorOneCell) {
 TEST_F(BrenvikMapEditorTest, CursorStaysOnTheGridAndADrawnWallBlocks) {
   // Up and Left held at the corner do nothing; 'a' then Space lays plain ground on the tree.
   Script({{KeyAt(1, SDLK_UP, true), KeyAt(1, SDLK_LEFT, true), KeyAt(4, SDLK_UP, false), KeyAt(4, SDLK_LEFT, false)},
-          TapKey(5, SDLK_a), TapKey(5, SDLK_SPACE), {QuitAt(6)}});
+          TapKey(5, SDLK_a), TapKey(5, SDLK_SPACE), {QuitAt(6)}, Tap(7, platform::kB)});
   RunEditor();
   EXPECT_EQ(game.Editor().CursorCol(), 0);
   EXPECT_EQ(game.Editor().CursorRow(), 0);
   EXPECT_EQ(game.World().TileType(0, 0), 9);
   EXPECT_EQ(game.World().CellAt(0, 0).blocked, 0);
-  EXPECT_FALSE(game.World().EditorCursorShown());  // the close button left the editor, not the game
+  // The close button (and on a PC the quit question's Yes) left the editor and its cursor.
+  EXPECT_FALSE(game.World().EditorCursorShown());
 }
 
 TEST_F(BrenvikMapEditorTest, TKeyDropsThePortalsUntilTheMapIsReloaded) {
@@ -136,7 +137,7 @@ TEST_F(BrenvikGameTest, WorldKeysOpenTheMenuTheEditorAndTheTalk) {
   EXPECT_EQ(watch.Frames("View your card deck."), 4);
   EXPECT_EQ(watch.Frames("Editor"), 2);
   EXPECT_EQ(watch.Frames("A tree."), 2);
-  EXPECT_TRUE(game.World().QuitRequested());
+  EXPECT_TRUE(LeftThroughTheQuestion());
 }
 
 }  // namespace

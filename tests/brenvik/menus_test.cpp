@@ -31,10 +31,11 @@ TEST_F(BrenvikGameTest, TitleLoadGameStaysWithoutAFileAndEntersTheWorldWithOne) 
     // Down twice to Load Game; B finds no save.dat: the menu stays and says so until the cursor
     // moves. A damaged file says the same.
     TextWatch watch(Pictures()[Picture::Font], {{"Could not load game.", 12, 200}});
+    // The close button then leaves (on a PC with Yes to the quit question, over a ninth frame).
     Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), Tap(6, platform::kUp),
-            {QuitAt(8)}});
+            {QuitAt(8)}, Tap(9, platform::kB)});
     EXPECT_FALSE(game.TitleMenu());
-    EXPECT_EQ(platform::FramesShown(), 8);
+    EXPECT_EQ(platform::FramesShown(), platform::IsHandheld() ? 8 : 9);
     EXPECT_EQ(watch.Frames("Could not load game."), 3);  // frames 4, 5 and 6
     EXPECT_FALSE(watch.OnLastFrame("Could not load game."));
 
@@ -43,9 +44,9 @@ TEST_F(BrenvikGameTest, TitleLoadGameStaysWithoutAFileAndEntersTheWorldWithOne) 
     std::ofstream("save.dat", std::ios::binary) << "short";
     platform::Configure(platform::CurrentOptions());
     TextWatch watch(Pictures()[Picture::Font], {{"Could not load game.", 12, 200}});
-    Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), {QuitAt(5)}});
+    Script({Tap(1, platform::kDown), Tap(2, platform::kDown), Tap(3, platform::kB), {QuitAt(5)}, Tap(6, platform::kB)});
     EXPECT_FALSE(game.TitleMenu());
-    EXPECT_TRUE(watch.OnLastFrame("Could not load game."));
+    EXPECT_EQ(watch.Frames("Could not load game."), 2);  // frames 4 and 5, until the close
     std::filesystem::remove("save.dat");
   }
 
@@ -124,8 +125,8 @@ TEST_F(BrenvikGameMenuTest, OwnedDeckIsListed) {
   game.Player().ownsDeck = 1;
   game.Player().money = 10.0 - 9.9;
   TextWatch watch(Pictures()[Picture::Font], {{"Your card deck:", 22, 80}, {"Rally Deck (32 Cards)", 22, 92}, {"0.10$", 252, 220}});
-  // B on Deck opens the viewer; the close button then closes the menu.
-  Script({Tap(1, platform::kB), {QuitAt(2)}});
+  // B on Deck opens the viewer; Return then closes the menu.
+  Script({Tap(1, platform::kB), TapKey(2, SDLK_RETURN)});
   game.Menus().GameMenu();
   EXPECT_EQ(viewerVisits, 1);
   EXPECT_EQ(watch.Frames("Your card deck:"), 3);

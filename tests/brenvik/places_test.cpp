@@ -210,8 +210,10 @@ TEST_F(BrenvikCardShopTest, CursorWrapsAndBackOrTheCloseButtonLeave) {
   Script({Tap(1, platform::kUp), Tap(2, platform::kB)});
   game.Places().CardShop();
   EXPECT_EQ(platform::FramesShown(), 3);
+  // The close button: on the handheld after one more frame, on a PC by Yes to the quit question
+  // shown in that frame.
   platform::Configure(platform::CurrentOptions());
-  Script({{QuitAt(2)}});
+  Script({{QuitAt(2)}, Tap(3, platform::kB)});
   game.Places().CardShop();
   EXPECT_EQ(platform::FramesShown(), 3);
   EXPECT_EQ(game.Player().ownsDeck, 0);

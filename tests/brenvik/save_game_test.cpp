@@ -271,13 +271,16 @@ TEST_F(BrenvikOptionMenuTest, QuitAskedFirst) {
   EXPECT_EQ(platform::FramesShown(), 9);
 }
 
+// The close button (on a PC: with Yes to the quit question) leaves the menu without saving, and
+// without ending the walk alone.
 TEST_F(BrenvikOptionMenuTest, CloseButtonClosesWithoutSaving) {
   ScratchDir dir;
-  Script({{QuitAt(1)}});
+  Script({{QuitAt(1)}, Tap(2, platform::kB)});
   game.Menus().OptionMenu();
   EXPECT_EQ(platform::FramesShown(), 2);
   EXPECT_FALSE(std::filesystem::exists("save.dat"));
   EXPECT_FALSE(game.World().QuitRequested());
+  EXPECT_EQ(game.EndRequested(), !platform::IsHandheld());
 }
 
 }  // namespace

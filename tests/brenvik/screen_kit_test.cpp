@@ -62,7 +62,11 @@ const std::vector<AnswerCase>& AnswerCases() {
         ButtonAt(3, kB, true)},
        true},
       {"Return ignored, then Space", {TapKey(1, SDLK_RETURN)[0], TapKey(1, SDLK_RETURN)[1], TapKey(3, SDLK_SPACE)[0]}, true},
-      {"quit event", {QuitAt(1)}, false},
+      // A PC asks the quit question over it: its No returns here, its Yes ends the program and
+      // answers this one No (the handheld's close answers No at once).
+      {"quit event, No to the quit question, then B", {QuitAt(1), ButtonAt(3, kRight, true), ButtonAt(4, kB, true),
+       ButtonAt(6, kB, false), ButtonAt(7, kB, true)}, !platform::IsHandheld()},
+      {"quit event, Yes to the quit question", {QuitAt(1), ButtonAt(3, kB, true)}, false},
   };
   return cases;
 }
@@ -71,10 +75,10 @@ TEST_P(BrenvikAskYesNoTest, Answers) {
   const AnswerCase& c = AnswerCases()[GetParam()];
   SCOPED_TRACE(c.name);
   platform::AddScript(c.input);
-  EXPECT_EQ(game.Display().AskYesNo("Do you really want to quit?"), c.expected);
+  EXPECT_EQ(game.Display().AskYesNo("Do you want to buy this item?"), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Brenvik, BrenvikAskYesNoTest, testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Brenvik, BrenvikAskYesNoTest, testing::Range(0, 7));
 
 TEST_F(BrenvikGameTest, AskYesNoDrawsTheQuestionAndMovesTheCursor) {
   std::vector<bool> cursorOnNo;
@@ -94,14 +98,16 @@ TEST_F(BrenvikGameTest, AskYesNoDrawsTheQuestionAndMovesTheCursor) {
   EXPECT_TRUE(cursorOnNo.back());
 }
 
-TEST_F(BrenvikGameTest, AskYesNoQuitStillShowsOneMoreFrame) {
+// The quit question's answer to a close comes after one more frame: Yes on a PC, No on the handheld.
+TEST_F(BrenvikGameTest, TheQuitQuestionAnswersACloseAfterOneMoreFrame) {
   Script({{QuitAt(3)}});
-  EXPECT_FALSE(game.Display().AskYesNo("Leave?"));
+  EXPECT_EQ(game.Display().AskToClose(), !platform::IsHandheld());
   EXPECT_EQ(platform::FramesShown(), 4);
 }
 
-TEST_F(BrenvikGameTest, ShowMessageClosesOnlyOnBSpaceOrQuit) {
-  const std::vector<std::vector<platform::ScriptStep>> closers = {Tap(6, platform::kB), TapKey(6, SDLK_SPACE), {QuitAt(6)}};
+// A close on the message asks the quit question (see quit_question_test.cpp).
+TEST_F(BrenvikGameTest, ShowMessageClosesOnlyOnBOrSpace) {
+  const std::vector<std::vector<platform::ScriptStep>> closers = {Tap(6, platform::kB), TapKey(6, SDLK_SPACE)};
   for (const auto& closer : closers) {
     platform::Options o = platform::CurrentOptions();
     platform::Configure(o);

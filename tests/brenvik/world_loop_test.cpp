@@ -44,7 +44,7 @@ TEST_F(BrenvikWorldLoopTest, HeldDirectionsMoveInTheOrderLeftRightUpDown) {
   ASSERT_GE(trace.size(), expected.size());
   EXPECT_EQ(std::vector<Position>(trace.begin(), trace.begin() + 6), expected);
   EXPECT_EQ(game.Player().facing, 'u');  // the television at (3, 3) refused the last step
-  EXPECT_TRUE(game.World().QuitRequested());
+  EXPECT_TRUE(LeftThroughTheQuestion());
 }
 
 TEST_F(BrenvikWorldLoopTest, InputResetForgetsTheHeldDirectionUntilPressedAgain) {
@@ -116,7 +116,7 @@ TEST_F(BrenvikWorldLoopTest, QuitAnsweredNoContinuesTheWorld) {
           {ButtonAt(6, platform::kUp, true)},
           LeaveAt(8)});
   game.RunWorld();
-  EXPECT_TRUE(game.World().QuitRequested());
+  EXPECT_TRUE(LeftThroughTheQuestion());
   EXPECT_EQ(game.Player().playerX, 5);
   EXPECT_LT(game.Player().playerY, 5);  // walking went on after the No
 }
@@ -141,8 +141,9 @@ TEST_F(BrenvikWorldLoopTest, TheCloseButtonAndEscapeAskAndYesEndsTheProgramTheMe
     game.World().NewGame();
     Script({c.steps});
     game.RunWorld();
-    EXPECT_TRUE(game.World().QuitRequested()) << c.what;
+    EXPECT_TRUE(LeftThroughTheQuestion()) << c.what;
     EXPECT_EQ(game.EndRequested(), c.ends) << c.what;
+    EXPECT_EQ(game.World().QuitRequested(), !c.ends) << c.what << ": the walk alone ends only on the handheld";
   }
   // The in-game menu's Quit keeps its way to the title.
   platform::Configure(platform::CurrentOptions());
@@ -262,19 +263,17 @@ TEST_F(BrenvikGameTest, NewGameFromTheTitleMenuResetsThePlayer) {
 }
 
 TEST_F(BrenvikGameTest, TitleMenuEndsTheProgramOnQuitOrTheCloseButton) {
-  // Up from the first item wraps to Quit.
+  // Up from the first item wraps to Quit, which ends at once, without asking.
   Script({Tap(1, platform::kUp), Tap(2, platform::kB)});
   EXPECT_FALSE(game.TitleMenu());
   EXPECT_EQ(platform::FramesShown(), 2);
+  // The handheld's close button ends at once too; a PC's asks first (quit_question_test.cpp):
+  // Escape, then Yes.
   platform::Configure(platform::CurrentOptions());
-  Script({{QuitAt(1)}});
+  Script({{QuitAt(1)}, Tap(2, platform::kB)});
   EXPECT_FALSE(game.TitleMenu());
-  EXPECT_EQ(platform::FramesShown(), 1);
-  if (platform::IsHandheld()) return;
-  platform::Configure(platform::CurrentOptions());
-  Script({TapKey(1, SDLK_ESCAPE)});  // on a PC Escape is the close button
-  EXPECT_FALSE(game.TitleMenu());
-  EXPECT_EQ(platform::FramesShown(), 1);
+  EXPECT_EQ(platform::FramesShown(), platform::IsHandheld() ? 1 : 2);
+  EXPECT_EQ(game.EndRequested(), !platform::IsHandheld());
 }
 
 TEST_F(BrenvikGameTest, SplashEndsOnTheFirstConfirmingPress) {

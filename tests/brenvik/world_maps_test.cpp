@@ -164,9 +164,10 @@ TEST_F(BrenvikGameTest, WorldMapChoicesWrapAndTravel) {
   EXPECT_EQ(game.World().CellAt(5, 9).portalMap, 999);
   EXPECT_EQ(platform::FramesShown(), 11);
 
-  // The choice is kept for the next visit; the close button leaves without travelling.
+  // The choice is kept for the next visit; the close button leaves without travelling (on a PC
+  // with Yes to the quit question).
   platform::Configure(platform::CurrentOptions());
-  Script({Tap(1, platform::kLeft), {QuitAt(2)}});
+  Script({Tap(1, platform::kLeft), {QuitAt(2)}, Tap(3, platform::kB)});
   game.World().ShowWorldMap();
   EXPECT_EQ(game.World().WorldMapChoice(), 1);
   EXPECT_EQ(game.World().CurrentMap(), 105);

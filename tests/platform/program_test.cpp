@@ -210,7 +210,7 @@ TEST_F(SetUpTest, KeysCfgRebindsKeysAndReportsBadLinesByNumber) {
                  "escape = START\n"
                  "no equals sign\n");
   ASSERT_EQ(Run(Installed(), {}), std::nullopt);
-  for (const char* part : {"line 5: unknown key \"jump\"", "line 6: unknown button \"FIRE\"", "line 7: escape", "line 8: expected"}) {
+  for (const char* part : {"line 5: unknown key \"jump\"", "line 6: unknown button \"FIRE\"", "line 7: escape is the window's close button", "line 8: expected"}) {
     EXPECT_NE(errors_.find(part), std::string::npos) << part << " in " << errors_;
   }
   EXPECT_NE(errors_.find(scratch_.Path("home/.config/testgame/keys.cfg")), std::string::npos);
