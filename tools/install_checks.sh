@@ -119,6 +119,39 @@ play_each() {
   done
 }
 
+# check_leaving PREFIX HOME SCRATCH: brenvik, past its splash and title into the world (where D
+# prints the position), asked to quit with Escape. No plays on to the run's last frame; Yes, a
+# second Escape or the window's close button while it is asked end the program with status 0
+# through its normal shutdown, which writes the run's statistics and recording, long before that.
+check_leaving() {
+  local prefix=$1 home=$2 scratch=$3 bin answer status frames
+  bin=$(program_dir "$prefix")
+  while IFS='|' read -r answer expected_frames; do
+    printf '10f tapkey return\n20f tapkey return\n30f tapkey d\n32f button RIGHT down\n33f button RIGHT up\n40f tapkey escape\n%b\n50f tapkey d\n' \
+      "$answer" > "$scratch/leave.script"
+    rm -f "$scratch/leave.rec" "$scratch/leave.stats"
+    status=0
+    run_game "$bin/brenvik" "$home" -headless -frames "$HEADLESS_FRAMES" -script "$scratch/leave.script" \
+      -record "$scratch/leave.rec" -stats "$scratch/leave.stats" > "$scratch/leave.out" 2>&1 || status=$?
+    [ "$status" = 0 ] || fail "brenvik, Escape and $answer: status $status: $(cat "$scratch/leave.out")"
+    grep -qx 'y:5 x:5' "$scratch/leave.out" || fail "brenvik, Escape and $answer: not in the world: $(cat "$scratch/leave.out")"
+    frames=$(sed -n 's/^frames //p' "$scratch/leave.stats" 2>/dev/null || true)
+    case "$expected_frames" in
+      all) [ "$frames" = "$HEADLESS_FRAMES" ] && grep -qx 'y:5 x:6' "$scratch/leave.out" \
+             || fail "brenvik, Escape and No did not play on: frames ${frames:-none}: $(cat "$scratch/leave.out")" ;;
+      *) [ -n "$frames" ] && [ "$frames" -le "$expected_frames" ] && ! grep -qx 'y:5 x:6' "$scratch/leave.out" \
+           || fail "brenvik, Escape and $answer did not end at once: frames ${frames:-none (no normal shutdown)}" ;;
+    esac
+    [ -s "$scratch/leave.rec" ] || fail "brenvik, Escape and $answer: no recording written at the end"
+  done <<'ANSWERS'
+44f tapkey right\n46f tapkey space|all
+44f tapkey space|46
+44f tapkey escape|46
+44f quit|46
+ANSWERS
+  rm -f "$scratch/leave."*
+}
+
 # check_refusals PREFIX HOME SCRATCH: help, a missing data directory, keys.cfg lines and garbage.
 check_refusals() {
   local prefix=$1 home=$2 scratch=$3 out status game

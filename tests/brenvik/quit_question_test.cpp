@@ -13,6 +13,7 @@
 
 #include "brenvik/duel/duel_launcher.h"
 #include "brenvik/game.h"
+#include "brenvik/kit/screen_runner.h"
 #include "brenvik/kit/yes_no.h"
 #include "tests/brenvik/fixture.h"
 #include "tests/pc_only.h"
@@ -41,8 +42,8 @@ void Push(Input input) {
   }
 }
 
-// A run of one screen: the question is raised after frame `firstRaise` and then whenever it is
-// not shown, and answered with the next answer each time it appears.
+// A run of one screen: the question is raised after the first frame and then whenever it is not
+// shown, and answered with the next answer each time it appears.
 struct Ask {
   int raisedAt;  // the frame after which it was raised
   int shownAt;   // the first frame that showed it
@@ -61,15 +62,15 @@ constexpr int kMostFrames = 4000;
 
 class BrenvikQuitQuestionTest : public BrenvikGameTest {
  protected:
-  Outcome Drive(Input raise, std::deque<Input> answers, const std::function<void()>& open, int firstRaise = 1) {
+  Outcome Drive(Input raise, std::deque<Input> answers, const std::function<void()>& open) {
     Outcome out;
     bool waiting = false;  // raised, not yet shown
-    int nextRaise = firstRaise;
+    int nextRaise = 1;
     platform::SetFrameHook([&](SDL_Surface* s, int frame) {
       out.frames = frame;
       if (frame > kMostFrames) {
         out.runaway = true;
-        platform::RequestQuit();  // every screen leaves; the test fails below
+        EndProgram();  // every screen leaves; the test fails below
         return;
       }
       const bool shown = TextShown(s, Pictures()[Picture::Font], kQuitQuestion, kDialogTextX, kDialogTextY);
@@ -185,7 +186,8 @@ TEST_P(BrenvikEveryScreenTest, AsksAndYesEndsTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Brenvik, BrenvikEveryScreenTest,
-                         testing::Combine(testing::Range<size_t>(0, 19), testing::Range<size_t>(0, 3)),
+                         testing::Combine(testing::Range<size_t>(0, Screens().size()),
+                                          testing::Range<size_t>(0, Answers().size())),
                          [](const testing::TestParamInfo<std::tuple<size_t, size_t>>& param) {
                            std::string name = Screens()[std::get<0>(param.param)].name;
                            name += "_" + std::to_string(std::get<1>(param.param));
@@ -193,17 +195,12 @@ INSTANTIATE_TEST_SUITE_P(Brenvik, BrenvikEveryScreenTest,
                            return name;
                          });
 
-TEST_F(BrenvikQuitQuestionTest, EveryScreenOfTheTableIsTested) {
-  EXPECT_EQ(Screens().size(), 19u);
-}
-
 // Yes on a screen opened from others (the option menu, from the in-game menu, from the world)
 // leaves them all at once, and a screen started afterwards shows nothing.
 TEST_F(BrenvikQuitQuestionTest, YesLeavesEveryScreenOnTheWayAndNoneOpensAfter) {
   SKIP_ON_HANDHELD("neither Escape nor the window's close button");
   game.World().NewGame();
   int optionFrames = 0;
-  std::deque<Input> steps = {};
   platform::SetFrameHook([&](SDL_Surface* s, int frame) {
     const bool question = TextShown(s, Pictures()[Picture::Font], kQuitQuestion, kDialogTextX, kDialogTextY);
     const bool option = TextShown(s, Pictures()[Picture::Font], "Load a game.", 12, 220);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` end to end: the layout the README gives, a relocated prefix that still finds
-# its data, and installed games that keep the player's files under the home directory only.
+# its data, installed games that keep the player's files under the home directory only, and
+# brenvik leaving through its quit question.
 set -euo pipefail
 root=$1 build=$2
 source "$root/tools/install_checks.sh"
@@ -14,4 +15,5 @@ mv "$scratch/prefix" "$scratch/moved"
 mkdir "$scratch/home"
 check_refusals "$scratch/moved" "$scratch/home" "$scratch"
 play_each "$scratch/moved" "$scratch/home" "$scratch"
+check_leaving "$scratch/moved" "$scratch/home" "$scratch"
 echo "install: ok"
