@@ -1,5 +1,5 @@
-// A TrueType font made from nothing by our own code (the layout of the tables follows the
-// OpenType specification's descriptions of them).
+// A TrueType font made from nothing by our own code: the few tables a font reader needs, laid out
+// as font readers expect them, so seeds and tests never carry bytes of anyone else's font.
 #include "fuzz/made_font.h"
 
 #include <map>

@@ -3,7 +3,7 @@
 // lists the recordings newest first, scrolls, refuses a damaged or foreign one, and plays one with
 // the same dungeon view, turn by turn, as the game showed; speeds, START and the log's end; the
 // 50 newest kept; recording off writes nothing; a replays directory that cannot be written harms
-// nothing and is named on stderr; a special file under a recording's name is refused at once.
+// nothing and is named on stderr; a file that is not regular under a recording's name is refused at once.
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -22,7 +22,7 @@
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "platform/version.h"
-#include "tests/common/special_file.h"
+#include "tests/common/non_regular_file.h"
 #include "tests/morkvale/fixture.h"
 
 namespace mv = morkvale;
@@ -514,7 +514,7 @@ TEST_F(Recording, RecordingOffWritesNothing) {
 
 // A pipe, /dev/zero or a directory under a recording's name: the REPLAY DIRECTORY's list and the
 // reader of a chosen recording refuse it at once as damaged, never waiting on it.
-TEST(MorkvaleRecordingFaults, TheReplayReadersRefuseSpecialFilesAtOnce) {
+TEST(MorkvaleRecordingFaults, TheReplayReadersRefuseNonRegularFilesAtOnce) {
   struct Reader {
     const char* what;
     std::string (*read)(const std::string& dir, const std::string& name);  // why it was refused
@@ -535,10 +535,10 @@ TEST(MorkvaleRecordingFaults, TheReplayReadersRefuseSpecialFilesAtOnce) {
   };
   const std::string name = mv::RecordingName(1'700'000'000, 3);
   for (const Reader& reader : readers) {
-    for (test_kit::SpecialFile kind : test_kit::kSpecialFiles) {
+    for (test_kit::NonRegularFile kind : test_kit::kNonRegularFiles) {
       SCOPED_TRACE(std::string(reader.what) + " as " + test_kit::Describe(kind));
       morkvale_test::TempDir dir;
-      test_kit::MakeSpecialFile(dir.Path(name), kind);
+      test_kit::MakeNonRegularFile(dir.Path(name), kind);
       EXPECT_EQ(reader.read(dir.Path(), name), "not a regular file");
     }
   }

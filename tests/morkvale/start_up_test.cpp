@@ -17,7 +17,7 @@
 #include "morkvale/replay_files.h"
 #include "morkvale/turn_log.h"
 #include "tests/common/killed_write.h"
-#include "tests/common/special_file.h"
+#include "tests/common/non_regular_file.h"
 #include "tests/morkvale/fixture.h"
 
 TEST(MorkvaleStartUp, DamagedFilesAreNamedAndStopTheStart) {
@@ -49,13 +49,13 @@ TEST(MorkvaleStartUp, DamagedFilesAreNamedAndStopTheStart) {
 // A pipe without a writer, an endless device or a directory in place of any data file neither
 // hangs the start nor is played: each is named like a damaged file. The client configuration,
 // which may be missing, is named and its defaults are used.
-TEST(MorkvaleStartUp, SpecialFilesAreRefusedWithoutWaiting) {
+TEST(MorkvaleStartUp, NonRegularFilesAreRefusedWithoutWaiting) {
   const char* files[] = {"client/palette.cfg", "data/str.dat", "data/tiledata.cfg", "data/maptest.map", "font/font.bmp",
                          "client/client.cfg"};
   for (const char* file : files) {
-    for (test_kit::SpecialFile kind : test_kit::kSpecialFiles) {
+    for (test_kit::NonRegularFile kind : test_kit::kNonRegularFiles) {
       morkvale_test::DataCopy data;
-      test_kit::MakeSpecialFile(data.Dir().Path(file), kind);
+      test_kit::MakeNonRegularFile(data.Dir().Path(file), kind);
       morkvale_test::ConfigureHeadless();
       morkvale::Game game;
       testing::internal::CaptureStderr();
@@ -122,7 +122,7 @@ TEST(MorkvaleStartUp, TheDedicatedServerRefusesTheLevelsTheGameRefusesWithTheSam
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + ": " + c.content.substr(0, 20));
     morkvale_test::DataCopy data;
-    if (c.content.empty()) test_kit::MakeSpecialFile(data.Dir().Path(c.file), test_kit::SpecialFile::Pipe);
+    if (c.content.empty()) test_kit::MakeNonRegularFile(data.Dir().Path(c.file), test_kit::NonRegularFile::Pipe);
     else data.Dir().Write(c.file, c.content);
     const Started game = StartGameOrServer(false);
     const Started server = StartGameOrServer(true);

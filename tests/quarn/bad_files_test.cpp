@@ -29,7 +29,7 @@
 #include "quarn/text_format.h"
 #include "tests/common/headless.h"
 #include "tests/common/killed_write.h"
-#include "tests/common/special_file.h"
+#include "tests/common/non_regular_file.h"
 #include "tests/quarn/temp_dir.h"
 
 namespace {
@@ -43,9 +43,9 @@ enum class Bad { Pipe, Zero, Directory, Empty, Garbage };
 void MakeBad(const DataFileLinks& dir, const std::string& name, Bad bad) {
   const std::string path = dir.Clear(name);
   switch (bad) {
-    case Bad::Pipe: test_kit::MakeSpecialFile(path, test_kit::SpecialFile::Pipe); break;
-    case Bad::Zero: test_kit::MakeSpecialFile(path, test_kit::SpecialFile::Zero); break;
-    case Bad::Directory: test_kit::MakeSpecialFile(path, test_kit::SpecialFile::Directory); break;
+    case Bad::Pipe: test_kit::MakeNonRegularFile(path, test_kit::NonRegularFile::Pipe); break;
+    case Bad::Zero: test_kit::MakeNonRegularFile(path, test_kit::NonRegularFile::Zero); break;
+    case Bad::Directory: test_kit::MakeNonRegularFile(path, test_kit::NonRegularFile::Directory); break;
     case Bad::Empty: dir.Write(name, ""); break;
     case Bad::Garbage: dir.Write(name, std::string("\x8f\x01\xff\x00 garbage \x7f", 14)); break;
   }
@@ -158,7 +158,7 @@ std::string SaidOnce(const std::function<void()>& run) {
 
 // The readers of each level's files, each file in turn a pipe, /dev/zero and a directory: refused
 // at once and named, and the level goes on with another set or the plain steps.
-TEST(BadFilesTest, TheLevelsReadersRefuseSpecialFilesAndNameThem) {
+TEST(BadFilesTest, TheLevelsReadersRefuseNonRegularFilesAndNameThem) {
   struct Reader {
     const char* file;
     std::function<void(quarn::Game&)> read;  // as a level reads it, checking what the level has
@@ -182,10 +182,10 @@ TEST(BadFilesTest, TheLevelsReadersRefuseSpecialFilesAndNameThem) {
        }},
   };
   for (const Reader& reader : readers) {
-    for (test_kit::SpecialFile kind : test_kit::kSpecialFiles) {
+    for (test_kit::NonRegularFile kind : test_kit::kNonRegularFiles) {
       SCOPED_TRACE(std::string(reader.file) + " as " + test_kit::Describe(kind));
       DataFileLinks dir;
-      test_kit::MakeSpecialFile(dir.Clear(reader.file), kind);
+      test_kit::MakeNonRegularFile(dir.Clear(reader.file), kind);
       auto game = std::make_unique<quarn::Game>();
       const Start s = TryStart(*game);
       ASSERT_TRUE(s.started) << s.problem;

@@ -12,14 +12,14 @@
 #include "platform/recording.h"
 #include "platform/testing.h"
 #include "tests/common/headless.h"
-#include "tests/common/special_file.h"
+#include "tests/common/non_regular_file.h"
 #include "tests/pc_only.h"
 #include "tests/platform/scratch.h"
 
 namespace {
 
 using platform_test::Scratch;
-using test_kit::SpecialFile;
+using test_kit::NonRegularFile;
 
 constexpr const char* kGame = "testgame";
 
@@ -43,7 +43,7 @@ std::string StartWith(Scratch& scratch, std::vector<std::string> words) {
 struct Reader {
   const char* what;
   const char* file;  // in the scratch directory
-  // Reads the special file at `path` as the platform does; what came of it.
+  // Reads the file that is not regular at `path` as the platform does; what came of it.
   std::function<std::string(Scratch&, const std::string& path)> read;
   // What must come of it.
   std::function<std::string(Scratch&, const std::string& path)> expected;
@@ -87,17 +87,17 @@ const Reader kReaders[] = {
      }},
 };
 
-TEST(SpecialFiles, EveryReaderOfThePlatformRefusesThemAtOnceAndNamesThem) {
+TEST(NonRegularFiles, EveryReaderOfThePlatformRefusesThemAtOnceAndNamesThem) {
   SKIP_ON_HANDHELD("no desktop start-up");
   for (const Reader& reader : kReaders) {
-    for (SpecialFile kind : test_kit::kSpecialFiles) {
+    for (NonRegularFile kind : test_kit::kNonRegularFiles) {
       SCOPED_TRACE(std::string(reader.what) + " as " + test_kit::Describe(kind));
       Scratch scratch;
       scratch.Env("HOME", scratch.Path("home").c_str());
       scratch.Env("XDG_CONFIG_HOME", nullptr);
       const std::string path = scratch.Path(reader.file);
       std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-      test_kit::MakeSpecialFile(path, kind);
+      test_kit::MakeNonRegularFile(path, kind);
       EXPECT_EQ(reader.read(scratch, path), reader.expected(scratch, path));
     }
   }

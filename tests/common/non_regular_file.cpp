@@ -1,5 +1,5 @@
 // What a hostile user puts in place of a file a game reads.
-#include "tests/common/special_file.h"
+#include "tests/common/non_regular_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,29 +8,29 @@
 
 namespace test_kit {
 
-const char* Describe(SpecialFile kind) {
+const char* Describe(NonRegularFile kind) {
   switch (kind) {
-    case SpecialFile::Pipe:
+    case NonRegularFile::Pipe:
       return "a pipe";
-    case SpecialFile::Zero:
+    case NonRegularFile::Zero:
       return "/dev/zero";
-    case SpecialFile::Directory:
+    case NonRegularFile::Directory:
       return "a directory";
   }
   return "";
 }
 
-void MakeSpecialFile(const std::string& path, SpecialFile kind) {
+void MakeNonRegularFile(const std::string& path, NonRegularFile kind) {
   std::error_code ignored;
   std::filesystem::remove_all(path, ignored);
   switch (kind) {
-    case SpecialFile::Pipe:
+    case NonRegularFile::Pipe:
       EXPECT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
       break;
-    case SpecialFile::Zero:
+    case NonRegularFile::Zero:
       std::filesystem::create_symlink("/dev/zero", path);
       break;
-    case SpecialFile::Directory:
+    case NonRegularFile::Directory:
       std::filesystem::create_directory(path);
       break;
   }

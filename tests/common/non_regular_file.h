@@ -6,12 +6,12 @@
 
 namespace test_kit {
 
-enum class SpecialFile { Pipe, Zero, Directory };
-constexpr SpecialFile kSpecialFiles[] = {SpecialFile::Pipe, SpecialFile::Zero, SpecialFile::Directory};
+enum class NonRegularFile { Pipe, Zero, Directory };
+constexpr NonRegularFile kNonRegularFiles[] = {NonRegularFile::Pipe, NonRegularFile::Zero, NonRegularFile::Directory};
 
 // "a pipe", "/dev/zero", "a directory": for the trace of a failed case.
-const char* Describe(SpecialFile kind);
+const char* Describe(NonRegularFile kind);
 // Puts `kind` at `path`, removing whatever was there (its directory must exist).
-void MakeSpecialFile(const std::string& path, SpecialFile kind);
+void MakeNonRegularFile(const std::string& path, NonRegularFile kind);
 
 }  // namespace test_kit
